@@ -1,0 +1,62 @@
+# shellcheck shell=bash
+# Private PostgreSQL servers. Each lives in one folder that only its owner can enter and listens on a Unix socket
+# there alone, so it needs no port and no password.
+
+postgres_bin=/usr/lib/postgresql/15/bin
+
+# PostgreSQL refuses to run as root.
+as_server_user() {
+    if ((EUID == 0)); then
+        (cd / && setpriv --reuid postgres --regid postgres --init-groups "$@")
+    else
+        "$@"
+    fi
+}
+
+server_runs() {
+    [[ -d $1/data ]] && as_server_user "$postgres_bin/pg_ctl" -D "$1/data" status >/dev/null
+}
+
+# start_server FOLDER [SETTING=VALUE...]; the settings count when the server is created.
+start_server() {
+    local folder=$1
+    shift
+    if [[ ! -d $folder/data ]]; then
+        mkdir -p "$folder"
+        chmod 700 "$folder"
+        ((EUID != 0)) || chown postgres: "$folder"
+        as_server_user "$postgres_bin/initdb" -D "$folder/data" --username korvel_owner --auth trust \
+            --encoding UTF8 --locale C.UTF-8 --no-sync --no-instructions >/dev/null
+        printf '%s\n' "listen_addresses=''" "unix_socket_directories='$folder'" "$@" >>"$folder/data/postgresql.conf"
+    fi
+    server_runs "$folder" ||
+        as_server_user "$postgres_bin/pg_ctl" -D "$folder/data" -l "$folder/server.log" -o '-p 5432' --silent start
+}
+
+# stop_server FOLDER [MODE]
+stop_server() {
+    if server_runs "$1"; then
+        as_server_user "$postgres_bin/pg_ctl" -D "$1/data" --mode "${2:-fast}" --silent stop
+    fi
+}
+
+# Points psql and scripts/db at the server in FOLDER.
+use_server() {
+    export PGHOST=$1 PGPORT=5432 PGUSER=korvel_owner
+}
+
+new_password() {
+    head -c 9 /dev/urandom | base64 | tr '+/' 'xy'
+}
+
+# Starts a server that is removed when the calling script ends. Its database "sample" is the sample office, whose
+# users all have the password $KORVEL_ADMIN_PASSWORD. Arguments are further server settings.
+start_throwaway_server() {
+    KORVEL_TEST_SERVER=$(mktemp -d /tmp/korvel-server.XXXXXX)
+    KORVEL_ADMIN_PASSWORD=$(new_password)
+    export KORVEL_TEST_SERVER KORVEL_ADMIN_PASSWORD
+    trap 'stop_server "$KORVEL_TEST_SERVER" immediate; rm -rf "$KORVEL_TEST_SERVER"' EXIT
+    start_server "$KORVEL_TEST_SERVER" max_connections=400 "$@"
+    use_server "$KORVEL_TEST_SERVER"
+    PGDATABASE=sample scripts/db sample >/dev/null
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QUrl>
+#include <QVariant>
+#include <QWidget>
+
+#include <optional>
+
+/// An embedded web page. The browser engine starts only when a page is first shown.
+class BrowserView : public QWidget
+{
+    Q_OBJECT
+public:
+    BrowserView();
+
+    /// Prepares the engine's environment; call it before the QApplication is made.
+    static void PrepareEngine();
+
+    /// A hidden view loads the page when it is next shown.
+    void Load(const QUrl& address);
+    QUrl Address() const;
+    bool IsLoaded() const;
+
+    /// Calls a function of the page. Arguments travel as JSON, so a text is never read as script.
+    void CallScript(const QString& function, const QVariantList& arguments = {});
+    /// Runs a script of our own and waits briefly for its value; nothing when the page does not answer.
+    std::optional<QVariant> Evaluate(const QString& script);
+    /// The text, or the value of an input, of the element with that id; nothing when there is none.
+    std::optional<QString> ElementText(const QString& id);
+
+signals:
+    void LoadFinished(bool succeeded);
+};

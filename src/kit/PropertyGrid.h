@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+/// One line of the property grid. Its value is always a text; ids are the caller's.
+struct PropertyItem
+{
+    enum class Kind { Text, Integer, YesNo, Masked, Choice, EditableChoice, Date, Lookup };
+
+    static PropertyItem Text(int id, QString caption, QString value);
+    static PropertyItem Integer(int id, QString caption, int value);
+    /// Shows "예" or "아니오".
+    static PropertyItem YesNo(int id, QString caption, bool value);
+    static PropertyItem Masked(int id, QString caption, QString value);
+    static PropertyItem Choice(int id, QString caption, QStringList choices, QString value);
+    /// Also takes typed text.
+    static PropertyItem EditableChoice(int id, QString caption, QStringList choices, QString value);
+    /// Shown as yyyy-MM-dd and edited with a calendar.
+    static PropertyItem Date(int id, QString caption, QDate value);
+    /// A text with a button that calls `onButton` with what is typed so far and the line's place on the screen.
+    /// `onLeave` is called when the line is left or removed.
+    static PropertyItem Lookup(int id, QString caption, QString value,
+                               std::function<void(const QString& typed, QRect line)> onButton,
+                               std::function<void()> onLeave = {});
+
+    PropertyItem Described(QString text) &&;
+    PropertyItem ReadOnly(bool value = true) &&;
+
+    Kind kind;
+    int id = 0;
+    QString caption;
+    QString value;
+    QString description;
+    QStringList choices;
+    bool readOnly = false;
+    std::function<void(const QString&, QRect)> onButton;
+    std::function<void()> onLeave;
+};
+
+struct PropertyCategory
+{
+    QString caption;
+    std::vector<PropertyItem> items;
+    QString description;
+};
+
+/// Captions and values in two columns, with the selected line's description underneath.
+class PropertyGrid : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Order { ByCategory, Alphabetical };
+
+    PropertyGrid();
+
+    /// Replaces everything; the order and the scroll position stay.
+    void SetCategories(std::vector<PropertyCategory> categories);
+    void SetOrder(Order order);
+    Order CurrentOrder() const;
+
+    bool Has(int id) const;
+    /// These include what is being typed; empty, 0 or false for an id that the grid lacks.
+    QString Text(int id) const;
+    int Integer(int id) const;
+    bool YesNo(int id) const;
+    void SetText(int id, const QString& value);
+    /// The id of the line with that caption; 0 when there is none.
+    int IdOf(const QString& caption) const;
+};

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "kit/commands/Menu.h"
+#include "kit/forms/Fields.h"
+
+#include <QWidget>
+
+/// One control of a ribbon group, as declared. Small controls stack three high.
+/// Buttons, check boxes and radio buttons run their command when clicked and show its check rule; a combo runs it
+/// when the operator picks an item, an edit on Enter. Combos, edits and dates need no handler to be enabled.
+struct RibbonControl
+{
+    enum class Kind { LargeButton, SmallButton, Combo, Edit, Check, Radio, Label, Date };
+
+    static RibbonControl Large(CommandId id, QString caption, QString icon);
+    static RibbonControl Small(CommandId id, QString caption, QString icon = {});
+    static RibbonControl Combo(CommandId id, QString caption, int width, QStringList items = {});
+    static RibbonControl Edit(CommandId id, QString caption, int width);
+    static RibbonControl Check(CommandId id, QString caption);
+    static RibbonControl Radio(CommandId id, QString caption);
+    /// Without a caption it is an empty place in its stack.
+    static RibbonControl Text(QString caption = {});
+    static RibbonControl Date(CommandId id, QString toolTip);
+
+    /// Starts a new stack behind a separator.
+    RibbonControl Separated() &&;
+    RibbonControl Described(QString text) &&;
+    RibbonControl ReadOnly() &&;
+
+    Kind kind;
+    CommandId id = 0;
+    QString caption;
+    QString icon;
+    QString description;
+    QStringList items;
+    int width = 0;
+    bool separated = false;
+    bool readOnly = false;
+};
+
+struct RibbonGroup
+{
+    CommandId id;
+    QString caption;
+    std::vector<RibbonControl> controls;
+    /// The small button in the caption bar, which runs the group's id as a command.
+    bool hasOptionButton = false;
+    bool centred = false;
+};
+
+/// One tab's controls, as its view reads and changes them. Asking for a control that the tab lacks is a bug.
+class RibbonTab : public QWidget
+{
+    Q_OBJECT
+public:
+    ChoiceField& Combo(CommandId id) const;
+    TextField& Edit(CommandId id) const;
+    DateField& Date(CommandId id) const;
+    /// A button, check box or radio button.
+    QAbstractButton& ButtonOf(CommandId id) const;
+
+    void SetControlVisible(CommandId id, bool visible);
+    void SetControlEnabled(CommandId id, bool enabled);
+    void SetCaption(CommandId id, const QString& caption);
+    void SetGroupVisible(CommandId groupId, bool visible);
+};
+
+/// The band of tabs at the top of the main window. A tab too wide for the window scrolls.
+class Ribbon : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class TabColour { None, Blue, Yellow };
+
+    explicit Ribbon(CommandRouter& router);
+
+    void SetApplicationMenu(const QString& caption, const Menu& menu);
+    /// A button at the right end of the tab row.
+    void AddCornerButton(const RibbonControl& button);
+    RibbonTab& AddTab(int id, const QString& caption, TabColour colour, const std::vector<RibbonGroup>& groups);
+
+    /// Null when there is no such tab.
+    RibbonTab* FindTab(int id) const;
+    void SetTabEnabled(int id, bool enabled);
+    bool IsTabEnabled(int id) const;
+    int CurrentTab() const;
+    /// As if the operator had clicked it.
+    void ChooseTab(int id);
+
+signals:
+    void TabChosen(int id);
+};

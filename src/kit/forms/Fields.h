@@ -1,0 +1,178 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <functional>
+#include <optional>
+
+// A field is its widget, its value and its check in one member. `Value()` includes a syllable that is still being
+// composed; `SetValue()` never calls the `OnChange` handler, which is for what the operator does.
+
+/// A field that can hold something unusable.
+class CheckedField
+{
+public:
+    virtual ~CheckedField() = default;
+    /// What to tell the operator; empty when the value is good.
+    virtual QString Complaint() const = 0;
+};
+
+/// Ends any composition, then shows the first complaint among the enabled fields of `window` and gives that field
+/// the focus. False means: do not save.
+[[nodiscard]] bool CheckFields(QWidget& window);
+
+class TextField : public QLineEdit
+{
+    Q_OBJECT
+public:
+    struct Options
+    {
+        int maxLength = 0; ///< limits what is typed, never what `SetValue` shows; 0 for no limit
+        bool password = false;
+        bool readOnly = false;
+        bool digitsOnly = false;
+    };
+
+    TextField();
+    explicit TextField(const Options& options);
+
+    QString Value() const;
+    void SetValue(const QString& value);
+    /// Also called for each step of a composition.
+    void OnChange(std::function<void()> handler);
+    /// Takes Enter away from the window's default button.
+    void OnEnter(std::function<void()> handler);
+    void OnFocusIn(std::function<void()> handler);
+    void OnFocusOut(std::function<void()> handler);
+    /// An invalid colour leaves that one at the theme's.
+    void SetColours(const QColor& background, const QColor& text = {});
+};
+
+/// A whole number. Anything else complains "정수를 입력하십시오."; thousands separators are accepted.
+class IntField : public TextField, public CheckedField
+{
+    Q_OBJECT
+public:
+    explicit IntField(int value = 0);
+    /// Outside the range it complains "%1에서 %2 사이의 정수를 입력하십시오.".
+    IntField(int value, int least, int most);
+
+    /// 0 while the text is no number.
+    int Value() const;
+    void SetValue(int value);
+    QString Complaint() const override;
+};
+
+/// Several lines of plain text. Tab leaves it.
+class MemoField : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    explicit MemoField(int visibleLines = 3, int maxLength = 0);
+
+    QString Value() const;
+    void SetValue(const QString& value);
+    void OnChange(std::function<void()> handler);
+};
+
+/// A drop-down list. Each item carries a number: its position, unless it was added with another.
+class ChoiceField : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit ChoiceField(const QStringList& items = {});
+
+    void SetItems(const QStringList& items);
+    void Add(const QString& text, int value);
+    /// The chosen item's number; -1 when there is none.
+    int Value() const;
+    /// Chooses the item with that number. False, and nothing changes, when there is none.
+    bool SetValue(int value);
+    void OnChange(std::function<void()> handler);
+};
+
+class CheckField : public QCheckBox
+{
+    Q_OBJECT
+public:
+    explicit CheckField(const QString& text, bool value = false);
+
+    bool Value() const;
+    void SetValue(bool value);
+    void OnChange(std::function<void()> handler);
+};
+
+/// Radio buttons; the value is the position of the chosen one.
+class RadioField : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit RadioField(const QStringList& choices, int value = 0, Qt::Orientation orientation = Qt::Horizontal);
+
+    int Value() const;
+    void SetValue(int value);
+    QAbstractButton& Choice(int index);
+    /// Not called for a click on the choice already made.
+    void OnChange(std::function<void()> handler);
+};
+
+/// A day with a calendar; today at first.
+class DateField : public QDateEdit
+{
+    Q_OBJECT
+public:
+    DateField();
+
+    QDate Value() const;
+    void SetValue(QDate value);
+    void OnChange(std::function<void()> handler);
+};
+
+/// Hours and minutes; now at first.
+class TimeField : public QTimeEdit
+{
+    Q_OBJECT
+public:
+    TimeField();
+
+    QTime Value() const;
+    void SetValue(QTime value);
+    void OnChange(std::function<void()> handler);
+};
+
+/// A label whose text changes. Always plain text.
+class Label : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit Label(const QString& text = {});
+
+    void SetColours(const QColor& background, const QColor& text = {});
+};
+
+/// Never the window's default button. In a layout: `new Button("검색", [this] { OnSearch(); })`.
+class Button : public QPushButton
+{
+    Q_OBJECT
+public:
+    explicit Button(const QString& text, std::function<void()> handler = {});
+
+    void OnClick(std::function<void()> handler);
+    /// Disables the button for a while, against impatient clicks on something slow.
+    void LockFor(std::chrono::milliseconds duration);
+};
+
+/// A button that stays pressed; `isChecked()` already holds the new state when the handler runs.
+class LatchButton : public Button
+{
+    Q_OBJECT
+public:
+    explicit LatchButton(const QString& text, std::function<void()> handler = {});
+};

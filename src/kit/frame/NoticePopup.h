@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QFrame>
+
+#include <chrono>
+
+/// A notice that slides in at the corner of its owner, takes no focus, and leaves on a click or by itself.
+class NoticePopup : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit NoticePopup(QWidget* owner);
+
+    /// Replaces the notice on display, if there is one. All three are plain text.
+    void Show(const QString& title, const QString& sender, const QString& message,
+              std::chrono::milliseconds duration = std::chrono::seconds(15));
+};

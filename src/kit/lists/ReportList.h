@@ -1,0 +1,183 @@
+#pragma once
+
+#include "kit/lists/ReportRecord.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QAbstractItemView;
+
+struct ReportColumn
+{
+    QString caption;
+    int width = 80;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    bool visible = true;
+};
+
+/// Rows are shared, so a handler that opens a box still holds a whole row when the list has been refilled meanwhile.
+using RecordPtr = std::shared_ptr<ReportRecord>;
+
+/// Where the mouse was.
+struct ReportHit
+{
+    RecordPtr record; ///< null below the last row
+    int column = -1;  ///< as the columns were declared
+    QPoint screenPos;
+
+    template <class Record>
+    std::shared_ptr<Record> As() const
+    {
+        return std::dynamic_pointer_cast<Record>(record);
+    }
+};
+
+/// The list of every screen: sortable, with movable columns and rows of one height.
+class ReportList : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Shape { Flat, Tree };
+
+    explicit ReportList(Shape shape = Shape::Flat);
+    ~ReportList() override;
+
+    // Columns
+
+    /// Replaces the columns and ends any sorting. The list asks for room enough to show them.
+    void SetColumns(const std::vector<ReportColumn>& columns);
+    /// Columns share the list's width in the proportion of their widths, in place of scrolling sideways.
+    void SetFitToWidth(bool fit);
+    void SetColumnVisible(int column, bool visible);
+    void SetHeaderVisible(bool visible);
+    /// Offers "항목 보기" and "정렬" on a right click on the header.
+    void EnableHeaderMenu();
+    void SetSortable(bool sortable);
+    void SortBy(int column, Qt::SortOrder order);
+    /// The visible columns, left to right.
+    std::vector<int> DisplayedColumns() const;
+    QString Caption(int column) const;
+    /// Order, widths, visibility, alignment and sorting, as "State" of a profile section.
+    void SaveLayout(const QString& section) const;
+    /// A missing or damaged layout, or one of other columns, changes nothing.
+    void LoadLayout(const QString& section);
+
+    // Rows
+
+    /// Replaces all rows in one batch. Rows with keys that come back stay selected, and in view.
+    void SetRecords(std::vector<RecordPtr> records);
+    /// One `Record(value, extra...)` for each of `values`.
+    template <class Record, class Values, class... Extra>
+    void Fill(const Values& values, const Extra&... extra)
+    {
+        std::vector<RecordPtr> records;
+        for (const auto& value : values)
+            records.push_back(std::make_shared<Record>(value, extra...));
+        SetRecords(std::move(records));
+    }
+    /// Removes the total rows too.
+    void Clear();
+    /// Adds a row at its sorted place, or replaces the row of the same key. Selection and scroll position stay.
+    void Put(RecordPtr record);
+    /// Adds a row under another in a tree.
+    void PutChild(const RecordPtr& parent, RecordPtr child);
+    /// Adds a row at the top of a list that is not sorted.
+    void PutFirst(RecordPtr record);
+    void Remove(qint64 key);
+    void Remove(const RecordPtr& record);
+    /// Shows, and sorts again, a row whose cells changed.
+    void Refresh(const RecordPtr& record);
+    /// Repaints rows whose cells follow the clock or a setting.
+    void RefreshAll();
+    /// Rows that fail the test are kept but hidden. An empty test shows all.
+    void SetFilter(std::function<bool(const ReportRecord&)> shows);
+    /// Rows fixed above the data, outside sorting, selection and `RowCount`.
+    void SetTotals(std::vector<RecordPtr> totals);
+    const std::vector<RecordPtr>& Totals() const;
+    void ExpandAll();
+
+    /// Of the rows on display.
+    int RowCount() const;
+    template <class Record = ReportRecord>
+    std::shared_ptr<Record> At(int position) const
+    {
+        return std::dynamic_pointer_cast<Record>(RecordAt(position));
+    }
+    template <class Record = ReportRecord>
+    std::shared_ptr<Record> Find(qint64 key) const
+    {
+        return std::dynamic_pointer_cast<Record>(RecordByKey(key));
+    }
+    /// The rows on display, top to bottom.
+    template <class Record = ReportRecord>
+    std::vector<std::shared_ptr<Record>> Records() const
+    {
+        return Cast<Record>(DisplayedRecords());
+    }
+    /// A cell as the operator sees it, with its row number and tick.
+    ReportCell CellAt(int position, int column) const;
+
+    // Selection and ticks
+
+    /// Several rows may be selected unless this is turned off.
+    void SetMultipleSelection(bool multiple);
+    /// The row selected first; null when none is.
+    template <class Record = ReportRecord>
+    std::shared_ptr<Record> Selected() const
+    {
+        const auto selection = Selection<Record>();
+        return selection.empty() ? nullptr : selection.front();
+    }
+    /// In the order selected.
+    template <class Record = ReportRecord>
+    std::vector<std::shared_ptr<Record>> Selection() const
+    {
+        return Cast<Record>(SelectedRecords());
+    }
+    /// Selects that row alone and scrolls to it; a position outside the list clears the selection.
+    void SelectRow(int position);
+    /// The position of the row with the keyboard's mark; -1 when none.
+    int CurrentRow() const;
+    template <class Record = ReportRecord>
+    std::vector<std::shared_ptr<Record>> Ticked() const
+    {
+        return Cast<Record>(TickedRecords());
+    }
+    void SetTicked(const RecordPtr& record, bool ticked);
+
+    /// The Qt view inside, for key filters and tests.
+    QAbstractItemView& View() const;
+
+signals:
+    void Clicked(const ReportHit& hit);
+    /// Only on a row.
+    void DoubleClicked(const ReportHit& hit);
+    /// After the row under the mouse has been selected; also for the menu key.
+    void RightClicked(const ReportHit& hit);
+    /// The mouse came over another cell.
+    void Hovered(const ReportHit& hit);
+    void SelectionChanged();
+    void TicksChanged();
+
+private:
+    RecordPtr RecordAt(int position) const;
+    RecordPtr RecordByKey(qint64 key) const;
+    std::vector<RecordPtr> DisplayedRecords() const;
+    std::vector<RecordPtr> SelectedRecords() const;
+    std::vector<RecordPtr> TickedRecords() const;
+
+    template <class Record>
+    static std::vector<std::shared_ptr<Record>> Cast(const std::vector<RecordPtr>& records)
+    {
+        std::vector<std::shared_ptr<Record>> result;
+        for (const auto& record : records)
+            if (auto typed = std::dynamic_pointer_cast<Record>(record))
+                result.push_back(std::move(typed));
+        return result;
+    }
+
+    struct Private;
+    std::unique_ptr<Private> m_private;
+};

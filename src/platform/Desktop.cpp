@@ -1,0 +1,46 @@
+#include "platform/Desktop.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QProcess>
+#include <QSoundEffect>
+
+namespace {
+
+std::function<bool(const Desktop::Request&)> g_redirect;
+
+} // namespace
+
+bool Desktop::Open(const QUrl& address)
+{
+    if (g_redirect)
+        return g_redirect({Request::Open, address.isLocalFile() ? address.toLocalFile() : address.toString()});
+    return !address.isEmpty() && QDesktopServices::openUrl(address);
+}
+
+bool Desktop::Start(const QString& program, const QStringList& arguments)
+{
+    if (g_redirect)
+        return g_redirect({Request::Start, program, arguments});
+    return QProcess::startDetached(program, arguments);
+}
+
+void Desktop::PlaySound(const QString& fileName)
+{
+    if (g_redirect) {
+        g_redirect({Request::PlaySound, fileName});
+        return;
+    }
+    auto* effect = qApp->findChild<QSoundEffect*>(fileName, Qt::FindDirectChildrenOnly);
+    if (!effect) {
+        effect = new QSoundEffect(qApp);
+        effect->setObjectName(fileName);
+        effect->setSource(QUrl("qrc:/sounds/" + fileName));
+    }
+    effect->play();
+}
+
+void Desktop::Redirect(std::function<bool(const Request&)> handler)
+{
+    g_redirect = std::move(handler);
+}

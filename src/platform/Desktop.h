@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+
+/// What the program asks of the desktop around it.
+namespace Desktop {
+
+/// Hands a page to the browser, or a file to the program that opens its kind.
+bool Open(const QUrl& address);
+
+/// Starts a program that outlives this one. No shell reads the arguments.
+bool Start(const QString& program, const QStringList& arguments = {});
+
+/// Plays one of the files of resources/sounds ("ding.wav") without waiting. Silent when there is no speaker.
+void PlaySound(const QString& fileName);
+
+struct Request
+{
+    enum Kind { Open, Start, PlaySound } kind;
+    QString target; ///< the address, the program or the sound
+    QStringList arguments;
+
+    bool operator==(const Request&) const = default;
+};
+
+/// Sends every request to `handler` in place of the desktop; an empty handler ends that.
+void Redirect(std::function<bool(const Request&)> handler);
+
+} // namespace Desktop

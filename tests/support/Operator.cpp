@@ -1,0 +1,293 @@
+#include "support/Operator.h"
+
+#include "platform/Clock.h"
+#include "platform/InputMethod.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <deque>
+
+namespace {
+
+struct Desk
+{
+    QTemporaryDir home;
+    std::vector<Box> boxes;
+    std::deque<bool> answers;
+    std::function<void()> duringBox;
+    std::vector<Desktop::Request> desktopRequests;
+    std::deque<std::function<void(QWidget&)>> windowScripts;
+    QPointer<QWidget> composingIn;
+    QString syllable;
+};
+
+std::unique_ptr<Desk> g_desk;
+
+bool AnswerBox(const Box& box)
+{
+    g_desk->boxes.push_back(box);
+    if (const auto action = std::exchange(g_desk->duringBox, {}))
+        action();
+    if (box.buttons == Box::Buttons::Ok || g_desk->answers.empty())
+        return true;
+    const bool answer = g_desk->answers.front();
+    g_desk->answers.pop_front();
+    return answer;
+}
+
+void CommitText(QWidget& widget, const QString& text)
+{
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(&widget, &event);
+}
+
+void CommitComposition()
+{
+    if (const QPointer widget = std::exchange(g_desk->composingIn, nullptr))
+        CommitText(*widget, g_desk->syllable);
+}
+
+void WorkWindow(const QPointer<QWidget>& window)
+{
+    if (g_desk->windowScripts.empty()) {
+        ADD_FAILURE() << "Nothing expected the window " << window->metaObject()->className() << ' '
+                      << window->windowTitle().toStdString();
+    } else {
+        const auto script = std::move(g_desk->windowScripts.front());
+        g_desk->windowScripts.pop_front();
+        if (qobject_cast<QDialog*>(window))
+            ShowActive(*window);
+        try {
+            script(*window);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible())
+        dialog->done(QDialog::Rejected);
+    else if (window && window->isVisible())
+        window->close();
+}
+
+/// Notices the windows that would wait for an operator for ever.
+class WindowWatcher : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || !g_desk)
+            return false;
+        auto* dialog = qobject_cast<QDialog*>(object);
+        auto* menu = qobject_cast<QMenu*>(object);
+        if ((dialog && dialog->isModal()) || (menu && !qobject_cast<QMenu*>(menu->parent()))) {
+            QTimer::singleShot(0, object, [window = QPointer(static_cast<QWidget*>(object))] {
+                if (window->isVisible())
+                    WorkWindow(window);
+            });
+        }
+        return false;
+    }
+};
+
+class DeskListener : public testing::EmptyTestEventListener
+{
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        g_desk = std::make_unique<Desk>();
+        qputenv("KORVEL_HOME", g_desk->home.path().toUtf8());
+        Clock::Set(QDateTime::currentDateTime());
+    }
+
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        EXPECT_THAT(TakeBoxes(), IsEmpty()) << "Boxes that the test did not take";
+        EXPECT_EQ(g_desk->windowScripts.size(), 0u) << "A dialog or menu that the test waited for never opened";
+        g_desk.reset();
+    }
+};
+
+bool Pick(QMenu& menu, const QString& text)
+{
+    for (QAction* action : menu.actions()) {
+        if (QMenu* submenu = action->menu()) {
+            if (!MenuTexts(*submenu).empty() &&
+                std::ranges::any_of(MenuTexts(*submenu), [&](const QString& item) { return item.startsWith(text); })) {
+                menu.setActiveAction(action);
+                QTest::keyClick(&menu, Qt::Key_Right);
+                return Pick(*submenu, text);
+            }
+        } else if (action->text().startsWith(text) && action->isEnabled()) {
+            menu.setActiveAction(action);
+            QTest::keyClick(&menu, Qt::Key_Return);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+void PrintTo(const QByteArray& bytes, std::ostream* out)
+{
+    *out << testing::PrintToString(bytes.toStdString());
+}
+
+void PrintTo(const QDate& date, std::ostream* out)
+{
+    *out << date.toString(Qt::ISODate).toStdString();
+}
+
+void PrintTo(const QDateTime& time, std::ostream* out)
+{
+    *out << time.toString(Qt::ISODate).toStdString();
+}
+
+std::vector<Box> TakeWholeBoxes()
+{
+    return std::exchange(g_desk->boxes, {});
+}
+
+std::vector<QString> TakeBoxes()
+{
+    std::vector<QString> texts;
+    for (const Box& box : TakeWholeBoxes())
+        texts.push_back(box.text);
+    return texts;
+}
+
+void AnswerNextQuestion(bool yes)
+{
+    g_desk->answers.push_back(yes);
+}
+
+void DuringNextBox(std::function<void()> action)
+{
+    g_desk->duringBox = std::move(action);
+}
+
+std::vector<Desktop::Request> TakeDesktopRequests()
+{
+    return std::exchange(g_desk->desktopRequests, {});
+}
+
+void detail::OnNextWindow(std::function<void(QWidget&)> script)
+{
+    g_desk->windowScripts.push_back(std::move(script));
+}
+
+void PickFromNextMenu(const QString& text)
+{
+    OnNextDialog<QMenu>([text](QMenu& menu) {
+        const auto texts = MenuTexts(menu);
+        EXPECT_TRUE(Pick(menu, text)) << "No enabled item " << text.toStdString() << " in "
+                                      << testing::PrintToString(texts);
+    });
+}
+
+std::vector<QString> MenuTexts(const QMenu& menu)
+{
+    std::vector<QString> texts;
+    for (const QAction* action : menu.actions()) {
+        if (action->menu())
+            std::ranges::copy(MenuTexts(*action->menu()), std::back_inserter(texts));
+        else if (!action->isSeparator())
+            texts.push_back(action->text());
+    }
+    return texts;
+}
+
+void ShowActive(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(WaitUntil([&] { return window.isActiveWindow(); }));
+}
+
+void Type(QWidget& widget, const QString& text)
+{
+    widget.setFocus();
+    CommitComposition();
+    for (const char32_t character : text.toUcs4()) {
+        if (character < 0x80)
+            QTest::keyClick(&widget, static_cast<char>(character));
+        else
+            CommitText(widget, QString::fromUcs4(&character, 1));
+    }
+}
+
+void Retype(QWidget& widget, const QString& text)
+{
+    widget.setFocus();
+    QTest::keyClick(&widget, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&widget, Qt::Key_Delete);
+    Type(widget, text);
+}
+
+void Compose(QWidget& widget, const QString& syllable)
+{
+    widget.setFocus();
+    g_desk->composingIn = &widget;
+    g_desk->syllable = syllable;
+    QInputMethodEvent event(syllable, {});
+    QApplication::sendEvent(&widget, &event);
+}
+
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* widget = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    ASSERT_TRUE(widget) << "No window has the keyboard";
+    QTest::keyClick(widget, key, modifiers);
+}
+
+QAbstractButton& ButtonIn(QWidget& window, const QString& caption)
+{
+    QAbstractButton* found = nullptr;
+    for (auto* button : window.findChildren<QAbstractButton*>()) {
+        const QString text = button->text().remove('&').replace('\n', ' ');
+        if (!button->isVisibleTo(&window) || button->window() != window.window())
+            continue;
+        if (text == caption)
+            return *button;
+        if (!found && text.startsWith(caption))
+            found = button;
+    }
+    if (!found)
+        throw std::runtime_error("The window has no button " + caption.toStdString());
+    return *found;
+}
+
+void Click(QWidget& window, const QString& caption)
+{
+    QAbstractButton& button = ButtonIn(window, caption);
+    EXPECT_TRUE(button.isEnabled()) << caption.toStdString() << " is disabled";
+    button.click();
+}
+
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit)
+{
+    return QTest::qWaitFor(condition, static_cast<int>(limit.count()));
+}
+
+void InstallOperator()
+{
+    SetBoxPresenter(AnswerBox);
+    InputMethod::Redirect(CommitComposition);
+    Desktop::Redirect([](const Desktop::Request& request) {
+        g_desk->desktopRequests.push_back(request);
+        return true;
+    });
+    qApp->installEventFilter(new WindowWatcher(qApp));
+    testing::UnitTest::GetInstance()->listeners().Append(new DeskListener);
+}

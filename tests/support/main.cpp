@@ -1,0 +1,19 @@
+#include "platform/Clock.h"
+#include "support/Operator.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleMock(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+
+    // Tests leave the developer's screen and keychain alone.
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("KORVEL_TEST_PLATFORM", "offscreen").toUtf8());
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    Clock::UseBusinessTimeZone();
+    const QApplication application(argc, argv);
+    InstallOperator();
+    return RUN_ALL_TESTS();
+}
