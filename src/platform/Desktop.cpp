@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QSoundEffect>
 
+#include <unistd.h>
+
 namespace {
 
 std::function<bool(const Desktop::Request&)> g_redirect;
@@ -38,6 +40,11 @@ void Desktop::PlaySound(const QString& fileName)
         effect->setSource(QUrl("qrc:/sounds/" + fileName));
     }
     effect->play();
+}
+
+bool Desktop::RunsAsRoot()
+{
+    return geteuid() == 0;
 }
 
 void Desktop::Redirect(std::function<bool(const Request&)> handler)

@@ -17,6 +17,8 @@ bool Start(const QString& program, const QStringList& arguments = {});
 /// Plays one of the files of resources/sounds ("ding.wav") without waiting. Silent when there is no speaker.
 void PlaySound(const QString& fileName);
 
+bool RunsAsRoot();
+
 struct Request
 {
     enum Kind { Open, Start, PlaySound } kind;

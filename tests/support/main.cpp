@@ -1,3 +1,5 @@
+#include "kit/BrowserView.h"
+#include "kit/Theme.h"
 #include "platform/Clock.h"
 #include "support/Operator.h"
 
@@ -13,7 +15,9 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("KORVEL_TEST_PLATFORM", "offscreen").toUtf8());
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     Clock::UseBusinessTimeZone();
+    BrowserView::PrepareEngine();
     const QApplication application(argc, argv);
+    Theme::Apply();
     InstallOperator();
     return RUN_ALL_TESTS();
 }
