@@ -5,6 +5,7 @@
 #include "kit/forms/Layout.h"
 
 #include <QDialog>
+#include <QPointer>
 
 /// The base of every dialog, modal (`Run`) or modeless (`Present`). Closing hides it, so a modeless one can be
 /// kept and shown again.
@@ -45,6 +46,21 @@ protected:
     /// False keeps the dialog open, with all that was typed.
     virtual bool OnOK() { return true; }
     virtual bool OnCancel() { return true; }
+
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void OpenOver(QWidget& window);
+    void FocusFirstField();
+    void FollowOwner();
+
+    QPointer<QPushButton> m_acceptButton;
+    QPointer<QPushButton> m_rejectButton;
+    QPointer<QWidget> m_followed;
+    QPoint m_offset;
+    bool m_enterMovesFocus = false;
 };
 
 /// Tells the operator what is wrong with `field` and puts him there. Always false: `return Refuse(m_name, "…");`

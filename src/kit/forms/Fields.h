@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -9,11 +10,15 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
 // A field is its widget, its value and its check in one member. `Value()` includes a syllable that is still being
 // composed; `SetValue()` never calls the `OnChange` handler, which is for what the operator does.
+
+/// Enter on the main keyboard or on the number pad.
+bool IsEnterKey(const QKeyEvent& event);
 
 /// A field that can hold something unusable.
 class CheckedField
@@ -53,6 +58,28 @@ public:
     void OnFocusOut(std::function<void()> handler);
     /// An invalid colour leaves that one at the theme's.
     void SetColours(const QColor& background, const QColor& text = {});
+
+    QSize minimumSizeHint() const override;
+
+signals:
+    /// The operator changed `Value()`.
+    void Edited();
+    void FocusGained();
+    void FocusLost();
+
+protected:
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    class TypingLimit;
+
+    QString m_composing;
+    bool m_setting = false;
+    bool m_inInputMethod = false;
+    std::function<void()> m_onEnter;
 };
 
 /// A whole number. Anything else complains "정수를 입력하십시오."; thousands separators are accepted.
@@ -68,6 +95,14 @@ public:
     int Value() const;
     void SetValue(int value);
     QString Complaint() const override;
+
+    QSize sizeHint() const override;
+
+private:
+    std::optional<int> Parsed() const;
+
+    int m_least;
+    int m_most;
 };
 
 /// Several lines of plain text. Tab leaves it.
@@ -80,6 +115,24 @@ public:
     QString Value() const;
     void SetValue(const QString& value);
     void OnChange(std::function<void()> handler);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    void Edited();
+
+protected:
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+private:
+    void NoteChange();
+
+    int m_visibleLines;
+    int m_maxLength;
+    QString m_composing;
+    QString m_known; ///< the value at the last change
+    bool m_quiet = false;
 };
 
 /// A drop-down list. Each item carries a number: its position, unless it was added with another.
@@ -121,6 +174,9 @@ public:
     QAbstractButton& Choice(int index);
     /// Not called for a click on the choice already made.
     void OnChange(std::function<void()> handler);
+
+private:
+    QButtonGroup m_group;
 };
 
 /// A day with a calendar; today at first.

@@ -1,0 +1,204 @@
+#include "kit/forms/Dialog.h"
+
+#include "platform/InputMethod.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QWindow>
+
+Dialog::Dialog(const QString& title, QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(title);
+}
+
+bool Dialog::Run()
+{
+    QMetaObject::Connection rescue;
+    if (QWidget* owner = parentWidget()) {
+        // The owner may be destroyed while we wait, and must not delete a dialog that lives on a stack.
+        rescue = connect(owner, &QObject::destroyed, this, [this] {
+            done(Rejected);
+            setParent(nullptr, windowFlags());
+        });
+    } else if (QWidget* active = QApplication::activeWindow(); active && active != this) {
+        OpenOver(*active);
+    }
+    const bool accepted = exec() == Accepted;
+    disconnect(rescue);
+    return accepted;
+}
+
+void Dialog::Present()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void Dialog::PresentBeside(QPoint offset)
+{
+    m_offset = offset;
+    if (parentWidget()) {
+        m_followed = parentWidget()->window();
+        m_followed->installEventFilter(this);
+        FollowOwner();
+    }
+    Present();
+}
+
+void Dialog::accept()
+{
+    const QPointer alive(this);
+    if (CheckFields(*this) && OnOK() && alive)
+        QDialog::accept();
+}
+
+void Dialog::reject()
+{
+    InputMethod::Commit();
+    const QPointer alive(this);
+    if (OnCancel() && alive)
+        QDialog::reject();
+}
+
+void Dialog::SetBody(const LayoutItem& body)
+{
+    body.Fill(*this);
+}
+
+void Dialog::SetBackground(const QColor& colour)
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colour);
+    setPalette(colours);
+}
+
+void Dialog::SetEnterMovesFocus()
+{
+    m_enterMovesFocus = true;
+}
+
+void Dialog::OnKey(const QKeySequence& key, std::function<void()> handler)
+{
+    auto* shortcut = new QShortcut(key, this);
+    shortcut->setAutoRepeat(false);
+    connect(shortcut, &QShortcut::activated, this, [handler = std::move(handler)] {
+        InputMethod::Commit();
+        handler();
+    });
+}
+
+QPushButton* Dialog::AcceptButton(const QString& text)
+{
+    m_acceptButton = new Button(text, [this] { accept(); });
+    m_acceptButton->setParent(this);
+    m_acceptButton->setDefault(true);
+    return m_acceptButton;
+}
+
+QPushButton* Dialog::RejectButton(const QString& text)
+{
+    m_rejectButton = new Button(text, [this] { reject(); });
+    m_rejectButton->setParent(this);
+    return m_rejectButton;
+}
+
+bool Dialog::event(QEvent* event)
+{
+    if (event->type() == QEvent::Show && !focusWidget())
+        FocusFirstField();
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::Hide && !event->spontaneous())
+        emit Hidden();
+    return handled;
+}
+
+bool Dialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_followed)
+        return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::Move && isVisible())
+        FollowOwner();
+    else if (event->type() == QEvent::Hide && !event->spontaneous())
+        hide();
+    return false;
+}
+
+void Dialog::keyPressEvent(QKeyEvent* event)
+{
+    if (!IsEnterKey(*event))
+        return QDialog::keyPressEvent(event);
+    if (event->modifiers() & ~Qt::KeypadModifier)
+        return event->ignore();
+
+    InputMethod::Commit();
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    // Enter on 취소 must never save.
+    if (focused && (m_enterMovesFocus || focused == m_rejectButton))
+        focused->click();
+    else if (m_enterMovesFocus)
+        focusNextChild();
+    else if (m_acceptButton && m_acceptButton->isVisible())
+        m_acceptButton->click();
+}
+
+void Dialog::OpenOver(QWidget& window)
+{
+    if (!testAttribute(Qt::WA_Resized))
+        adjustSize();
+    if (!testAttribute(Qt::WA_Moved))
+        MoveWithinScreen(*this, window.geometry().center() - rect().center());
+    winId();
+    windowHandle()->setTransientParent(window.windowHandle());
+}
+
+void Dialog::FocusFirstField()
+{
+    for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
+        const auto* button = qobject_cast<QAbstractButton*>(widget);
+        const bool isField = !qobject_cast<QPushButton*>(widget) && !widget->property("readOnly").toBool() &&
+                             !(button && button->group() && !button->isChecked());
+        if (isField && (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && widget->isVisibleTo(this))
+            return widget->setFocus(Qt::TabFocusReason);
+    }
+}
+
+void Dialog::FollowOwner()
+{
+    MoveWithinScreen(*this, m_followed->pos() + m_offset);
+}
+
+bool Refuse(QWidget& field, const QString& text, const QString& title, Box::Icon icon)
+{
+    const QPointer alive(&field);
+    ShowBox({text, title, icon});
+    if (!alive)
+        return false;
+
+    for (QWidget* outer = &field; !outer->isWindow(); outer = outer->parentWidget()) {
+        auto* tabs = qobject_cast<QTabWidget*>(outer->parentWidget());
+        for (int page = 0; tabs && page < tabs->count(); ++page) {
+            if (tabs->widget(page)->isAncestorOf(&field))
+                tabs->setCurrentIndex(page);
+        }
+    }
+    field.setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(&field))
+        edit->selectAll();
+    return false;
+}
+
+void MoveWithinScreen(QWidget& window, QPoint topLeft)
+{
+    if (!window.isVisible() && !window.testAttribute(Qt::WA_Resized))
+        window.adjustSize();
+    const QScreen* screen = QGuiApplication::screenAt(topLeft);
+    const QRect room = (screen ? screen : window.screen())->availableGeometry();
+    const QSize size = window.frameSize();
+    window.move(std::max(room.left(), std::min(topLeft.x(), room.right() + 1 - size.width())),
+                std::max(room.top(), std::min(topLeft.y(), room.bottom() + 1 - size.height())));
+}

@@ -1,0 +1,235 @@
+#include "kit/forms/Fields.h"
+
+#include "kit/forms/Dialog.h"
+#include "platform/Clock.h"
+#include "platform/InputMethod.h"
+
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTimer>
+
+namespace {
+
+/// Whether the operator could get at `field` to mend it. A tab page counts though another is in front.
+bool IsWithinReach(const QWidget& field, const QWidget& window)
+{
+    for (const QWidget* widget = &field; widget != &window; widget = widget->parentWidget()) {
+        if (widget->isHidden() && !qobject_cast<QStackedWidget*>(widget->parentWidget()))
+            return false;
+    }
+    return field.isEnabled() && !field.property("readOnly").toBool();
+}
+
+} // namespace
+
+bool IsEnterKey(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
+bool CheckFields(QWidget& window)
+{
+    InputMethod::Commit();
+    QWidget* top = window.window();
+    for (QWidget* widget = top->nextInFocusChain(); widget != top; widget = widget->nextInFocusChain()) {
+        const auto* field = dynamic_cast<CheckedField*>(widget);
+        if (!field || !window.isAncestorOf(widget) || !IsWithinReach(*widget, window))
+            continue;
+        if (const QString complaint = field->Complaint(); !complaint.isEmpty())
+            return Refuse(*widget, complaint, {}, Box::Icon::Warning);
+    }
+    return true;
+}
+
+ChoiceField::ChoiceField(const QStringList& items)
+{
+    setSizeAdjustPolicy(AdjustToContents);
+    setMaxVisibleItems(20);
+    SetItems(items);
+}
+
+void ChoiceField::SetItems(const QStringList& items)
+{
+    clear();
+    for (const QString& item : items)
+        Add(item, count());
+}
+
+void ChoiceField::Add(const QString& text, int value)
+{
+    addItem(text, value);
+}
+
+int ChoiceField::Value() const
+{
+    return currentData().isValid() ? currentData().toInt() : currentIndex();
+}
+
+bool ChoiceField::SetValue(int value)
+{
+    const int index = findData(value);
+    if (index >= 0)
+        setCurrentIndex(index);
+    return index >= 0;
+}
+
+void ChoiceField::OnChange(std::function<void()> handler)
+{
+    connect(this, &QComboBox::activated, this, std::move(handler));
+}
+
+CheckField::CheckField(const QString& text, bool value) : QCheckBox(text)
+{
+    setChecked(value);
+}
+
+bool CheckField::Value() const
+{
+    return isChecked();
+}
+
+void CheckField::SetValue(bool value)
+{
+    setChecked(value);
+}
+
+void CheckField::OnChange(std::function<void()> handler)
+{
+    connect(this, &QCheckBox::clicked, this, std::move(handler));
+}
+
+RadioField::RadioField(const QStringList& choices, int value, Qt::Orientation orientation)
+{
+    const bool across = orientation == Qt::Horizontal;
+    auto* box = new QBoxLayout(across ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, this);
+    box->setContentsMargins({});
+    box->setAlignment(across ? Qt::AlignLeft : Qt::AlignTop);
+    for (const QString& choice : choices) {
+        auto* button = new QRadioButton(choice, this);
+        m_group.addButton(button, box->count());
+        box->addWidget(button);
+    }
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    SetValue(value);
+}
+
+int RadioField::Value() const
+{
+    return m_group.checkedId();
+}
+
+void RadioField::SetValue(int value)
+{
+    const QSignalBlocker quiet(m_group);
+    if (QAbstractButton* button = m_group.button(value)) {
+        button->setChecked(true);
+    } else if (QAbstractButton* chosen = m_group.checkedButton()) {
+        m_group.setExclusive(false);
+        chosen->setChecked(false);
+        m_group.setExclusive(true);
+    }
+}
+
+QAbstractButton& RadioField::Choice(int index)
+{
+    return *m_group.button(index);
+}
+
+void RadioField::OnChange(std::function<void()> handler)
+{
+    connect(&m_group, &QButtonGroup::idToggled, this, [handler = std::move(handler)](int, bool chosen) {
+        if (chosen)
+            handler();
+    });
+}
+
+DateField::DateField() : QDateEdit(Clock::Today())
+{
+    setDisplayFormat("yyyy-MM-dd");
+    setCalendarPopup(true);
+}
+
+QDate DateField::Value() const
+{
+    return date();
+}
+
+void DateField::SetValue(QDate value)
+{
+    const QSignalBlocker quiet(this);
+    setDate(value);
+}
+
+void DateField::OnChange(std::function<void()> handler)
+{
+    connect(this, &QDateEdit::dateChanged, this, std::move(handler));
+}
+
+TimeField::TimeField()
+{
+    setDisplayFormat("HH:mm");
+    setWrapping(true);
+    const QTime now = Clock::Now().time();
+    SetValue({now.hour(), now.minute()});
+}
+
+QTime TimeField::Value() const
+{
+    return time();
+}
+
+void TimeField::SetValue(QTime value)
+{
+    const QSignalBlocker quiet(this);
+    setTime(value);
+}
+
+void TimeField::OnChange(std::function<void()> handler)
+{
+    connect(this, &QTimeEdit::timeChanged, this, std::move(handler));
+}
+
+Label::Label(const QString& text)
+{
+    setTextFormat(Qt::PlainText);
+    setText(text);
+}
+
+void Label::SetColours(const QColor& background, const QColor& text)
+{
+    QPalette colours;
+    if (background.isValid())
+        colours.setColor(QPalette::Window, background);
+    if (text.isValid())
+        colours.setColor(QPalette::WindowText, text);
+    setPalette(colours);
+    setAutoFillBackground(background.isValid());
+}
+
+Button::Button(const QString& text, std::function<void()> handler) : QPushButton(text)
+{
+    setAutoDefault(false);
+    if (handler)
+        OnClick(std::move(handler));
+}
+
+void Button::OnClick(std::function<void()> handler)
+{
+    connect(this, &QPushButton::clicked, this, [handler = std::move(handler)] {
+        InputMethod::Commit();
+        handler();
+    });
+}
+
+void Button::LockFor(std::chrono::milliseconds duration)
+{
+    setEnabled(false);
+    QTimer::singleShot(duration, this, [this] { setEnabled(true); });
+}
+
+LatchButton::LatchButton(const QString& text, std::function<void()> handler) : Button(text, std::move(handler))
+{
+    setCheckable(true);
+}

@@ -1,0 +1,155 @@
+#include "kit/forms/Dialog.h"
+#include "support/Operator.h"
+#include "support/Screens.h"
+
+#include <QApplication>
+#include <QScreen>
+
+namespace {
+
+struct Sample : Dialog
+{
+    explicit Sample(QWidget* parent = nullptr) : Dialog("고객", parent)
+    {
+        SetBody(Column{Group("고객", Form{{"이름", name, "전화번호", phone},
+                                        {"요금", fare, "등급", grade},
+                                        {"일시", Row{day, time}, "결제", payment},
+                                        {"안내", "문자"},
+                                        {"메모", memo}}),
+                       Column{Row{sms, new Button("검색", [this] { ++searches; }), Stretch, AcceptButton(),
+                                  RejectButton()}}});
+    }
+
+    using Dialog::SetEnterMovesFocus;
+
+    // Not in the order of the layout.
+    MemoField memo{3, 5};
+    IntField fare{0, 0, 500000};
+    TextField phone{{.maxLength = 4, .digitsOnly = true}};
+    TextField name;
+    ChoiceField grade{{"일반", "우수"}};
+    DateField day;
+    TimeField time;
+    RadioField payment{{"현금", "카드"}};
+    CheckField sms{"문자 수신"};
+    int searches = 0;
+};
+
+} // namespace
+
+TEST(FormScreens, LinesUpAndGivesSpareRoomToTheMemo)
+{
+    Sample dialog;
+    Inspect(dialog, "kit-form");
+    EXPECT_EQ(dialog.name.x(), dialog.memo.x());
+    const int memoHeight = dialog.memo.height();
+    dialog.resize(dialog.size() + QSize(200, 100));
+    Inspect(dialog, "kit-form-large");
+    EXPECT_EQ(dialog.memo.height(), memoHeight + 100);
+}
+
+TEST(Dialog, TabAndEnterFollowTheExpression)
+{
+    Sample dialog;
+    dialog.SetEnterMovesFocus();
+    ShowActive(dialog);
+    for (QWidget* expected : std::vector<QWidget*>{&dialog.name, &dialog.phone, &dialog.fare, &dialog.grade}) {
+        EXPECT_EQ(QApplication::focusWidget(), expected);
+        Press(Qt::Key_Return);
+    }
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST(Dialog, ABadIntegerStopsTheSaveAndAGoodOneSavesTheOpenSyllable)
+{
+    OnNextDialog<Sample>([](Sample& dialog) {
+        for (const char* typed : {"12x", "", "99999999999", "500001"}) {
+            Retype(dialog.fare, typed);
+            dialog.name.setFocus();
+            Press(Qt::Key_Return);
+            EXPECT_TRUE(dialog.fare.hasFocus());
+        }
+        EXPECT_THAT(TakeBoxes(), ElementsAre("정수를 입력하십시오.", "정수를 입력하십시오.", "정수를 입력하십시오.",
+                                             "0에서 500000 사이의 정수를 입력하십시오."));
+        Retype(dialog.fare, "15,000");
+        Compose(dialog.name, "김");
+        Press(Qt::Key_Return);
+    });
+    Sample dialog;
+    EXPECT_TRUE(dialog.Run());
+    EXPECT_EQ(dialog.fare.Value(), 15000);
+    EXPECT_EQ(dialog.name.text(), "김");
+    EXPECT_EQ(dialog.searches, 0);
+}
+
+TEST(Dialog, OutlivesAnOwnerThatIsDestroyedWhileItRuns)
+{
+    auto owner = std::make_unique<QWidget>();
+    Sample dialog(owner.get());
+    OnNextDialog<Sample>([&](Sample&) { owner.reset(); });
+    EXPECT_FALSE(dialog.Run());
+}
+
+TEST(Dialog, ASideWindowFollowsItsOwnerAndEscOnlyHidesIt)
+{
+    Sample owner;
+    ShowActive(owner);
+    Sample side(&owner);
+    side.PresentBeside({300, 20});
+    owner.move(100, 100);
+    EXPECT_TRUE(WaitUntil([&] { return side.pos() == QPoint(400, 120); }));
+    Type(side.name, "홍");
+    QTest::keyClick(&side, Qt::Key_Escape);
+    EXPECT_FALSE(side.isVisible());
+    side.PresentBeside({5000, 0});
+    EXPECT_EQ(side.name.Value(), "홍");
+    EXPECT_LE(side.x() + side.width(), side.screen()->geometry().width());
+    owner.hide();
+    EXPECT_FALSE(side.isVisible());
+}
+
+TEST(Layout, APageMayDieBeforeTheMembersOnIt)
+{
+    TextField field;
+    {
+        QWidget page;
+        Group("쪽", field).Fill(page);
+        ShowActive(page);
+    }
+    EXPECT_EQ(field.parent(), nullptr);
+}
+
+TEST(Fields, ValueHoldsTheOpenSyllableAndSetValueLeavesNoneBehind)
+{
+    Sample dialog;
+    ShowActive(dialog);
+    const auto check = [&](auto& field) {
+        int changes = 0;
+        field.OnChange([&] { ++changes; });
+        Type(field, "김수");
+        Press(Qt::Key_Left);
+        Compose(field, "철");
+        EXPECT_EQ(field.Value(), "김철수");
+        field.SetValue("박");
+        EXPECT_TRUE(CheckFields(dialog));
+        EXPECT_EQ(field.Value(), "박");
+        EXPECT_EQ(changes, 3);
+    };
+    check(dialog.name);
+    check(dialog.memo);
+}
+
+TEST(Fields, LimitsHoldForTypingButNeverCutAStoredValue)
+{
+    Sample dialog;
+    Type(dialog.phone, "1a2-3456");
+    Type(dialog.memo, "abcd가나e");
+    EXPECT_EQ(dialog.phone.Value(), "1234");
+    EXPECT_EQ(dialog.memo.Value(), "abcd가");
+    dialog.phone.SetValue("01012345678");
+    dialog.memo.SetValue("abcdefgh");
+    Type(dialog.phone, "9");
+    Type(dialog.memo, "9");
+    EXPECT_EQ(dialog.phone.Value(), "01012345678");
+    EXPECT_EQ(dialog.memo.Value(), "abcdefgh");
+}
