@@ -11,13 +11,13 @@ struct Sample : Dialog
 {
     explicit Sample(QWidget* parent = nullptr) : Dialog("고객", parent)
     {
-        SetBody(Column{Group("고객", Form{{"이름", name, "전화번호", phone},
-                                        {"요금", fare, "등급", grade},
-                                        {"일시", Row{day, time}, "결제", payment},
-                                        {"안내", "문자"},
-                                        {"메모", memo}}),
-                       Column{Row{sms, new Button("검색", [this] { ++searches; }), Stretch, AcceptButton(),
-                                  RejectButton()}}});
+        SetBody(Column{
+            Group("고객", Form{{"이름", name, "전화번호", phone},
+                               {"요금", fare, "등급", grade},
+                               {"일시", Row{day, time}, "결제", payment},
+                               {"안내", "문자"},
+                               {"메모", memo}}),
+            Column{Row{sms, new Button("검색", [this] { ++searches; }), Stretch, AcceptButton(), RejectButton()}}});
     }
 
     using Dialog::SetEnterMovesFocus;

@@ -26,7 +26,8 @@ std::string Describe(const QWidget& widget)
 /// Lists, combos and the like arrange their own insides.
 bool IsInsideControl(const QWidget& widget)
 {
-    for (const QWidget* outer = widget.parentWidget(); outer; outer = outer->isWindow() ? nullptr : outer->parentWidget()) {
+    for (const QWidget* outer = widget.parentWidget(); outer;
+         outer = outer->isWindow() ? nullptr : outer->parentWidget()) {
         for (const char* control : {"QAbstractItemView", "QComboBox", "QAbstractSpinBox", "QLineEdit", "QPlainTextEdit",
                                     "QTabBar", "QWebEngineView"}) {
             if (outer->inherits(control))

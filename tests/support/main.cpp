@@ -12,7 +12,8 @@ int main(int argc, char** argv)
         return RUN_ALL_TESTS();
 
     // Tests leave the developer's screen and keychain alone.
-    qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("KORVEL_TEST_PLATFORM", "offscreen").toUtf8());
+    const QString offscreen = "offscreen:configfile=" KORVEL_TEST_SCREEN;
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("KORVEL_TEST_PLATFORM", offscreen).toUtf8());
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     Clock::UseBusinessTimeZone();
     BrowserView::PrepareEngine();

@@ -197,7 +197,8 @@ private:
             for (const Node& cell : line.children) {
                 const int span = &cell == &line.children.back() && cell.span == 1 ? columns - column : cell.span;
                 AddCell(*grid, cell, row, column, span, tall);
-                if (cell.kind == Kind::Stretch || cell.shares > 0 || AppetiteOf(cell, Qt::Horizontal) != Appetite::None) {
+                if (cell.kind == Kind::Stretch || cell.shares > 0 ||
+                    AppetiteOf(cell, Qt::Horizontal) != Appetite::None) {
                     if (span == 1)
                         grid->setColumnStretch(column, std::max({grid->columnStretch(column), cell.shares, 1}));
                     else
@@ -236,7 +237,8 @@ private:
             Qt::Alignment alignment = tallLine ? TopUnlessTall(cell) : Qt::Alignment();
             if (tallLine && cell.kind == Kind::Text)
                 widget->setContentsMargins(0, kLabelDrop, 0, 0);
-            const bool compact = qobject_cast<QAbstractSpinBox*>(widget) || (span > 1 && qobject_cast<QPushButton*>(widget));
+            const bool compact =
+                qobject_cast<QAbstractSpinBox*>(widget) || (span > 1 && qobject_cast<QPushButton*>(widget));
             if (cell.shares == 0 && (compact || widget->maximumWidth() < QWIDGETSIZE_MAX))
                 alignment |= Qt::AlignLeft;
             grid.addWidget(widget, row, column, 1, span, alignment);
