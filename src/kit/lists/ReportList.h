@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/lists/ReportColumn.h"
 #include "kit/lists/ReportRecord.h"
 
 #include <QWidget>
@@ -8,17 +9,6 @@
 #include <memory>
 
 class QAbstractItemView;
-
-struct ReportColumn
-{
-    QString caption;
-    int width = 80;
-    Qt::Alignment alignment = Qt::AlignLeft;
-    bool visible = true;
-};
-
-/// Rows are shared, so a handler that opens a box still holds a whole row when the list has been refilled meanwhile.
-using RecordPtr = std::shared_ptr<ReportRecord>;
 
 /// Where the mouse was.
 struct ReportHit
@@ -52,10 +42,20 @@ public:
     void SetFitToWidth(bool fit);
     void SetColumnVisible(int column, bool visible);
     void SetHeaderVisible(bool visible);
+    void SetColumnAlignment(int column, Qt::Alignment alignment);
+    /// For a list that is already made when the operator changes the setting.
+    void SetMetrics(const QFont& font, int rowHeight);
     /// Offers "항목 보기" and "정렬" on a right click on the header.
     void EnableHeaderMenu();
     void SetSortable(bool sortable);
+    /// Equal rows stay in the order they came in. Column -1 ends the sorting.
     void SortBy(int column, Qt::SortOrder order);
+    /// Sorts all rows again, after many have changed.
+    void SortAgain();
+    /// -1 when the list is not sorted.
+    int SortColumn() const;
+    Qt::SortOrder SortOrder() const;
+    int ColumnCount() const;
     /// The visible columns, left to right.
     std::vector<int> DisplayedColumns() const;
     QString Caption(int column) const;
@@ -79,7 +79,8 @@ public:
     }
     /// Removes the total rows too.
     void Clear();
-    /// Adds a row at its sorted place, or replaces the row of the same key. Selection and scroll position stay.
+    /// Adds a row at its sorted place, or replaces the row of the same key.
+    /// Selection, the operator's tick and the scroll position stay.
     void Put(RecordPtr record);
     /// Adds a row under another in a tree.
     void PutChild(const RecordPtr& parent, RecordPtr child);
@@ -116,6 +117,8 @@ public:
     {
         return Cast<Record>(DisplayedRecords());
     }
+    /// -1 when the row is not on display.
+    int PositionOf(const RecordPtr& record) const;
     /// A cell as the operator sees it, with its row number and tick.
     ReportCell CellAt(int position, int column) const;
 
@@ -146,9 +149,16 @@ public:
         return Cast<Record>(TickedRecords());
     }
     void SetTicked(const RecordPtr& record, bool ticked);
+    /// Every row on display.
+    void SetAllTicked(bool ticked);
 
     /// The Qt view inside, for key filters and tests.
     QAbstractItemView& View() const;
+    /// Where a cell is in the view's viewport, once its row has been scrolled into sight.
+    QRect RevealCell(int position, int column);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     void Clicked(const ReportHit& hit);
@@ -160,6 +170,13 @@ signals:
     void Hovered(const ReportHit& hit);
     void SelectionChanged();
     void TicksChanged();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    /// What a cell sorts by; nothing for its text.
+    virtual std::optional<double> SortKeyOf(const ReportCell& cell, int column) const;
+    /// The direction that a click on a column's header asks for.
+    virtual Qt::SortOrder NextSortOrder(int column) const;
 
 private:
     RecordPtr RecordAt(int position) const;

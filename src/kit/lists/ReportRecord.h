@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct ReportCell
     std::optional<bool> tick;
     /// Shows the row's position from 1, whatever the sorting.
     bool showsRowNumber = false;
+    /// The icon stands for "yes": with no text beside it, it is exported as TRUE.
+    bool iconMeansYes = false;
     QIcon icon;
     QString toolTip;
 
@@ -74,6 +77,10 @@ public:
     virtual ReportCell Cell(int column) const;
     /// Call `ReportList::Refresh` afterwards.
     void SetCell(int column, ReportCell cell);
+    /// `Cell` with the tick that the operator left in it.
+    ReportCell ShownCell(int column) const;
+    /// For the list; screens call `ReportList::SetTicked`.
+    void SetTick(int column, bool ticked);
     virtual void GetItemMetrics(const DrawnCell& drawn, ItemMetrics& metrics) const
     {
         RowMetricsStandard(drawn, metrics);
@@ -85,6 +92,9 @@ public:
 private:
     std::vector<ReportCell> m_cells;
 };
+
+/// Rows are shared, so a handler that opens a box still holds a whole row when the list has been refilled meanwhile.
+using RecordPtr = std::shared_ptr<ReportRecord>;
 
 /// A row that keeps the value it shows: `class CRecordCard : public RecordOf<Card>`.
 template <class T>

@@ -1,0 +1,350 @@
+#include "kit/lists/ReportList.h"
+
+#include "kit/Theme.h"
+#include "kit/lists/ReportHeaderMenu.h"
+#include "kit/lists/ReportLayout.h"
+#include "kit/lists/ReportListPrivate.h"
+#include "platform/Profile.h"
+
+#include <QScrollBar>
+#include <QTreeView>
+
+#include <numeric>
+
+namespace {
+
+constexpr auto kLayoutKey = "State";
+constexpr int kWidestHint = 1000;
+constexpr int kRowsInHint = 10;
+constexpr int kLeastWidth = 80;
+
+} // namespace
+
+ReportList::ReportList(Shape shape) : m_private(std::make_unique<Private>(*this, shape))
+{
+    setFocusProxy(&View());
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    SetMetrics(Theme::ListFont(), Theme::ListRowHeight());
+    connect(&m_private->parts.header, &QHeaderView::sectionClicked, this, [this](int column) {
+        if (m_private->sortable)
+            SortBy(column, NextSortOrder(column));
+    });
+}
+
+ReportList::~ReportList()
+{
+    delete &View(); // before the model and the listener that it refers to
+}
+
+void ReportList::SetColumns(const std::vector<ReportColumn>& columns)
+{
+    ReportHeader& header = m_private->parts.header;
+    std::vector<ReportColumn> sized = columns;
+    QStringList captions;
+    for (ReportColumn& column : sized) {
+        column.visible = column.visible && column.width > 0;
+        column.width = std::max(column.width, header.CaptionWidth(column.caption));
+        captions.append(column.caption);
+    }
+    std::vector<int> order(columns.size());
+    std::iota(order.begin(), order.end(), 0);
+    m_private->Change([&] {
+        header.Arrange({}, {});
+        m_private->model.SetCaptions(captions);
+        header.Arrange(std::move(sized), order);
+        header.ShowSorting(-1, Qt::AscendingOrder);
+    });
+    updateGeometry();
+}
+
+void ReportList::SetFitToWidth(bool fit)
+{
+    View().setHorizontalScrollBarPolicy(fit ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    m_private->parts.header.SetFitToWidth(fit);
+}
+
+void ReportList::SetColumnVisible(int column, bool visible)
+{
+    m_private->parts.header.ChangeColumn(column, [&](ReportColumn& changed) { changed.visible = visible; });
+}
+
+void ReportList::SetHeaderVisible(bool visible)
+{
+    m_private->parts.header.SetCaptionsVisible(visible);
+}
+
+void ReportList::SetColumnAlignment(int column, Qt::Alignment alignment)
+{
+    m_private->parts.header.ChangeColumn(column, [&](ReportColumn& changed) { changed.alignment = alignment; });
+}
+
+void ReportList::SetMetrics(const QFont& font, int rowHeight)
+{
+    m_private->parts.SetMetrics(font, rowHeight);
+}
+
+void ReportList::EnableHeaderMenu()
+{
+    ReportHeader& header = m_private->parts.header;
+    if (header.contextMenuPolicy() == Qt::CustomContextMenu)
+        return;
+    header.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&header, &QWidget::customContextMenuRequested, this, [&header](const QPoint& point) {
+        ShowReportHeaderMenu(header, header.logicalIndexAt(point), header.viewport()->mapToGlobal(point));
+    });
+}
+
+void ReportList::SetSortable(bool sortable)
+{
+    m_private->sortable = sortable;
+}
+
+void ReportList::SortBy(int column, Qt::SortOrder order)
+{
+    m_private->Change([&] { m_private->model.sort(column, order); }, {}, Private::Keep::ScrollValue);
+    m_private->parts.header.ShowSorting(SortColumn(), order);
+}
+
+void ReportList::SortAgain()
+{
+    SortBy(SortColumn(), SortOrder());
+}
+
+int ReportList::SortColumn() const
+{
+    return m_private->model.SortColumn();
+}
+
+Qt::SortOrder ReportList::SortOrder() const
+{
+    return m_private->model.SortOrder();
+}
+
+int ReportList::ColumnCount() const
+{
+    return int(m_private->parts.header.Columns().size());
+}
+
+std::vector<int> ReportList::DisplayedColumns() const
+{
+    return m_private->parts.header.Displayed();
+}
+
+QString ReportList::Caption(int column) const
+{
+    return m_private->model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+}
+
+void ReportList::SaveLayout(const QString& section) const
+{
+    const ReportHeader& header = m_private->parts.header;
+    Profile::Write(section, kLayoutKey,
+                   ReportLayout{header.Columns(), header.Order(), SortColumn(), SortOrder()}.Saved());
+}
+
+void ReportList::LoadLayout(const QString& section)
+{
+    ReportHeader& header = m_private->parts.header;
+    if (const auto layout = ReportLayout{header.Columns()}.Restored(Profile::Read(section, kLayoutKey).toString())) {
+        header.Arrange(layout->columns, layout->order);
+        SortBy(layout->sortColumn, layout->sortOrder);
+    }
+}
+
+void ReportList::SetRecords(std::vector<RecordPtr> records)
+{
+    m_private->Change([&] { m_private->model.SetRecords(std::move(records)); });
+}
+
+void ReportList::Clear()
+{
+    SetTotals({});
+    SetRecords({});
+}
+
+void ReportList::Put(RecordPtr record)
+{
+    PutChild(nullptr, std::move(record));
+}
+
+void ReportList::PutChild(const RecordPtr& parent, RecordPtr child)
+{
+    m_private->Change([&] { m_private->model.Put(child, ReportModel::End::Bottom, parent); }, child);
+}
+
+void ReportList::PutFirst(RecordPtr record)
+{
+    m_private->Change([&] { m_private->model.Put(record, ReportModel::End::Top); }, record);
+}
+
+void ReportList::Remove(qint64 key)
+{
+    Remove(RecordByKey(key));
+}
+
+void ReportList::Remove(const RecordPtr& record)
+{
+    m_private->Change([&] { m_private->model.Remove(record); });
+}
+
+void ReportList::Refresh(const RecordPtr& record)
+{
+    m_private->Change([&] { m_private->model.Refresh(record); }, record);
+    if (!Totals().empty())
+        m_private->parts.header.viewport()->update();
+}
+
+void ReportList::RefreshAll()
+{
+    View().viewport()->update();
+    m_private->parts.header.viewport()->update();
+}
+
+void ReportList::SetFilter(std::function<bool(const ReportRecord&)> shows)
+{
+    m_private->Change([&] { m_private->model.SetFilter(std::move(shows)); });
+}
+
+void ReportList::SetTotals(std::vector<RecordPtr> totals)
+{
+    m_private->parts.header.SetTotals(std::move(totals));
+}
+
+const std::vector<RecordPtr>& ReportList::Totals() const
+{
+    return m_private->parts.header.Totals();
+}
+
+void ReportList::ExpandAll()
+{
+    if (m_private->tree)
+        m_private->Change([this] { m_private->tree->expandAll(); });
+}
+
+int ReportList::RowCount() const
+{
+    return m_private->RowCount();
+}
+
+int ReportList::PositionOf(const RecordPtr& record) const
+{
+    return m_private->PositionOf(m_private->model.IndexOf(record));
+}
+
+ReportCell ReportList::CellAt(int position, int column) const
+{
+    const RecordPtr record = RecordAt(position);
+    ReportCell cell = record ? record->ShownCell(column) : ReportCell();
+    if (cell.showsRowNumber)
+        cell.text = QString::number(position + 1);
+    return cell;
+}
+
+void ReportList::SetMultipleSelection(bool multiple)
+{
+    View().setSelectionMode(multiple ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+void ReportList::SelectRow(int position)
+{
+    const std::vector<int> columns = DisplayedColumns();
+    const QModelIndex index = m_private->IndexAt(position).siblingAtColumn(columns.empty() ? 0 : columns.front());
+    QItemSelectionModel& selection = *View().selectionModel();
+    selection.setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    View().scrollTo(index);
+    selection.select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+int ReportList::CurrentRow() const
+{
+    return m_private->PositionOf(View().currentIndex());
+}
+
+void ReportList::SetTicked(const RecordPtr& record, bool ticked)
+{
+    m_private->Tick({record}, ticked);
+}
+
+void ReportList::SetAllTicked(bool ticked)
+{
+    m_private->Tick(DisplayedRecords(), ticked);
+}
+
+QAbstractItemView& ReportList::View() const
+{
+    return m_private->parts.view;
+}
+
+QRect ReportList::RevealCell(int position, int column)
+{
+    const QModelIndex index = m_private->IndexAt(position).siblingAtColumn(column);
+    View().doItemsLayout();
+    View().scrollTo(index);
+    if (!View().viewport()->rect().contains(View().visualRect(index).center()))
+        View().horizontalScrollBar()->setValue(m_private->parts.header.sectionPosition(column));
+    return View().visualRect(index);
+}
+
+QSize ReportList::sizeHint() const
+{
+    const ReportHeader& header = m_private->parts.header;
+    const int frame = 2 * View().frameWidth();
+    const int width = header.NaturalWidth() + View().verticalScrollBar()->sizeHint().width() + frame;
+    return {std::clamp(width, kLeastWidth, kWidestHint),
+            header.sizeHint().height() + kRowsInHint * header.RowHeight() + frame};
+}
+
+QSize ReportList::minimumSizeHint() const
+{
+    return {kLeastWidth, 3 * m_private->parts.header.RowHeight()};
+}
+
+void ReportList::resizeEvent(QResizeEvent*)
+{
+    View().setGeometry(rect());
+}
+
+std::optional<double> ReportList::SortKeyOf(const ReportCell& cell, int) const
+{
+    if (!cell.sortKey && cell.tick && cell.text.isEmpty())
+        return *cell.tick;
+    return cell.sortKey;
+}
+
+Qt::SortOrder ReportList::NextSortOrder(int column) const
+{
+    return column == SortColumn() && SortOrder() == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+}
+
+RecordPtr ReportList::RecordAt(int position) const
+{
+    return m_private->RecordAt(position);
+}
+
+RecordPtr ReportList::RecordByKey(qint64 key) const
+{
+    return m_private->model.Find(key);
+}
+
+std::vector<RecordPtr> ReportList::DisplayedRecords() const
+{
+    std::vector<RecordPtr> records(RowCount());
+    for (int position = 0; position < std::ssize(records); ++position)
+        records[position] = RecordAt(position);
+    return records;
+}
+
+std::vector<RecordPtr> ReportList::SelectedRecords() const
+{
+    return m_private->selection.Records();
+}
+
+std::vector<RecordPtr> ReportList::TickedRecords() const
+{
+    std::vector<RecordPtr> records = DisplayedRecords();
+    std::erase_if(records, [this](const RecordPtr& record) {
+        const int column = m_private->model.TickColumn(*record);
+        return column < 0 || !*record->ShownCell(column).tick;
+    });
+    return records;
+}

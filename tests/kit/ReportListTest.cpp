@@ -1,0 +1,284 @@
+#include "platform/Profile.h"
+#include "support/Lists.h"
+#include "support/Operator.h"
+
+#include <QAbstractItemModelTester>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <random>
+
+namespace {
+
+enum Column { Name, Amount, Tick, Number };
+
+class Entry : public ReportRecord
+{
+public:
+    Entry(int id, QString name, int amount) : id(id), name(std::move(name)), amount(amount) {}
+
+    ReportCell Cell(int column) const override
+    {
+        ++cellsBuilt;
+        ReportCell cell = column == Name ? ReportCell(name) : column == Amount ? ReportCell(amount) : ReportCell();
+        if (column == Tick)
+            cell.tick = false;
+        cell.showsRowNumber = column == Number;
+        return cell;
+    }
+    qint64 Key() const override { return id; }
+
+    static inline int cellsBuilt = 0;
+    int id;
+    QString name;
+    int amount;
+};
+
+RecordPtr Row(int id, const QString& name, int amount = 0)
+{
+    return std::make_shared<Entry>(id, name, amount);
+}
+
+void Prepare(ReportList& list, int rows = 0)
+{
+    list.SetColumns({{"이름", 100}, {"금액", 80, Qt::AlignRight}, {"선택", 40}, {"No", 40}});
+    std::vector<RecordPtr> records;
+    for (int id = 1; id <= rows; ++id)
+        records.push_back(Row(id, QString::number(id), id * 10));
+    list.SetRecords(records);
+    ShowActive(*list.window());
+}
+
+std::vector<int> Ids(const std::vector<std::shared_ptr<Entry>>& entries)
+{
+    std::vector<int> ids;
+    for (const auto& entry : entries)
+        ids.push_back(entry->id);
+    return ids;
+}
+
+QString TopName(const ReportList& list)
+{
+    return list.View().indexAt({5, 5}).data().toString();
+}
+
+} // namespace
+
+TEST(ReportList, SortsByHeaderClickInKoreanOrderAndByValue)
+{
+    ReportList list;
+    Prepare(list);
+    list.SetRecords(
+        {Row(1, "하나", 900), Row(2, "b", INT_MAX), Row(3, "가나", INT_MIN), Row(4, "B", 900), Row(5, "a")});
+    ClickHeader(list, Name);
+    EXPECT_THAT(ColumnTexts(list, Name), ElementsAre("가나", "하나", "a", "b", "B"));
+    ClickHeader(list, Amount);
+    EXPECT_THAT(Ids(list.Records<Entry>()), ElementsAre(3, 5, 1, 4, 2));
+    ClickHeader(list, Amount);
+    EXPECT_THAT(Ids(list.Records<Entry>()), ElementsAre(2, 1, 4, 5, 3));
+    EXPECT_THAT(ColumnTexts(list, Number), ElementsAre("1", "2", "3", "4", "5"));
+    EXPECT_THAT(list.Selection(), IsEmpty());
+}
+
+TEST(ReportList, StaysConsistentUnderRandomChanges)
+{
+    for (const auto shape : {ReportList::Shape::Flat, ReportList::Shape::Tree}) {
+        ReportList list(shape);
+        Prepare(list);
+        const QAbstractItemModelTester tester(list.View().model(),
+                                              QAbstractItemModelTester::FailureReportingMode::Fatal);
+        std::mt19937 random(7);
+        const auto pick = [&](int count) { return int(random() % count); };
+        const bool flat = shape == ReportList::Shape::Flat;
+        std::map<int, int> amounts;
+        int least = 0;
+        for (int step = 0; step < 700; ++step) {
+            const int id = 1 + pick(25);
+            const int amount = pick(9);
+            std::vector<int> selected = Ids(list.Selection<Entry>());
+            switch (pick(9)) {
+            case 0:
+                list.Remove(id);
+                amounts.erase(id);
+                break;
+            case 1: list.SortBy(pick(3) - 1, Qt::SortOrder(pick(2))); break;
+            case 2:
+                least = pick(3);
+                list.SetFilter([=](const ReportRecord& row) { return static_cast<const Entry&>(row).amount >= least; });
+                list.ExpandAll();
+                break;
+            case 3:
+                if (const auto entry = list.Find<Entry>(id)) {
+                    amounts[id] = entry->amount = amount;
+                    list.Refresh(entry);
+                }
+                break;
+            case 4:
+                if (list.RowCount() > 0)
+                    ClickRow(list, pick(list.RowCount()), Amount, Qt::ControlModifier);
+                continue;
+            default:
+                list.PutChild(flat ? nullptr : list.Find(pick(25)), Row(id, QString::number(pick(9)), amount));
+                amounts[id] = amount;
+            }
+            if (!flat)
+                continue;
+            const auto rows = list.Records<Entry>();
+            ASSERT_EQ(std::ssize(rows), std::ranges::count_if(amounts, [&](auto& at) { return at.second >= least; }));
+            const int sign = list.SortOrder() == Qt::AscendingOrder ? 1 : -1;
+            ASSERT_TRUE(list.SortColumn() != Amount ||
+                        std::ranges::is_sorted(rows, {}, [&](auto& row) { return sign * row->amount; }));
+            std::erase_if(selected, [&](int key) { return !amounts.contains(key) || amounts[key] < least; });
+            ASSERT_EQ(Ids(list.Selection<Entry>()), selected);
+            for (int position = 0; position < std::ssize(rows); ++position) {
+                ASSERT_EQ(rows[position]->amount, amounts[rows[position]->id]);
+                ASSERT_EQ(list.View().selectionModel()->isRowSelected(position),
+                          std::ranges::count(selected, rows[position]->id) == 1);
+            }
+        }
+    }
+}
+
+TEST(ReportList, KeepsTheOperatorsPlaceWhileRowsArriveMoveAndGo)
+{
+    ReportList list;
+    Prepare(list, 5000);
+    list.SortBy(Amount, Qt::AscendingOrder);
+    ClickRow(list, 102);
+    ClickRow(list, 100, Tick, Qt::ControlModifier);
+    list.View().verticalScrollBar()->setValue(99);
+
+    Entry::cellsBuilt = 0;
+    list.Put(Row(9000, "new", 1));
+    list.Put(Row(101, "moved", 99999));
+    list.Remove(5);
+    list.Remove(6);
+    EXPECT_LT(Entry::cellsBuilt, 10) << "an update looks at no other row";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TopName(list), "100");
+    EXPECT_THAT(Ids(list.Selection<Entry>()), ElementsAre(103, 101));
+    EXPECT_THAT(Ids(list.Ticked<Entry>()), ElementsAre(101));
+    EXPECT_EQ(list.CellAt(list.CurrentRow(), Name).text, "moved");
+
+    Prepare(list, 300);
+    EXPECT_EQ(TopName(list), "100");
+    EXPECT_THAT(Ids(list.Selection<Entry>()), ElementsAre(103, 101));
+
+    list.SetMultipleSelection(false);
+    list.SelectRow(0);
+    list.Remove(1);
+    EXPECT_EQ(list.Selected(), nullptr) << "the selection must not slip onto a neighbour";
+}
+
+TEST(ReportList, HandlersMayClearTheListAndStillHoldTheirRow)
+{
+    ReportList list;
+    Prepare(list, 3);
+    QStringList heard;
+    const auto note = [&](const QString& what) {
+        return [&, what](const ReportHit& hit) {
+            if (what != "click")
+                list.Clear();
+            heard << QString("%1 %2/%3").arg(what, hit.As<Entry>()->name).arg(hit.column);
+        };
+    };
+    QObject::connect(&list, &ReportList::Clicked, note("click"));
+    QObject::connect(&list, &ReportList::DoubleClicked, note("double"));
+    QObject::connect(&list, &ReportList::RightClicked, note("right"));
+    DoubleClickRow(list, 1, Amount);
+    Prepare(list, 3);
+    RightClickRow(list, 2);
+    Prepare(list, 3);
+    QObject::connect(&list, &ReportList::SelectionChanged, [&] { list.Clear(); });
+    ClickRow(list, 0);
+    EXPECT_THAT(heard, ElementsAre("click 2/1", "double 2/1", "right 3/0"));
+}
+
+TEST(ReportList, LeavesTabEnterAndLettersToItsWindow)
+{
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    ReportList list;
+    QLineEdit edit;
+    layout->addWidget(&list);
+    layout->addWidget(&edit);
+    Prepare(list, 5);
+    ClickRow(list, 0);
+    Press(Qt::Key_3);
+    EXPECT_EQ(list.CurrentRow(), 0);
+    Press(Qt::Key_End);
+    Press(Qt::Key_Space);
+    EXPECT_THAT(Ids(list.Ticked<Entry>()), ElementsAre(5));
+    Press(Qt::Key_Tab);
+    EXPECT_TRUE(edit.hasFocus());
+    Press(Qt::Key_Backtab);
+    EXPECT_TRUE(list.View().hasFocus());
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST(ReportList, SavesItsLayoutAndIgnoresADamagedOrForeignOne)
+{
+    ReportList list;
+    Prepare(list, 3);
+    list.EnableHeaderMenu();
+    PickFromNextMenu("선택");
+    RightClickHeader(list, Name);
+    static_cast<QTableView&>(list.View()).horizontalHeader()->moveSection(1, 0);
+    static_cast<QTableView&>(list.View()).setColumnWidth(Name, 133);
+    list.SortBy(Amount, Qt::DescendingOrder);
+    list.SaveLayout("Staff");
+
+    ReportList next;
+    Prepare(next, 3);
+    next.LoadLayout("Staff");
+    EXPECT_THAT(next.DisplayedColumns(), ElementsAre(Amount, Name, Number));
+    EXPECT_EQ(next.RevealCell(0, Name).width(), 133);
+    EXPECT_THAT(Ids(next.Records<Entry>()), ElementsAre(3, 2, 1));
+
+    const QString saved = Profile::Read("Staff", "State").toString();
+    for (const QString& bad : {saved.left(60), QString(saved).replace("금액", "잔액"),
+                               QString(saved).replace("\"column\":1", "\"column\":9")}) {
+        Prepare(next, 3);
+        Profile::Write("Staff", "State", bad);
+        next.LoadLayout("Staff");
+        EXPECT_THAT(next.DisplayedColumns(), ElementsAre(Name, Amount, Tick, Number));
+    }
+}
+
+TEST(ReportList, DrawsTotalsAboveShadedRowsThatFillItsWidth)
+{
+    ReportList list;
+    Prepare(list, 30);
+    list.SetFitToWidth(true);
+    list.resize(520, 300);
+    const int topWithoutTotals = list.View().viewport()->y();
+    list.SetTotals({Row(0, "합계", 4650)});
+    list.SortBy(Amount, Qt::DescendingOrder);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list.RowCount(), 30);
+    EXPECT_EQ(list.View().viewport()->y() - topWithoutTotals, list.RevealCell(0, Name).height());
+    EXPECT_EQ(list.RevealCell(0, Number).right() + 1, list.View().viewport()->width());
+    const QImage picture = list.View().viewport()->grab().toImage();
+    EXPECT_EQ(picture.pixelColor(list.RevealCell(0, Name).center()), Qt::white);
+    EXPECT_EQ(picture.pixelColor(list.RevealCell(1, Name).center()), QColor(0xF7, 0xF7, 0xF7));
+}
+
+TEST(ReportList, CountsTheUnfoldedRowsOfATree)
+{
+    ReportList list(ReportList::Shape::Tree);
+    Prepare(list, 2);
+    list.PutChild(list.Find(1), Row(11, "child"));
+    EXPECT_EQ(list.RowCount(), 2);
+    list.ExpandAll();
+    list.SortBy(Amount, Qt::DescendingOrder);
+    EXPECT_THAT(ColumnTexts(list, Name), ElementsAre("2", "1", "child"));
+    ClickRow(list, 2);
+    EXPECT_EQ(list.Selected(), list.Find(11));
+    list.Remove(1);
+    EXPECT_EQ(list.Find(11), nullptr);
+    EXPECT_EQ(list.Selected(), nullptr);
+}
