@@ -1,0 +1,143 @@
+#include "controls/excel/ExcelExport.h"
+
+#include "controls/excel/Workbook.h"
+#include "core/Formatters.h"
+#include "kit/Boxes.h"
+#include "kit/lists/ReportList.h"
+#include "platform/Clock.h"
+#include "platform/Desktop.h"
+#include "platform/Paths.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QProgressDialog>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <numeric>
+
+namespace {
+
+/// Fewer are written before a progress box could be read.
+constexpr size_t kCellsOfLongExport = 100'000;
+constexpr std::chrono::milliseconds kProgressInterval(100);
+
+ExportTable::Value ValueOf(ReportCell cell, bool asText)
+{
+    if (cell.text.isEmpty() && cell.iconMeansYes && !asText)
+        return true;
+    if (const auto number = asText ? std::nullopt : ExportedNumber(cell.text))
+        return *number;
+    return std::move(cell.text);
+}
+
+ExportTable Snapshot(const ReportList& list, const std::vector<int>& columns, const TextColumns& textColumns)
+{
+    ExportTable table;
+    table.cells.reserve((1 + list.Totals().size() + list.RowCount()) * columns.size());
+    for (const int column : columns) {
+        table.textColumns.push_back(textColumns.Contains(column));
+        table.cells.emplace_back(list.Caption(column));
+    }
+    const auto addRow = [&](const ReportRecord& record, const QString& rowNumber) {
+        for (size_t place = 0; place < columns.size(); ++place) {
+            ReportCell cell = record.Cell(columns[place]);
+            if (cell.showsRowNumber)
+                cell.text = rowNumber;
+            table.cells.push_back(ValueOf(std::move(cell), table.textColumns[place]));
+        }
+    };
+    for (const RecordPtr& total : list.Totals())
+        addRow(*total, {});
+    int rowNumber = 0;
+    for (const RecordPtr& record : list.Records())
+        addRow(*record, QString::number(++rowNumber));
+    return table;
+}
+
+QString WriteShowingProgress(const ExportTable& table, const QString& path)
+{
+    std::atomic<int> rowsWritten = 0;
+    if (table.cells.size() < kCellsOfLongExport)
+        return WriteWorkbook(table, path, rowsWritten);
+
+    // The bar's last third stands for packing the file, of which the writer tells nothing.
+    QProgressDialog progress("엑셀 파일을 만드는 중입니다.", QString(), 0, table.RowCount() * 3 / 2);
+    progress.setWindowTitle(ApplicationTitle());
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.show();
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, &progress, [&] { progress.setValue(rowsWritten); });
+    timer.start(kProgressInterval);
+
+    QString failure;
+    const std::unique_ptr<QThread> writer(QThread::create([&] { failure = WriteWorkbook(table, path, rowsWritten); }));
+    QEventLoop loop;
+    QObject::connect(writer.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    writer->start();
+    loop.exec();
+    writer->wait();
+    return failure;
+}
+
+/// Writes the workbook into a folder of its own, which only its owner can enter and which goes again on failure.
+void Export(const ExportTable& table)
+{
+    const QString exports = Paths::CacheFolder() + "/exports";
+    QDir().mkpath(exports);
+    QTemporaryDir folder(exports + "/XXXXXX");
+    QString path;
+    QString failure = folder.errorString();
+    if (folder.isValid()) {
+        const WaitCursor wait;
+        path = folder.filePath(Clock::Now().toString("yyyyMMdd-HHmmss") + ".xlsx");
+        failure = WriteShowingProgress(table, path);
+    }
+    if (!folder.isValid() || !failure.isEmpty()) {
+        Warn("[엑셀] 프로그램 실행시  알수 없는 오류가 발생하였습니다.\n파일을 저장하지 못했습니다: " + failure);
+        return;
+    }
+    folder.setAutoRemove(false);
+    if (!Desktop::Open(QUrl::fromLocalFile(path)))
+        Warn("[엑셀] 프로그램을 실행할 수 없습니다.\n" + path);
+}
+
+/// From the first digit on, where the model's name has ended.
+QString PlateOf(const QString& carName)
+{
+    const auto digit = std::ranges::find_if(carName, [](QChar letter) { return letter >= u'0' && letter <= u'9'; });
+    return digit == carName.end() ? carName : carName.mid(digit - carName.begin());
+}
+
+} // namespace
+
+void ExportReportToExcel(const ReportList& list, const TextColumns& textColumns)
+{
+    Export(Snapshot(list, list.DisplayedColumns(), textColumns));
+}
+
+void ExportListToExcel(const ReportList& list, const TextColumns& textColumns)
+{
+    std::vector<int> columns(list.ColumnCount());
+    std::iota(columns.begin(), columns.end(), 0);
+    Export(Snapshot(list, columns, textColumns));
+}
+
+void ExportPayListToExcel(const std::vector<PayListEntry>& entries, const TextColumns& flags)
+{
+    if (entries.empty())
+        return;
+    const bool amountAsText = flags.Contains(1);
+    ExportTable table{{flags.Contains(0), flags.Contains(0), amountAsText},
+                      {QString("은행"), QString("차량정보"), QString("지급액")}};
+    for (const PayListEntry& entry : entries) {
+        table.cells.emplace_back(entry.account);
+        table.cells.emplace_back(PlateOf(entry.carName));
+        if (amountAsText)
+            table.cells.emplace_back(FormatMoney(entry.paidThousands));
+        else
+            table.cells.emplace_back(entry.paidThousands * 1000.0);
+    }
+    Export(table);
+}

@@ -1,0 +1,84 @@
+#include "controls/excel/ExcelExport.h"
+
+#include "controls/excel/Workbook.h"
+#include "controls/lists/ReportItems.h"
+#include "platform/Paths.h"
+#include "support/Lists.h"
+#include "support/Operator.h"
+#include "support/Workbooks.h"
+
+#include <QDir>
+#include <QHeaderView>
+#include <QProgressDialog>
+#include <QTableView>
+
+namespace {
+
+RecordPtr Row(std::vector<ReportCell> cells)
+{
+    return std::make_shared<ReportRecord>(std::move(cells));
+}
+
+} // namespace
+
+TEST(ExcelExport, HasTheVisibleColumnsAsDisplayedWithTotalsFirst)
+{
+    ReportList list;
+    list.SetColumns({{"No"}, {"숨김"}, {"코드"}, {"금액"}, {"메모"}});
+    list.SetColumnVisible(1, false);
+    static_cast<QTableView&>(list.View()).horizontalHeader()->moveSection(3, 0);
+    ReportCell yes;
+    yes.iconMeansYes = true;
+    list.SetRecords({Row({CMessageRecordItemIndex(), "x", "0012", CMessageRecordItemCNumber(1234567), "=1+1"}),
+                     Row({CMessageRecordItemIndex(), "y", "77", CMessageRecordItemCNumber(-1000), yes})});
+    list.SetTotals({Row({"합계", "", "", CMessageRecordItemCNumber(1233567)})});
+    list.SortBy(3, Qt::AscendingOrder);
+
+    ExportReportToExcel(list, {2});
+    EXPECT_THAT(TakeExportedRows(), ElementsAre("'금액'|'No'|'코드'|'메모'", "1233567|'합계'||", "-1000|1|'77'|True",
+                                                "1234567|2|'0012'|'=1+1'"));
+    ExportListToExcel(list, TextColumns::AllBut({0}));
+    EXPECT_EQ(TakeExportedRows().back(), "2|'x'|'0012'|'1,234,567'|'=1+1'");
+}
+
+TEST(ExcelExport, LeavesAsTextWhatANumberWouldSpoil)
+{
+    EXPECT_EQ(ExportedNumber(u"0"), 0);
+    EXPECT_EQ(ExportedNumber(u"-0.25"), -0.25);
+    EXPECT_EQ(ExportedNumber(u"9,876,543,210"), 9876543210.0);
+    for (const QString text :
+         {"", "-", "홍길동", "12동", "2024-01-05", "2024.01.05", "01012345678", "1234567812345678"})
+        EXPECT_EQ(ExportedNumber(text), std::nullopt) << text.toStdString();
+}
+
+TEST(ExcelExport, PayListHasPlatesAndWon)
+{
+    ExportPayListToExcel({});
+    EXPECT_THAT(TakeDesktopRequests(), IsEmpty());
+    ExportPayListToExcel({{"0123", "소나타 12가3456", 15}, {"국민 1", "그랜저", 3'000'000}});
+    EXPECT_THAT(TakeExportedRows(),
+                ElementsAre("'은행'|'차량정보'|'지급액'", "'0123'|'12가3456'|15000", "'국민 1'|'그랜저'|3000000000"));
+}
+
+TEST(ExcelExport, ALongOneShowsProgressAndOutlivesItsRows)
+{
+    ReportList list;
+    list.SetColumns(std::vector<ReportColumn>(50, {"값"}));
+    for (int row = 0; row < 2000; ++row)
+        list.Put(Row(std::vector<ReportCell>(50, row)));
+    OnNextDialog<QProgressDialog>([&](QProgressDialog&) { list.Clear(); });
+    ExportReportToExcel(list);
+    EXPECT_EQ(list.RowCount(), 0);
+    EXPECT_EQ(TakeExportedRows().size(), 2001u);
+}
+
+TEST(ExcelExport, SaysSoWhenItCannotWrite)
+{
+    QFile obstacle(Paths::CacheFolder() + "/exports");
+    QDir(obstacle.fileName()).removeRecursively();
+    ASSERT_TRUE(obstacle.open(QFile::WriteOnly));
+    ExportPayListToExcel({{"1", "2", 3}});
+    obstacle.remove();
+    EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("저장하지 못했습니다")));
+    EXPECT_THAT(TakeDesktopRequests(), IsEmpty());
+}

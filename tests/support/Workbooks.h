@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+/// Reads back, with an independent reader, the one workbook opened since the last `TakeDesktopRequests`.
+/// One text for each row, its cells joined by "|": texts in single quotes, numbers and True bare, empty cells empty.
+std::vector<QString> TakeExportedRows();
