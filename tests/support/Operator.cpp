@@ -4,6 +4,7 @@
 #include "platform/InputMethod.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -112,6 +113,12 @@ class DeskListener : public testing::EmptyTestEventListener
         g_desk.reset();
     }
 };
+
+/// A test never lets the event loop sleep, and that is when buttons catch up with their commands' rules.
+void FallIdle()
+{
+    emit QAbstractEventDispatcher::instance()->aboutToBlock();
+}
 
 bool Pick(QMenu& menu, const QString& text)
 {
@@ -253,6 +260,7 @@ void Press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 
 QAbstractButton& ButtonIn(QWidget& window, const QString& caption)
 {
+    FallIdle();
     QAbstractButton* found = nullptr;
     for (auto* button : window.findChildren<QAbstractButton*>()) {
         const QString text = button->text().remove('&').replace('\n', ' ');
@@ -277,7 +285,12 @@ void Click(QWidget& window, const QString& caption)
 
 bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit)
 {
-    return QTest::qWaitFor(condition, static_cast<int>(limit.count()));
+    return QTest::qWaitFor(
+        [&] {
+            FallIdle();
+            return condition();
+        },
+        static_cast<int>(limit.count()));
 }
 
 void InstallOperator()

@@ -11,11 +11,14 @@ class QMenu;
 
 struct MenuItem
 {
+    enum class Kind { Command, Submenu, Separator };
+
     MenuItem(CommandId id, QString text, QString icon = {});
     /// A submenu.
     MenuItem(QString text, std::vector<MenuItem> items);
     static MenuItem Separator();
 
+    Kind kind = Kind::Command;
     CommandId id = 0;
     QString text;
     QString icon; ///< a name for `Theme::Icon`

@@ -5,6 +5,11 @@
 
 #include <QWidget>
 
+class QBoxLayout;
+class QStackedWidget;
+class RibbonPanel;
+struct RibbonItem;
+
 /// One control of a ribbon group, as declared. Small controls stack three high.
 /// Buttons, check boxes and radio buttons run their command when clicked and show its check rule; a combo runs it
 /// when the operator picks an item, an edit on Enter. Combos, edits and dates need no handler to be enabled.
@@ -49,10 +54,15 @@ struct RibbonGroup
 };
 
 /// One tab's controls, as its view reads and changes them. Asking for a control that the tab lacks is a bug.
+/// Where an id stands twice, the setters reach both and the getters prefer the one on display. Show, hide and
+/// disable a control through the tab, never through its widget.
 class RibbonTab : public QWidget
 {
     Q_OBJECT
 public:
+    RibbonTab(CommandRouter& router, const std::vector<RibbonGroup>& groups);
+    ~RibbonTab() override;
+
     ChoiceField& Combo(CommandId id) const;
     TextField& Edit(CommandId id) const;
     DateField& Date(CommandId id) const;
@@ -63,6 +73,28 @@ public:
     void SetControlEnabled(CommandId id, bool enabled);
     void SetCaption(CommandId id, const QString& caption);
     void SetGroupVisible(CommandId groupId, bool visible);
+
+protected:
+    void resizeEvent(QResizeEvent*) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    friend class Ribbon;
+
+    template <class Widget>
+    Widget& WidgetOf(CommandId id) const;
+    void Change(CommandId id, const std::function<void(RibbonItem&)>& change);
+    void Follow();
+    void Arrange();
+    void ScrollBy(int pixels);
+
+    CommandRouter& m_router;
+    QWidget* m_viewport;
+    QWidget* m_strip;
+    QAbstractButton* m_scrollLeft;
+    QAbstractButton* m_scrollRight;
+    std::vector<RibbonPanel*> m_panels;
+    bool m_current = false;
 };
 
 /// The band of tabs at the top of the main window. A tab too wide for the window scrolls.
@@ -88,5 +120,26 @@ public:
     void ChooseTab(int id);
 
 signals:
+    /// Also for the tab that is already current: another view may be on display.
     void TabChosen(int id);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    struct Entry
+    {
+        QAbstractButton* button;
+        RibbonTab* tab;
+    };
+
+    void Display(int id);
+
+    CommandRouter& m_router;
+    QBoxLayout* m_tabRow;
+    QBoxLayout* m_corner;
+    QStackedWidget* m_band;
+    QAbstractButton* m_applicationButton = nullptr;
+    std::map<int, Entry> m_tabs;
+    int m_currentId = 0;
 };

@@ -12,4 +12,7 @@ public:
     ToolBar(CommandRouter& router, const std::vector<MenuItem>& items);
 
     void SetItems(const std::vector<MenuItem>& items);
+
+private:
+    CommandRouter& m_router;
 };

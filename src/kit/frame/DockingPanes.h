@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QSize>
+#include <QWidget>
 
+#include <map>
+
+class QDockWidget;
 class QMainWindow;
 
 /// The docking panes of a main window, known by number. They start closed.
@@ -28,4 +33,14 @@ public:
     /// Named layouts in the profile. A missing or damaged one changes nothing.
     void SaveLayout(const QString& name) const;
     bool LoadLayout(const QString& name);
+
+private:
+    struct Pane
+    {
+        QDockWidget* dock;
+        QPointer<QWidget> content;
+    };
+
+    QMainWindow& m_frame;
+    std::map<int, Pane> m_panes;
 };

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QFrame>
+#include <QPropertyAnimation>
+#include <QTimer>
 
 #include <chrono>
+
+class QLabel;
 
 /// A notice that slides in at the corner of its owner, takes no focus, and leaves on a click or by itself.
 class NoticePopup : public QFrame
@@ -14,4 +18,14 @@ public:
     /// Replaces the notice on display, if there is one. All three are plain text.
     void Show(const QString& title, const QString& sender, const QString& message,
               std::chrono::milliseconds duration = std::chrono::seconds(15));
+
+protected:
+    void mousePressEvent(QMouseEvent*) override;
+
+private:
+    QLabel* m_title;
+    QLabel* m_sender;
+    QLabel* m_message;
+    QPropertyAnimation m_slide;
+    QTimer m_expiry;
 };

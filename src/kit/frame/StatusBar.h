@@ -2,6 +2,10 @@
 
 #include <QStatusBar>
 
+#include <vector>
+
+class QLabel;
+
 /// A status bar of text panes, known by position. A right click offers to hide and show them by caption.
 class StatusBar : public QStatusBar
 {
@@ -15,4 +19,16 @@ public:
 
     void SetPaneText(int index, const QString& text);
     QString PaneText(int index) const;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    struct Pane
+    {
+        QString caption;
+        QLabel* label;
+    };
+
+    std::vector<Pane> m_panes;
 };

@@ -1,0 +1,87 @@
+#include "kit/commands/Ribbon.h"
+#include "support/Operator.h"
+
+#include <QApplication>
+
+namespace {
+
+using Control = RibbonControl;
+enum { Search = 1, Kind, Word, Retired, Mine, First = 100, Second };
+
+class RibbonTest : public testing::Test
+{
+protected:
+    CommandTarget view;
+    CommandRouter router{{&view}};
+    Ribbon ribbon{router};
+    RibbonTab& tab = ribbon.AddTab(
+        First, "접수 화면", Ribbon::TabColour::Blue,
+        {{First,
+          "조회",
+          {Control::Combo(Kind, "타입", 60, {"연락처", "현금+법인후불"}), Control::Edit(Word, "기사/사번", 60),
+           Control::Check(Retired, "퇴사자"), Control::Large(Search, "검색", "edit-find")}},
+         {Second, "기타", {Control::Large(Search, "검색", "edit-find"), Control::Small(Mine, "본인콜")}}});
+};
+
+TEST_F(RibbonTest, ControlsRunAndFollowTheirCommands)
+{
+    std::vector<int> ran;
+    bool mine = false;
+    for (const int id : {Search, Kind, Word})
+        view.On(id, [&, id] { ran.push_back(id); });
+    view.On(Mine, [&] { mine = !mine; }).CheckedWhen([&] { return mine; });
+    ShowActive(ribbon);
+
+    Click(ribbon, "검색");
+    QTest::keyClick(&tab.Combo(Kind), Qt::Key_Down);
+    QTest::keyClick(&tab.Edit(Word), Qt::Key_Return);
+    Click(ribbon, "본인콜");
+    EXPECT_THAT(ran, ElementsAre(Search, Kind, Word));
+    EXPECT_TRUE(tab.ButtonOf(Mine).isChecked());
+    EXPECT_FALSE(tab.ButtonOf(Retired).isEnabled());
+
+    tab.SetControlEnabled(Search, false);
+    tab.SetGroupVisible(First, false);
+    router.Refresh();
+    EXPECT_TRUE(tab.ButtonOf(Search).isVisible()) << "of two with one id, the one on display";
+    EXPECT_FALSE(tab.ButtonOf(Search).isEnabled());
+}
+
+TEST_F(RibbonTest, ATabThatIsPutAwayKeepsItsTicks)
+{
+    CommandTarget other;
+    view.On(Retired, [] {});
+    other.On(Retired, [] {}).CheckedWhen([] { return false; });
+    ribbon.AddTab(Second, "기사 관리", Ribbon::TabColour::Yellow, {});
+    QObject::connect(&ribbon, &Ribbon::TabChosen, [&](int id) { router.SetChain({id == First ? &view : &other}); });
+    ShowActive(ribbon);
+
+    Click(ribbon, "퇴사자");
+    Click(ribbon, "기사 관리");
+    EXPECT_EQ(ribbon.CurrentTab(), Second);
+    ribbon.ChooseTab(First);
+    EXPECT_TRUE(tab.ButtonOf(Retired).isChecked());
+
+    ribbon.SetTabEnabled(Second, false);
+    ribbon.ChooseTab(Second);
+    EXPECT_EQ(ribbon.CurrentTab(), First);
+}
+
+TEST_F(RibbonTest, NothingIsClippedAndTheWheelReachesTheFarEnd)
+{
+    ribbon.resize(250, 130);
+    ShowActive(ribbon);
+    tab.SetCaption(Kind, "아주 길어진 이름표");
+    EXPECT_EQ(tab.Combo(Kind).x(), tab.Edit(Word).x());
+    for (const QLabel* label : tab.findChildren<QLabel*>())
+        EXPECT_GE(label->width(), label->sizeHint().width());
+
+    EXPECT_TRUE(tab.ButtonOf(Mine).visibleRegion().isEmpty());
+    QWheelEvent turn({}, {}, {}, {0, -1200}, {}, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&tab.Combo(Kind), &turn);
+    EXPECT_EQ(tab.Combo(Kind).Value(), 0);
+    QApplication::sendEvent(&tab, &turn);
+    EXPECT_EQ(tab.ButtonOf(Mine).visibleRegion(), QRegion(tab.ButtonOf(Mine).rect()));
+}
+
+} // namespace
