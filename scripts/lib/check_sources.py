@@ -14,7 +14,8 @@ def includes_go_down():
         folder = path.parts[1]
         allowed = FOLDERS[: FOLDERS.index(folder) + 1] if folder in FOLDERS else []
         for included in re.findall(r'^#include "([^"]+)"', text, re.M):
-            if not included.endswith(".moc") and (included.split("/")[0] not in allowed or ".." in included):
+            generated = included.endswith(".moc") or included == f"moc_{path.stem}.cpp"
+            if not generated and (included.split("/")[0] not in allowed or ".." in included):
                 yield f"{path}: may not include {included}"
 
 
