@@ -1,6 +1,9 @@
 #pragma once
 
-#include <QWidget>
+#include "kit/forms/Fields.h"
+
+#include <QPointer>
+#include <QTreeWidget>
 
 #include <functional>
 
@@ -8,6 +11,9 @@
 struct PropertyItem
 {
     enum class Kind { Text, Integer, YesNo, Masked, Choice, EditableChoice, Date, Lookup };
+
+    static constexpr const char* kYes = "예";
+    static constexpr const char* kNo = "아니오";
 
     static PropertyItem Text(int id, QString caption, QString value);
     static PropertyItem Integer(int id, QString caption, int value);
@@ -47,13 +53,14 @@ struct PropertyCategory
 };
 
 /// Captions and values in two columns, with the selected line's description underneath.
-class PropertyGrid : public QWidget
+class PropertyGrid : public QWidget, public CheckedField
 {
     Q_OBJECT
 public:
     enum class Order { ByCategory, Alphabetical };
 
     PropertyGrid();
+    ~PropertyGrid() override;
 
     /// Replaces everything; the order and the scroll position stay.
     void SetCategories(std::vector<PropertyCategory> categories);
@@ -68,4 +75,39 @@ public:
     void SetText(int id, const QString& value);
     /// The id of the line with that caption; 0 when there is none.
     int IdOf(const QString& caption) const;
+    /// Puts the operator on that line.
+    void Select(int id);
+
+    QString Complaint() const override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Line
+    {
+        PropertyItem* item;
+        const PropertyCategory* category;
+        QTreeWidgetItem* row = nullptr;
+    };
+
+    const Line* Find(int id) const;
+    void Rebuild();
+    QTreeWidgetItem* AddHeading(const PropertyCategory& category);
+    void Enter(QTreeWidgetItem* row);
+    void Leave();
+    void OpenEditor(const Line& line, bool focus);
+    /// True when the editor had the focus.
+    bool CloseEditor();
+    void Store(const Line& line, const QString& value);
+    void PressLookupButton();
+
+    std::vector<PropertyCategory> m_categories;
+    std::vector<Line> m_lines;
+    Order m_order = Order::ByCategory;
+    const Line* m_edited = nullptr;
+    QPointer<QWidget> m_editor;
+    int m_editorTurn = 0;
+    QTreeWidget m_tree;
+    Label m_description;
 };

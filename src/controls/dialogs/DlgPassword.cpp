@@ -1,0 +1,16 @@
+#include "controls/dialogs/DlgPassword.h"
+
+#include "kit/Theme.h"
+
+CDlgPassword::CDlgPassword(QWidget* parent) : Dialog("비밀번호 확인", parent)
+{
+    SetBackground(Theme::kDialogBackground);
+    SetBody(Column{"선택하신 작업을 위해서 비밀번호를 입력하여 주십시오.", m_password,
+                   Row{Stretch, AcceptButton("확인(&O)"), RejectButton("취소(&C)")}});
+}
+
+bool CDlgPassword::OnCancel()
+{
+    m_password.SetValue({});
+    return true;
+}

@@ -1,0 +1,119 @@
+#include "controls/edits/ACEdit.h"
+
+#include "kit/Theme.h"
+#include "platform/InputMethod.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+constexpr int kLargestPlainPoints = 14;
+constexpr int kFocusLift = 10;
+
+} // namespace
+
+CACEdit::CACEdit()
+{
+    OnChange([this] { OnTextChange(); });
+    OnFocusIn([this] { ShowBackground(true); });
+    OnFocusOut([this] {
+        ShowBackground(false);
+        HideList();
+    });
+    connect(&m_list, &CACListWnd::Clicked, this, &CACEdit::Accept);
+}
+
+void CACEdit::Init(int fontPoints, const QColor& background)
+{
+    setFont(Theme::Font("굴림체", fontPoints * 96 / 72, fontPoints > kLargestPlainPoints));
+    m_background = background;
+    ShowBackground(hasFocus());
+}
+
+void CACEdit::SetSuggestions(std::vector<CAData> suggestions)
+{
+    m_suggestions = std::move(suggestions);
+}
+
+void CACEdit::AddSuggestion(const QString& text, int data)
+{
+    m_suggestions.push_back({text, data});
+}
+
+void CACEdit::SetText(const QString& text)
+{
+    SetValue(text);
+    HideList();
+    // Two entries may share a text: the one already chosen stays chosen.
+    const auto chosen = [&](const CAData& entry) { return entry.text == text && entry.data == m_selectedData; };
+    if (std::ranges::none_of(m_suggestions, chosen)) {
+        const auto same = std::ranges::find(m_suggestions, text, &CAData::text);
+        m_selectedData = same == m_suggestions.end() ? -1 : same->data;
+    }
+}
+
+QString CACEdit::GetText() const
+{
+    return Value().trimmed();
+}
+
+bool CACEdit::event(QEvent* event)
+{
+    // Here, since Tab never gets as far as keyPressEvent.
+    if (event->type() == QEvent::KeyPress && HandleKey(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return TextField::event(event);
+}
+
+bool CACEdit::HandleKey(const QKeyEvent& key)
+{
+    if (key.modifiers() & ~Qt::KeypadModifier)
+        return false;
+    if (IsEnterKey(key) || key.key() == Qt::Key_Tab) {
+        Accept();
+    } else if (m_list.isVisible() && key.key() == Qt::Key_Escape) {
+        InputMethod::Commit();
+        HideList();
+        focusNextChild();
+    } else if (m_list.isVisible() && m_list.SelectByKey(key.key())) {
+        TakeSelection();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void CACEdit::OnTextChange()
+{
+    m_list.Search(m_suggestions, Value());
+    m_selectedData = m_list.GetSelectedData();
+}
+
+void CACEdit::TakeSelection()
+{
+    m_selectedData = m_list.GetSelectedData();
+    SetValue(m_list.GetSelectedText());
+}
+
+void CACEdit::Accept()
+{
+    if (m_list.isVisible())
+        TakeSelection();
+    else
+        InputMethod::Commit();
+    HideList();
+    const QPointer alive(this);
+    emit Accepted(m_selectedData);
+    if (alive && window()->focusWidget() == this)
+        focusNextChild();
+}
+
+void CACEdit::ShowBackground(bool focused)
+{
+    if (!m_background.isValid())
+        return;
+    const auto lift = [&](int part) { return std::min(part + (focused ? kFocusLift : 0), 255); };
+    SetColours({lift(m_background.red()), lift(m_background.green()), lift(m_background.blue())});
+}

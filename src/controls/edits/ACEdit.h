@@ -1,0 +1,44 @@
+#pragma once
+
+#include "controls/edits/ACListWnd.h"
+#include "kit/forms/Fields.h"
+
+/// An edit that suggests entries while the operator types, even in the middle of a syllable.
+class CACEdit : public TextField
+{
+    Q_OBJECT
+public:
+    CACEdit();
+
+    /// Bold above 14 points. The background is a little lighter while the edit has the focus.
+    void Init(int fontPoints, const QColor& background);
+    void SetSuggestions(std::vector<CAData> suggestions);
+    void AddSuggestion(const QString& text, int data);
+
+    /// Shows a text without opening the list; the suggestion of that very text becomes the selected one.
+    void SetText(const QString& text);
+    /// Trimmed.
+    QString GetText() const;
+    /// The value of the accepted or highlighted suggestion; -1 when there is none.
+    int SelectedData() const { return m_selectedData; }
+    void HideList() { m_list.hide(); }
+
+signals:
+    /// Enter, Tab or a click. Afterwards the focus moves on, unless a receiver has put it elsewhere.
+    void Accepted(int data);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    bool HandleKey(const QKeyEvent& key);
+    void OnTextChange();
+    void TakeSelection();
+    void Accept();
+    void ShowBackground(bool focused);
+
+    std::vector<CAData> m_suggestions;
+    CACListWnd m_list{*this};
+    QColor m_background;
+    int m_selectedData = -1;
+};

@@ -1,0 +1,128 @@
+#include "controls/dialogs/DlgPassword.h"
+#include "controls/dialogs/DlgProgress.h"
+#include "controls/dialogs/DlgShortSet.h"
+#include "controls/edits/ACEdit.h"
+#include "controls/edits/CEdit.h"
+#include "controls/edits/CellChar.h"
+#include "controls/edits/ColorStatic.h"
+#include "controls/edits/IconComboBox.h"
+#include "platform/Profile.h"
+#include "support/Operator.h"
+#include "support/Screens.h"
+
+#include <QApplication>
+
+namespace {
+
+const std::vector<CAData> kPlaces{{"김포시", 2}, {"김천시", 1}, {"이곡동", 3}, {"강남", 4},  {"가나다", 5},
+                                  {"가격", 6},   {"가래", 7},   {"가방", 8},   {"과천", 9},  {"귀가", 10},
+                                  {"달걀", 11},  {"갑사", 12},  {"xABCx", 13}};
+
+void OpenMenu(QWidget& edit)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, {}, edit.mapToGlobal(QPoint()));
+    QApplication::sendEvent(&edit, &event);
+}
+
+} // namespace
+
+TEST(Autocomplete, TheLastCharacterMatchesWhatItCouldStillBecome)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"ㄱ", "가격 가나다 가래 가방 갑사 강남 과천 귀가 김천시 김포시"},
+        {"가", "가격 가나다 가래 가방 갑사 강남"},
+        {"김ㅊ", "김천시"}, {"천시", "김천시"}, {"고", "과천"}, {"구", "귀가"}, {"각", "가격"}, {"간", "가나다"},
+        {"갈", "가래"}, {"갑", "가방 갑사"}, {"닭", "달걀"}, {"값", "갑사"}, {"abc", "xABCx"}, {"ㄳ", ""}, {"ㅏ", ""},
+        {"강남ㄱ", ""},
+    };
+    for (const auto& [typed, expected] : cases) {
+        QStringList found;
+        for (const CAData& match : MatchingSuggestions(kPlaces, typed))
+            found << match.text;
+        EXPECT_EQ(found.join(' '), expected) << typed.toStdString();
+    }
+}
+
+TEST(Autocomplete, SuggestsDuringACompositionAndAcceptsByKeyOrClick)
+{
+    QWidget window;
+    CACEdit edit;
+    TextField next;
+    Column{edit, next}.Fill(window);
+    edit.SetSuggestions(kPlaces);
+    std::vector<int> accepted;
+    QObject::connect(&edit, &CACEdit::Accepted, [&](int data) { accepted.push_back(data); });
+    ShowActive(window);
+    auto& list = *edit.findChild<CACListWnd*>();
+
+    Compose(edit, "김");
+    QApplication::processEvents();
+    EXPECT_TRUE(list.isVisible() && edit.hasFocus());
+    EXPECT_EQ(edit.text(), "") << "the syllable is still open";
+    Press(Qt::Key_Up);
+    EXPECT_EQ(edit.Value(), "김포시");
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(!list.isVisible() && next.hasFocus());
+    EXPECT_EQ(edit.GetText(), "김포시");
+
+    Retype(edit, "갑");
+    auto& rows = *list.findChild<QListWidget*>();
+    QTest::mouseClick(rows.viewport(), Qt::LeftButton, {}, rows.visualItemRect(rows.item(1)).center());
+    EXPECT_EQ(edit.GetText(), "갑사");
+
+    Retype(edit, "");
+    Press(Qt::Key_Return);
+    EXPECT_THAT(accepted, ElementsAre(2, 12, -1));
+
+    Type(edit, "가");
+    window.move(300, 300);
+    EXPECT_TRUE(WaitUntil([&] { return !list.isVisible(); }));
+}
+
+TEST(PresetEdit, StoresPresetsOnlyOnOkAndPastesThem)
+{
+    CCEdit edit;
+    ShowActive(edit);
+    for (const bool ok : {false, true}) {
+        bool answered = false;
+        PickFromNextMenu("단축키 설정");
+        OnNextDialog<CDlgShortSet>([&](CDlgShortSet& dialog) {
+            Type(Child<TextField>(dialog, 3), "정문 앞");
+            Click(dialog, ok ? "확인" : "취소");
+            answered = true;
+        });
+        OpenMenu(edit);
+        ASSERT_TRUE(WaitUntil([&] { return answered; }));
+        EXPECT_EQ(Profile::Read("Setting", "SHORT_3").toString(), ok ? "정문 앞" : "");
+    }
+    Type(edit, "역 ");
+    PickFromNextMenu("정문");
+    OpenMenu(edit);
+    EXPECT_TRUE(WaitUntil([&] { return edit.Value() == "역 정문 앞"; }));
+}
+
+TEST(ControlScreens, EditsAndSmallDialogs)
+{
+    QWidget window;
+    CACEdit company;
+    company.Init(12, Qt::white);
+    company.SetSuggestions(kPlaces);
+    const QColor colours[] = {Qt::white, Qt::cyan};
+    Column{company, new CCEdit(true),
+           Row{new CCellChar(u'★'), new CColorStatic("거점미등록", Qt::white, Qt::red), new CIconComboBox(colours)}}
+        .Fill(window);
+    Inspect(window, "small-controls");
+    Type(company, "가");
+    Inspect(*company.findChild<CACListWnd*>(), "suggestions");
+
+    CDlgShortSet presets;
+    Inspect(presets, "preset-texts");
+    CDlgProgress progress;
+    progress.SetPosition(40);
+    Inspect(progress, "progress");
+    CDlgPassword password;
+    Inspect(password, "password");
+    Type(Child<TextField>(password), "secret");
+    Click(password, "취소");
+    EXPECT_EQ(password.GetPassword(), "");
+}
