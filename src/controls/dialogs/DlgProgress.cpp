@@ -7,7 +7,7 @@ CDlgProgress::CDlgProgress(QWidget* parent) : Dialog("처리중 입니다.", par
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAttribute(Qt::WA_ShowWithoutActivating);
     m_bar.setValue(0);
-    SetBody(Column{m_caption, Grow(Width(m_bar, 380))});
+    SetBody(Column{m_caption, Row{Grow(Width(m_bar, 380))}});
 }
 
 void CDlgProgress::SetRange(int first, int last)

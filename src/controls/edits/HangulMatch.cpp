@@ -60,7 +60,8 @@ int FindWithHangulTail(QStringView text, QStringView typed)
     const int start = head.isEmpty() ? 0 : int(text.indexOf(head));
     const QChar last = typed.back();
     const int span = IsLetter(last) ? kPerInitial : FinalOf(last) == 0 ? kPerVowel : 1;
-    return start >= 0 && MatchHangulTail(text, JamoInitialToSyllable(last), start + int(head.size()), span) ? start : -1;
+    return start >= 0 && MatchHangulTail(text, JamoInitialToSyllable(last), start + int(head.size()), span) ? start
+                                                                                                            : -1;
 }
 
 bool MatchHangulTail(QStringView text, QChar syllable, int position, int span)

@@ -32,14 +32,15 @@ bool IsEnterKey(const QKeyEvent& event)
 bool CheckFields(QWidget& window)
 {
     InputMethod::Commit();
-    QWidget* top = window.window();
-    for (QWidget* widget = top->nextInFocusChain(); widget != top; widget = widget->nextInFocusChain()) {
+    QWidget* widget = window.window();
+    do {
         const auto* field = dynamic_cast<CheckedField*>(widget);
-        if (!field || !window.isAncestorOf(widget) || !IsWithinReach(*widget, window))
-            continue;
-        if (const QString complaint = field->Complaint(); !complaint.isEmpty())
-            return Refuse(*widget, complaint, {}, Box::Icon::Warning);
-    }
+        if (field && window.isAncestorOf(widget) && IsWithinReach(*widget, window)) {
+            if (const QString complaint = field->Complaint(); !complaint.isEmpty())
+                return Refuse(*widget, complaint, {}, Box::Icon::Warning);
+        }
+        widget = widget->nextInFocusChain();
+    } while (widget != window.window());
     return true;
 }
 
