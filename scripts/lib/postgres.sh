@@ -60,3 +60,10 @@ start_throwaway_server() {
     use_server "$KORVEL_TEST_SERVER"
     PGDATABASE=sample scripts/db sample >/dev/null
 }
+
+# Where this user's own server lives. The postgres user cannot enter root's home, so root's lies under /var/lib.
+private_server_folder() {
+    local folder=${KORVEL_HOME:-${XDG_STATE_HOME:-$HOME/.local/state}/korvel}/postgres
+    ((EUID != 0)) || folder=/var/lib/korvel/$(echo "$folder" | cksum | cut -d' ' -f1)
+    echo "$folder"
+}

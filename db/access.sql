@@ -1,0 +1,33 @@
+-- What the program's role may do. Applied afresh by every deploy.
+
+REVOKE ALL ON ALL TABLES IN SCHEMA dbo FROM korvel;
+GRANT USAGE ON SCHEMA dbo TO korvel;
+GRANT USAGE, CREATE ON SCHEMA senddata TO korvel;
+
+-- It calls the procedures (bp_, br_, rp_, tp_, wgm_), which run with their owner's rights, as triggers (tg_) do.
+-- Their parts (fn_) are closed to it.
+DO $$
+DECLARE
+    f record;
+BEGIN
+    FOR f IN SELECT oid::regprocedure AS signature, proname FROM vwOwnFunctions LOOP
+        EXECUTE format('REVOKE ALL ON FUNCTION %s FROM PUBLIC', f.signature);
+        IF f.proname !~ '^fn_' THEN
+            EXECUTE format('ALTER FUNCTION %s SECURITY DEFINER SET search_path = dbo, pg_temp', f.signature);
+        END IF;
+        IF f.proname ~ '^(bp|br|rp|tp|wgm)_' THEN
+            EXECUTE format('GRANT EXECUTE ON FUNCTION %s TO korvel', f.signature);
+        END IF;
+    END LOOP;
+END $$;
+
+-- Its plain statements.
+GRANT SELECT ON tbVersion, tbCompany, tbCompanyGroup, tbInGroup, tbChild, tbCost, tbCostLocate, tbAddr, tbNotice,
+    tbRider, tbCustomer, tbOrder, tbTongjang, tbSmscoin TO korvel;
+GRANT INSERT ON tbLogRider, tbLogRiderBH, tbAddr, tbInGroup TO korvel;
+GRANT INSERT (tbID, tbKind, isPda, IsSend, CoID, GroupID) ON tbLog TO korvel;
+GRANT UPDATE (Name, TelNum, Remark, AType, UserID) ON tbAddr TO korvel;
+GRANT UPDATE (MasterHp) ON tbInGroup TO korvel;
+GRANT UPDATE (MSG) ON tbNotice TO korvel;
+GRANT UPDATE (Color0, Color1, Color2, Color3, Color4, Color5, Color6, Color7) ON tbCompany TO korvel;
+GRANT SELECT (NID), UPDATE (State, memo) ON tbAuthNew TO korvel;

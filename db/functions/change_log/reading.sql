@@ -1,0 +1,32 @@
+-- Numbers the committed rows that have no number yet, and gives the last number.
+-- A sequence would not do: transactions commit in another order than they draw numbers, and a reader would pass over
+-- the late ones. Here one reader numbers at a time, and holds the lock until its numbers are visible.
+CREATE FUNCTION bp_GetLogPosition() RETURNS integer
+LANGUAGE plpgsql SET enable_seqscan = off AS $$
+BEGIN
+    IF EXISTS (SELECT FROM tbLog WHERE LogID IS NULL) THEN
+        PERFORM pg_advisory_xact_lock('tbLog'::regclass::bigint);
+        WITH numbered AS (
+            UPDATE tbLog l
+            SET LogID = (SELECT LogID FROM tbLogPosition) + fresh.Place,
+                CallGroup = coalesce((SELECT CoGroup FROM tbCompany c WHERE c.CoID = l.CoID), 0)
+            FROM (SELECT ctid, row_number() OVER (ORDER BY NID) AS Place FROM tbLog WHERE LogID IS NULL) fresh
+            WHERE l.ctid = fresh.ctid
+            RETURNING l.LogID
+        )
+        UPDATE tbLogPosition SET LogID = greatest(LogID, (SELECT max(LogID) FROM numbered));
+    END IF;
+    RETURN (SELECT LogID FROM tbLogPosition);
+END $$;
+
+-- The rows after p_after that concern a call group, or, with p_all, any.
+CREATE FUNCTION bp_NextLogID3(p_group integer, p_after integer, p_all integer)
+RETURNS TABLE (LogID integer, CoID integer, TargetID integer, Kind integer, GroupID integer)
+LANGUAGE sql SET enable_seqscan = off AS $$
+    SELECT bp_GetLogPosition();
+
+    SELECT LogID, CoID, tbID, tbKind, GroupID FROM tbLog WHERE p_all <> 0 AND LogID > p_after
+    UNION ALL
+    SELECT LogID, CoID, tbID, tbKind, GroupID FROM tbLog WHERE p_all = 0 AND CallGroup IN (0, p_group) AND LogID > p_after
+    ORDER BY 1;
+$$;

@@ -1,0 +1,35 @@
+-- An operator books money that a rider paid in (or, when negative, was paid out).
+-- For a rider outside the acting company's in-group the company pays from its call money, and may not deduct:
+-- -1 refuses a deduction, -2 says the call money is short. Any other failure raises, as callers take other answers
+-- for success.
+CREATE FUNCTION bp_RSaveMoney(p_rider integer, p_kind integer, p_amount integer, p_company integer,
+                              p_in_group integer, p_user text, p_memo text, p_code text) RETURNS integer
+LANGUAGE plpgsql AS $$
+DECLARE
+    rider record;
+    call_money integer;
+BEGIN
+    SELECT r.RCoID, r.RNum, r.RName, c.CoInGroup INTO rider
+    FROM tbRider r JOIN tbCompany c ON c.CoID = r.RCoID
+    WHERE r.RiderID = p_rider
+    FOR NO KEY UPDATE OF r;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION '기사를 찾을 수 없습니다.';
+    END IF;
+
+    IF rider.CoInGroup <> p_in_group THEN
+        IF p_amount < 0 THEN
+            RETURN -1;
+        END IF;
+        SELECT CallMoney INTO STRICT call_money FROM tbCompany WHERE CoID = p_company FOR NO KEY UPDATE;
+        IF call_money < p_amount THEN
+            RETURN -2;
+        END IF;
+        INSERT INTO tbCallMoney (CoID, Kind, Amount, OtherCoID, UserID, Memo)
+        VALUES (p_company, 10 /* 기사충전 */, -p_amount, rider.RCoID, p_user, format('%s-%s', rider.RNum, rider.RName));
+    END IF;
+
+    INSERT INTO tbTongjang (RiderID, Type, Price, CoID, CoUID, Remark, tCode)
+    VALUES (p_rider, p_kind, p_amount, p_company, p_user, p_memo, p_code);
+    RETURN 1;
+END $$;

@@ -1,0 +1,71 @@
+-- Riders, customers and orders, as many as :riders, :customers, :orders (tonight's) and :past_orders say.
+-- Everything follows from the row's number, so the same sizes always give the same office.
+
+CREATE FUNCTION pg_temp.person(n integer) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+    SELECT substr('김이박최정강조윤장임한', n % 11 + 1, 1) || substr('민서도하지준수현영태상미재', n % 13 + 1, 1)
+        || substr('호연우진석희철', n % 7 + 1, 1)
+$$;
+
+-- Six in every ten belong to the top company, the rest to the companies below it.
+CREATE FUNCTION pg_temp.company(n integer) RETURNS integer LANGUAGE sql IMMUTABLE AS $$
+    SELECT (ARRAY[1, 1, 1, 1, 1, 1, 4, 6, 7, 8])[(n - 1) % 10 + 1]
+$$;
+
+INSERT INTO tbRider (RiderID, RCoID, RNum, RName, RHPNum, RPdaNum, RDress, AtWork, Latitude, Longitude, PaidWeekly,
+                     RBankCode, RAccount, RAccountHolder, Approval)
+SELECT n, pg_temp.company(n), 100 + n, pg_temp.person(n + 500), '0105551' || lpad(n::text, 4, '0'),
+       '0105552' || lpad(n::text, 4, '0'), n % 3, (n % 4 <> 0)::integer, 35800000 + n * 7919 % 70000,
+       127090000 + n * 10473 % 80000, (n % 9 = 0)::integer, 37, '5551' || lpad(n::text, 6, '0'), pg_temp.person(n + 500), 2
+FROM generate_series(1, :riders) n;
+INSERT INTO tbTongjang (RiderID, Type, Price, CoID, CoUID, Remark, tDate)
+SELECT RiderID, 1, 50000, RCoID, 'admin', '첫 충전', localtimestamp - interval '8 hours' FROM tbRider ORDER BY RiderID;
+
+INSERT INTO tbCustomer (CustomerID, CoID, CName, CHp, CType, CAdd1, CDong, CCarName, CUseCnt, CPay, CFirstUse)
+SELECT n, pg_temp.company(n), pg_temp.person(n) || CASE n % 7 WHEN 5 THEN '식당' WHEN 6 THEN '상사' ELSE '' END,
+       '010' || (60000000 + n), greatest(n % 7 - 4, 0), p.PointName, split_part(p.Location, ' ', 2),
+       (ARRAY['흰색 세단', '검정 SUV', '은색 경차'])[n % 3 + 1], n % 12, 1000, localtimestamp - interval '90 days'
+FROM generate_series(1, :customers) n
+JOIN tbPoint p ON p.PointID = (n + 4) % 12 + 1;
+INSERT INTO tbCash (CustomerID, Amount, CoID, UserID, Memo)
+SELECT CustomerID, 20000, CoID, 'admin', '가입 적립' FROM tbCustomer WHERE CustomerID <= 20;
+INSERT INTO tbCuTel (CoID, CustomerID, Tel) VALUES (1, 1, '0635557001');
+
+-- Orders 1 to 10 are the top company's, in the states 0 to 9. Later ones come in a night's proportions.
+INSERT INTO tbOrder (OrderID, CoID, GroupID, InGroupID, TakenByCoID, UserID, ODate, State, RiderID, CustomerID, Phone,
+                     CustomerName, CustomerKind, CarName, UseCount, RegionCode, StartPlace, StartLatitude, StartLongitude,
+                     Destination, Remarks, Fare, Fee, Distance, CancelReason, OrderTime, ReserveTime, ReceiveTime,
+                     DispatchTime, ProgressTime, EndTime)
+SELECT n, co.CoID, co.CoGroup, co.CoInGroup, 1, (ARRAY['operator', 'manager', 'admin'])[n % 3 + 1],
+       to_char(called - interval '7 hours', 'YYYYMMDD')::integer, state,
+       CASE WHEN state IN (2, 3, 4, 7, 8) THEN CASE WHEN n <= 10 THEN n % 6 + 1 ELSE n % :riders + 1 END END,
+       c.CustomerID, regexp_replace(c.CHp, '(...)(....)(....)', '\1-\2-\3'), c.CName, c.CType, c.CCarName, c.CUseCnt,
+       p.RegionIndex, p.PointName, p.Latitude, p.Longitude, c.CAdd1,
+       (ARRAY['', '도착하면 전화', '', '지하 주차장', ''])[n % 5 + 1], fare, fare / 5,
+       CASE WHEN state IN (2, 3, 4) THEN 200 + n * 37 % 1500 ELSE 0 END,
+       CASE state WHEN 5 THEN '[operator]고객취소' ELSE '' END,
+       called, CASE state WHEN 0 THEN date_trunc('minute', localtimestamp) + interval '3 hours' ELSE called END, called,
+       called + CASE WHEN state IN (2, 3, 4) THEN interval '1 minute' ELSE '0' END,
+       called + CASE WHEN state IN (3, 4) THEN interval '2 minutes' WHEN state = 2 THEN '1 minute' ELSE '0' END,
+       called + CASE WHEN state = 4 THEN interval '25 minutes' WHEN state BETWEEN 5 AND 8 THEN '2 minutes' ELSE '0' END
+FROM generate_series(1, :orders + :past_orders) n
+CROSS JOIN LATERAL (
+    SELECT CASE WHEN n <= 10 THEN n - 1
+                WHEN n > :orders THEN 4 + (n % 8 = 0)::integer
+                ELSE (ARRAY[4, 4, 1, 4, 3, 4, 5, 4, 2, 4, 3, 1, 4, 6, 4, 0, 9])[n % 17 + 1] END AS state,
+           15000 + n % 4 * 5000 AS fare
+) kind
+CROSS JOIN LATERAL (
+    SELECT date_trunc('second', localtimestamp) - CASE
+        WHEN n > :orders THEN make_interval(days => 2 + n % 80, mins => n % 300)
+        WHEN state IN (4, 5) THEN make_interval(mins => 30 + n * 7 % 240)
+        ELSE make_interval(mins => 3 + n % 11) END AS called
+) times
+JOIN tbCustomer c ON c.CustomerID = CASE WHEN n <= 10 THEN (n - 1) % 6 + 1 ELSE (n - 1) % :customers + 1 END
+JOIN tbCompany co ON co.CoID = c.CoID
+JOIN tbPoint p ON p.PointID = n % 12 + 1;
+
+INSERT INTO tbLogOrder (OrderID, OldState, NewState, NewRiderID, UserID, Memo, WDate)
+SELECT OrderID, 1, State, RiderID, UserID, '', greatest(ProgressTime, EndTime) FROM tbOrder WHERE OrderID <= least(:orders, 200);
+INSERT INTO tbTongjang (RiderID, Type, Price, CoID, OrderID, CoUID, Remark, tDate)
+SELECT RiderID, 2, -Fee, CoID, OrderID, UserID, '콜수수료', DispatchTime
+FROM tbOrder WHERE State IN (2, 3, 4) AND OrderID <= least(:orders, 200) ORDER BY DispatchTime;
