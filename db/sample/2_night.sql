@@ -20,14 +20,14 @@ FROM generate_series(1, :riders) n;
 INSERT INTO tbTongjang (RiderID, Type, Price, CoID, CoUID, Remark, tDate)
 SELECT RiderID, 1, 50000, RCoID, 'admin', '첫 충전', localtimestamp - interval '8 hours' FROM tbRider ORDER BY RiderID;
 
+-- Millions of generated rows load several times faster without triggers; the ledgers' rows need theirs.
+SET LOCAL session_replication_role = replica;
 INSERT INTO tbCustomer (CustomerID, CoID, CName, CHp, CType, CAdd1, CDong, CCarName, CUseCnt, CPay, CFirstUse)
 SELECT n, pg_temp.company(n), pg_temp.person(n) || CASE n % 7 WHEN 5 THEN '식당' WHEN 6 THEN '상사' ELSE '' END,
        '010' || (60000000 + n), greatest(n % 7 - 4, 0), p.PointName, split_part(p.Location, ' ', 2),
        (ARRAY['흰색 세단', '검정 SUV', '은색 경차'])[n % 3 + 1], n % 12, 1000, localtimestamp - interval '90 days'
 FROM generate_series(1, :customers) n
 JOIN tbPoint p ON p.PointID = (n + 4) % 12 + 1;
-INSERT INTO tbCash (CustomerID, Amount, CoID, UserID, Memo)
-SELECT CustomerID, 20000, CoID, 'admin', '가입 적립' FROM tbCustomer WHERE CustomerID <= 20;
 INSERT INTO tbCuTel (CoID, CustomerID, Tel) VALUES (1, 1, '0635557001');
 
 -- Orders 1 to 10 are the top company's, in the states 0 to 9. Later ones come in a night's proportions.
@@ -63,7 +63,10 @@ CROSS JOIN LATERAL (
 JOIN tbCustomer c ON c.CustomerID = CASE WHEN n <= 10 THEN (n - 1) % 6 + 1 ELSE (n - 1) % :customers + 1 END
 JOIN tbCompany co ON co.CoID = c.CoID
 JOIN tbPoint p ON p.PointID = n % 12 + 1;
+SET LOCAL session_replication_role = DEFAULT;
 
+INSERT INTO tbCash (CustomerID, Amount, CoID, UserID, Memo)
+SELECT CustomerID, 20000, CoID, 'admin', '가입 적립' FROM tbCustomer WHERE CustomerID <= 20;
 INSERT INTO tbLogOrder (OrderID, OldState, NewState, NewRiderID, UserID, Memo, WDate)
 SELECT OrderID, 1, State, RiderID, UserID, '', greatest(ProgressTime, EndTime) FROM tbOrder WHERE OrderID <= least(:orders, 200);
 INSERT INTO tbTongjang (RiderID, Type, Price, CoID, OrderID, CoUID, Remark, tDate)

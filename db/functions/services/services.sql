@@ -8,10 +8,10 @@ LANGUAGE sql STABLE AS $$
     SELECT CallMoney FROM tbCompany WHERE CoID = p_company
 $$;
 
--- The SMS credit that would be left after p_count messages; negative when it does not cover them.
+-- The company's SMS credit, which the caller compares with the p_count messages it means to send.
 CREATE FUNCTION bp_SmsMoney(p_company integer, p_count integer) RETURNS TABLE (Remaining integer)
 LANGUAGE sql STABLE AS $$
-    SELECT smsMoney - p_count FROM tbCompany WHERE CoID = p_company
+    SELECT smsMoney FROM tbCompany WHERE CoID = p_company
 $$;
 
 -- 0 when no working rider of the company has that number.

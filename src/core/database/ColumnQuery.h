@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/database/Database.h"
+
+/// How one result column is shown.
+struct CSimpleColumn
+{
+    enum class Display { Plain, Money, Phone };
+    Display display = Display::Plain;
+
+    QString GetText(const QString& fetched) const;
+};
+
+/// A query whose rows are only shown, never acted on: it gives each row as display texts.
+class CColumnQuery
+{
+public:
+    explicit CColumnQuery(Database& database) : m_database(database) {}
+
+    CColumnQuery& AddColumn(CSimpleColumn::Display display = CSimpleColumn::Display::Plain);
+
+    /// Nothing when the query failed.
+    template <class... Args>
+    std::optional<std::vector<QStringList>> Execute(const QString& sql, const Args&... args)
+    {
+        return Texts(m_database.Query(sql, args...));
+    }
+
+private:
+    std::optional<std::vector<QStringList>> Texts(odbc::Result result) const;
+
+    Database& m_database;
+    std::vector<CSimpleColumn> m_columns;
+};

@@ -1,0 +1,86 @@
+#include "core/database/Database.h"
+
+#include "kit/Boxes.h"
+#include "platform/Format.h"
+#include "platform/Profile.h"
+
+#include <algorithm>
+#include <ranges>
+
+namespace {
+
+const Setting<QString> kDriver{"Database", "Driver", "PostgreSQL Unicode"};
+const Setting<QString> kHost{"Database", "Host", "/var/run/postgresql"};
+const Setting<int> kPort{"Database", "Port", 5432};
+const Setting<QString> kName{"Database", "Name", "korvel"};
+const Setting<QString> kUser{"Database", "User", "korvel"};
+const Setting<QString> kSslMode{"Database", "SslMode", "require"};
+
+constexpr int kMostBoxes = 11;
+
+void ShowRecords(const odbc::Result& result, int most, Box::Icon icon)
+{
+    for (const odbc::Diagnostic& record : result.Diagnostics() | std::views::take(most))
+        ShowBox({DiagnosticText(record), "진단 정보", icon});
+}
+
+} // namespace
+
+odbc::ConnectionSettings DatabaseSettings()
+{
+    return {.driver = kDriver.Get(),
+            .host = kHost.Get(),
+            .port = kPort.Get(),
+            .database = kName.Get(),
+            .user = kUser.Get(),
+            .password = kDatabasePassword.Get(),
+            .sslMode = kSslMode.Get()};
+}
+
+QString DiagnosticText(const odbc::Diagnostic& record)
+{
+    return Format("SQLSTATE:%s, NativeError:%d, 진단정보:%s", record.state, record.nativeError, record.message);
+}
+
+void ShowDiagnostics(const odbc::Result& result)
+{
+    ShowRecords(result, kMostBoxes, Box::Icon::None);
+}
+
+QString EscapeSqlQuotes(QString text)
+{
+    return text.replace('\'', "''");
+}
+
+bool Database::ConnectDB()
+{
+    return m_connection.Open(DatabaseSettings());
+}
+
+void Database::DisconnectDB()
+{
+    m_connection.Close();
+}
+
+std::optional<int> Database::ReturnValueOf(const odbc::Result& result)
+{
+    if (result)
+        return result.ReturnValue();
+    ShowRecords(result, kMostBoxes, Box::Icon::Error);
+    return std::nullopt;
+}
+
+int Database::QuietReturnValueOf(const odbc::Result& result)
+{
+    if (result.LostLink()) {
+        ShowRecords(result, 1, Box::Icon::None);
+        Say("서버와의 연결이 끊어 졌습니다. 재연결 후 사용 하세요");
+    }
+    return result ? result.ReturnValue() : -1;
+}
+
+void Database::ReportAndReconnect(const odbc::Result& failed)
+{
+    ShowRecords(failed, 3, Box::Icon::None);
+    ConnectDB();
+}

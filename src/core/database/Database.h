@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/Secret.h"
+#include "platform/odbc/Connection.h"
+
+inline const Secret kDatabasePassword{"DATABASE_PASSWORD"};
+
+/// The profile's section "Database", with the password.
+odbc::ConnectionSettings DatabaseSettings();
+
+/// "SQLSTATE:%s, NativeError:%d, 진단정보:%s"
+QString DiagnosticText(const odbc::Diagnostic& record);
+/// One box for each of the first eleven records, titled "진단 정보".
+void ShowDiagnostics(const odbc::Result& result);
+
+/// A text for a place between single quotes, in SQL that someone will read or run by hand. Calls never need it.
+QString EscapeSqlQuotes(QString text);
+
+/// A connection with the runners that every screen's queries use. Each binds its arguments to the "?" markers, reports
+/// a failure to the operator where it happens, and tells the caller whether the call ran.
+class Database
+{
+public:
+    bool ConnectDB();
+    void DisconnectDB();
+    odbc::Connection& Connection() { return m_connection; }
+
+    /// A call or a statement with rows: `Query("{ call bp_GetCuTel(?,?) }", company, customer).Rows(…)`.
+    template <class... Args>
+    odbc::Result Query(const QString& sql, const Args&... args)
+    {
+        odbc::Result result = m_connection.Run(sql, args...);
+        result.OnFailure(ShowDiagnostics);
+        return result;
+    }
+
+    /// A statement without rows. The number of rows it changed; nothing when it failed.
+    template <class... Args>
+    std::optional<int> Execute(const QString& sql, const Args&... args)
+    {
+        const odbc::Result result = Query(sql, args...);
+        return result ? std::optional(result.RowsAffected()) : std::nullopt;
+    }
+
+    /// The return value of "{? = call …}"; nothing when the call failed.
+    template <class... Args>
+    std::optional<int> ExecReturn(const QString& sql, const Args&... args)
+    {
+        return ReturnValueOf(m_connection.Run(sql, args...));
+    }
+
+    /// Like `ExecReturn`, for callers with a message of their own: -1 for any failure, and silent unless the link is
+    /// lost.
+    template <class... Args>
+    int ExecReturnProc(const QString& sql, const Args&... args)
+    {
+        return QuietReturnValueOf(m_connection.Run(sql, args...));
+    }
+
+    /// Like `Query` for "bp_GetCallMoney(?)", without the braces. After a failure it connects afresh.
+    template <class... Args>
+    odbc::Result ExecProc(const QString& call, const Args&... args)
+    {
+        odbc::Result result = m_connection.Run("{ call " + call + "}", args...);
+        result.OnFailure([this](const odbc::Result& failed) { ReportAndReconnect(failed); });
+        return result;
+    }
+
+private:
+    static std::optional<int> ReturnValueOf(const odbc::Result& result);
+    static int QuietReturnValueOf(const odbc::Result& result);
+    void ReportAndReconnect(const odbc::Result& failed);
+
+    odbc::Connection m_connection;
+};

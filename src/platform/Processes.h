@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+/// The running processes whose program file has exactly that name, lowest id first.
+std::vector<int> FindProcessIds(const QString& fileName);
+/// The first of them; 0 when there is none.
+int FindProcessId(const QString& fileName);

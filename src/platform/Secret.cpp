@@ -1,0 +1,75 @@
+#include "platform/Secret.h"
+
+#include "platform/Paths.h"
+
+#include <QEventLoop>
+#include <QHash>
+#include <QPointer>
+#include <QTimer>
+
+#include <qt6keychain/keychain.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const QString kService = "Korvel";
+
+/// What this run already knows. A secret belongs to its profile.
+QHash<QString, QString> g_known;
+
+QString KnownAs(const QString& name)
+{
+    return Paths::ConfigFolder() + '/' + name;
+}
+
+bool HasKeychain()
+{
+    return !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS");
+}
+
+/// Runs a job, which deletes itself, and calls `done` if it succeeds. The wait allows for unlocking the keychain.
+template <class Job, class Done>
+void Await(Job* job, const QString& name, Done done)
+{
+    QEventLoop loop;
+    QObject::connect(job, &QKeychain::Job::finished, &loop, [&] {
+        if (job->error() == QKeychain::NoError)
+            done();
+        loop.quit();
+    });
+    QTimer::singleShot(30s, &loop, &QEventLoop::quit);
+    job->setInsecureFallback(false);
+    job->setKey(name);
+    job->start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace
+
+QString Secret::Get() const
+{
+    if (const QString given = qEnvironmentVariable(qPrintable("KORVEL_" + name)); !given.isEmpty())
+        return given;
+    if (!g_known.contains(KnownAs(name)) && HasKeychain()) {
+        QString stored;
+        auto* job = new QKeychain::ReadPasswordJob(kService);
+        Await(job, name, [&] { stored = job->textData(); });
+        g_known[KnownAs(name)] = stored;
+    }
+    return g_known.value(KnownAs(name));
+}
+
+void Secret::Set(const QString& value) const
+{
+    g_known[KnownAs(name)] = value;
+    if (!HasKeychain())
+        return;
+    if (value.isEmpty()) {
+        Await(new QKeychain::DeletePasswordJob(kService), name, [] {});
+        return;
+    }
+    auto* job = new QKeychain::WritePasswordJob(kService);
+    job->setTextData(value);
+    Await(job, name, [] {});
+}

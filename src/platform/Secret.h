@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+/// A password or key, declared once by name: `inline const Secret kMapKey{"MAP_KEY"};`
+/// It comes from the environment variable KORVEL_<name>, else from the desktop's keychain. It is never written in the
+/// clear: without a keychain it is kept only until the program ends. For the user-interface thread.
+struct Secret
+{
+    QString name;
+
+    /// Empty when there is none.
+    QString Get() const;
+    /// An empty value forgets it.
+    void Set(const QString& value) const;
+};

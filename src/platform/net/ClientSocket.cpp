@@ -1,0 +1,62 @@
+#include "platform/net/ClientSocket.h"
+
+#include <QDeadlineTimer>
+#include <QNetworkProxy>
+
+CClientSocket::CClientSocket(std::chrono::milliseconds timeLimit) : m_timeLimit(timeLimit)
+{
+    m_socket.setProxy(QNetworkProxy::NoProxy);
+    connect(&m_socket, &QTcpSocket::readyRead, this, &CClientSocket::Received);
+    connect(&m_socket, &QTcpSocket::disconnected, this, &CClientSocket::Closed);
+}
+
+CClientSocket::~CClientSocket()
+{
+    Close();
+}
+
+bool CClientSocket::Connect(const QString& host, int port)
+{
+    Close();
+    m_socket.connectToHost(host, static_cast<quint16>(port));
+    if (!m_socket.waitForConnected(static_cast<int>(m_timeLimit.count()))) {
+        Close();
+        return false;
+    }
+    m_socket.setSocketOption(QTcpSocket::KeepAliveOption, 1);
+    return true;
+}
+
+void CClientSocket::Close()
+{
+    const QSignalBlocker silent(this);
+    m_socket.abort();
+}
+
+bool CClientSocket::IsConnected() const
+{
+    return m_socket.state() == QTcpSocket::ConnectedState;
+}
+
+bool CClientSocket::Send(const QByteArray& bytes)
+{
+    if (!IsConnected() || m_socket.write(bytes) != bytes.size())
+        return false;
+    while (m_socket.bytesToWrite() > 0)
+        if (!m_socket.waitForBytesWritten(static_cast<int>(m_timeLimit.count())))
+            return false;
+    return true;
+}
+
+QByteArray CClientSocket::TakeReceived()
+{
+    return m_socket.isOpen() ? m_socket.readAll() : QByteArray();
+}
+
+QByteArray CClientSocket::Receive(qsizetype size)
+{
+    const QDeadlineTimer deadline(m_timeLimit);
+    while (m_socket.bytesAvailable() < size && m_socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
+    }
+    return m_socket.isOpen() ? m_socket.read(size) : QByteArray();
+}

@@ -1,0 +1,70 @@
+#include "platform/net/Http.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+
+namespace {
+
+struct Exchange
+{
+    const HttpRequest& request;
+    HttpReply reply;
+};
+
+size_t Receive(char* data, size_t, size_t size, void* context)
+{
+    auto& [request, reply] = *static_cast<Exchange*>(context);
+    if (reply.body.size() + static_cast<qint64>(size) > request.sizeLimit)
+        return 0;
+    reply.body.append(data, static_cast<qsizetype>(size));
+    return size;
+}
+
+int Progress(void* context, curl_off_t expected, curl_off_t received, curl_off_t, curl_off_t)
+{
+    if (const auto& report = static_cast<Exchange*>(context)->request.onProgress)
+        report(received, expected);
+    return 0;
+}
+
+} // namespace
+
+HttpReply Fetch(const HttpRequest& request)
+{
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(nullptr, curl_slist_free_all);
+    for (const QByteArray& header : request.headers + QByteArrayList{"Expect:"})
+        headers.reset(curl_slist_append(headers.release(), header.constData()));
+
+    CURL* curl = handle.get();
+    Exchange exchange{request};
+    curl_easy_setopt(curl, CURLOPT_URL, request.address.toUtf8().constData());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,ftp,ftps");
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeLimit.count()));
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Receive);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &exchange);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &exchange);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    if (request.body) {
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body->size()));
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body->constData());
+    }
+    if (!request.user.isEmpty()) {
+        curl_easy_setopt(curl, CURLOPT_USERNAME, request.user.toUtf8().constData());
+        curl_easy_setopt(curl, CURLOPT_PASSWORD, request.password.toUtf8().constData());
+    }
+
+    if (const CURLcode code = curl_easy_perform(curl); code != CURLE_OK)
+        exchange.reply.error = curl_easy_strerror(code);
+    long status = 0;
+    long requestSize = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(curl, CURLINFO_REQUEST_SIZE, &requestSize);
+    exchange.reply.status = static_cast<int>(status);
+    exchange.reply.sent = requestSize > 0;
+    return exchange.reply;
+}

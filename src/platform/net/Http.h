@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArrayList>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+/// One HTTP, HTTPS or FTP exchange. Certificates are verified and redirections are not followed.
+struct HttpRequest
+{
+    /// Sent as it stands, so values in it must be percent-encoded already.
+    QString address;
+    /// "Name: value"
+    QByteArrayList headers;
+    /// Makes it a POST; a form unless a header says otherwise.
+    std::optional<QByteArray> body;
+    QString user;
+    QString password;
+    std::chrono::milliseconds timeLimit = std::chrono::seconds(5);
+    /// A longer reply is a failure.
+    qint64 sizeLimit = 1 << 20;
+    /// Told the bytes received and expected (0 when unknown).
+    std::function<void(qint64, qint64)> onProgress;
+};
+
+struct HttpReply
+{
+    /// Why the exchange did not come to its end; empty when it did.
+    QString error;
+    /// Whether any of the request went out. After an error, the peer may then have acted on it.
+    bool sent = false;
+    int status = 0;
+    QByteArray body;
+
+    bool Succeeded() const { return error.isEmpty() && status / 100 == 2; }
+};
+
+/// Waits for the whole reply, handling no events meanwhile.
+HttpReply Fetch(const HttpRequest& request);

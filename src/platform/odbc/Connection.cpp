@@ -1,0 +1,88 @@
+#include "platform/odbc/Connection.h"
+
+#include "platform/odbc/Statement.h"
+
+#include <QUrl>
+
+#include <sql.h>
+#include <sqlext.h>
+
+namespace odbc {
+
+namespace {
+
+// Otherwise the driver converts texts to the encoding of the PC's locale, and fails where that has no Hangul.
+// Set before main(), while there is only one thread.
+[[maybe_unused]] const bool g_speaksUtf8 = qputenv("PGCLIENTENCODING", "UTF8");
+
+QString Braced(QString value)
+{
+    return '{' + value.replace('}', "}}") + '}';
+}
+
+QString ConnectionString(const ConnectionSettings& settings)
+{
+    const QStringList pairs{
+        "DRIVER=" + Braced(settings.driver),
+        "SERVER=" + settings.host,
+        "PORT=" + QString::number(settings.port),
+        "DATABASE=" + settings.database,
+        "UID=" + settings.user,
+        // The driver decodes a password that is not in braces.
+        "PWD=" + QString::fromLatin1(QUrl::toPercentEncoding(settings.password)),
+        "SSLmode=" + settings.sslMode,
+        // The driver's own logs would hold passwords.
+        "Debug=0;CommLog=0",
+        "LFConversion=0;BoolsAsChar=0;UpdatableCursors=0",
+        // A cable pulled out ends a call in seconds, not in the system's quarter of an hour.
+        "pqopt={keepalives_idle=10 keepalives_interval=3 tcp_user_timeout=15000 "
+        "options='-c search_path=dbo -c timezone=Asia/Seoul -c jit=off'}",
+    };
+    return pairs.join(';');
+}
+
+} // namespace
+
+bool Connection::Open(const ConnectionSettings& settings)
+{
+    Close();
+    auto link = std::make_shared<Link>();
+    SQLSetConnectAttrW(link->connection, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(2), 0);
+
+    const QString text = ConnectionString(settings);
+    auto* wide = reinterpret_cast<SQLWCHAR*>(const_cast<ushort*>(text.utf16()));
+    if (!SQL_SUCCEEDED(
+            SQLDriverConnectW(link->connection, nullptr, wide, SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT))) {
+        m_openError = ReadDiagnostics(SQL_HANDLE_DBC, link->connection).front().message;
+        return false;
+    }
+    m_openError.clear();
+    m_link = std::move(link);
+    return true;
+}
+
+void Connection::Close()
+{
+    m_link.reset();
+}
+
+bool Connection::IsOpen() const
+{
+    return m_link && !m_link->lost;
+}
+
+Result Connection::RunWith(const QString& sql, std::span<const Argument> arguments)
+{
+    auto statement = std::make_unique<Statement>(m_link);
+    statement->Execute(sql, arguments);
+    return Result(std::move(statement));
+}
+
+Result Connection::RunForEach(const QString& sql, const QStringList& values)
+{
+    auto statement = std::make_unique<Statement>(m_link);
+    statement->ExecuteForEach(sql, values);
+    return Result(std::move(statement));
+}
+
+} // namespace odbc
