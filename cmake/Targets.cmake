@@ -27,4 +27,14 @@ function(korvel_library name)
     target_link_libraries(${name} PUBLIC ${ARGN})
     target_precompile_headers(${name} REUSE_FROM precompiled)
     set_target_properties(${name} PROPERTIES AUTOMOC ON OPTIMIZE_DEPENDENCIES ON)
+    # CMake 3.25 runs moc again when a known header changes, but not when one is added.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
+endfunction()
+
+# korvel_program(<name> <folder>): the program whose main() lies in that folder of src/.
+function(korvel_program name folder)
+    add_executable(${name} ${PROJECT_SOURCE_DIR}/src/${folder}/main.cpp)
+    target_link_libraries(${name} PRIVATE ${folder})
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+    add_dependencies(programs ${name})
 endfunction()

@@ -59,6 +59,10 @@ start_throwaway_server() {
     start_server "$KORVEL_TEST_SERVER" max_connections=400 "$@"
     use_server "$KORVEL_TEST_SERVER"
     PGDATABASE=sample scripts/db sample >/dev/null
+    # Members of the role "guarded" need their password, as on an office's server.
+    as_server_user sed -i '1i local all +guarded scram-sha-256' "$KORVEL_TEST_SERVER/data/pg_hba.conf"
+    as_server_user sed -i '1i local all korvel_owner trust' "$KORVEL_TEST_SERVER/data/pg_hba.conf"
+    PGDATABASE=postgres scripts/db psql -Xq -o /dev/null -c 'CREATE ROLE guarded' -c 'SELECT pg_reload_conf()'
 }
 
 # Where this user's own server lives. The postgres user cannot enter root's home, so root's lies under /var/lib.

@@ -135,8 +135,9 @@ void AppBase::LogRiderWork(int riderId, int companyId, int workType, const QStri
 void AppBase::LogRiderInsurance(int riderId, const QString& memo)
 {
     constexpr int kInsuranceWork = 11;
-    Execute("INSERT INTO tbLogRiderBH (CoID, RiderID, WorkType, UserID, PcName, HddSerial, Memo) VALUES (0,?,?,?,?,?,?)",
-            riderId, kInsuranceWork, m_strUserID, m_strPcName, m_strHddSerial, memo);
+    Execute(
+        "INSERT INTO tbLogRiderBH (CoID, RiderID, WorkType, UserID, PcName, HddSerial, Memo) VALUES (0,?,?,?,?,?,?)",
+        riderId, kInsuranceWork, m_strUserID, m_strPcName, m_strHddSerial, memo);
 }
 
 int AppBase::GetSmsMoney(int companyId)

@@ -29,9 +29,9 @@ std::optional<CompanySettings> ReadCompanySettings(odbc::Result result)
     S settings;
     std::array<int, 8> colours{};
     if (!result.RowInto(
-            settings, Skip{}, &S::m_bSetting2, Skip{}, &S::m_nCenterID, &S::m_nSetting5, &S::m_bSetting6, &S::m_bSetting7,
-            &S::m_bSetting8, &S::m_nGroupID, &S::m_nOrgLevel, &S::m_nSetting11, &S::m_nReserveMinutes, Skip{5},
-            &S::m_strCompanyTel, [&](S&) -> auto& { return colours; }, &S::m_nInGroupID, &S::m_nSmsCount,
+            settings, Skip{}, &S::m_bSetting2, Skip{}, &S::m_nCenterID, &S::m_nSetting5, &S::m_bSetting6,
+            &S::m_bSetting7, &S::m_bSetting8, &S::m_nGroupID, &S::m_nOrgLevel, &S::m_nSetting11, &S::m_nReserveMinutes,
+            Skip{5}, &S::m_strCompanyTel, [&](S&) -> auto& { return colours; }, &S::m_nInGroupID, &S::m_nSmsCount,
             &S::m_strAreaCode, &S::m_nSetting30, &S::m_nSetting31, &S::m_nSetting32, &S::m_nSetting33, &S::m_nSetting34,
             &S::m_nSetting35, &S::m_nCallMoney, &S::m_CallGroup, &S::m_nSetting38, &S::m_nSetting39, &S::m_nSetting40,
             &S::m_nSetting41, Skip{}, &S::m_bSetting43, &S::m_bShowHomeFirst, &S::m_fSmsUnitPrice, &S::m_bSetting46,

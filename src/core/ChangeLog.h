@@ -8,13 +8,13 @@
 enum class ChangeLogKind {
     Stop = -2,
     Pause = -1,
-    Order = 0,         ///< the order's id
-    RiderNotice = 1,   ///< for riders' terminals
-    Rider = 2,         ///< the rider's id
-    Companies = 4,     ///< the in-group of the company that changed
+    Order = 0,       ///< the order's id
+    RiderNotice = 1, ///< for riders' terminals
+    Rider = 2,       ///< the rider's id
+    Companies = 4,   ///< the in-group of the company that changed
     AllOrders = 5,
     Fees = 6,
-    Version = 7,       ///< the new version number
+    Version = 7, ///< the new version number
     FareList = 9,
     PhoneBook = 10,
     Notice = 11,       ///< the notice's id

@@ -7,7 +7,10 @@
 using namespace std::chrono_literals;
 
 CThreadSend::CThreadSend(QObject& owner, int startLogId, std::chrono::milliseconds period)
-    : m_owner(owner), m_settings(DatabaseSettings()), m_period(period), m_lastLogId(startLogId),
+    : m_owner(owner),
+      m_settings(DatabaseSettings()),
+      m_period(period),
+      m_lastLogId(startLogId),
       m_scope(ChangeLogScope::Current())
 {
 }
@@ -73,6 +76,7 @@ std::vector<_tbLog> CThreadSend::ReadLog(const ChangeLogScope& scope)
 {
     if (!m_connection.IsOpen() && !m_connection.Open(m_settings))
         return {};
-    return m_connection.Run("{ call dbo.bp_NextLogID3(?,?,?) }", scope.callGroupId, LastLogId(), scope.ReadsEveryGroup())
+    return m_connection
+        .Run("{ call dbo.bp_NextLogID3(?,?,?) }", scope.callGroupId, LastLogId(), scope.ReadsEveryGroup())
         .Rows(&_tbLog::logId, &_tbLog::companyId, &_tbLog::targetId, &_tbLog::kind, &_tbLog::groupId);
 }

@@ -16,9 +16,12 @@ constexpr qint32 kMarker = 0xFAFE;
 
 QByteArray Frame(UploadKind kind, const QByteArray& name, const QByteArray& data)
 {
-    const std::array words{qint32_le(kMarker),          qint32_le(static_cast<qint32>(kind)),
-                           qint32_le(theApp.m_nUserNo), qint32_le(static_cast<qint32>(name.size() + 1)),
-                           qint32_le(static_cast<qint32>(data.size())), qint32_le(kMarker)};
+    const std::array words{qint32_le(kMarker),
+                           qint32_le(static_cast<qint32>(kind)),
+                           qint32_le(theApp.m_nUserNo),
+                           qint32_le(static_cast<qint32>(name.size() + 1)),
+                           qint32_le(static_cast<qint32>(data.size())),
+                           qint32_le(kMarker)};
     return QByteArray(reinterpret_cast<const char*>(words.data()), sizeof words) + name + '\0' + data;
 }
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-/// A password or key, declared once by name: `inline const Secret kMapKey{"MAP_KEY"};`
+/// A password or key, declared once by name: `inline const Secret kDatabasePassword{"DATABASE_PASSWORD"};`
 /// It comes from the environment variable KORVEL_<name>, else from the desktop's keychain. It is never written in the
 /// clear: without a keychain it is kept only until the program ends. For the user-interface thread.
 struct Secret

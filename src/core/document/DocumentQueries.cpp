@@ -10,8 +10,8 @@ template <class... More>
 std::vector<CPointItem> ReadPoints(odbc::Result& result, More... more)
 {
     using P = CPointItem;
-    auto points =
-        result.Rows(&P::id, &P::category, &P::name, &P::location, &P::latitude, &P::longitude, &P::regionIndex, more...);
+    auto points = result.Rows(&P::id, &P::category, &P::name, &P::location, &P::latitude, &P::longitude,
+                              &P::regionIndex, more...);
     for (P& point : points)
         for (QString* text : {&point.category, &point.name, &point.location})
             *text = text->trimmed();

@@ -114,7 +114,8 @@ bool CDriverDoc::LoadOrder(int orderId)
     }
 
     const auto company = FindCompany(order->m_nCompanyID);
-    const bool ours = order->m_nCompanyID == theApp.m_nCompanyID || (company && company->CentreId() == theApp.m_nCompanyID);
+    const bool ours =
+        order->m_nCompanyID == theApp.m_nCompanyID || (company && company->CentreId() == theApp.m_nCompanyID);
     if (theApp.m_nSound && ours && order->m_nState == OrderState::Driving)
         Desktop::PlaySound("ding.wav");
 
@@ -135,7 +136,8 @@ bool CDriverDoc::IsOrderInScope(const CObjOrder& order) const
 {
     const auto company = FindCompany(order.m_nCompanyID);
     return company && theApp.MayTakeCalls() &&
-           (theApp.m_nCompanyID == company->m_nCompanyID || theApp.m_nCompanyID == AncestorAt(theApp.m_nOrgLevel, *company));
+           (theApp.m_nCompanyID == company->m_nCompanyID ||
+            theApp.m_nCompanyID == AncestorAt(theApp.m_nOrgLevel, *company));
 }
 
 QString CDriverDoc::OrderStateName(OrderState state)
@@ -146,7 +148,8 @@ QString CDriverDoc::OrderStateName(OrderState state)
 
 bool CDriverDoc::LoadRiders()
 {
-    if (Replace(m_riders, ReadOrReport("{ call bp_RiderPaneObj(?) }", theApp.m_nCompanyID), ReadRiders, &CObjRider::m_nRiderID))
+    if (Replace(m_riders, ReadOrReport("{ call bp_RiderPaneObj(?) }", theApp.m_nCompanyID), ReadRiders,
+                &CObjRider::m_nRiderID))
         return true;
     Say("에러- bp_RiderPaneObj");
     return false;
@@ -218,13 +221,15 @@ bool CDriverDoc::LoadRiderCompanies()
 
 bool CDriverDoc::LoadJoinCompanies()
 {
-    return Replace(m_joinCompanies, ReadOrReport("{ call bp_JoinAllCompany(?,?) }", theApp.m_nInGroupID, theApp.m_nCenterID),
+    return Replace(m_joinCompanies,
+                   ReadOrReport("{ call bp_JoinAllCompany(?,?) }", theApp.m_nInGroupID, theApp.m_nCenterID),
                    ReadJoinCompanies, &CObjJoinCompany::m_nJoinID);
 }
 
 bool CDriverDoc::LoadChildren()
 {
-    return Replace(m_children, ReadOrReport("{ call bp_ChildObj(?) }", theApp.m_nCenterID), ReadChildren, &CObjChild::m_nChildID);
+    return Replace(m_children, ReadOrReport("{ call bp_ChildObj(?) }", theApp.m_nCenterID), ReadChildren,
+                   &CObjChild::m_nChildID);
 }
 
 bool CDriverDoc::IsUnknownCompany(int companyId) const

@@ -105,10 +105,11 @@ bool ReferenceData::LoadTelGroups()
 
 bool ReferenceData::LoadInsuranceKinds()
 {
-    return Replace(m_insuranceKinds, Load("에러- InitBohumKind", "{ call bp_InitBohumKind() }"), [](odbc::Result& result) {
-        const auto names = result.Values<QString>();
-        return QStringList{"미정"} + QStringList(names.begin(), names.end());
-    });
+    return Replace(m_insuranceKinds, Load("에러- InitBohumKind", "{ call bp_InitBohumKind() }"),
+                   [](odbc::Result& result) {
+                       const auto names = result.Values<QString>();
+                       return QStringList{"미정"} + QStringList(names.begin(), names.end());
+                   });
 }
 
 bool ReferenceData::LoadRiderPhones()

@@ -37,8 +37,13 @@ SQLRETURN Bind(SQLHSTMT statement, SQLUSMALLINT position, const Argument& argume
     const auto* moment = std::get_if<QDateTime>(&argument.value);
     const QDate date = moment ? moment->date() : std::get<QDate>(argument.value);
     const QTime time = moment ? moment->time() : QTime(0, 0);
-    bound.time = {SQLSMALLINT(date.year()),    SQLUSMALLINT(date.month()),  SQLUSMALLINT(date.day()), SQLUSMALLINT(time.hour()),
-                  SQLUSMALLINT(time.minute()), SQLUSMALLINT(time.second()), 0};
+    bound.time = {SQLSMALLINT(date.year()),
+                  SQLUSMALLINT(date.month()),
+                  SQLUSMALLINT(date.day()),
+                  SQLUSMALLINT(time.hour()),
+                  SQLUSMALLINT(time.minute()),
+                  SQLUSMALLINT(time.second()),
+                  0};
     bound.length = date.isValid() ? 0 : SQL_NULL_DATA;
     return bind(SQL_C_TYPE_TIMESTAMP, moment ? SQL_TYPE_TIMESTAMP : SQL_TYPE_DATE, &bound.time);
 }

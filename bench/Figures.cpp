@@ -1,0 +1,35 @@
+#include "bench/Figures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+void Report(const char* name, double value, std::optional<double> limit)
+{
+    if (limit) {
+        std::printf("%s %.2f %g\n", name, value, *limit);
+        EXPECT_LE(value, *limit) << name << " is past its limit";
+    } else {
+        std::printf("%s %.2f -\n", name, value);
+    }
+    std::fflush(stdout);
+}
+
+double Seconds(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Ratio(int rounds, const std::function<double()>& measured, const std::function<double()>& baseline)
+{
+    measured();
+    baseline();
+    std::vector<double> ratios(rounds);
+    std::ranges::generate(ratios, [&] { return measured() / baseline(); });
+    std::ranges::sort(ratios);
+    return ratios[ratios.size() / 2];
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "kit/commands/Commands.h"
+
+#include <QWidget>
+
+/// A main screen. The frame makes it on first use and keeps it. A view with controls on the ribbon declares them in a
+/// static `RibbonGroups()` and is given their `RibbonTab` when it is made.
+class View : public QWidget
+{
+    Q_OBJECT
+public:
+    /// Asked before the frame's while this view is on display.
+    const CommandTarget& Commands() const { return m_commands; }
+
+    /// Each time it comes on display.
+    virtual void OnShowView() {}
+    /// The property grid's "신규" and "저장".
+    virtual void FillPropertyGrid() {}
+    virtual void SavePropertyGrid() {}
+
+protected:
+    CommandTarget m_commands;
+};

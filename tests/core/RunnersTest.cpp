@@ -1,0 +1,126 @@
+#include "core/database/ColumnQuery.h"
+#include "core/database/SmartSQL.h"
+#include "support/Office.h"
+#include "support/Peers.h"
+
+using Runners = OfficeTest;
+
+TEST_F(Runners, ValuesComeBackAsTheyWereBound)
+{
+    const QString texts[] = {"",
+                             "O'Neil's; DROP TABLE tbOrder --",
+                             "100% \\ _ ? {call x} \r\n\t똠 🚗 ",
+                             QString(255, 'a'),
+                             QString(256, 'b'),
+                             QString("가나다").repeated(9000)};
+    for (const QString& text : texts) {
+        std::array<QString, 2> twice;
+        ASSERT_TRUE(theApp.Query("SELECT ?::text, ?::text", text, text + '!').RowInto(twice, std::identity()));
+        EXPECT_THAT(twice, ElementsAre(text, text + '!'));
+    }
+
+    struct Mixed
+    {
+        OrderState state;
+        bool flag;
+        double price;
+        QDate day;
+        QDateTime moment;
+        QString missing = "stale";
+    };
+    const QDateTime moment({2026, 12, 31}, {23, 59, 58});
+    const auto row =
+        theApp.Query("SELECT ?, ?, 0, ?::numeric, ?, ?, NULL", OrderState::Inquiry, true, 17.5, moment.date(), moment)
+            .Row(&Mixed::state, &Mixed::flag, odbc::Skip{}, &Mixed::price, &Mixed::day, &Mixed::moment,
+                 &Mixed::missing);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(std::tie(row->state, row->flag, row->price, row->day, row->moment, row->missing),
+              std::tuple(OrderState::Inquiry, true, 17.5, moment.date(), moment, QString()));
+
+    using Display = CSimpleColumn::Display;
+    EXPECT_EQ(CColumnQuery(theApp)
+                  .AddColumn(Display::Money)
+                  .AddColumn(Display::Phone)
+                  .Execute("SELECT -1234567, '021234567'"),
+              std::vector<QStringList>({{"-1,234,567", "02-123-4567"}}));
+}
+
+TEST_F(Runners, RunsOneStatementForEachValueOfAnArray)
+{
+    ASSERT_TRUE(theApp.Execute("CREATE TABLE senddata.numbers (phone varchar(40))"));
+    QStringList numbers{"가'", ""};
+    for (int i = 0; i < 500; ++i)
+        numbers << QString::number(i);
+    EXPECT_TRUE(theApp.Connection().RunForEach("INSERT INTO senddata.numbers VALUES (?)", numbers));
+    EXPECT_THAT(Sql("SELECT phone FROM senddata.numbers").Values<QString>(),
+                testing::UnorderedElementsAreArray(numbers));
+    EXPECT_FALSE(theApp.Connection().RunForEach("INSERT INTO senddata.numbers VALUES (?)", {"1", QString(41, '9')}));
+}
+
+TEST_F(Runners, TellAFailedCallFromAnAnswerOfZero)
+{
+    const QString call = "{? = call bp_GetRiderID(?,?)}";
+    EXPECT_EQ(theApp.ExecReturn(call, 1, 102), 2);
+    EXPECT_EQ(theApp.ExecReturn(call, 1, 999), 0);
+    EXPECT_EQ(theApp.Execute("UPDATE tbCompany SET Color0 = 1 WHERE CoID = ?", 999), 0);
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
+
+    BreakProcedure("bp_GetRiderID");
+    EXPECT_EQ(theApp.ExecReturn(call, 1, 102), std::nullopt);
+    const auto boxes = TakeWholeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "진단 정보");
+    EXPECT_THAT(boxes[0].text, HasText("SQLSTATE:42501, NativeError:"));
+
+    EXPECT_EQ(theApp.ExecReturnProc(call, 1, 102), -1);
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
+    EXPECT_EQ(CSmartSQL(theApp).ExecuteReturn(call, 1, 102), std::nullopt);
+    EXPECT_THAT(TakeBoxes(), ElementsAre(HasText(call)));
+
+    // A row that does not fit its struct is a failure too, not a row of zeros.
+    EXPECT_THAT(theApp.Query("SELECT 1, 2").Rows(&COST::Cost, &COST::Receipts, &COST::CoID), IsEmpty());
+    EXPECT_EQ(theApp.Query("SELECT 'many'").Value<int>(), std::nullopt);
+    EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("no column 3"), HasText("not a number")));
+}
+
+TEST_F(Runners, ALostLinkIsNamedAndExecProcConnectsAgain)
+{
+    odbc::Result heldOverAReconnect = theApp.Query("SELECT 7");
+    ASSERT_TRUE(theApp.ConnectDB());
+    EXPECT_EQ(heldOverAReconnect.Value<int>(), 7);
+
+    CutConnections();
+
+    EXPECT_EQ(theApp.ExecReturnProc("{? = call bp_GetRiderID(1, 101)}"), -1);
+    EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("08S01"), "서버와의 연결이 끊어 졌습니다. 재연결 후 사용 하세요"));
+    EXPECT_EQ(theApp.GetCallMoney(1), 0);
+    EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("08S01")));
+    EXPECT_EQ(theApp.GetCallMoney(1), 500'000);
+}
+
+TEST_F(Runners, ConnectingFailsPlainlyAndNeverShowsThePassword)
+{
+    const QString password = "p;w{d}=+ %41'한";
+    const QString role = "guarded_" + DatabaseName();
+    Sql(Text("SELECT format('CREATE ROLE %I LOGIN IN ROLE guarded PASSWORD %L', ?::text, ?::text)", role, password));
+    odbc::ConnectionSettings good = DatabaseSettings();
+    good.user = role;
+    good.password = password;
+    odbc::Connection connection;
+    EXPECT_TRUE(connection.Open(good)) << connection.OpenError().toStdString();
+
+    const StandInServer silent([](PeerConnection& client) { client.Hang(); });
+    const std::function<void(odbc::ConnectionSettings&)> faults[] = {
+        [](auto& settings) { settings.password += 'x'; },
+        [](auto& settings) { settings.driver = "No such driver"; },
+        [](auto& settings) { settings.host = "127.0.0.1", settings.port = ClosedPort(); },
+        [&](auto& settings) { settings.host = "127.0.0.1", settings.port = silent.Port(); },
+    };
+    for (const auto& fault : faults) {
+        odbc::ConnectionSettings settings = good;
+        fault(settings);
+        EXPECT_FALSE(connection.Open(settings));
+        EXPECT_THAT(connection.OpenError(), testing::Not(HasText("p;w")));
+        EXPECT_TRUE(connection.Run("SELECT 1").LostLink());
+    }
+}

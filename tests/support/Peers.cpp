@@ -1,0 +1,124 @@
+#include "support/Peers.h"
+
+#include <QRegularExpression>
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <unistd.h>
+
+namespace {
+
+bool AwaitInput(int socket, const std::stop_token& stop)
+{
+    pollfd entry{socket, POLLIN, 0};
+    while (!stop.stop_requested())
+        if (poll(&entry, 1, 20) > 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool PeerConnection::ReadByte(QByteArray& into)
+{
+    char byte = 0;
+    if (!AwaitInput(m_socket, m_stop) || recv(m_socket, &byte, 1, 0) != 1)
+        return false;
+    into += byte;
+    return true;
+}
+
+QByteArray PeerConnection::Read(qsizetype size)
+{
+    QByteArray bytes;
+    while (bytes.size() < size && ReadByte(bytes)) {
+    }
+    return bytes;
+}
+
+QByteArray PeerConnection::ReadThrough(const QByteArray& end)
+{
+    QByteArray bytes;
+    while (!bytes.endsWith(end) && ReadByte(bytes)) {
+    }
+    return bytes;
+}
+
+void PeerConnection::Write(const QByteArray& bytes)
+{
+    send(m_socket, bytes.constData(), bytes.size(), MSG_NOSIGNAL);
+}
+
+void PeerConnection::Hang()
+{
+    Read(std::numeric_limits<qsizetype>::max());
+}
+
+StandInServer::StandInServer(std::function<void(PeerConnection&)> serve, int port)
+    : m_listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+{
+    const int on = 1;
+    setsockopt(m_listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    setsockopt(m_listener, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    if (bind(m_listener, generic, size) || listen(m_listener, 16) || getsockname(m_listener, generic, &size))
+        throw std::runtime_error("Cannot listen on the loopback");
+    m_port = ntohs(address.sin_port);
+
+    m_thread = std::jthread([this, serve = std::move(serve)](const std::stop_token& stop) {
+        while (AwaitInput(m_listener, stop)) {
+            const int client = accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+            PeerConnection connection(client, stop);
+            serve(connection);
+            close(client);
+        }
+    });
+}
+
+StandInServer::~StandInServer()
+{
+    m_thread = {};
+    close(m_listener);
+}
+
+StandInWebServer::StandInWebServer(std::function<WebAnswer(const WebRequest&)> answer)
+    : m_answer(std::move(answer)), m_server([this](PeerConnection& client) { Serve(client); })
+{
+}
+
+QString StandInWebServer::Address() const
+{
+    return "http://127.0.0.1:" + QString::number(m_server.Port());
+}
+
+std::vector<WebRequest> StandInWebServer::TakeRequests()
+{
+    const std::scoped_lock lock(m_mutex);
+    return std::exchange(m_requests, {});
+}
+
+void StandInWebServer::Serve(PeerConnection& client)
+{
+    const QByteArray head = client.ReadThrough("\r\n\r\n");
+    if (head.isEmpty())
+        return;
+    const QRegularExpression length(R"(Content-Length: (\d+))", QRegularExpression::CaseInsensitiveOption);
+    const QByteArrayList words = head.split(' ');
+    const WebRequest request{words.value(0), words.value(1), head, client.Read(length.match(head).captured(1).toInt())};
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_requests.push_back(request);
+    }
+    const WebAnswer answer = m_answer(request);
+    client.Write("HTTP/1.1 " + QByteArray::number(answer.status) +
+                 " \r\nConnection: close\r\nContent-Type: " + answer.contentType +
+                 "\r\nContent-Length: " + QByteArray::number(answer.body.size()) + "\r\n\r\n" + answer.body);
+}
+
+int ClosedPort()
+{
+    return StandInServer([](PeerConnection&) {}).Port();
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <mutex>
+#include <stop_token>
+#include <thread>
+#include <vector>
+
+// Stand-ins for the servers that the program talks to, on real loopback sockets. They run on threads of their own,
+// since the program waits for their answers.
+
+/// The server's end of one connection.
+class PeerConnection
+{
+public:
+    PeerConnection(int socket, std::stop_token stop) : m_socket(socket), m_stop(std::move(stop)) {}
+
+    /// Waits for that many bytes, or for the end mark (which is included); gives fewer when the client leaves.
+    QByteArray Read(qsizetype size);
+    QByteArray ReadThrough(const QByteArray& end);
+    void Write(const QByteArray& bytes);
+    /// Answers nothing until the client leaves.
+    void Hang();
+
+private:
+    bool ReadByte(QByteArray& into);
+
+    int m_socket;
+    std::stop_token m_stop;
+};
+
+/// Serves one connection after another, closing each when `serve` returns.
+class StandInServer
+{
+public:
+    /// Port 0 takes any free one.
+    explicit StandInServer(std::function<void(PeerConnection&)> serve, int port = 0);
+    ~StandInServer();
+
+    int Port() const { return m_port; }
+
+private:
+    int m_listener;
+    int m_port = 0;
+    std::jthread m_thread;
+};
+
+struct WebRequest
+{
+    QByteArray method;
+    QByteArray target; ///< path and query
+    QByteArray head;   ///< everything before the body
+    QByteArray body;
+};
+
+struct WebAnswer
+{
+    QByteArray body;
+    int status = 200;
+    QByteArray contentType = "text/html; charset=utf-8";
+};
+
+class StandInWebServer
+{
+public:
+    explicit StandInWebServer(std::function<WebAnswer(const WebRequest&)> answer);
+
+    /// "http://127.0.0.1:<port>"
+    QString Address() const;
+    /// The requests since the last call.
+    std::vector<WebRequest> TakeRequests();
+
+private:
+    void Serve(PeerConnection& client);
+
+    std::function<WebAnswer(const WebRequest&)> m_answer;
+    std::mutex m_mutex;
+    std::vector<WebRequest> m_requests;
+    StandInServer m_server;
+};
+
+/// A loopback port on which nothing listens.
+int ClosedPort();

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+/// What tests may rely on in the sample office of db/sample.
+///
+/// Companies: 1 한빛대리 (회사) > 2 한빛상황실 > 3 전주콜센타 > 4 온고을대리 (본사) > 5 덕진지부 > 6 송천지사; 7
+/// 모악대리 (본사) under 3; 8 누리콜센타 under 1, in a call group of its own. Company n has the line key "n", 500,000
+/// won of call money, 1,000 SMS, a reservation lead of 30 minutes and the area code 063.
+///
+/// Riders 1-30 and customers 1-200: of every ten the first six are company 1's, then one each of 4, 6, 7 and 8.
+/// Rider n has the number 100 + n and the phone 0105551000n. Customer n has the phone 0106000000n; 5 is a 업소, 6 a
+/// 법인, and the first twenty have 20,000 won of pay.
+///
+/// Orders 1-120 are tonight's. The first ten are company 1's, and order n is in state n - 1.
+namespace Sample {
+
+/// Company n > 1 has the administrator "admin<n>".
+inline const QString kAdmin = "admin";
+/// Company 1's staff: with every right, with those for taking calls, with the board alone, and of call branch 1.
+inline const QString kManager = "manager";
+inline const QString kOperator = "operator";
+inline const QString kTrainee = "trainee";
+inline const QString kBranchOperator = "branch";
+
+/// Everyone's.
+inline QString Password()
+{
+    return qEnvironmentVariable("KORVEL_ADMIN_PASSWORD");
+}
+
+inline constexpr int kCallGroup = 10002;
+
+inline constexpr int kReservedOrder = 1;
+inline constexpr int kReceivedOrder = 2;
+inline constexpr int kDispatchedOrder = 3; ///< with rider 4
+inline constexpr int kDrivingOrder = 4;    ///< with rider 5
+inline constexpr int kFinishedOrder = 5;   ///< with rider 6
+inline constexpr int kCancelledOrder = 6;
+inline constexpr int kWaitingOrder = 7;
+inline constexpr int kReorderedOrder = 8;
+inline constexpr int kChargedOrder = 9;
+inline constexpr int kInquiryOrder = 10;
+
+} // namespace Sample
