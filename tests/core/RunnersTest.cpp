@@ -76,6 +76,11 @@ TEST_F(Runners, TellAFailedCallFromAnAnswerOfZero)
     EXPECT_THAT(TakeBoxes(), IsEmpty());
     EXPECT_EQ(CSmartSQL(theApp).ExecuteReturn(call, 1, 102), std::nullopt);
     EXPECT_THAT(TakeBoxes(), ElementsAre(HasText(call)));
+    EXPECT_EQ(CColumnQuery(theApp).AddColumn().Execute("{ call bp_GetRiderID(1, 102) }"), std::nullopt);
+    const auto columnBoxes = TakeWholeBoxes();
+    ASSERT_EQ(columnBoxes.size(), 1u);
+    EXPECT_EQ(columnBoxes[0].title, ""); // the application's
+    EXPECT_THAT(columnBoxes[0].text, HasText("SQLSTATE:42501"));
 
     // A row that does not fit its struct is a failure too, not a row of zeros.
     EXPECT_THAT(theApp.Query("SELECT 1, 2").Rows(&COST::Cost, &COST::Receipts, &COST::CoID), IsEmpty());
