@@ -128,21 +128,22 @@ void AppBase::SaveSearchLog(const QString& description)
 
 void AppBase::LogRiderWork(int riderId, int companyId, int workType, const QString& memo)
 {
-    Execute("INSERT INTO tbLogRider (CoID, RiderID, WorkType, UserID, PcName, HddSerial, Memo) VALUES (?,?,?,?,?,?,?)",
-            companyId, riderId, workType, m_strUserID, m_strPcName, m_strHddSerial, memo);
+    ExecReturn(
+        "INSERT INTO tbLogRider (CoID, RiderID, WorkType, UserID, PcName, HddSerial, Memo) VALUES (?,?,?,?,?,?,?)",
+        companyId, riderId, workType, m_strUserID, m_strPcName, m_strHddSerial, memo);
 }
 
 void AppBase::LogRiderInsurance(int riderId, const QString& memo)
 {
     constexpr int kInsuranceWork = 11;
-    Execute(
+    ExecReturn(
         "INSERT INTO tbLogRiderBH (CoID, RiderID, WorkType, UserID, PcName, HddSerial, Memo) VALUES (0,?,?,?,?,?,?)",
         riderId, kInsuranceWork, m_strUserID, m_strPcName, m_strHddSerial, memo);
 }
 
 int AppBase::GetSmsMoney(int companyId)
 {
-    return Query("SELECT smsMoney FROM tbCompany WHERE CoID = ?", companyId).Value<int>().value_or(0);
+    return Lookup("SELECT smsMoney FROM tbCompany WHERE CoID = ?", companyId).Value<int>().value_or(0);
 }
 
 int AppBase::GetSmsBalance(int companyId, int messageCount)
@@ -157,16 +158,16 @@ int AppBase::GetCallMoney(int companyId)
 
 QString AppBase::GetCompanyTel(int companyId)
 {
-    return Query("SELECT CoTel FROM tbCompany WHERE CoID = ?", companyId).Value<QString>().value_or("");
+    return Lookup("SELECT CoTel FROM tbCompany WHERE CoID = ?", companyId).Value<QString>().value_or("");
 }
 
 QString AppBase::GetInGroupMasterPhone()
 {
-    odbc::Result result = Query("SELECT MasterHp FROM tbInGroup WHERE InGroupID = ?", m_nInGroupID);
+    odbc::Result result = Lookup("SELECT MasterHp FROM tbInGroup WHERE InGroupID = ?", m_nInGroupID);
     const auto phone = result.Value<QString>();
     if (result && !phone) {
-        Execute("INSERT INTO tbInGroup (InGroupID, InGroupName, GroupID) VALUES (?,?,?) ON CONFLICT DO NOTHING",
-                m_nInGroupID, m_strCompanyName, m_nGroupID);
+        ExecReturn("INSERT INTO tbInGroup (InGroupID, InGroupName, GroupID) VALUES (?,?,?) ON CONFLICT DO NOTHING",
+                   m_nInGroupID, m_strCompanyName, m_nGroupID);
     }
     return phone.value_or("");
 }

@@ -34,6 +34,9 @@ struct _tbLog
     int groupId = 0; ///< the centre that it concerns; 0 for all
 };
 
+/// The rows after a log id: the call group, that id, and 1 to read every group's.
+inline constexpr char kNextLogCall[] = "{ call dbo.bp_NextLogID3(?,?,?) }";
+
 inline constexpr auto WM_LOG_NOTIFY = static_cast<QEvent::Type>(2525);
 inline constexpr auto WM_LOG_MONEY = static_cast<QEvent::Type>(2538);
 inline constexpr auto WM_LOG_SMS = static_cast<QEvent::Type>(2539);

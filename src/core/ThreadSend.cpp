@@ -76,7 +76,6 @@ std::vector<_tbLog> CThreadSend::ReadLog(const ChangeLogScope& scope)
 {
     if (!m_connection.IsOpen() && !m_connection.Open(m_settings))
         return {};
-    return m_connection
-        .Run("{ call dbo.bp_NextLogID3(?,?,?) }", scope.callGroupId, LastLogId(), scope.ReadsEveryGroup())
+    return m_connection.Run(kNextLogCall, scope.callGroupId, LastLogId(), scope.ReadsEveryGroup())
         .Rows(&_tbLog::logId, &_tbLog::companyId, &_tbLog::targetId, &_tbLog::kind, &_tbLog::groupId);
 }

@@ -1,7 +1,13 @@
+#include "core/ThreadSend.h"
 #include "core/database/ColumnQuery.h"
 #include "core/database/SmartSQL.h"
 #include "support/Office.h"
 #include "support/Peers.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+
+using namespace std::chrono_literals;
 
 using Runners = OfficeTest;
 
@@ -76,6 +82,11 @@ TEST_F(Runners, TellAFailedCallFromAnAnswerOfZero)
     EXPECT_THAT(TakeBoxes(), IsEmpty());
     EXPECT_EQ(CSmartSQL(theApp).ExecuteReturn(call, 1, 102), std::nullopt);
     EXPECT_THAT(TakeBoxes(), ElementsAre(HasText(call)));
+    EXPECT_EQ(CColumnQuery(theApp).AddColumn().Execute("{ call bp_GetRiderID(1, 102) }"), std::nullopt);
+    const auto columnBoxes = TakeWholeBoxes();
+    ASSERT_EQ(columnBoxes.size(), 1u);
+    EXPECT_EQ(columnBoxes[0].title, ""); // the application's
+    EXPECT_THAT(columnBoxes[0].text, HasText("SQLSTATE:42501"));
 
     // A row that does not fit its struct is a failure too, not a row of zeros.
     EXPECT_THAT(theApp.Query("SELECT 1, 2").Rows(&COST::Cost, &COST::Receipts, &COST::CoID), IsEmpty());
@@ -103,24 +114,48 @@ TEST_F(Runners, ConnectingFailsPlainlyAndNeverShowsThePassword)
     const QString password = "p;w{d}=+ %41'한";
     const QString role = "guarded_" + DatabaseName();
     Sql(Text("SELECT format('CREATE ROLE %I LOGIN IN ROLE guarded PASSWORD %L', ?::text, ?::text)", role, password));
-    odbc::ConnectionSettings good = DatabaseSettings();
-    good.user = role;
-    good.password = password;
+    Profile::Write("Database", "User", role);
+    kDatabasePassword.Set(password);
     odbc::Connection connection;
-    EXPECT_TRUE(connection.Open(good)) << connection.OpenError().toStdString();
+    EXPECT_TRUE(connection.Open(DatabaseSettings())) << connection.OpenError().toStdString();
 
     const StandInServer silent([](PeerConnection& client) { client.Hang(); });
-    const std::function<void(odbc::ConnectionSettings&)> faults[] = {
-        [](auto& settings) { settings.password += 'x'; },
-        [](auto& settings) { settings.driver = "No such driver"; },
-        [](auto& settings) { settings.host = "127.0.0.1", settings.port = ClosedPort(); },
-        [&](auto& settings) { settings.host = "127.0.0.1", settings.port = silent.Port(); },
+    const auto onLoopback = [](int port) {
+        Profile::Write("Database", "Host", "127.0.0.1");
+        Profile::Write("Database", "Port", port);
+        Profile::Write("Database", "SslMode", "disable");
     };
-    for (const auto& fault : faults) {
-        odbc::ConnectionSettings settings = good;
-        fault(settings);
-        EXPECT_FALSE(connection.Open(settings));
-        EXPECT_THAT(connection.OpenError(), testing::Not(HasText("p;w")));
+    const std::pair<const char*, std::function<void()>> faults[] = {
+        {"a wrong password", [&] { kDatabasePassword.Set(password + 'x'); }},
+        {"a missing driver", [] { Profile::Write("Database", "Driver", "No such driver"); }},
+        {"a server that is down", [&] { onLoopback(ClosedPort()); }},
+        {"a server that never answers", [&] { onLoopback(silent.Port()); }},
+    };
+    const QString host = Profile::Read("Database", "Host").toString();
+    for (const auto& [fault, apply] : faults) {
+        apply();
+        QElapsedTimer clock;
+        clock.start();
+
+        EXPECT_FALSE(connection.Open(DatabaseSettings())) << fault;
+        EXPECT_THAT(connection.OpenError(), testing::Not(HasText("p;w"))) << fault;
         EXPECT_TRUE(connection.Run("SELECT 1").LostLink());
+        EXPECT_FALSE(theApp.ConnectDB()) << fault;
+        CDriverDoc document;
+        EXPECT_FALSE(document.OnNewDocument()) << fault;
+        CThreadSend poller(*qApp, 0);
+        poller.start();
+        EXPECT_TRUE(poller.wait(QDeadlineTimer(5s))) << fault;
+
+        EXPECT_LT(clock.elapsed(), 4 * 2500) << fault;
+        EXPECT_THAT(TakeBoxes(), ElementsAre("서버에 접속할수 없습니다.")) << fault;
+
+        kDatabasePassword.Set(password);
+        Profile::Write("Database", "Driver", QVariant());
+        Profile::Write("Database", "Host", host);
+        Profile::Write("Database", "Port", QVariant());
+        Profile::Write("Database", "SslMode", QVariant());
+        EXPECT_TRUE(connection.Open(DatabaseSettings())) << connection.OpenError().toStdString();
     }
+    EXPECT_TRUE(theApp.ConnectDB());
 }

@@ -1,6 +1,9 @@
 #include "core/database/ColumnQuery.h"
 
 #include "core/Formatters.h"
+#include "kit/Boxes.h"
+
+#include <ranges>
 
 QString CSimpleColumn::GetText(const QString& fetched) const
 {
@@ -10,6 +13,12 @@ QString CSimpleColumn::GetText(const QString& fetched) const
     case Display::Plain: break;
     }
     return fetched;
+}
+
+void CColumnQuery::ShowFailure(const odbc::Result& failed)
+{
+    for (const odbc::Diagnostic& record : failed.Diagnostics() | std::views::take(11))
+        ShowBox({DiagnosticText(record)});
 }
 
 CColumnQuery& CColumnQuery::AddColumn(CSimpleColumn::Display display)

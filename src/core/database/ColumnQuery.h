@@ -23,10 +23,14 @@ public:
     template <class... Args>
     std::optional<std::vector<QStringList>> Execute(const QString& sql, const Args&... args)
     {
-        return Texts(m_database.Query(sql, args...));
+        odbc::Result result = m_database.Connection().Run(sql, args...);
+        result.OnFailure(ShowFailure);
+        return Texts(std::move(result));
     }
 
 private:
+    /// Its boxes bear the application's title.
+    static void ShowFailure(const odbc::Result& failed);
     std::optional<std::vector<QStringList>> Texts(odbc::Result result) const;
 
     Database& m_database;

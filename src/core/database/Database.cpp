@@ -47,6 +47,11 @@ void ShowDiagnostics(const odbc::Result& result)
     ShowRecords(result, kMostBoxes, Box::Icon::None);
 }
 
+void ShowErrorDiagnostics(const odbc::Result& result)
+{
+    ShowRecords(result, kMostBoxes, Box::Icon::Error);
+}
+
 QString EscapeSqlQuotes(QString text)
 {
     return text.replace('\'', "''");
@@ -66,7 +71,7 @@ std::optional<int> Database::ReturnValueOf(const odbc::Result& result)
 {
     if (result)
         return result.ReturnValue();
-    ShowRecords(result, kMostBoxes, Box::Icon::Error);
+    ShowErrorDiagnostics(result);
     return std::nullopt;
 }
 

@@ -12,6 +12,8 @@ odbc::ConnectionSettings DatabaseSettings();
 QString DiagnosticText(const odbc::Diagnostic& record);
 /// One box for each of the first eleven records, titled "진단 정보".
 void ShowDiagnostics(const odbc::Result& result);
+/// The same with the error icon, as `ExecReturn` shows them.
+void ShowErrorDiagnostics(const odbc::Result& result);
 
 /// A text for a place between single quotes, in SQL that someone will read or run by hand. Calls never need it.
 QString EscapeSqlQuotes(QString text);
@@ -34,6 +36,15 @@ public:
         return result;
     }
 
+    /// A statement whose failure shows the boxes of `ExecReturn`.
+    template <class... Args>
+    odbc::Result Lookup(const QString& sql, const Args&... args)
+    {
+        odbc::Result result = m_connection.Run(sql, args...);
+        result.OnFailure(ShowErrorDiagnostics);
+        return result;
+    }
+
     /// A statement without rows. The number of rows it changed; nothing when it failed.
     template <class... Args>
     std::optional<int> Execute(const QString& sql, const Args&... args)
@@ -42,7 +53,7 @@ public:
         return result ? std::optional(result.RowsAffected()) : std::nullopt;
     }
 
-    /// The return value of "{? = call …}"; nothing when the call failed.
+    /// The return value of "{? = call …}", 0 for a plain statement; nothing when the call failed.
     template <class... Args>
     std::optional<int> ExecReturn(const QString& sql, const Args&... args)
     {

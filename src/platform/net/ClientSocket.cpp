@@ -30,6 +30,8 @@ bool CClientSocket::Connect(const QString& host, int port)
 void CClientSocket::Close()
 {
     const QSignalBlocker silent(this);
+    // A peer hears a proper end when nothing is left to send; whatever is left is dropped.
+    m_socket.disconnectFromHost();
     m_socket.abort();
 }
 
