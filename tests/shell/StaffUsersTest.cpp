@@ -1,9 +1,11 @@
+#include "controls/workspace/CommonCommands.h"
 #include "shell/staff/StaffUserForm.h"
 #include "shell/staff/ViewUser.h"
 #include "support/Lists.h"
 #include "support/Office.h"
 #include "support/Screens.h"
 #include "support/TestWorkspace.h"
+#include "support/Workbooks.h"
 
 namespace I = StaffItem;
 
@@ -274,4 +276,53 @@ TEST_F(StaffScreens, TheProcedureRefusesWhatTheScreenCannotSend)
     EXPECT_FALSE(save(1, someone, "someone", 99, "")) << "a branch of no one";
     EXPECT_FALSE(save(1, 0, "nobody", 0, "")) << "a new user without a password";
     EXPECT_EQ(Number("SELECT bp_UserDel(1)"), 0) << "no administrator is deleted here";
+}
+
+TEST_F(StaffScreens, ExportsTheListWithPhonesAsTextAndTheSerialAsANumber)
+{
+    CViewUser& view = Show();
+    PassNextPasswordCheck();
+    ASSERT_TRUE(Frame().Router().Run(ViewCommand::ExportExcel));
+    const auto rows = TakeExportedRows();
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_THAT(rows[1].toStdString(), testing::StartsWith("11|'[본사]'|'김실장'|'manager'||'010-5550-0011'||'(음)'|"));
+    EXPECT_EQ(Number("SELECT RowCount FROM tbLogExcell WHERE Title = '직원관리'"), List(view).RowCount());
+}
+
+TEST_F(StaffScreens, TheColumnLayoutIsKeptAndReset)
+{
+    {
+        CViewUser& view = Show();
+        List(view).SetColumnVisible(6, false);
+        ASSERT_TRUE(Frame().Router().Run(ViewCommand::SaveLayout));
+        EXPECT_THAT(TakeBoxes(), ElementsAre("현재 설정한 항목을 저장하시겠습니까?", "저장 되었습니다."));
+    }
+    SignIn(Sample::kAdmin);
+    CViewUser& view = Show();
+    EXPECT_THAT(List(view).DisplayedColumns(), testing::Not(testing::Contains(6)));
+    ASSERT_TRUE(Frame().Router().Run(ViewCommand::ResetLayout));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("현재 설정되어있는 항목을 초기화하시겠습니까?"));
+    EXPECT_EQ(List(view).DisplayedColumns().size(), 47u);
+    EXPECT_EQ(List(view).RowCount(), 4);
+}
+
+TEST_F(StaffScreens, TheDetailCommandOpensThePaneOnTheSelectedUserAndClosesIt)
+{
+    CViewUser& view = Show();
+    DockingPanes& panes = Frame().Panes();
+    panes.Close(Pane::Details);
+    ASSERT_TRUE(Frame().Router().Run(StaffTab::ShowDetail));
+    EXPECT_FALSE(panes.IsOpen(Pane::Details)) << "nothing without a selected row";
+
+    List(view).SelectRow(RowOf(List(view), 3, "branch"));
+    Frame().Router().Run(StaffTab::ShowDetail);
+    EXPECT_TRUE(panes.IsOpen(Pane::Details));
+    EXPECT_EQ(Grid().Text(I::LoginId), "branch");
+    EXPECT_EQ(Grid().Text(I::Branch), "효자점");
+    Frame().Router().Run(StaffTab::ShowDetail);
+    EXPECT_FALSE(panes.IsOpen(Pane::Details));
+
+    DoubleClickRow(List(view), RowOf(List(view), 3, "trainee"), 2);
+    EXPECT_TRUE(panes.IsOpen(Pane::Details));
+    EXPECT_EQ(Grid().Text(I::LoginId), "trainee");
 }
