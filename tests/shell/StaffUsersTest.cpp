@@ -32,6 +32,14 @@ TEST(StaffUserRules, RefusesShortIdsDollarsAndShortPasswordsInThatOrder)
     }
 }
 
+TEST(StaffUserRules, APasswordTypedBesideThePlaceholderIsWhatWasTyped)
+{
+    EXPECT_EQ(TypedPassword(StaffUser::kUnchangedPassword), StaffUser::kUnchangedPassword);
+    EXPECT_EQ(TypedPassword(StaffUser::kUnchangedPassword.left(3) + "new" + StaffUser::kUnchangedPassword.left(5)),
+              "new");
+    EXPECT_EQ(TypedPassword("new"), "new");
+}
+
 TEST(StaffUserRules, OrderScopeLabelsAndTypedText)
 {
     EXPECT_EQ(OrderScopeLabel(OrderScope::All), "전체");

@@ -8,8 +8,9 @@ const QStringList kOrderScopeLabels = {"전체", "개인", "업소"};
 
 } // namespace
 
-// Characters that no keyboard types, so that no password the operator chooses can be taken for "unchanged".
-const QString StaffUser::kUnchangedPassword = QString(8, QChar(0x2063));
+// A character that no keyboard types, so that no password the operator chooses can be taken for "unchanged".
+constexpr QChar kPlaceholderCharacter(0x2063);
+const QString StaffUser::kUnchangedPassword = QString(8, kPlaceholderCharacter);
 
 QString OrderScopeLabel(OrderScope scope)
 {
@@ -32,6 +33,11 @@ OrderScope OrderScopeOf(const QString& label)
 QString StaffKindLabel(bool salesStaff)
 {
     return salesStaff ? "영업자" : "접수자";
+}
+
+QString TypedPassword(const QString& text)
+{
+    return text == StaffUser::kUnchangedPassword ? text : QString(text).remove(kPlaceholderCharacter);
 }
 
 std::optional<QString> StaffUserComplaint(const StaffUser& user)

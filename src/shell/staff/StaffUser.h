@@ -83,5 +83,9 @@ QString OrderScopeLabel(OrderScope scope);
 OrderScope OrderScopeOf(const QString& label);
 QString StaffKindLabel(bool salesStaff);
 
+/// What the operator left in a password line: the placeholder as it was, or only what he typed, should he have typed
+/// beside it.
+QString TypedPassword(const QString& text);
+
 /// Why the record cannot be saved, in the order an operator should mend it; nothing when it can.
 std::optional<QString> StaffUserComplaint(const StaffUser& user);

@@ -178,7 +178,7 @@ StaffUser ReadStaffUser(const PropertyGrid& grid, StaffUser user)
         user.m_nBranchID = FindBranchIdByName(branch);
     user.m_strName = grid.Text(I::Name);
     user.m_strLoginID = grid.Text(I::LoginId);
-    user.m_strPassword = grid.Text(I::Password);
+    user.m_strPassword = TypedPassword(grid.Text(I::Password));
     user.m_strPhone = grid.Text(I::Phone);
     user.m_strMobile = grid.Text(I::Mobile);
     user.m_strResidentNo = grid.Text(I::ResidentNo);
@@ -195,7 +195,7 @@ StaffUser ReadStaffUser(const PropertyGrid& grid, StaffUser user)
     user.m_bRetired = grid.YesNo(I::Retired);
     user.m_strLeaveDate = grid.Text(I::LeaveDate);
     user.m_bSalesStaff = grid.Text(I::Kind) == StaffKindLabel(true);
-    user.m_strAppPassword = grid.Text(I::AppPassword);
+    user.m_strAppPassword = TypedPassword(grid.Text(I::AppPassword));
 
     for (const auto& rights : {std::span<const Right>(kRightsBeforeScope), std::span<const Right>(kRightsAfterScope)})
         for (const Right& right : rights)
