@@ -34,12 +34,14 @@ public:
     /// The colour of a tab.
     void SetTint(const QColor& tint) { m_tint = tint; }
     QSize sizeHint() const override;
+    /// The caption as drawn: a large button's is broken at the blank that leaves the button narrowest, unless it fits
+    /// on one line.
+    QString DrawnCaption() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QString TwoLineCaption() const;
     void DrawBackground(QPainter& painter) const;
     void DrawTab(QPainter& painter) const;
     void DrawIcon(QPainter& painter, const QRect& area) const;
