@@ -1,5 +1,6 @@
 #include "support/Screens.h"
 
+#include "kit/commands/RibbonLook.h"
 #include "support/Operator.h"
 
 #include <QApplication>
@@ -59,7 +60,9 @@ QSize CaptionSize(const QWidget& widget)
     const auto* tool = qobject_cast<const QToolButton*>(button);
     if (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
         return {0, 0};
-    const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    const auto* ribbonButton = dynamic_cast<const RibbonButton*>(button);
+    const QSize text =
+        button->fontMetrics().size(Qt::TextShowMnemonic, ribbonButton ? ribbonButton->DrawnCaption() : button->text());
     const bool hasIndicator = button->inherits("QCheckBox") || button->inherits("QRadioButton");
     return {hasIndicator ? button->sizeHint().width() : text.width(), text.height()};
 }

@@ -37,8 +37,10 @@ RibbonButton::RibbonButton(Shape shape, const QString& caption, QWidget* parent)
 }
 
 /// Broken at the blank that leaves the button narrowest, unless it fits on one line.
-QString RibbonButton::TwoLineCaption() const
+QString RibbonButton::DrawnCaption() const
 {
+    if (m_shape != Shape::Large)
+        return text();
     const auto widthOf = [this](const QString& lines) { return fontMetrics().size(0, lines).width(); };
     QString best = text();
     if (best.contains('\n') || widthOf(best) + 2 * kTextMargin <= kLeastLargeWidth)
@@ -52,8 +54,7 @@ QString RibbonButton::TwoLineCaption() const
 
 QSize RibbonButton::sizeHint() const
 {
-    const int textWidth =
-        fontMetrics().size(Qt::TextShowMnemonic, m_shape == Shape::Large ? TwoLineCaption() : text()).width();
+    const int textWidth = fontMetrics().size(Qt::TextShowMnemonic, DrawnCaption()).width();
     const int iconWidth = icon().isNull() ? 0 : kSmallIcon + kPadding;
     switch (m_shape) {
     case Shape::Large: return {std::max(textWidth + 2 * kTextMargin, kLeastLargeWidth), kControlsHeight};
@@ -114,7 +115,7 @@ void RibbonButton::paintEvent(QPaintEvent*)
         const bool plain = icon().isNull();
         DrawIcon(painter, {(width() - kLargeIcon) / 2, kPadding, kLargeIcon, kLargeIcon});
         painter.drawText(plain ? rect() : rect().adjusted(0, kLargeIcon + kPadding + 2, 0, 0),
-                         plain ? Qt::AlignCenter : Qt::AlignHCenter | Qt::AlignTop, TwoLineCaption());
+                         plain ? Qt::AlignCenter : Qt::AlignHCenter | Qt::AlignTop, DrawnCaption());
         break;
     }
     case Shape::Small:

@@ -34,12 +34,13 @@ public:
     /// The colour of a tab.
     void SetTint(const QColor& tint) { m_tint = tint; }
     QSize sizeHint() const override;
+    /// The caption as drawn: a large button breaks it in two where that makes it narrowest.
+    QString DrawnCaption() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QString TwoLineCaption() const;
     void DrawBackground(QPainter& painter) const;
     void DrawTab(QPainter& painter) const;
     void DrawIcon(QPainter& painter, const QRect& area) const;
