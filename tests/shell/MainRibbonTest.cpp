@@ -176,6 +176,7 @@ TEST_F(MainRibbonScreens, TheCustomiseSheetFillsTheExtraToolBarAndTheProfileKeep
     ShowActive(*ribbon);
     PickFromNextMenu("사용자 정의");
     OnNextDialog<CDlgCustomize>([](CDlgCustomize& sheet) {
+        Inspect(sheet, "customise");
         auto& categories = Child<ChoiceField>(sheet);
         categories.setCurrentIndex(categories.findText("관리화면"));
         auto& available = Child<QListWidget>(sheet, 0);
@@ -221,6 +222,46 @@ TEST_F(MainRibbonScreens, TheRibbonReadsWellOnASmallScreen)
     mainRibbon.reset();
 }
 
+TEST(ViewRights, FollowTheRightsAndSettingsOfEachScreen)
+{
+    const auto user = [](UserClass kind, int companyId, int callBranch, bool mayManageRiders) {
+        SignedInUser signedIn;
+        signedIn.m_nUserKind = kind;
+        signedIn.m_nCompanyID = companyId;
+        signedIn.m_nUserScope = callBranch;
+        signedIn.m_nRight2 = mayManageRiders;
+        return signedIn;
+    };
+    const auto company = [](int riderMoneyMode) {
+        CompanySettings settings;
+        settings.m_nSetting30 = riderMoneyMode;
+        return settings;
+    };
+    using enum UserClass;
+    const struct
+    {
+        int viewId;
+        SignedInUser user;
+        CompanySettings company;
+        bool allowed;
+    } cases[] = {
+        {ViewId::Coins, user(Staff, 1, 0, true), company(2), true},
+        {ViewId::Coins, user(Staff, 1, 0, true), company(1), false},
+        {ViewId::Coins, user(Administrator, 1, 0, false), company(3), false},
+        {ViewId::NoticeForm, user(Staff, 1, 0, false), company(0), true},
+        {ViewId::NoticeForm, user(Staff, 1, 1, false), company(0), false},
+        {ViewId::CentreSettlement, user(Administrator, 25, 0, false), company(0), true},
+        {ViewId::CentreSettlement, user(Deputy, 1, 0, false), company(0), false},
+        {ViewId::CentreSettlement, user(Administrator, 2, 0, false), company(0), false},
+        {ViewId::Notices, user(Staff, 1, 1, false), company(0), true},
+        {9999, user(Administrator, 1, 0, true), company(3), false},
+    };
+    for (const auto& [viewId, signedIn, settings, allowed] : cases)
+        EXPECT_EQ(MayShowView(viewId, signedIn, settings), allowed) << viewId;
+    EXPECT_EQ(ViewCommandOf(ViewId::Companies), FrameCommand::ShowCompanies);
+    EXPECT_EQ(ViewCommandOf(ViewId::Notices), 0);
+}
+
 TEST(MainStatusBar, ShowsTheCountsOfEachStateAndTheirTotal)
 {
     CMainStatusBar bar("한빛대리", "admin");
@@ -241,7 +282,7 @@ TEST(MainStatusBar, ShowsTheCountsOfEachStateAndTheirTotal)
     EXPECT_EQ(bar.PaneText(CMainStatusBar::Sms), "SMS: 1,000건");
 }
 
-TEST(FormHome, WithoutAWebServerShowsThePageShippedWithTheProgram)
+TEST(HomeScreens, WithoutAWebServerShowsThePageShippedWithTheProgram)
 {
     const struct
     {
@@ -268,6 +309,7 @@ TEST(FormHome, WithoutAWebServerShowsThePageShippedWithTheProgram)
     home.show();
     home.OnShowView();
     ASSERT_TRUE(WaitUntil([&] { return loaded.has_value(); }));
+    Inspect(home, "home");
     EXPECT_TRUE(*loaded);
     EXPECT_EQ(browser.ElementText("title"), "Korvel");
 

@@ -26,6 +26,7 @@ CDlgCustomize::CDlgCustomize(std::vector<CommandChoice> offered, const std::vect
     for (QListWidget* list : {&m_available, &m_chosen}) {
         list->setMinimumSize(220, 300);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setIconSize({16, 16});
     }
 
     auto* add = new QPushButton("추가 >");
