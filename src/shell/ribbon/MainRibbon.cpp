@@ -32,6 +32,7 @@ MainRibbon::MainRibbon(Ribbon& ribbon, CommandRouter& router, std::function<void
                        std::function<bool(int viewId)> viewExists)
     : m_ribbon(ribbon), m_router(router), m_switchView(std::move(switchView)), m_viewExists(std::move(viewExists))
 {
+    m_ribbon.setAccessibleName("리본 메뉴");
     m_ribbon.SetApplicationMenu("파일(&F)", ApplicationMenu());
     for (const MainTab& tab : MainTabs(theApp, theApp)) {
         m_ribbon.AddTab(tab.id, tab.caption, tab.colour, tab.groups);
