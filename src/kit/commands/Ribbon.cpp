@@ -4,6 +4,7 @@
 #include "kit/commands/RibbonLook.h"
 
 #include <QBoxLayout>
+#include <QContextMenuEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QStackedWidget>
@@ -69,6 +70,23 @@ void Ribbon::AddCornerButton(const RibbonControl& button)
     m_corner->addWidget(item.widget);
     item.Follow(m_router);
     connect(&m_router, &CommandRouter::RefreshDue, this, [this, item] { item.Follow(m_router); });
+}
+
+void Ribbon::SetQuickAccess(QWidget* bar)
+{
+    m_corner->insertWidget(0, bar);
+}
+
+void Ribbon::SetContextMenu(const Menu& menu)
+{
+    m_contextMenu = menu;
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+}
+
+void Ribbon::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (m_contextMenu)
+        m_contextMenu->Popup(m_router, event->globalPos());
 }
 
 RibbonTab& Ribbon::AddTab(int id, const QString& caption, TabColour colour, const std::vector<RibbonGroup>& groups)

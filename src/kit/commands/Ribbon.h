@@ -109,6 +109,10 @@ public:
     void SetApplicationMenu(const QString& caption, const Menu& menu);
     /// A button at the right end of the tab row.
     void AddCornerButton(const RibbonControl& button);
+    /// A small bar of the operator's own commands, in the tab row before the corner buttons.
+    void SetQuickAccess(QWidget* bar);
+    /// What a right click on the ribbon offers.
+    void SetContextMenu(const Menu& menu);
     RibbonTab& AddTab(int id, const QString& caption, TabColour colour, const std::vector<RibbonGroup>& groups);
 
     /// Null when there is no such tab.
@@ -125,6 +129,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     struct Entry
@@ -142,4 +147,5 @@ private:
     QAbstractButton* m_applicationButton = nullptr;
     std::map<int, Entry> m_tabs;
     int m_currentId = 0;
+    std::optional<Menu> m_contextMenu;
 };

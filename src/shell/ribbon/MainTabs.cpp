@@ -1,0 +1,363 @@
+#include "shell/ribbon/MainTabs.h"
+
+#include "core/CompanySettings.h"
+#include "core/SignedInUser.h"
+#include "shell/ribbon/CommandIcons.h"
+#include "shell/ribbon/MainCommands.h"
+#include "shell/ribbon/ViewRights.h"
+
+namespace {
+
+using Control = RibbonControl;
+using Colour = Ribbon::TabColour;
+
+constexpr int kButtonWidth = 50;
+const QString kThreeSeconds = "서버에 과부하를 막기 위해 검색후 3초간 제한합니다";
+
+Control Big(CommandId id, const QString& caption, int width = kButtonWidth)
+{
+    Control control = Control::Large(id, caption, CommandIcon(id));
+    control.width = width;
+    return control;
+}
+
+Control Little(CommandId id, const QString& caption)
+{
+    return Control::Small(id, caption, CommandIcon(id));
+}
+
+std::vector<Control> Checks(std::span<const CommandId> ids, const QStringList& captions)
+{
+    std::vector<Control> checks;
+    for (size_t i = 0; i < ids.size(); ++i)
+        checks.push_back(Control::Check(ids[i], captions[static_cast<qsizetype>(i)]));
+    return checks;
+}
+
+RibbonGroup NewOrderGroup(int buttonWidth = 60)
+{
+    return {FrameCommand::NewOrder,
+            "신규 주문",
+            {Big(FrameCommand::NewOrder, "신규 주문", buttonWidth).Separated().Described("신규 접수")},
+            true};
+}
+
+/// The group "기타" at the end of a tab, of buttons from this one list.
+RibbonGroup OtherGroup(std::initializer_list<CommandId> ids)
+{
+    static const std::map<CommandId, Control> kOthers{
+        {ViewCommand::AllRiders, Big(ViewCommand::AllRiders, "전체 기사")},
+        {FrameCommand::FareList, Big(FrameCommand::FareList, "요금표")},
+        {FrameCommand::PhoneBook, Big(FrameCommand::PhoneBook, "전화 번호부")},
+        {FrameCommand::CallList, Big(FrameCommand::CallList, "수신 목록")},
+        {FrameCommand::RiderMap, Big(FrameCommand::RiderMap, "기사 관제")},
+        {FrameCommand::NoticeBoard, Big(FrameCommand::NoticeBoard, "게시판")},
+        {FrameCommand::Calculator, Big(FrameCommand::Calculator, "계산기")},
+        {FrameCommand::RemoteSupport, Big(FrameCommand::RemoteSupport, "원격 제어")},
+        {ViewCommand::ExportExcel, Big(ViewCommand::ExportExcel, "엑셀 출력")},
+        {ViewCommand::SaveLayout, Big(ViewCommand::SaveLayout, "설정 저장").Described("설정한 항목을 저장합니다.")},
+        {ViewCommand::ResetLayout,
+         Big(ViewCommand::ResetLayout, "설정 초기화").Described("설정된 항목을 초기화합니다.")},
+        {RiderTab::EditRider, Big(RiderTab::EditRider, "기사정보 수정")},
+        {RiderTab::Charge, Big(RiderTab::Charge, "기사 충전")},
+        {RiderTab::Insurance, Big(RiderTab::Insurance, "보험가입 조회", 60)},
+        {RiderTab::InsuranceApplications, Big(RiderTab::InsuranceApplications, "KB손해보험 청약관리", 60)},
+        {CustomerTab::EditCustomer, Big(CustomerTab::EditCustomer, "고객정보 수정")},
+        {StaffTab::Details, Big(StaffTab::Details, "상세 정보")},
+    };
+    RibbonGroup group{348, "기타", {}};
+    for (const CommandId id : ids)
+        group.controls.push_back(kOthers.at(id));
+    return group;
+}
+
+/// The usual "기타" of a screen with a list to export.
+RibbonGroup ListOtherGroup()
+{
+    return OtherGroup({167, 861, 195, 1434, 463, 464, 466, 467, 253});
+}
+
+void AddDateRange(RibbonGroup& group)
+{
+    group.controls.push_back(Control::Text("시작일").Separated());
+    group.controls.push_back(Control::Date(DateRange::Start, "시작일"));
+    group.controls.push_back(Control::Text());
+    group.controls.push_back(Control::Text("종료일").Separated());
+    group.controls.push_back(Control::Date(DateRange::End, "종료일"));
+    group.controls.push_back(Control::Text());
+}
+
+const QStringList kRiderStates{"근무기사", "잠긴기사", "퇴사기사", "전체기사"};
+
+std::vector<RibbonGroup> HomeGroups()
+{
+    return {{HomeTab::RemoteRequest,
+             "원격 제어",
+             {Big(HomeTab::RemoteRequest, "원격 제어").Described("관리자에게 원격제어 요청을 합니다.")}}};
+}
+
+std::vector<RibbonGroup> BoardGroups()
+{
+    using namespace BoardTab;
+    RibbonGroup states{StateGroup, "상태별 보기", {Big(AllStates, "전체").Separated()}};
+    const std::pair<CommandId, const char*> filters[] = {
+        {Reserved, "예약"}, {Received, "접수"},  {Dispatched, "배차"}, {Driving, "진행"},
+        {Finished, "종료"}, {Cancelled, "취소"}, {Waiting, "대기"},    {Reordered, "재접"},
+        {Inquiry, "문의"},  {Taken, "받음"},     {Pickup, "픽업"},     {Delivery, "탁송"},
+    };
+    for (const auto& [id, caption] : filters)
+        states.controls.push_back(Little(id, caption));
+    return {NewOrderGroup(),
+            states,
+            {SearchGroup,
+             "조회",
+             {Control::Combo(Company, "회사", 130),
+              Control::Combo(SearchKind, "타입", 130, {"연락처", "고객명", "출발정보", "도착정보", "적요"}),
+              Control::Edit(SearchWord, "검색", 130), Control::Edit(Rider, "기사/사번", 150).Separated(),
+              Control::Combo(PayChoice, "지불 방법", 150, {"전체", "선불", "후불", "서비스"}),
+              Control::Combo(Period, "시간설정", 150, {"전체오더", "1시간이내", "2시간이내"}).Separated(),
+              Control::Combo(CustomerChoice, "고객타입", 150, {"전체", "개인", "업소"}), Big(Refresh, "갱신"),
+              Big(FareLookup, "금액조회"), Big(OwnCalls, "본인콜")},
+             false,
+             true},
+            OtherGroup({167, 861, 195, 1434, 463, 464, 466, 467, 933, 1475})};
+}
+
+std::vector<RibbonGroup> StaffGroups()
+{
+    using namespace StaffTab;
+    return {
+        NewOrderGroup(),
+        {DeleteGroup, "접수자삭제", {Big(Delete, "접수자 삭제", 60).Separated()}},
+        {ButtonGroup,
+         "접수자관리 버튼",
+         {Control::Check(Retired, "퇴사자").Separated(), Big(Refresh, "새로 고침"), Big(OrderLog, "접수자 오더내역")},
+         false,
+         true},
+        OtherGroup({337, 167, 861, 195, 1434, 463, 464, 466, 933, 1475, 467, 253})};
+}
+
+std::vector<RibbonGroup> RiderGroups()
+{
+    using namespace RiderTab;
+    return {NewOrderGroup(),
+            {RegisterGroup, "등록", {Big(Register, "기사 등록").Separated()}, true},
+            {SearchGroup,
+             "기사검색",
+             {Control::Combo(Company, "회사", 120), Control::Combo(RiderState, "기사", 120, kRiderStates),
+              Control::Combo(SearchKind, "타입", 120, {"사번", "이름", "휴대폰"}).Separated(),
+              Control::Edit(SearchWord, "검색", 120), Big(Search, "검색", 60).Separated()},
+             false,
+             true},
+            {ButtonGroup,
+             "기사관리 버튼",
+             {Big(Restrict, "사용 제한"), Big(Unrestrict, "제한 해제"), Big(SendSms, "문자 전송"),
+              Big(BadRiders, "불량기사 관리"), Big(CheckLicence, "면허증 확인"),
+              Big(ChargeAll, "일괄 충전").Described("일괄 충전은 체크박스를 사용합니다.")}},
+            OtherGroup({254, 859, 167, 861, 195, 1434, 463, 464, 466, 467, 253, 933, 1475, 939, 566})};
+}
+
+std::vector<RibbonGroup> RiderSettlementGroups()
+{
+    using namespace RiderSettlementTab;
+    RibbonGroup query{QueryGroup, "조회",
+                      Checks(Kinds, {"입출금", "가상계좌", "사용료", "수수료", "재접", "보험료", "기타", "입금", "가상",
+                                     "출금", "사용료", "재접비", "보험료", "기타", "완료", "취소", "픽업"}),
+                      true, true};
+    AddDateRange(query);
+    query.controls.push_back(Big(Query, "조회").Separated().Described(kThreeSeconds));
+    return {NewOrderGroup(),
+            {SearchGroup,
+             "기사검색",
+             {Control::Combo(Company, "회사", 150), Control::Combo(RiderState, "기사", 150, kRiderStates),
+              Control::Edit(Rider, "사번/이름", 150), Big(FindRider, "기사검색").Separated(),
+              Big(Refresh, "갱신").Separated(), Big(RiderExcel, "기사정보 엑셀").Separated()}},
+            query,
+            ListOtherGroup()};
+}
+
+std::vector<RibbonGroup> CustomerGroups()
+{
+    using namespace CustomerTab;
+    RibbonGroup period{PeriodGroup, "조회", {}, false, true};
+    AddDateRange(period);
+    const QStringList periods{"하   루", "일주일",  "한   달", "2 ~ 1달", "3 ~ 1달",
+                              "6 ~ 1달", "3 ~ 2달", "4 ~ 2달", "7 ~ 2달"};
+    for (qsizetype i = 0; i < periods.size(); ++i) {
+        Control button = Little(Periods[i], periods[i]);
+        button.separated = i == 0 || i == 3;
+        period.controls.push_back(button);
+    }
+    period.controls.push_back(Control::Text());
+    period.controls.push_back(Big(Query, "조회", 55).Separated());
+
+    RibbonGroup trend{TrendGroup,
+                      "조회",
+                      {Control::Text("검색기준일").Separated(), Control::Date(ReferenceDate, "검색기준일"),
+                       Control::Text(), Control::Radio(ShowAll, "모두보기").Separated(),
+                       Control::Radio(ShowRising, "증가보기"), Control::Radio(ShowFalling, "감소보기")},
+                      false,
+                      true};
+    const QStringList trendPeriods{"일주일", "이주일", "한   달", "두   달", "석   달 ", "여섯달"};
+    for (qsizetype i = 0; i < trendPeriods.size(); ++i) {
+        Control button = Little(TrendPeriods[i], trendPeriods[i]);
+        button.separated = i == 0;
+        trend.controls.push_back(button);
+    }
+    trend.controls.push_back(Big(Query, "조회", 55).Separated());
+
+    return {
+        NewOrderGroup(55),
+        {RegisterGroup, "등록", {Big(Register, "고객 등록"), Big(Delete, "고객 삭제").Separated()}, true},
+        {SearchGroup,
+         "고객 검색",
+         {Control::Combo(Company, "회사", 120), Control::Combo(CustomerGroup, "그룹", 120),
+          Control::Combo(SearchKind, "타입", 120, {"고객HP", "고객명", "업소HP", "이용횟수", "적립금"}).Separated(),
+          Control::Edit(SearchWord, "검색", 120),
+          Control::Combo(SmsConsent, "문자", 120, {"전체", "문자허용", "문자거부"}).Separated(),
+          Control::Combo(Grade, "등급", 120, {"전체", "일반", "VIP"}).Separated(),
+          Control::Combo(CustomerChoice, "구분", 120, {"전체", "개인", "업소"}), Big(Search, "검색").Separated(),
+          Big(ConditionSearch, "조건 검색"), Big(Duplicates, "중복고객 검색"), Big(SmsResults, "문자결과 검색")},
+         false,
+         true},
+        period,
+        trend,
+        {ButtonGroup,
+         "고객관리 버튼",
+         {Big(Message, "문자 메세지"), Big(ShopMessage, "업소 문자"), Big(ChangeGroup, "그룹 변경"),
+          Big(Rename, "고객명 변경"), Big(ChangePay, "페이 변경"), Big(PrintEnvelope, "봉투 인쇄"),
+          Big(WithdrawalLimit, "출금제한 금액설정"), Big(PrintAccount, "계좌 출력"), Big(AppNotice, "고객앱 공지")}},
+        OtherGroup({255, 167, 861, 195, 1434, 463, 464, 466, 933, 1475, 467, 253})};
+}
+
+std::vector<RibbonGroup> CompanyGroups(bool mayRegister)
+{
+    std::vector<RibbonGroup> groups;
+    if (mayRegister) {
+        groups.push_back({CompanyTab::RegisterGroup,
+                          "회사 등록",
+                          {Big(CompanyTab::Register, "회사 등록").Separated().Described("회사 등록")},
+                          true});
+    }
+    groups.push_back(ListOtherGroup());
+    return groups;
+}
+
+std::vector<RibbonGroup> CompanySettlementGroups()
+{
+    using namespace CompanySettlementTab;
+    RibbonGroup query{
+        QueryGroup,
+        "조회",
+        {Control::Combo(Company, "회사", 150), Control::Combo(OtherCompany, "회사", 150),
+         Control::Combo(PayChoice, "지불 방법", 150, {"전체", "현금", "법인후불", "현금+법인후불", "Z페이", "카드"})},
+        false,
+        true};
+    AddDateRange(query);
+    for (Control& check :
+         Checks(Kinds, {"예약", "접수", "배차", "진행", "종료", "취소", "재접비", "카바비", "기타", "재접수", "문의",
+                        "카바", "가상계좌", "입출금", "사용료", "수수료", "센터비", "SMS"}))
+        query.controls.push_back(std::move(check));
+    for (Control control :
+         {Control::Combo(SearchKind, "타입", 150,
+                         {"연락처", "기사", "접수자", "출발정보", "접수회사", "고객명", "적요"}),
+          Control::Combo(SearchCompany, "회사", 150), Control::Edit(SearchWord, "입력", 150),
+          Control::Combo(CustomerChoice, "고객 타입", 120, {"전체", "개인", "업소"}).Separated(),
+          Control::Combo(PayScheme, "코인/주급", 120, {"전체", "코인", "주급"}),
+          Control::Radio(ShowAll, "모든내역보기").Separated(), Control::Radio(ShowDeposits, "입금내역보기"),
+          Control::Radio(ShowWithdrawals, "출금내역보기"), Big(Query, "조회").Separated().Described(kThreeSeconds)})
+        query.controls.push_back(std::move(control));
+    return {NewOrderGroup(), query, OtherGroup({167, 861, 195, 1434, 463, 464, 466, 933, 1475, 467, 253})};
+}
+
+std::vector<RibbonGroup> CentreSettlementGroups()
+{
+    using namespace CentreSettlementTab;
+    RibbonGroup query{QueryGroup, "조회", {}, true, true};
+    AddDateRange(query);
+    query.controls.push_back(Control::Check(WithReorders, "재접포함"));
+    query.controls.push_back(Little(Period, "기간"));
+    query.controls.push_back(
+        Big(Query, "조회").Separated().Described("서버에 과부하를 막기 위해 검색후 10초간 제한합니다"));
+    return {NewOrderGroup(),
+            {CompanyGroup, "회사선택", {Control::Combo(Company, "회사", 120).Separated()}, false, true},
+            query,
+            ListOtherGroup()};
+}
+
+std::vector<RibbonGroup> StatisticsGroups()
+{
+    RibbonGroup query{StatisticsTab::QueryGroup, "조회", {}, true, true};
+    AddDateRange(query);
+    query.controls.push_back(Big(StatisticsTab::Query, "조회").Separated().Described(kThreeSeconds));
+    return {NewOrderGroup(), query, ListOtherGroup()};
+}
+
+std::vector<RibbonGroup> SmsGroups(bool isAdministrator)
+{
+    using namespace SmsTab;
+    RibbonGroup query{QueryGroup, "SMS 조회", {}, true, true};
+    AddDateRange(query);
+    query.controls.push_back(Control::Check(TwoOrMore, "2건이상"));
+    query.controls.push_back(Big(Query, "조회").Separated());
+    RibbonGroup buttons{ButtonGroup, "SMS관리 버튼", {Big(Deposits, "입금 내역"), Big(ResultCodes, "결과 코드표")}};
+    if (isAdministrator) {
+        buttons.controls.push_back(Big(DeadNumbers, "결번 처리"));
+        buttons.controls.push_back(Big(CancelReserved, "예약 취소"));
+    }
+    buttons.controls.push_back(Big(ChangeGroup, "그룹 변경"));
+    Control balance = Control::Edit(Balance, "잔액", 200).ReadOnly();
+    return {NewOrderGroup(),
+            {BalanceGroup,
+             "잔액조회",
+             {balance, Control::Edit(Account, "계좌", 200).ReadOnly(), Big(LookUpBalance, "잔액 조회").Separated()},
+             false,
+             true},
+            {CompanyGroup, "회사선택", {Control::Combo(Company, "회사", 120)}, false, true},
+            query,
+            buttons,
+            ListOtherGroup()};
+}
+
+std::vector<RibbonGroup> NoticeGroups()
+{
+    using namespace NoticeTab;
+    RibbonGroup query{QueryGroup, "발송기록조회", {}, true, true};
+    AddDateRange(query);
+    query.controls.push_back(Big(QueryPeriod, "기간 조회").Separated());
+    query.controls.push_back(Big(ValidMessages, "유효메세지 조회", 55).Separated());
+    return {NewOrderGroup(), query, OtherGroup({167, 861, 195, 1434, 463, 464, 466, 467})};
+}
+
+} // namespace
+
+std::vector<MainTab> MainTabs(const SignedInUser& user, const CompanySettings& company)
+{
+    const bool belowDistrict = company.m_nOrgLevel >= OrgLevel::Branch;
+    std::vector<MainTab> tabs{
+        {ViewId::Home, "홈 화면", Colour::Blue, HomeGroups()},
+        {ViewId::Board, "접수 화면", Colour::Blue, BoardGroups()},
+        {ViewId::Staff, "접수자 관리", Colour::Yellow, StaffGroups()},
+        {ViewId::Riders, "기사 관리", Colour::Yellow, RiderGroups()},
+        {ViewId::RiderSettlement, "기사정산", Colour::Yellow, RiderSettlementGroups()},
+        {ViewId::Customers, "사용자관리", Colour::Yellow, CustomerGroups()},
+        {ViewId::Companies, "회사 관리", belowDistrict ? Colour::None : Colour::Yellow, CompanyGroups(!belowDistrict)},
+        {ViewId::CompanySettlement, "회사정산", Colour::Yellow, CompanySettlementGroups()},
+        {ViewId::CentreSettlement, "센터정산", Colour::Yellow, CentreSettlementGroups()},
+        {ViewId::Statistics, "통계", Colour::Yellow, StatisticsGroups()},
+        {ViewId::Sms, "SMS 관리", Colour::Yellow, SmsGroups(user.IsCompanyAdmin())},
+        {ViewId::Notices, "공지관리", Colour::Yellow, NoticeGroups()},
+    };
+    if (!HasCentreSettlement(user))
+        std::erase_if(tabs, [](const MainTab& tab) { return tab.id == ViewId::CentreSettlement; });
+    return tabs;
+}
+
+std::vector<RibbonGroup> MainTabGroups(int viewId, const SignedInUser& user, const CompanySettings& company)
+{
+    for (MainTab& tab : MainTabs(user, company)) {
+        if (tab.id == viewId)
+            return std::move(tab.groups);
+    }
+    return {};
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "kit/commands/Commands.h"
+
+struct CompanySettings;
+struct SignedInUser;
+
+/// Whether the user may bring up the main screen of that view id. A screen's command and its ribbon tab share this
+/// rule, so that no tab opens a screen that its command keeps shut. False for an id that names no screen.
+bool MayShowView(int viewId, const SignedInUser& user, const CompanySettings& company);
+
+/// The command that brings up the screen of that view id; 0 for a screen that no command reaches.
+CommandId ViewCommandOf(int viewId);
+
+/// The centre settlement belongs to the administrators of the two head companies alone.
+bool HasCentreSettlement(const SignedInUser& user);

@@ -1,0 +1,321 @@
+#include "shell/ribbon/MainRibbon.h"
+
+#include "kit/BrowserView.h"
+#include "platform/Clock.h"
+#include "shell/home/FormHome.h"
+#include "shell/ribbon/DlgCustomize.h"
+#include "shell/ribbon/MainCommands.h"
+#include "shell/ribbon/QuickBar.h"
+#include "shell/ribbon/ViewRights.h"
+#include "shell/status/MainStatusBar.h"
+#include "support/Office.h"
+#include "support/Screens.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QListWidget>
+#include <QMainWindow>
+
+namespace {
+
+constexpr int kTabOrder[] = {ViewId::Home,
+                             ViewId::Board,
+                             ViewId::Staff,
+                             ViewId::Riders,
+                             ViewId::RiderSettlement,
+                             ViewId::Customers,
+                             ViewId::Companies,
+                             ViewId::CompanySettlement,
+                             ViewId::CentreSettlement,
+                             ViewId::Statistics,
+                             ViewId::Sms,
+                             ViewId::Notices};
+
+/// The main window as far as the ribbon sees it: every screen but the notices exists, and every command has a
+/// handler, so that only the rules decide.
+class MainRibbonScreens : public OfficeTest
+{
+protected:
+    void Build()
+    {
+        mainRibbon.reset();
+        ribbon = std::make_unique<Ribbon>(router);
+        mainRibbon = std::make_unique<MainRibbon>(
+            *ribbon, router, [this](int id) { switched.push_back(id); }, [](int id) { return id != ViewId::Notices; });
+        router.SetChain({&frame, &mainRibbon->Commands()});
+        router.Refresh();
+    }
+
+    std::vector<int> OpenTabs() const
+    {
+        std::vector<int> open;
+        for (const int id : kTabOrder) {
+            if (ribbon->IsTabEnabled(id))
+                open.push_back(id);
+        }
+        return open;
+    }
+
+    static bool Has(const RibbonTab& tab, CommandId id)
+    {
+        try {
+            tab.ButtonOf(id);
+            return true;
+        } catch (const std::logic_error&) {
+            return false;
+        }
+    }
+
+    MainRibbonScreens()
+    {
+        for (const int id : kTabOrder)
+            frame.On(ViewCommandOf(id), [] {});
+        for (const CommandId id : {123, 132, 32946, 32923, 278, 230})
+            frame.On(id, [] {});
+    }
+    ~MainRibbonScreens() override
+    {
+        mainRibbon.reset();
+        ribbon.reset();
+    }
+
+    CommandTarget frame;
+    CommandRouter router;
+    std::unique_ptr<Ribbon> ribbon;
+    std::unique_ptr<MainRibbon> mainRibbon;
+    std::vector<int> switched;
+};
+
+TEST_F(MainRibbonScreens, EachUserFindsExactlyTheScreensOfHisRightsOpen)
+{
+    using namespace ViewId;
+    const struct
+    {
+        QString user;
+        std::vector<int> open;
+    } cases[] = {
+        {Sample::kAdmin,
+         {Home, Board, Staff, Riders, RiderSettlement, Customers, Companies, CompanySettlement, CentreSettlement,
+          Statistics, Sms}},
+        {Sample::kManager, {Home, Board, Riders, RiderSettlement, Customers, CompanySettlement, Statistics, Sms}},
+        {Sample::kOperator, {Home, Board, Sms}},
+        {Sample::kTrainee, {Home, Board}},
+    };
+    for (const auto& [user, open] : cases) {
+        SignIn(user);
+        Build();
+        EXPECT_EQ(OpenTabs(), open) << user.toStdString();
+        for (const int id : kTabOrder) {
+            if (const CommandId command = ViewCommandOf(id); command && ribbon->FindTab(id))
+                EXPECT_EQ(router.IsEnabled(command), ribbon->IsTabEnabled(id))
+                    << user.toStdString() << " command " << command;
+        }
+        EXPECT_EQ(router.IsEnabled(FrameCommand::StaffUsers), user == Sample::kAdmin) << user.toStdString();
+        EXPECT_TRUE(router.IsEnabled(RiderBoardPage)) << user.toStdString();
+    }
+
+    Sql("UPDATE tbCompany SET RiderScope = 0 WHERE CoID = 1");
+    SignIn(Sample::kManager);
+    Build();
+    EXPECT_THAT(OpenTabs(), ElementsAre(Home, Board, Customers, CompanySettlement, Statistics, Sms))
+        << "the rider screens need the company's rider scope as well";
+}
+
+TEST_F(MainRibbonScreens, ChoosingATabSwitchesToItsScreenOnlyWhenItIsOpen)
+{
+    SignIn(Sample::kOperator);
+    Build();
+    ShowActive(*ribbon);
+
+    Click(*ribbon, "접수 화면");
+    EXPECT_FALSE(ButtonIn(*ribbon, "기사 관리").isEnabled());
+    ribbon->ChooseTab(ViewId::Riders);
+    Click(*ribbon, "접수 화면");
+    ASSERT_TRUE(router.Run(ViewId::ShuttlePage));
+    EXPECT_THAT(switched, ElementsAre(ViewId::Board, ViewId::Board, ViewId::ShuttlePage))
+        << "the chosen tab is reported again, for the screen that a menu command may have put in its place";
+    EXPECT_EQ(ribbon->CurrentTab(), ViewId::Board) << "a menu command leaves the tab alone";
+}
+
+TEST_F(MainRibbonScreens, TabsFitTheUserAndTheCompany)
+{
+    const struct
+    {
+        QString user;
+        bool centreTab, deadNumbers, companyRegister;
+    } cases[] = {
+        {Sample::kAdmin, true, true, true},
+        {Sample::kManager, false, false, true},
+        {"admin6", false, true, false},
+    };
+    for (const auto& [user, centreTab, deadNumbers, companyRegister] : cases) {
+        SignIn(user);
+        Build();
+        EXPECT_EQ(ribbon->FindTab(ViewId::CentreSettlement) != nullptr, centreTab) << user.toStdString();
+        const RibbonTab& sms = *ribbon->FindTab(ViewId::Sms);
+        EXPECT_EQ(Has(sms, SmsTab::DeadNumbers), deadNumbers) << user.toStdString();
+        EXPECT_EQ(Has(sms, SmsTab::CancelReserved), deadNumbers) << user.toStdString();
+        EXPECT_TRUE(Has(sms, SmsTab::ChangeGroup)) << user.toStdString();
+        EXPECT_EQ(Has(*ribbon->FindTab(ViewId::Companies), CompanyTab::Register), companyRegister)
+            << user.toStdString();
+    }
+
+    const RibbonTab& board = *ribbon->FindTab(ViewId::Board);
+    EXPECT_EQ(board.Combo(BoardTab::SearchKind).currentText(), "연락처");
+    EXPECT_EQ(board.Combo(BoardTab::PayChoice).currentText(), "전체");
+    EXPECT_EQ(ribbon->FindTab(ViewId::Customers)->Date(DateRange::Start).Value(), Clock::Today());
+    EXPECT_FALSE(ribbon->FindTab(ViewId::Home)->ButtonOf(HomeTab::RemoteRequest).isEnabled());
+}
+
+TEST_F(MainRibbonScreens, TheCustomiseSheetFillsTheExtraToolBarAndTheProfileKeepsIt)
+{
+    kQuickCommands.Set("99999 216 216");
+    Build();
+    EXPECT_THAT(mainRibbon->QuickCommands().Commands(), ElementsAre(216)) << "unknown and repeated ids are dropped";
+
+    ShowActive(*ribbon);
+    PickFromNextMenu("사용자 정의");
+    OnNextDialog<CDlgCustomize>([](CDlgCustomize& sheet) {
+        Inspect(sheet, "customise");
+        auto& categories = Child<ChoiceField>(sheet);
+        categories.setCurrentIndex(categories.findText("관리화면"));
+        auto& available = Child<QListWidget>(sheet, 0);
+        available.setCurrentItem(available.findItems("접수 화면", Qt::MatchExactly).value(0));
+        Click(sheet, "추가 >");
+        Click(sheet, "추가 >");
+        Click(sheet, "위로");
+        Click(sheet, "확인");
+    });
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, {5, 5}, ribbon->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(ribbon.get(), &rightClick);
+    EXPECT_THAT(mainRibbon->QuickCommands().Commands(), ElementsAre(FrameCommand::ShowBoard, 216));
+    EXPECT_EQ(kQuickCommands.Get(), "123 216");
+
+    OnNextDialog<CDlgCustomize>([](CDlgCustomize& sheet) {
+        Child<QListWidget>(sheet, 1).setCurrentRow(0);
+        Click(sheet, "< 제거");
+        Click(sheet, "취소");
+    });
+    ASSERT_TRUE(router.Run(FrameCommand::Customise));
+    Build();
+    const QuickBar& bar = mainRibbon->QuickCommands();
+    EXPECT_THAT(bar.Commands(), ElementsAre(FrameCommand::ShowBoard, 216)) << "cancelled";
+    ASSERT_EQ(bar.actions().size(), 2);
+    EXPECT_EQ(bar.actions()[0]->text(), "접수 화면");
+}
+
+TEST_F(MainRibbonScreens, TheRibbonReadsWellOnASmallScreen)
+{
+    Build();
+    QMainWindow window;
+    window.setMenuWidget(ribbon.release());
+    auto* status = new CMainStatusBar(theApp.m_strCompanyName, theApp.m_strUserID);
+    window.setStatusBar(status);
+    window.setCentralWidget(new QWidget);
+    window.resize(1366, 768);
+    ShowActive(window);
+    auto& shown = *static_cast<Ribbon*>(window.menuWidget());
+    for (const int id : kTabOrder) {
+        shown.ChooseTab(id);
+        Inspect(window, QString("ribbon-%1").arg(id));
+    }
+    mainRibbon.reset();
+}
+
+TEST(ViewRights, FollowTheRightsAndSettingsOfEachScreen)
+{
+    const auto user = [](UserClass kind, int companyId, int callBranch, bool mayManageRiders) {
+        SignedInUser signedIn;
+        signedIn.m_nUserKind = kind;
+        signedIn.m_nCompanyID = companyId;
+        signedIn.m_nUserScope = callBranch;
+        signedIn.m_nRight2 = mayManageRiders;
+        return signedIn;
+    };
+    const auto company = [](int riderMoneyMode) {
+        CompanySettings settings;
+        settings.m_nSetting30 = riderMoneyMode;
+        return settings;
+    };
+    using enum UserClass;
+    const struct
+    {
+        int viewId;
+        SignedInUser user;
+        CompanySettings company;
+        bool allowed;
+    } cases[] = {
+        {ViewId::Coins, user(Staff, 1, 0, true), company(2), true},
+        {ViewId::Coins, user(Staff, 1, 0, true), company(1), false},
+        {ViewId::Coins, user(Administrator, 1, 0, false), company(3), false},
+        {ViewId::NoticeForm, user(Staff, 1, 0, false), company(0), true},
+        {ViewId::NoticeForm, user(Staff, 1, 1, false), company(0), false},
+        {ViewId::CentreSettlement, user(Administrator, 25, 0, false), company(0), true},
+        {ViewId::CentreSettlement, user(Deputy, 1, 0, false), company(0), false},
+        {ViewId::CentreSettlement, user(Administrator, 2, 0, false), company(0), false},
+        {ViewId::Notices, user(Staff, 1, 1, false), company(0), true},
+        {9999, user(Administrator, 1, 0, true), company(3), false},
+    };
+    for (const auto& [viewId, signedIn, settings, allowed] : cases)
+        EXPECT_EQ(MayShowView(viewId, signedIn, settings), allowed) << viewId;
+    EXPECT_EQ(ViewCommandOf(ViewId::Companies), FrameCommand::ShowCompanies);
+    EXPECT_EQ(ViewCommandOf(ViewId::Notices), 0);
+}
+
+TEST(MainStatusBar, ShowsTheCountsOfEachStateAndTheirTotal)
+{
+    CMainStatusBar bar("한빛대리", "admin");
+    EXPECT_EQ(bar.PaneText(CMainStatusBar::Company), "한빛대리");
+    EXPECT_EQ(bar.PaneText(CMainStatusBar::CallMoney), "콜비:0");
+    EXPECT_EQ(bar.PaneText(CMainStatusBar::Received), "접수: 0") << "counts show from the start";
+
+    bar.ShowOrderCounts({1, 12'345, 3, 4, 5, 6, 7, 8, 9, 10});
+    bar.ShowCompanyMoney(1'234'567, 3);
+    bar.ShowSmsCount(1'000);
+    std::vector<QString> texts;
+    for (int pane = CMainStatusBar::Received; pane <= CMainStatusBar::Total; ++pane)
+        texts.push_back(bar.PaneText(pane));
+    EXPECT_THAT(texts, ElementsAre("접수: 12,345", "진행: 4", "대기: 7", "종료: 5", "취소: 6", "예약: 1", "배차: 3",
+                                   "문의: 10", "합계: 12,398"));
+    EXPECT_EQ(bar.PaneText(CMainStatusBar::CallMoney), "콜비: 1,234,567");
+    EXPECT_EQ(bar.PaneText(CMainStatusBar::Members), "회원사: 3");
+    EXPECT_EQ(bar.PaneText(CMainStatusBar::Sms), "SMS: 1,000건");
+}
+
+TEST(HomeScreens, WithoutAWebServerShowsThePageShippedWithTheProgram)
+{
+    const struct
+    {
+        QString host;
+        QString address;
+    } cases[] = {
+        {"", "qrc:/home/index.html"},
+        {"web.korvel.test", "http://web.korvel.test/"},
+        {" web.korvel.test ", "http://web.korvel.test/"},
+        {"evil.test/x?y=1", "qrc:/home/index.html"},
+        {"a b", "qrc:/home/index.html"},
+    };
+    for (const auto& [host, address] : cases) {
+        kWebHost.Set(host);
+        EXPECT_EQ(CFormHome::HomePageAddress().toString(), address) << host.toStdString();
+    }
+
+    kWebHost.Set({});
+    CFormHome home;
+    auto& browser = *home.findChild<BrowserView*>();
+    std::optional<bool> loaded;
+    QObject::connect(&browser, &BrowserView::LoadFinished, [&](bool succeeded) { loaded = succeeded; });
+    home.resize(600, 400);
+    home.show();
+    home.OnShowView();
+    ASSERT_TRUE(WaitUntil([&] { return loaded.has_value(); }));
+    Inspect(home, "home");
+    EXPECT_TRUE(*loaded);
+    EXPECT_EQ(browser.ElementText("title"), "Korvel");
+
+    loaded.reset();
+    home.OnShowView();
+    EXPECT_TRUE(WaitUntil([&] { return loaded.has_value(); })) << "every showing loads the page afresh";
+}
+
+} // namespace
