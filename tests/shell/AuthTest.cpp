@@ -178,7 +178,8 @@ TEST_F(AuthRequestScreens, TheNumberSentToTheAdministratorAuthorisesThisPc)
     auto& number = Child<TextField>(dialog, 3);
     Type(phone, " 01012345678 ");
     Click(dialog, "인증번호 요청");
-    EXPECT_THAT(TakeBoxes(), ElementsAre("관리자 인증을 요청했습니다. 잠시 기다려 주십시오. 최대 5분이내에 처리됩니다."));
+    EXPECT_THAT(TakeBoxes(),
+                ElementsAre("관리자 인증을 요청했습니다. 잠시 기다려 주십시오. 최대 5분이내에 처리됩니다."));
     EXPECT_FALSE(ButtonIn(dialog, "인증번호 요청").isEnabled());
     const QString sent = SentNumber();
     ASSERT_EQ(sent.size(), 6);

@@ -27,7 +27,7 @@ using SignInHistoryScreens = SignInHistory;
 TEST_F(SignInHistoryScreens, TheSignInCheckFindsTheUsersOtherOpenSignIns)
 {
     AddSignIn("o'neil", "desk1", 30);
-    AddSignIn("o'neil", "desk2", 90, 60);       // closed
+    AddSignIn("o'neil", "desk2", 90, 60);      // closed
     AddSignIn("o'neil", "desk3", 2 * 24 * 60); // left open by a desk that died long ago
     AddSignIn(Sample::kOperator, "desk4", 10);
 

@@ -32,7 +32,8 @@ using ReceptionistReportsScreens = ReceptionistReports;
 
 TEST_F(ReceptionistReportsScreens, TheOrderLogCoversThePickedBusinessDays)
 {
-    const QDateTime today = BusinessDayStart(Clock::Today());
+    const QDate running = BusinessDayOf(Clock::Now());
+    const QDateTime today = BusinessDayStart(running);
     const QString rider = Text("SELECT RName FROM tbRider WHERE RiderID = 4");
     const auto log = [&](const QDateTime& at, int oldState, int newState, const QString& memo) {
         Sql("INSERT INTO tbLogOrder (OrderID, OldState, NewState, NewRiderID, UserID, Memo, WDate) "
@@ -51,7 +52,7 @@ TEST_F(ReceptionistReportsScreens, TheOrderLogCoversThePickedBusinessDays)
     EXPECT_THAT(RowTexts(list, 0), ElementsAre(_, "조회", "1:접수", "-", "-", "trainee", "조회"));
     EXPECT_THAT(RowTexts(list, 1), ElementsAre(_, "1:접수", "2:개별", "-", "한빛대리-104:" + rider, "trainee", "배차"));
 
-    SetPeriod(dialog, Clock::Today().addDays(-1), Clock::Today());
+    SetPeriod(dialog, running.addDays(-1), running);
     Click(dialog, "검색");
     EXPECT_THAT(ColumnTexts(list, 6), ElementsAre("어제 밤", "조회", "배차"));
 }
@@ -101,8 +102,8 @@ TEST_F(ReceptionistReportsScreens, CountsRunningAndFinishedOrdersPerUserWithThei
     CDlgUserCnt centre(true);
     Inspect(centre, "order-counts-per-user");
     auto& list = Child<ReportList>(centre);
-    EXPECT_EQ(list.RowCount(), 0);
-    EXPECT_TRUE(list.Totals().empty());
+    EXPECT_GT(list.RowCount(), 0) << "The first search covers tonight's orders";
+    EXPECT_EQ(list.Totals().size(), 1u);
 
     SetPeriod(centre, {2025, 3, 1}, {2025, 3, 2});
     Click(centre, "조회");

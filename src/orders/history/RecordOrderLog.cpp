@@ -45,6 +45,6 @@ CRecordOrderLog::CRecordOrderLog(const OrderLogEntry& entry)
 
 std::vector<ReportColumn> OrderLogColumns()
 {
-    return {{"일  시", 120}, {"이전상태", 60}, {"신규상태", 60}, {"이전기사", 60},
-            {"신규기사", 60}, {"작업자", 60},  {"메모", 150}};
+    return {{"일  시", 120},   {"이전상태", 60}, {"신규상태", 60}, {"이전기사", 120},
+            {"신규기사", 120}, {"작업자", 60},   {"메모", 150}};
 }

@@ -12,8 +12,9 @@ std::vector<AuthEntry> LoadAuthEntries(int companyId, int centreId, AuthView vie
 
 bool SetAuthorised(int entryId, bool authorised)
 {
-    return theApp.Execute("Update tbAuthNew Set State = ? where NID = ?", authorised ? AuthEntry::kAuthorised : 0,
-                          entryId)
+    return theApp
+               .Execute("Update tbAuthNew Set State = ? where NID = ?", authorised ? AuthEntry::kAuthorised : 0,
+                        entryId)
                .value_or(0) > 0;
 }
 

@@ -25,7 +25,9 @@ CRecordReportSelectAuth::CRecordReportSelectAuth(const AuthEntry& entry)
                    StateText(entry.IsAuthorised()),
                    entry.requestedAt,
                    entry.memo},
-      m_nEntry(entry.id), m_strMemo(entry.memo), m_strState(StateText(entry.IsAuthorised()))
+      m_nEntry(entry.id),
+      m_strMemo(entry.memo),
+      m_strState(StateText(entry.IsAuthorised()))
 {
 }
 
@@ -55,10 +57,9 @@ CDlgAuth::CDlgAuth(const QString& masterPhone, QWidget* parent)
                        {"요청일시", 130},
                        {"메  모", 240}});
     m_list.SetMultipleSelection(false);
-    SetBody(Column{Row{m_view, Stretch, "관리자 휴대폰", Width(m_masterPhone, 130), &m_changeMasterPhone},
-                   m_list,
-                   Row{"메모", Width(m_memo, 220), &m_changeMemo, Stretch, &m_authorise, &m_revoke,
-                       RejectButton("닫기")}});
+    SetBody(
+        Column{Row{m_view, Stretch, "관리자 휴대폰", Width(m_masterPhone, 130), &m_changeMasterPhone}, m_list,
+               Row{"메모", Width(m_memo, 220), &m_changeMemo, Stretch, &m_authorise, &m_revoke, RejectButton("닫기")}});
     resize(1080, 520);
 
     m_view.OnChange([this] { OnViewChanged(); });

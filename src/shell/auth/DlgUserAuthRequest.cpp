@@ -24,24 +24,13 @@ bool ShowAnswer(int answer, const QString& success, const QString& cannotNotify)
 {
     QString text;
     switch (static_cast<AuthAnswer>(answer)) {
-    case AuthAnswer::Done:
-        Inform(success, "알림");
-        return true;
-    case AuthAnswer::Duplicate:
-        text = "사용자 정보가 중복되었습니다. 관리자에게 문의하십시오.";
-        break;
-    case AuthAnswer::NoRequest:
-        text = "사용자 인증 정보가 없습니다. 먼저 인증 요청을 하십시오.";
-        break;
+    case AuthAnswer::Done: Inform(success, "알림"); return true;
+    case AuthAnswer::Duplicate: text = "사용자 정보가 중복되었습니다. 관리자에게 문의하십시오."; break;
+    case AuthAnswer::NoRequest: text = "사용자 인증 정보가 없습니다. 먼저 인증 요청을 하십시오."; break;
     case AuthAnswer::UnknownUser:
-    case AuthAnswer::WrongNumber:
-        text = "사용자 정보를 찾을 수 없습니다. 다시 확인하시고 입력하여 주십시오.";
-        break;
-    case AuthAnswer::CannotNotify:
-        text = cannotNotify;
-        break;
-    default:
-        text = kUnknownError;
+    case AuthAnswer::WrongNumber: text = "사용자 정보를 찾을 수 없습니다. 다시 확인하시고 입력하여 주십시오."; break;
+    case AuthAnswer::CannotNotify: text = cannotNotify; break;
+    default: text = kUnknownError;
     }
     ShowError(text, "오류");
     return false;
@@ -58,15 +47,12 @@ CDlgUserAuthRequest::CDlgUserAuthRequest(const QString& userId, const QString& p
     m_usage.setReadOnly(true);
     m_usage.setFocusPolicy(Qt::ClickFocus);
 
-    const LayoutItem request = Group(
-        "인증 번호 요청",
-        Column{"받으신 아이디/비밀번호를 입력하십시오.",
-               Form{{"아이디", m_userId}, {"비밀번호", m_password}},
-               "연락받을 휴대전화번호를 입력하고 아래 인증 번호 요청 버튼을 클릭하십시오.",
-               "휴대전화가 없으면 지역번호를 포함하여 연락받을 전화번호를 입력해 주세요.",
-               Form{{"전화번호", m_phone}},
-               "전화번호는 숫자만 입력하십시오.",
-               Row{Stretch, &m_requestNumber}});
+    const LayoutItem request =
+        Group("인증 번호 요청",
+              Column{"받으신 아이디/비밀번호를 입력하십시오.", Form{{"아이디", m_userId}, {"비밀번호", m_password}},
+                     "연락받을 휴대전화번호를 입력하고 아래 인증 번호 요청 버튼을 클릭하십시오.",
+                     "휴대전화가 없으면 지역번호를 포함하여 연락받을 전화번호를 입력해 주세요.",
+                     Form{{"전화번호", m_phone}}, "전화번호는 숫자만 입력하십시오.", Row{Stretch, &m_requestNumber}});
     const LayoutItem confirm =
         Group("사용자 인증 요청", Column{"받은 인증번호를 넣고 인증 요청 버튼을 클릭하십시오.",
                                          Form{{"인증번호", m_number}}, Row{Stretch, &m_confirmNumber}});
@@ -79,6 +65,9 @@ CDlgUserAuthRequest::CDlgUserAuthRequest(const QString& userId, const QString& p
             OnRequestNumber();
     });
     m_number.OnEnter([this] { OnConfirmNumber(); });
+    // The sign-in window brought what he typed there; what is left is where to call him.
+    if (!userId.isEmpty() && !password.isEmpty())
+        m_phone.setFocus();
 }
 
 void CDlgUserAuthRequest::OnRequestNumber()

@@ -11,11 +11,10 @@ const std::array<QString, 8> kStateNames{"예 약", "접 수", "배 차", "진 �
 } // namespace
 
 CDlgColor::CDlgColor(QWidget* parent)
-    : Dialog("색상 설정", parent),
-      m_colours{CIconComboBox(theApp.m_arrPalette), CIconComboBox(theApp.m_arrPalette),
-                CIconComboBox(theApp.m_arrPalette), CIconComboBox(theApp.m_arrPalette),
-                CIconComboBox(theApp.m_arrPalette), CIconComboBox(theApp.m_arrPalette),
-                CIconComboBox(theApp.m_arrPalette), CIconComboBox(theApp.m_arrPalette)}
+    : Dialog("색상 설정", parent), m_colours{CIconComboBox(theApp.m_arrPalette), CIconComboBox(theApp.m_arrPalette),
+                                             CIconComboBox(theApp.m_arrPalette), CIconComboBox(theApp.m_arrPalette),
+                                             CIconComboBox(theApp.m_arrPalette), CIconComboBox(theApp.m_arrPalette),
+                                             CIconComboBox(theApp.m_arrPalette), CIconComboBox(theApp.m_arrPalette)}
 {
     SetBackground(Theme::kDialogBackground);
     std::vector<std::vector<LayoutItem>> lines;

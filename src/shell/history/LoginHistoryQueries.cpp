@@ -6,8 +6,8 @@ std::optional<std::vector<LoginRecord>> LoadOpenSignIns(int companyId, const QSt
 {
     using R = LoginRecord;
     odbc::Result result = theApp.Query("{ call dbo.bp_CenterLoginCheck(?,?) }", companyId, userId);
-    auto records = result.Rows(&R::loginNo, &R::userId, &R::adminFlag, &R::pcName, &R::loginTime, &R::logoutTime,
-                               &R::note);
+    auto records =
+        result.Rows(&R::loginNo, &R::userId, &R::adminFlag, &R::pcName, &R::loginTime, &R::logoutTime, &R::note);
     return result ? std::optional(std::move(records)) : std::nullopt;
 }
 

@@ -2,12 +2,14 @@
 
 #include "core/App.h"
 #include "kit/Theme.h"
+#include "shell/reports/ReportPeriod.h"
 #include "shell/reports/UserReportQueries.h"
 
 CDlgLogUser::CDlgLogUser(const QString& userId, QWidget* parent)
     : Dialog("접수자 오더내역", parent), m_strUserID(userId)
 {
     SetBackground(Theme::kDialogBackground);
+    ShowRunningBusinessDay(m_from, m_to);
     m_list.SetColumns(OrderLogColumns());
     m_list.SetFitToWidth(true);
     SetBody(Column{Row{"기간", m_from, "~", m_to, &m_search, Stretch, RejectButton("닫기")}, m_list});

@@ -2,6 +2,7 @@
 
 #include "controls/lists/ReportItems.h"
 #include "kit/Theme.h"
+#include "shell/reports/ReportPeriod.h"
 #include "shell/reports/UserReportQueries.h"
 
 namespace {
@@ -14,9 +15,11 @@ struct CRecordReportUserCnt : ReportRecord
 
 } // namespace
 
-CDlgUserCnt::CDlgUserCnt(bool wholeCentre, QWidget* parent) : Dialog("접수자별 접수건수", parent), m_bCenter(wholeCentre)
+CDlgUserCnt::CDlgUserCnt(bool wholeCentre, QWidget* parent)
+    : Dialog("접수자별 접수건수", parent), m_bCenter(wholeCentre)
 {
     SetBackground(Theme::kDialogBackground);
+    ShowRunningBusinessDay(m_from, m_to);
     m_list.SetColumns({{"접 수 자", 150}, {"건수", 100, Qt::AlignRight}});
     m_list.SetFitToWidth(true);
     SetBody(Column{Row{"기간", m_from, "~", m_to, &m_search, Stretch}, m_list, Row{Stretch, RejectButton("닫기")}});

@@ -3,6 +3,7 @@
 #include "controls/excel/ExportGate.h"
 #include "core/App.h"
 #include "kit/Theme.h"
+#include "shell/reports/ReportPeriod.h"
 #include "shell/reports/UserReportQueries.h"
 
 namespace {
@@ -20,8 +21,9 @@ struct CReportReportUserCnt : ReportRecord
 CDlgUserReport::CDlgUserReport(QWidget* parent) : Dialog("접수자별 통계", parent)
 {
     SetBackground(Theme::kDialogBackground);
-    m_list.SetColumns({{"접수자명", 120}, {"전체", 80, Qt::AlignRight}, {"완료", 80, Qt::AlignRight},
-                       {"취소", 80, Qt::AlignRight}});
+    ShowRunningBusinessDay(m_from, m_to);
+    m_list.SetColumns(
+        {{"접수자명", 120}, {"전체", 80, Qt::AlignRight}, {"완료", 80, Qt::AlignRight}, {"취소", 80, Qt::AlignRight}});
     m_list.SetFitToWidth(true);
     SetBody(Column{Row{"기간", m_from, "~", m_to, &m_search, Stretch, &m_export}, m_list,
                    Row{Stretch, RejectButton("닫기")}});
