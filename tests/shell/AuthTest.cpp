@@ -103,12 +103,25 @@ TEST_F(PcAuthorisation, TheViewChoiceFiltersTheEntriesAndClearsTheCurrentOne)
     EXPECT_TRUE(PushButton(dialog, "인증").isEnabled()) << "State 2 is not authorised";
     EXPECT_FALSE(PushButton(dialog, "인증해제").isEnabled());
 
+    // The keys move the current row as well, and the buttons follow it.
+    const int steps = RowOf(list, 2, Sample::kOperator) - RowOf(list, 2, Sample::kTrainee);
+    for (int step = 0; step < std::abs(steps); ++step)
+        QTest::keyClick(&list.View(), steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+    EXPECT_FALSE(PushButton(dialog, "인증").isEnabled());
+    PushButton(dialog, "인증해제").click();
+    EXPECT_EQ(Number("SELECT State FROM tbAuthNew WHERE UserID = 'operator'"), 0);
+    EXPECT_EQ(Number("SELECT State FROM tbAuthNew WHERE UserID = 'trainee'"), 2);
+
     view.Choice(1).click();
-    EXPECT_THAT(ColumnTexts(list, 2), ElementsAre("operator"));
+    EXPECT_THAT(ColumnTexts(list, 2), IsEmpty());
+    view.Choice(0).click();
+    ClickRow(list, RowOf(list, 2, Sample::kManager));
+    PushButton(dialog, "인증").click();
+    view.Choice(1).click();
+    EXPECT_THAT(ColumnTexts(list, 2), ElementsAre("manager"));
     EXPECT_FALSE(PushButton(dialog, "메모 변경(M)").isEnabled());
     view.Choice(2).click();
-    EXPECT_EQ(list.RowCount(), 2);
-    EXPECT_EQ(RowOf(list, 2, Sample::kOperator), -1);
+    EXPECT_THAT(ColumnTexts(list, 2), testing::UnorderedElementsAre("operator", "trainee"));
 }
 
 TEST_F(PcAuthorisation, AFailedUpdateLeavesTheRowAsItWas)

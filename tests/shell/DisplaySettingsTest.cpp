@@ -1,3 +1,4 @@
+#include "shell/display/DisplayQueries.h"
 #include "shell/display/DlgColHeight.h"
 #include "shell/display/DlgColor.h"
 #include "shell/display/DlgFontChange.h"
@@ -126,6 +127,14 @@ TEST_F(DisplaySettingsScreens, TheUsersFontIsStoredForHim)
     EXPECT_EQ(theApp.m_nUserFontFace, 3);
     EXPECT_TRUE(theApp.m_bUserFontBold);
     EXPECT_EQ(theApp.m_nUserFontSize, 15);
+
+    // The next sign-in finds it again.
+    SignIn(Sample::kAdmin);
+    ASSERT_TRUE(LoadUserFont());
+    CDlgFontChange again;
+    EXPECT_EQ(Child<ChoiceField>(again, 0).currentText(), "궁서체");
+    EXPECT_EQ(Child<ChoiceField>(again, 1).currentText(), "굵게");
+    EXPECT_EQ(Child<ChoiceField>(again, 2).currentText(), "15");
 }
 
 } // namespace

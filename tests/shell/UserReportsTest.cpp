@@ -6,6 +6,7 @@
 #include "support/Lists.h"
 #include "support/Office.h"
 #include "support/Screens.h"
+#include "support/Workbooks.h"
 
 using testing::_;
 
@@ -59,11 +60,11 @@ TEST_F(ReceptionistReportsScreens, TheOrderLogCoversThePickedBusinessDays)
 
 TEST_F(ReceptionistReportsScreens, TheStatisticsIncludeTheLastDayPicked)
 {
-    AddOrder(1, Sample::kTrainee, 20250131, 4);
-    AddOrder(1, Sample::kTrainee, 20250201, 5);
-    AddOrder(1, Sample::kTrainee, 20250201, 1);
-    AddOrder(1, Sample::kOperator, 20251231, 4);
-    AddOrder(1, Sample::kOperator, 20260101, 4);
+    AddOrder(1, Sample::kTrainee, 20010131, 4);
+    AddOrder(1, Sample::kTrainee, 20010201, 5);
+    AddOrder(1, Sample::kTrainee, 20010201, 1);
+    AddOrder(1, Sample::kOperator, 20011231, 4);
+    AddOrder(1, Sample::kOperator, 20020101, 4);
 
     CDlgUserReport dialog;
     Inspect(dialog, "receptionist-statistics");
@@ -75,10 +76,10 @@ TEST_F(ReceptionistReportsScreens, TheStatisticsIncludeTheLastDayPicked)
         QDate from, to;
         std::vector<std::vector<QString>> rows;
     } cases[] = {
-        {{2025, 1, 31}, {2025, 1, 31}, {{"박수습", "1", "1", "0"}}},
-        {{2025, 1, 31}, {2025, 2, 1}, {{"박수습", "3", "1", "1"}}},
-        {{2025, 12, 31}, {2025, 12, 31}, {{"이접수", "1", "1", "0"}}},
-        {{2025, 2, 2}, {2025, 12, 30}, {}},
+        {{2001, 1, 31}, {2001, 1, 31}, {{"박수습", "1", "1", "0"}}},
+        {{2001, 1, 31}, {2001, 2, 1}, {{"박수습", "3", "1", "1"}}},
+        {{2001, 12, 31}, {2001, 12, 31}, {{"이접수", "1", "1", "0"}}},
+        {{2001, 2, 2}, {2001, 12, 30}, {}},
     };
     for (const auto& [from, to, rows] : cases) {
         SetPeriod(dialog, from, to);
@@ -88,15 +89,22 @@ TEST_F(ReceptionistReportsScreens, TheStatisticsIncludeTheLastDayPicked)
             shown.push_back(RowTexts(list, row));
         EXPECT_EQ(shown, rows) << from.toString(Qt::ISODate).toStdString();
     }
+
+    SetPeriod(dialog, {2001, 1, 31}, {2001, 2, 1});
+    Click(dialog, "검색");
+    PassNextPasswordCheck();
+    Click(dialog, "엑셀출력");
+    EXPECT_THAT(TakeExportedRows(), ElementsAre("'접수자명'|'전체'|'완료'|'취소'", "'박수습'|3|1|1"));
+    EXPECT_EQ(Number("SELECT count(*) FROM tbLogExcell WHERE Title = '접수자별 통계'"), 1);
 }
 
 TEST_F(ReceptionistReportsScreens, CountsRunningAndFinishedOrdersPerUserWithTheirTotal)
 {
     for (int state = 0; state <= 9; ++state)
-        AddOrder(4, Sample::kTrainee, 20250301, state);
-    AddOrder(7, Sample::kTrainee, 20250302, 4);
-    AddOrder(7, "admin7", 20250302, 3);
-    AddOrder(1, Sample::kTrainee, 20250302, 4); // another centre's
+        AddOrder(4, Sample::kTrainee, 20010301, state);
+    AddOrder(7, Sample::kTrainee, 20010302, 4);
+    AddOrder(7, "admin7", 20010302, 3);
+    AddOrder(1, Sample::kTrainee, 20010302, 4); // another centre's
     SignIn("admin3");
 
     CDlgUserCnt centre(true);
@@ -105,7 +113,7 @@ TEST_F(ReceptionistReportsScreens, CountsRunningAndFinishedOrdersPerUserWithThei
     EXPECT_GT(list.RowCount(), 0) << "The first search covers tonight's orders";
     EXPECT_EQ(list.Totals().size(), 1u);
 
-    SetPeriod(centre, {2025, 3, 1}, {2025, 3, 2});
+    SetPeriod(centre, {2001, 3, 1}, {2001, 3, 2});
     Click(centre, "조회");
     EXPECT_THAT(ColumnTexts(list, 0), ElementsAre("admin7", "trainee"));
     EXPECT_THAT(ColumnTexts(list, 1), ElementsAre("1", "3"));
@@ -114,12 +122,12 @@ TEST_F(ReceptionistReportsScreens, CountsRunningAndFinishedOrdersPerUserWithThei
     EXPECT_EQ(list.Totals()[0]->Cell(1).text, "4");
 
     CDlgUserCnt company(false);
-    SetPeriod(company, {2025, 3, 1}, {2025, 3, 2});
+    SetPeriod(company, {2001, 3, 1}, {2001, 3, 2});
     Click(company, "조회");
     EXPECT_THAT(ColumnTexts(Child<ReportList>(company), 1), IsEmpty()) << "Company 3 took none itself";
 
     // A from date after the to date finds nothing.
-    SetPeriod(centre, {2025, 3, 2}, {2025, 3, 1});
+    SetPeriod(centre, {2001, 3, 2}, {2001, 3, 1});
     Click(centre, "조회");
     EXPECT_EQ(list.RowCount(), 0);
     EXPECT_TRUE(list.Totals().empty());

@@ -9,3 +9,10 @@ LANGUAGE sql AS $$
     )
     SELECT count(*)::integer FROM changed
 $$;
+
+-- The user's own font, as bp_FontChange stored it. No row for no such user.
+CREATE FUNCTION bp_GetUserFont(p_user_no integer)
+RETURNS TABLE (FontFace integer, FontBold integer, FontSize integer)
+LANGUAGE sql STABLE AS $$
+    SELECT FontFace, FontBold, FontSize FROM tbUser WHERE UserNo = p_user_no
+$$;

@@ -64,6 +64,11 @@ CDlgAuth::CDlgAuth(const QString& masterPhone, QWidget* parent)
 
     m_view.OnChange([this] { OnViewChanged(); });
     connect(&m_list, &ReportList::Clicked, this, &CDlgAuth::OnRowClick);
+    // The arrow keys move the current row as a click does, so that the buttons always speak of the row in view.
+    connect(&m_list, &ReportList::SelectionChanged, this, [this] {
+        if (auto row = m_list.Selected<CRecordReportSelectAuth>(); row && row != m_current)
+            MakeCurrent(std::move(row));
+    });
     m_authorise.OnClick([this] { OnAuthorise(); });
     m_revoke.OnClick([this] { OnRevoke(); });
     m_changeMemo.OnClick([this] { OnChangeMemo(); });
@@ -95,11 +100,14 @@ void CDlgAuth::OnViewChanged()
 
 void CDlgAuth::OnRowClick(const ReportHit& hit)
 {
-    const auto row = hit.As<CRecordReportSelectAuth>();
-    if (!row)
-        return;
-    m_current = row;
-    m_memo.SetValue(row->m_strMemo);
+    if (auto row = hit.As<CRecordReportSelectAuth>())
+        MakeCurrent(std::move(row));
+}
+
+void CDlgAuth::MakeCurrent(std::shared_ptr<CRecordReportSelectAuth> row)
+{
+    m_current = std::move(row);
+    m_memo.SetValue(m_current->m_strMemo);
     m_masterPhone.SetValue(m_strMasterPhone);
     m_memo.setEnabled(true);
     m_changeMemo.setEnabled(true);
@@ -126,12 +134,11 @@ void CDlgAuth::OnRevoke()
 
 void CDlgAuth::ChangeState(bool authorised)
 {
-    const auto row = m_list.Selected<CRecordReportSelectAuth>();
     // The row shows the new state only once the database holds it.
-    if (!row || !SetAuthorised(row->m_nEntry, authorised))
+    if (!m_current || !SetAuthorised(m_current->m_nEntry, authorised))
         return;
-    row->SetAuthorised(authorised);
-    m_list.Refresh(row);
+    m_current->SetAuthorised(authorised);
+    m_list.Refresh(m_current);
     EnableRowButtons();
 }
 

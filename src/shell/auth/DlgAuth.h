@@ -43,6 +43,7 @@ public:
     void OnChangeMasterPhone();
 
 private:
+    void MakeCurrent(std::shared_ptr<CRecordReportSelectAuth> row);
     void ChangeState(bool authorised);
     void EnableRowButtons();
 
