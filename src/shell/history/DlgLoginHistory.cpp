@@ -4,9 +4,12 @@
 #include "kit/Theme.h"
 
 CenterLoginCheck::CenterLoginCheck(const LoginRecord& record)
-    : ReportRecord{
-          record.userId,    record.adminFlag == 1 ? "관리자" : "사용자", record.pcName,
-          record.loginTime, record.IsOpen() ? "-" : record.logoutTime,   record.IsOpen() ? "-" : record.usageTime}
+    : ReportRecord{ReportCell(record.userId).WithIcon(Theme::Icon("user-sign-in")),
+                   record.adminFlag == 1 ? "관리자" : "사용자",
+                   record.pcName,
+                   record.loginTime,
+                   record.IsOpen() ? "-" : record.logoutTime,
+                   record.IsOpen() ? "-" : record.usageTime}
 {
 }
 
