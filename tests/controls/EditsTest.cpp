@@ -65,6 +65,36 @@ TEST(Autocomplete, SuggestsDuringACompositionAndAcceptsByKeyOrClick)
     QObject::connect(&edit, &CACEdit::Accepted, [&](int data) { accepted.push_back(data); });
     ShowActive(window);
     auto& list = *edit.findChild<CACListWnd*>();
+    auto& rows = *list.findChild<QListWidget*>();
+    const auto shown = [&] {
+        QStringList texts;
+        for (int row = 0; row < rows.count(); ++row)
+            texts << rows.item(row)->text();
+        return texts.join(' ');
+    };
+
+    // Each step of the input method narrows the list, which leaves the syllable open and the keyboard in the edit.
+    const std::pair<QString, QString> steps[] = {
+        {"ㄱ", "가격 가나다 가래 가방 갑사 강남 과천 귀가 김천시 김포시"},
+        {"가", "가격 가나다 가래 가방 갑사 강남"},
+        {"갑", "가방 갑사"},
+    };
+    for (const auto& [syllable, expected] : steps) {
+        Compose(edit, syllable);
+        QApplication::processEvents();
+        EXPECT_TRUE(list.isVisible()) << syllable.toStdString();
+        EXPECT_EQ(shown(), expected);
+        EXPECT_EQ(edit.text(), "") << "nothing may end the composition";
+        EXPECT_TRUE(edit.hasFocus() && QApplication::activeWindow() == &window);
+    }
+    QInputMethodEvent finished;
+    finished.setCommitString("갑");
+    QApplication::sendEvent(&edit, &finished);
+    Compose(edit, "사");
+    EXPECT_EQ(shown(), "갑사");
+    EXPECT_EQ(edit.Value(), "갑사");
+    Press(Qt::Key_Escape);
+    Retype(edit, "");
 
     Compose(edit, "김");
     QApplication::processEvents();
@@ -77,7 +107,6 @@ TEST(Autocomplete, SuggestsDuringACompositionAndAcceptsByKeyOrClick)
     EXPECT_EQ(edit.GetText(), "김포시");
 
     Retype(edit, "갑");
-    auto& rows = *list.findChild<QListWidget*>();
     QTest::mouseClick(rows.viewport(), Qt::LeftButton, {}, rows.visualItemRect(rows.item(1)).center());
     EXPECT_EQ(edit.GetText(), "갑사");
 
