@@ -62,8 +62,15 @@ TEST(Autocomplete, SuggestsDuringACompositionAndAcceptsByKeyOrClick)
     Column{edit, next}.Fill(window);
     edit.SetSuggestions(kPlaces);
     std::vector<int> accepted;
+    std::vector<int> highlighted;
     QObject::connect(&edit, &CACEdit::Accepted, [&](int data) { accepted.push_back(data); });
+    QObject::connect(&edit, &CACEdit::Highlighted, [&](int data) { highlighted.push_back(data); });
+    edit.SetCueText("지역 검색");
+    next.setFocus();
     ShowActive(window);
+    EXPECT_TRUE(edit.placeholderText() == "지역 검색" && edit.font().italic() && edit.GetText().isEmpty());
+    edit.setFocus();
+    EXPECT_TRUE(edit.placeholderText().isEmpty() && !edit.font().italic()) << "the cue goes with the focus";
     auto& list = *edit.findChild<CACListWnd*>();
     auto& rows = *list.findChild<QListWidget*>();
     const auto shown = [&] {
@@ -102,6 +109,7 @@ TEST(Autocomplete, SuggestsDuringACompositionAndAcceptsByKeyOrClick)
     EXPECT_EQ(edit.text(), "") << "the syllable is still open";
     Press(Qt::Key_Up);
     EXPECT_EQ(edit.Value(), "김포시");
+    EXPECT_THAT(highlighted, ElementsAre(2));
     Press(Qt::Key_Return);
     EXPECT_TRUE(!list.isVisible() && next.hasFocus());
     EXPECT_EQ(edit.GetText(), "김포시");

@@ -9,15 +9,20 @@ namespace {
 
 constexpr int kLargestPlainPoints = 14;
 constexpr int kFocusLift = 10;
+constexpr QColor kCueColour = Bgr(0xC0C0C0);
 
 } // namespace
 
 CACEdit::CACEdit()
 {
     OnChange([this] { OnTextChange(); });
-    OnFocusIn([this] { ShowBackground(true); });
+    OnFocusIn([this] {
+        ShowBackground(true);
+        ShowCue();
+    });
     OnFocusOut([this] {
         ShowBackground(false);
+        ShowCue();
         HideList();
     });
     connect(&m_list, &CACListWnd::Clicked, this, &CACEdit::Accept);
@@ -28,6 +33,12 @@ void CACEdit::Init(int fontPoints, const QColor& background)
     setFont(Theme::Font("굴림체", fontPoints * 96 / 72, fontPoints > kLargestPlainPoints));
     m_background = background;
     ShowBackground(hasFocus());
+}
+
+void CACEdit::SetCueText(const QString& cue)
+{
+    m_cue = cue;
+    ShowCue();
 }
 
 void CACEdit::SetSuggestions(std::vector<CAData> suggestions)
@@ -43,6 +54,7 @@ void CACEdit::AddSuggestion(const QString& text, int data)
 void CACEdit::SetText(const QString& text)
 {
     SetValue(text);
+    ShowCue();
     HideList();
     // Two entries may share a text: the one already chosen stays chosen.
     const auto chosen = [&](const CAData& entry) { return entry.text == text && entry.data == m_selectedData; };
@@ -79,6 +91,7 @@ bool CACEdit::HandleKey(const QKeyEvent& key)
         focusNextChild();
     } else if (m_list.isVisible() && m_list.SelectByKey(key.key())) {
         TakeSelection();
+        emit Highlighted(m_selectedData);
     } else {
         return false;
     }
@@ -116,4 +129,17 @@ void CACEdit::ShowBackground(bool focused)
         return;
     const auto lift = [&](int part) { return std::min(part + (focused ? kFocusLift : 0), 255); };
     SetColours({lift(m_background.red()), lift(m_background.green()), lift(m_background.blue())});
+    ShowCue();
+}
+
+void CACEdit::ShowCue()
+{
+    const bool shown = !m_cue.isEmpty() && !hasFocus();
+    setPlaceholderText(shown ? m_cue : QString());
+    QFont shape = font();
+    shape.setItalic(shown && text().isEmpty());
+    setFont(shape);
+    QPalette colours = palette();
+    colours.setColor(QPalette::PlaceholderText, kCueColour);
+    setPalette(colours);
 }

@@ -12,6 +12,8 @@ public:
 
     /// Bold above 14 points. The background is a little lighter while the edit has the focus.
     void Init(int fontPoints, const QColor& background);
+    /// Grey italics while the edit is empty and has not the focus; never part of the text.
+    void SetCueText(const QString& cue);
     void SetSuggestions(std::vector<CAData> suggestions);
     void AddSuggestion(const QString& text, int data);
 
@@ -24,6 +26,8 @@ public:
     void HideList() { m_list.hide(); }
 
 signals:
+    /// An arrow, page, Home or End key wrote that suggestion into the edit.
+    void Highlighted(int data);
     /// Enter, Tab or a click. Afterwards the focus moves on, unless a receiver has put it elsewhere.
     void Accepted(int data);
 
@@ -36,9 +40,11 @@ private:
     void TakeSelection();
     void Accept();
     void ShowBackground(bool focused);
+    void ShowCue();
 
     std::vector<CAData> m_suggestions;
     CACListWnd m_list{*this};
     QColor m_background;
+    QString m_cue;
     int m_selectedData = -1;
 };
