@@ -149,6 +149,18 @@ TEST(PresetEdit, StoresPresetsOnlyOnOkAndPastesThem)
     EXPECT_TRUE(WaitUntil([&] { return edit.Value() == "역 정문 앞"; }));
 }
 
+TEST(CellChar, HandsOnItsCharacterAsItIsPressed)
+{
+    CCellChar cell(u'★');
+    QStringList picked;
+    QObject::connect(&cell, &CCellChar::Picked, [&](QChar character) { picked << character; });
+    ShowActive(cell);
+    QTest::mousePress(&cell, Qt::LeftButton);
+    EXPECT_THAT(picked, ElementsAre("★"));
+    QTest::mouseRelease(&cell, Qt::LeftButton);
+    EXPECT_EQ(picked.size(), 1);
+}
+
 TEST(ControlScreens, EditsAndSmallDialogs)
 {
     QWidget window;
