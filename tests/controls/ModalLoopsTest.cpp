@@ -106,6 +106,7 @@ TEST(ModalLoops, TimersAndTheChangeLogGoOnWhileABoxOrADialogIsOpen)
 
     OpenNextBox();
     OnNextDialog<QMessageBox>([&](QMessageBox& box) {
+        EXPECT_EQ(box.textFormat(), Qt::PlainText) << "a customer's name could hold markup";
         Announce(board, ChangeLogKind::Order, 2);
         CloseOnceHeard(
             box, [&, ticked = ticking()] { return ticked() && !list.Find(2); },
