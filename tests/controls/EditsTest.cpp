@@ -127,6 +127,29 @@ TEST(Autocomplete, SuggestsDuringACompositionAndAcceptsByKeyOrClick)
     EXPECT_TRUE(WaitUntil([&] { return !list.isVisible(); }));
 }
 
+TEST(Autocomplete, DrivesTheEditOfACombo)
+{
+    QWidget window;
+    ChoiceField combo({"직접 입력", "강남"});
+    Column{combo}.Fill(window);
+    CACEdit& edit = CACEdit::InCombo(combo);
+    edit.SetSuggestions(kPlaces);
+    ShowActive(window);
+    auto& list = *edit.findChild<CACListWnd*>();
+
+    Retype(edit, "가");
+    ASSERT_TRUE(list.isVisible());
+    Press(Qt::Key_Down);
+    EXPECT_EQ(edit.Value(), "가나다") << "the arrow belongs to the suggestions";
+    EXPECT_EQ(combo.currentIndex(), 0);
+    combo.showPopup();
+    EXPECT_FALSE(list.isVisible());
+    combo.hidePopup();
+    Press(Qt::Key_Return);
+    EXPECT_EQ(combo.count(), 2) << "nothing typed becomes an item";
+    EXPECT_EQ(edit.SelectedData(), 5);
+}
+
 TEST(PresetEdit, StoresPresetsOnlyOnOkAndPastesThem)
 {
     CCEdit edit;

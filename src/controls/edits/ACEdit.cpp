@@ -3,6 +3,8 @@
 #include "kit/Theme.h"
 #include "platform/InputMethod.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QKeyEvent>
 
 namespace {
@@ -33,6 +35,30 @@ void CACEdit::Init(int fontPoints, const QColor& background)
     setFont(Theme::Font("굴림체", fontPoints * 96 / 72, fontPoints > kLargestPlainPoints));
     m_background = background;
     ShowBackground(hasFocus());
+}
+
+CACEdit& CACEdit::InCombo(QComboBox& combo)
+{
+    auto* edit = new CACEdit;
+    combo.setEditable(true);
+    combo.setLineEdit(edit);
+    // The combo would otherwise complete from its own items, and add what is typed to them.
+    combo.setCompleter(nullptr);
+    combo.setInsertPolicy(QComboBox::NoInsert);
+    edit->m_comboList = combo.view()->window();
+    edit->m_comboList->installEventFilter(edit);
+    // The combo keeps the keyboard and takes the arrows before it hands its edit the rest.
+    combo.installEventFilter(edit);
+    return *edit;
+}
+
+bool CACEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_comboList && event->type() == QEvent::Show)
+        HideList();
+    if (watched == parent() && event->type() == QEvent::KeyPress && HandleKey(*static_cast<QKeyEvent*>(event)))
+        return true;
+    return TextField::eventFilter(watched, event);
 }
 
 void CACEdit::SetCueText(const QString& cue)

@@ -3,6 +3,8 @@
 #include "controls/edits/ACListWnd.h"
 #include "kit/forms/Fields.h"
 
+#include <QPointer>
+
 /// An edit that suggests entries while the operator types, even in the middle of a syllable.
 class CACEdit : public TextField
 {
@@ -12,6 +14,9 @@ public:
 
     /// Bold above 14 points. The background is a little lighter while the edit has the focus.
     void Init(int fontPoints, const QColor& background);
+    /// A new edit of `combo`, which it makes editable and which owns it. Opening the combo's own list closes the
+    /// suggestions.
+    static CACEdit& InCombo(QComboBox& combo);
     /// Grey italics while the edit is empty and has not the focus; never part of the text.
     void SetCueText(const QString& cue);
     void SetSuggestions(std::vector<CAData> suggestions);
@@ -33,6 +38,7 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool HandleKey(const QKeyEvent& key);
@@ -46,5 +52,6 @@ private:
     CACListWnd m_list{*this};
     QColor m_background;
     QString m_cue;
+    QPointer<QWidget> m_comboList;
     int m_selectedData = -1;
 };
