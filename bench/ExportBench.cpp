@@ -94,7 +94,8 @@ void WriteBare(const std::vector<BareCell>& cells, const QString& path)
 
 } // namespace
 
-TEST(Export, FiftyThousandRowsAgainstTheBareWriter)
+// Named after its figure, which `scripts/bench export` picks.
+TEST(Figures, export_50k_vs_bare_writer)
 {
     ReportList list;
     list.SetColumns({{"No"},
@@ -131,5 +132,5 @@ TEST(Export, FiftyThousandRowsAgainstTheBareWriter)
         QFile::remove(path);
         return seconds;
     };
-    Report("export_50k_vs_bare_writer", Ratio(5, exported, written), 1.5);
+    Report("export_50k_vs_bare_writer", Ratio(9, exported, written), 1.5);
 }

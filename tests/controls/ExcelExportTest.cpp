@@ -69,7 +69,10 @@ TEST(ExcelExport, ALongOneShowsProgressAndOutlivesItsRows)
     OnNextDialog<QProgressDialog>([&](QProgressDialog&) { list.Clear(); });
     ExportReportToExcel(list);
     EXPECT_EQ(list.RowCount(), 0);
-    EXPECT_EQ(TakeExportedRows().size(), 2001u);
+    const std::vector<QString> rows = TakeExportedRows();
+    ASSERT_EQ(rows.size(), 2001u);
+    for (const int row : {0, 1000, 1999})
+        EXPECT_EQ(rows[row + 1], QStringList(50, QString::number(row)).join('|'));
 }
 
 TEST(ExcelExport, SaysSoWhenItCannotWrite)
