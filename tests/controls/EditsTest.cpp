@@ -114,7 +114,10 @@ TEST(Autocomplete, SuggestsDuringACompositionAndAcceptsByKeyOrClick)
     EXPECT_TRUE(!list.isVisible() && next.hasFocus());
     EXPECT_EQ(edit.GetText(), "김포시");
 
+    std::vector<int> seenOnChange;
+    edit.OnChange([&] { seenOnChange.push_back(edit.SelectedData()); });
     Retype(edit, "갑");
+    EXPECT_EQ(seenOnChange.back(), 8) << "가방, the first match, is already chosen";
     QTest::mouseClick(rows.viewport(), Qt::LeftButton, {}, rows.visualItemRect(rows.item(1)).center());
     EXPECT_EQ(edit.GetText(), "갑사");
 

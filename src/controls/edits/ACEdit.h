@@ -26,7 +26,8 @@ public:
     void SetText(const QString& text);
     /// Trimmed.
     QString GetText() const;
-    /// The value of the accepted or highlighted suggestion; -1 when there is none.
+    /// The value of the accepted or highlighted suggestion; -1 when there is none. `OnChange` handlers see it
+    /// already brought up to date with what was typed.
     int SelectedData() const { return m_selectedData; }
     void HideList() { m_list.hide(); }
 
