@@ -62,9 +62,46 @@ TEST(Autocomplete, SuggestsDuringACompositionAndAcceptsByKeyOrClick)
     Column{edit, next}.Fill(window);
     edit.SetSuggestions(kPlaces);
     std::vector<int> accepted;
+    std::vector<int> highlighted;
     QObject::connect(&edit, &CACEdit::Accepted, [&](int data) { accepted.push_back(data); });
+    QObject::connect(&edit, &CACEdit::Highlighted, [&](int data) { highlighted.push_back(data); });
+    edit.SetCueText("지역 검색");
+    next.setFocus();
     ShowActive(window);
+    EXPECT_TRUE(edit.placeholderText() == "지역 검색" && edit.font().italic() && edit.GetText().isEmpty());
+    edit.setFocus();
+    EXPECT_TRUE(edit.placeholderText().isEmpty() && !edit.font().italic()) << "the cue goes with the focus";
     auto& list = *edit.findChild<CACListWnd*>();
+    auto& rows = *list.findChild<QListWidget*>();
+    const auto shown = [&] {
+        QStringList texts;
+        for (int row = 0; row < rows.count(); ++row)
+            texts << rows.item(row)->text();
+        return texts.join(' ');
+    };
+
+    // Each step of the input method narrows the list, which leaves the syllable open and the keyboard in the edit.
+    const std::pair<QString, QString> steps[] = {
+        {"ㄱ", "가격 가나다 가래 가방 갑사 강남 과천 귀가 김천시 김포시"},
+        {"가", "가격 가나다 가래 가방 갑사 강남"},
+        {"갑", "가방 갑사"},
+    };
+    for (const auto& [syllable, expected] : steps) {
+        Compose(edit, syllable);
+        QApplication::processEvents();
+        EXPECT_TRUE(list.isVisible()) << syllable.toStdString();
+        EXPECT_EQ(shown(), expected);
+        EXPECT_EQ(edit.text(), "") << "nothing may end the composition";
+        EXPECT_TRUE(edit.hasFocus() && QApplication::activeWindow() == &window);
+    }
+    QInputMethodEvent finished;
+    finished.setCommitString("갑");
+    QApplication::sendEvent(&edit, &finished);
+    Compose(edit, "사");
+    EXPECT_EQ(shown(), "갑사");
+    EXPECT_EQ(edit.Value(), "갑사");
+    Press(Qt::Key_Escape);
+    Retype(edit, "");
 
     Compose(edit, "김");
     QApplication::processEvents();
@@ -72,12 +109,15 @@ TEST(Autocomplete, SuggestsDuringACompositionAndAcceptsByKeyOrClick)
     EXPECT_EQ(edit.text(), "") << "the syllable is still open";
     Press(Qt::Key_Up);
     EXPECT_EQ(edit.Value(), "김포시");
+    EXPECT_THAT(highlighted, ElementsAre(2));
     Press(Qt::Key_Return);
     EXPECT_TRUE(!list.isVisible() && next.hasFocus());
     EXPECT_EQ(edit.GetText(), "김포시");
 
+    std::vector<int> seenOnChange;
+    edit.OnChange([&] { seenOnChange.push_back(edit.SelectedData()); });
     Retype(edit, "갑");
-    auto& rows = *list.findChild<QListWidget*>();
+    EXPECT_EQ(seenOnChange.back(), 8) << "가방, the first match, is already chosen";
     QTest::mouseClick(rows.viewport(), Qt::LeftButton, {}, rows.visualItemRect(rows.item(1)).center());
     EXPECT_EQ(edit.GetText(), "갑사");
 
@@ -88,6 +128,29 @@ TEST(Autocomplete, SuggestsDuringACompositionAndAcceptsByKeyOrClick)
     Type(edit, "가");
     window.move(300, 300);
     EXPECT_TRUE(WaitUntil([&] { return !list.isVisible(); }));
+}
+
+TEST(Autocomplete, DrivesTheEditOfACombo)
+{
+    QWidget window;
+    ChoiceField combo({"직접 입력", "강남"});
+    Column{combo}.Fill(window);
+    CACEdit& edit = CACEdit::InCombo(combo);
+    edit.SetSuggestions(kPlaces);
+    ShowActive(window);
+    auto& list = *edit.findChild<CACListWnd*>();
+
+    Retype(edit, "가");
+    ASSERT_TRUE(list.isVisible());
+    Press(Qt::Key_Down);
+    EXPECT_EQ(edit.Value(), "가나다") << "the arrow belongs to the suggestions";
+    EXPECT_EQ(combo.currentIndex(), 0);
+    combo.showPopup();
+    EXPECT_FALSE(list.isVisible());
+    combo.hidePopup();
+    Press(Qt::Key_Return);
+    EXPECT_EQ(combo.count(), 2) << "nothing typed becomes an item";
+    EXPECT_EQ(edit.SelectedData(), 5);
 }
 
 TEST(PresetEdit, StoresPresetsOnlyOnOkAndPastesThem)
@@ -110,6 +173,18 @@ TEST(PresetEdit, StoresPresetsOnlyOnOkAndPastesThem)
     PickFromNextMenu("정문");
     OpenMenu(edit);
     EXPECT_TRUE(WaitUntil([&] { return edit.Value() == "역 정문 앞"; }));
+}
+
+TEST(CellChar, HandsOnItsCharacterAsItIsPressed)
+{
+    CCellChar cell(u'★');
+    QStringList picked;
+    QObject::connect(&cell, &CCellChar::Picked, [&](QChar character) { picked << character; });
+    ShowActive(cell);
+    QTest::mousePress(&cell, Qt::LeftButton);
+    EXPECT_THAT(picked, ElementsAre("★"));
+    QTest::mouseRelease(&cell, Qt::LeftButton);
+    EXPECT_EQ(picked.size(), 1);
 }
 
 TEST(ControlScreens, EditsAndSmallDialogs)

@@ -35,10 +35,10 @@ TEST(ExcelExport, HasTheVisibleColumnsAsDisplayedWithTotalsFirst)
     list.SortBy(3, Qt::AscendingOrder);
 
     ExportReportToExcel(list, {2});
-    EXPECT_THAT(TakeExportedRows(), ElementsAre("'금액'|'No'|'코드'|'메모'", "1233567|'합계'||", "-1000|1|'77'|True",
-                                                "1234567|2|'0012'|'=1+1'"));
+    EXPECT_THAT(TakeExportedRows(), ElementsAre("'금액'|'No'|@'코드'|'메모'", "1233567|'합계'|@|", "-1000|1|@'77'|True",
+                                                "1234567|2|@'0012'|'=1+1'"));
     ExportListToExcel(list, TextColumns::AllBut({0}));
-    EXPECT_EQ(TakeExportedRows().back(), "2|'x'|'0012'|'1,234,567'|'=1+1'");
+    EXPECT_EQ(TakeExportedRows().back(), "2|@'x'|@'0012'|@'1,234,567'|@'=1+1'");
 }
 
 TEST(ExcelExport, LeavesAsTextWhatANumberWouldSpoil)
@@ -56,8 +56,8 @@ TEST(ExcelExport, PayListHasPlatesAndWon)
     ExportPayListToExcel({});
     EXPECT_THAT(TakeDesktopRequests(), IsEmpty());
     ExportPayListToExcel({{"0123", "소나타 12가3456", 15}, {"국민 1", "그랜저", 3'000'000}});
-    EXPECT_THAT(TakeExportedRows(),
-                ElementsAre("'은행'|'차량정보'|'지급액'", "'0123'|'12가3456'|15000", "'국민 1'|'그랜저'|3000000000"));
+    EXPECT_THAT(TakeExportedRows(), ElementsAre("@'은행'|@'차량정보'|'지급액'", "@'0123'|@'12가3456'|15000",
+                                                "@'국민 1'|@'그랜저'|3000000000"));
 }
 
 TEST(ExcelExport, ALongOneShowsProgressAndOutlivesItsRows)
@@ -69,7 +69,10 @@ TEST(ExcelExport, ALongOneShowsProgressAndOutlivesItsRows)
     OnNextDialog<QProgressDialog>([&](QProgressDialog&) { list.Clear(); });
     ExportReportToExcel(list);
     EXPECT_EQ(list.RowCount(), 0);
-    EXPECT_EQ(TakeExportedRows().size(), 2001u);
+    const std::vector<QString> rows = TakeExportedRows();
+    ASSERT_EQ(rows.size(), 2001u);
+    for (const int row : {0, 1000, 1999})
+        EXPECT_EQ(rows[row + 1], QStringList(50, QString::number(row)).join('|'));
 }
 
 TEST(ExcelExport, SaysSoWhenItCannotWrite)

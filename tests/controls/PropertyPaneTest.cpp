@@ -1,8 +1,26 @@
 #include "controls/grid/CustomItemDate.h"
+#include "controls/grid/CustomItemPost.h"
 #include "controls/grid/PanePropertyGrid.h"
 #include "platform/Clock.h"
 #include "support/Operator.h"
 #include "support/Screens.h"
+
+#include <QApplication>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+class PostLookup : public PostLookupPopup
+{
+public:
+    explicit PostLookup(QWidget* owner) : PostLookupPopup(owner) {}
+    void SearchPostCode(const QString& typed) override { searched << typed; }
+
+    QStringList searched;
+};
+
+} // namespace
 
 TEST(ParseDateText, ClampsAndRollsOver)
 {
@@ -35,4 +53,38 @@ TEST(PropertyPaneScreens, SavesForItsOwnerOnlyOnceFilled)
     ASSERT_TRUE(WaitUntil([&] { return ButtonIn(pane, "저장").isEnabled(); }));
     Click(pane, "저장");
     EXPECT_THAT(saved, ElementsAre(105));
+}
+
+TEST(PostalCodeItem, OpensItsLookupUnderTheLineWithWhatIsTypedAndClosesItOnLeaving)
+{
+    PropertyGrid grid;
+    QPointer<PostLookup> lookup;
+    int made = 0;
+    const auto make = [&] {
+        ++made;
+        auto popup = std::make_unique<PostLookup>(&grid);
+        lookup = popup.get();
+        return popup;
+    };
+    grid.SetCategories({{"주소", {CCustomItemPost(1, "동명", "", make), PropertyItem::Text(2, "주소", "서울")}}});
+    grid.resize(300, 200);
+    grid.move(400, 300);
+    ShowActive(grid);
+    grid.Select(1);
+    Compose(*QApplication::focusWidget(), "역");
+    grid.findChild<QToolButton*>()->click();
+    Compose(*QApplication::focusWidget(), "삼");
+    grid.findChild<QToolButton*>()->click();
+
+    ASSERT_TRUE(lookup && lookup->isVisible());
+    EXPECT_EQ(made, 1);
+    EXPECT_THAT(lookup->searched, ElementsAre("역", "역삼"));
+    const auto& tree = *grid.findChild<QTreeWidget*>();
+    const QRect line = tree.visualItemRect(tree.topLevelItem(0)->child(0));
+    const QPoint lineBottomLeft = tree.viewport()->mapToGlobal(QPoint(0, line.bottom()));
+    EXPECT_EQ(lookup->geometry(), QRect(lineBottomLeft + QPoint(-200, 1), QSize(410, 200)));
+    EXPECT_EQ(grid.Text(1), "역삼") << "the line keeps what was typed";
+
+    grid.Select(2);
+    EXPECT_EQ(lookup, nullptr);
 }

@@ -1,5 +1,10 @@
 #include "kit/commands/Ribbon.h"
+#include "kit/Theme.h"
+#include "kit/forms/Layout.h"
+#include "kit/frame/StatusBar.h"
+#include "kit/lists/ReportList.h"
 #include "support/Operator.h"
+#include "support/Screens.h"
 
 #include <QApplication>
 
@@ -85,3 +90,37 @@ TEST_F(RibbonTest, NothingIsClippedAndTheWheelReachesTheFarEnd)
 }
 
 } // namespace
+
+TEST(KitScreens, RibbonOverAListOfOrders)
+{
+    enum { Board = 1, Reserve, Dispatch, Cancel, Refresh, Tab = 100 };
+    CommandTarget view;
+    CommandRouter router{{&view}};
+    for (const int id : {Reserve, Dispatch, Cancel, Refresh})
+        view.On(id, [] {});
+    QWidget window;
+    Ribbon ribbon{router};
+    ribbon.AddTab(
+        Tab, "접수 현황", Ribbon::TabColour::Blue,
+        {{Board,
+          "오더",
+          {RibbonControl::Large(Reserve, "예약", "appointment-new"), RibbonControl::Large(Dispatch, "배차", "go-next"),
+           RibbonControl::Large(Cancel, "취소", "process-stop"),
+           RibbonControl::Small(Refresh, "새로고침", "view-refresh")}}});
+    ribbon.AddTab(Tab + 1, "기사 관리", Ribbon::TabColour::Yellow, {});
+    ReportList list;
+    list.SetColumns({{"상태", 70}, {"고객", 90}, {"출발지", 140}, {"금액", 70, Qt::AlignRight}});
+    std::vector<RecordPtr> orders;
+    const std::pair<int, QString> states[] = {
+        {3, "1:접수"}, {31, "0:예약"}, {33, "3:진행"}, {35, "5:취소"}, {40, "9:문의"}};
+    for (const auto& [icon, state] : states)
+        orders.push_back(std::make_shared<ReportRecord>(std::initializer_list<ReportCell>{
+            ReportCell(state).WithIcon(Theme::OrderStateIcon(icon)), "홍길동", "서울 강남구 역삼동", "15,000"}));
+    list.SetRecords(orders);
+    StatusBar status;
+    status.AddPane("접속", "상황실", "접속한 곳");
+    status.AddGap();
+    Tight(Column{ribbon, list, status}).FillToEdges(window);
+    window.resize(640, 420);
+    Inspect(window, "ribbon-and-list");
+}

@@ -20,6 +20,8 @@ struct Desk
     std::vector<Box> boxes;
     std::deque<bool> answers;
     std::function<void()> duringBox;
+    int realBoxes = 0;
+    bool leaveWindowOpen = false;
     std::vector<Desktop::Request> desktopRequests;
     std::deque<std::function<void(QWidget&)>> windowScripts;
     QPointer<QWidget> composingIn;
@@ -31,6 +33,13 @@ std::unique_ptr<Desk> g_desk;
 bool AnswerBox(const Box& box)
 {
     g_desk->boxes.push_back(box);
+    if (g_desk->realBoxes > 0) {
+        --g_desk->realBoxes;
+        SetBoxPresenter({});
+        const bool answer = ShowBox(box);
+        SetBoxPresenter(AnswerBox);
+        return answer;
+    }
     if (const auto action = std::exchange(g_desk->duringBox, {}))
         action();
     if (box.buttons == Box::Buttons::Ok || g_desk->answers.empty())
@@ -68,6 +77,8 @@ void WorkWindow(const QPointer<QWidget>& window)
         } catch (const std::exception& error) {
             ADD_FAILURE() << error.what();
         }
+        if (std::exchange(g_desk->leaveWindowOpen, false))
+            return;
     }
     if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible())
         dialog->done(QDialog::Rejected);
@@ -182,6 +193,16 @@ void AnswerNextQuestion(bool yes)
 void DuringNextBox(std::function<void()> action)
 {
     g_desk->duringBox = std::move(action);
+}
+
+void OpenNextBox()
+{
+    ++g_desk->realBoxes;
+}
+
+void LeaveWindowOpen()
+{
+    g_desk->leaveWindowOpen = true;
 }
 
 std::vector<Desktop::Request> TakeDesktopRequests()

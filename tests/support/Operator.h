@@ -35,6 +35,9 @@ std::vector<Box> TakeWholeBoxes();
 void AnswerNextQuestion(bool yes);
 /// Runs `action` while the next box is open.
 void DuringNextBox(std::function<void()> action);
+/// Lets the next box really open, with its own event loop, for a script given to `OnNextDialog<QMessageBox>`.
+/// It is still taken by `TakeBoxes`.
+void OpenNextBox();
 
 /// Pages opened, programs started and sounds played since the last call; none of them really happens.
 std::vector<Desktop::Request> TakeDesktopRequests();
@@ -55,6 +58,9 @@ void OnNextDialog(std::function<void(Window&)> script)
             ADD_FAILURE() << "Another window opened: " << window.windowTitle().toStdString();
     });
 }
+
+/// Called by such a script: the window stays open when the script returns, for something else to close.
+void LeaveWindowOpen();
 
 /// Picks the item of the next pop-up menu, or of its submenus, whose text begins with `text`.
 void PickFromNextMenu(const QString& text);

@@ -9,7 +9,8 @@ namespace {
 constexpr auto kReader = R"(
 import sys, openpyxl
 for row in openpyxl.load_workbook(sys.argv[1], read_only=True).active.iter_rows():
-    print('|'.join('' if c.value is None else repr(c.value) if c.data_type != 'f' else 'FORMULA' for c in row))
+    print('|'.join(('@' if c.number_format == '@' else '') +
+                   ('' if c.value is None else repr(c.value) if c.data_type != 'f' else 'FORMULA') for c in row))
 )";
 
 } // namespace

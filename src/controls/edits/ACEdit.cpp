@@ -3,21 +3,28 @@
 #include "kit/Theme.h"
 #include "platform/InputMethod.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QKeyEvent>
 
 namespace {
 
 constexpr int kLargestPlainPoints = 14;
 constexpr int kFocusLift = 10;
+constexpr QColor kCueColour = Bgr(0xC0C0C0);
 
 } // namespace
 
 CACEdit::CACEdit()
 {
     OnChange([this] { OnTextChange(); });
-    OnFocusIn([this] { ShowBackground(true); });
+    OnFocusIn([this] {
+        ShowBackground(true);
+        ShowCue();
+    });
     OnFocusOut([this] {
         ShowBackground(false);
+        ShowCue();
         HideList();
     });
     connect(&m_list, &CACListWnd::Clicked, this, &CACEdit::Accept);
@@ -28,6 +35,36 @@ void CACEdit::Init(int fontPoints, const QColor& background)
     setFont(Theme::Font("굴림체", fontPoints * 96 / 72, fontPoints > kLargestPlainPoints));
     m_background = background;
     ShowBackground(hasFocus());
+}
+
+CACEdit& CACEdit::InCombo(QComboBox& combo)
+{
+    auto* edit = new CACEdit;
+    combo.setEditable(true);
+    combo.setLineEdit(edit);
+    // The combo would otherwise complete from its own items, and add what is typed to them.
+    combo.setCompleter(nullptr);
+    combo.setInsertPolicy(QComboBox::NoInsert);
+    edit->m_comboList = combo.view()->window();
+    edit->m_comboList->installEventFilter(edit);
+    // The combo keeps the keyboard and takes the arrows before it hands its edit the rest.
+    combo.installEventFilter(edit);
+    return *edit;
+}
+
+bool CACEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_comboList && event->type() == QEvent::Show)
+        HideList();
+    if (watched == parent() && event->type() == QEvent::KeyPress && HandleKey(*static_cast<QKeyEvent*>(event)))
+        return true;
+    return TextField::eventFilter(watched, event);
+}
+
+void CACEdit::SetCueText(const QString& cue)
+{
+    m_cue = cue;
+    ShowCue();
 }
 
 void CACEdit::SetSuggestions(std::vector<CAData> suggestions)
@@ -43,6 +80,7 @@ void CACEdit::AddSuggestion(const QString& text, int data)
 void CACEdit::SetText(const QString& text)
 {
     SetValue(text);
+    ShowCue();
     HideList();
     // Two entries may share a text: the one already chosen stays chosen.
     const auto chosen = [&](const CAData& entry) { return entry.text == text && entry.data == m_selectedData; };
@@ -79,6 +117,7 @@ bool CACEdit::HandleKey(const QKeyEvent& key)
         focusNextChild();
     } else if (m_list.isVisible() && m_list.SelectByKey(key.key())) {
         TakeSelection();
+        emit Highlighted(m_selectedData);
     } else {
         return false;
     }
@@ -116,4 +155,17 @@ void CACEdit::ShowBackground(bool focused)
         return;
     const auto lift = [&](int part) { return std::min(part + (focused ? kFocusLift : 0), 255); };
     SetColours({lift(m_background.red()), lift(m_background.green()), lift(m_background.blue())});
+    ShowCue();
+}
+
+void CACEdit::ShowCue()
+{
+    const bool shown = !m_cue.isEmpty() && !hasFocus();
+    setPlaceholderText(shown ? m_cue : QString());
+    QFont shape = font();
+    shape.setItalic(shown && text().isEmpty());
+    setFont(shape);
+    QPalette colours = palette();
+    colours.setColor(QPalette::PlaceholderText, kCueColour);
+    setPalette(colours);
 }

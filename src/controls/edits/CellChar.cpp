@@ -24,7 +24,8 @@ CCellChar::CCellChar(QChar character)
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::NoFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    connect(this, &QAbstractButton::clicked, this, [this, character] { emit Picked(character); });
+    // On the press, as a key of a keyboard would.
+    connect(this, &QAbstractButton::pressed, this, [this, character] { emit Picked(character); });
 }
 
 QSize CCellChar::sizeHint() const

@@ -2,7 +2,7 @@
 
 #include <QAbstractButton>
 
-/// One cell of a special-character palette. A click leaves the focus in the text being written.
+/// One cell of a special-character palette. Pressing it leaves the focus in the text being written.
 class CCellChar : public QAbstractButton
 {
     Q_OBJECT

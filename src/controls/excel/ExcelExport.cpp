@@ -32,35 +32,49 @@ ExportTable::Value ValueOf(ReportCell cell, bool asText)
     return std::move(cell.text);
 }
 
-ExportTable Snapshot(const ReportList& list, const std::vector<int>& columns, const TextColumns& textColumns)
+/// Fills in the rows of a table whose size and captions are set, telling in `rowsReady` how many are complete.
+using RowFiller = std::function<void(ExportTable& table, std::atomic<int>& rowsReady)>;
+
+/// The rows are taken now, so the export keeps them whatever happens to the list meanwhile. Their cells are built
+/// while the file is being written.
+RowFiller ListRows(const ReportList& list, const std::vector<int>& columns, ExportTable& table,
+                   const TextColumns& textColumns)
 {
-    ExportTable table;
-    table.cells.reserve((1 + list.Totals().size() + list.RowCount()) * columns.size());
-    for (const int column : columns) {
+    std::vector<RecordPtr> rows = list.Totals();
+    const int totals = int(rows.size());
+    std::ranges::copy(list.Records(), std::back_inserter(rows));
+    for (const int column : columns)
         table.textColumns.push_back(textColumns.Contains(column));
-        table.cells.emplace_back(list.Caption(column));
-    }
-    const auto addRow = [&](const ReportRecord& record, const QString& rowNumber) {
-        for (size_t place = 0; place < columns.size(); ++place) {
-            ReportCell cell = record.Cell(columns[place]);
-            if (cell.showsRowNumber)
-                cell.text = rowNumber;
-            table.cells.push_back(ValueOf(std::move(cell), table.textColumns[place]));
+    table.cells.resize((1 + rows.size()) * columns.size());
+    for (size_t place = 0; place < columns.size(); ++place)
+        table.cells[place] = list.Caption(columns[place]);
+
+    return [rows = std::move(rows), totals, columns](ExportTable& table, std::atomic<int>& rowsReady) {
+        constexpr int kRowsPerNotice = 256;
+        auto cell = table.cells.begin() + std::ssize(columns);
+        for (int row = 0; row < std::ssize(rows); ++row) {
+            for (size_t place = 0; place < columns.size(); ++place) {
+                ReportCell shown = rows[row]->Cell(columns[place]);
+                if (shown.showsRowNumber)
+                    shown.text = row < totals ? QString() : QString::number(row - totals + 1);
+                *cell++ = ValueOf(std::move(shown), table.textColumns[place]);
+            }
+            if (row % kRowsPerNotice == kRowsPerNotice - 1 || row == std::ssize(rows) - 1) {
+                rowsReady.store(row + 2, std::memory_order_release); // the captions' row counts too
+                rowsReady.notify_one();
+            }
         }
     };
-    for (const RecordPtr& total : list.Totals())
-        addRow(*total, {});
-    int rowNumber = 0;
-    for (const RecordPtr& record : list.Records())
-        addRow(*record, QString::number(++rowNumber));
-    return table;
 }
 
-QString WriteShowingProgress(const ExportTable& table, const QString& path)
+QString WriteShowingProgress(ExportTable& table, const RowFiller& fill, const QString& path)
 {
     std::atomic<int> rowsWritten = 0;
-    if (table.cells.size() < kCellsOfLongExport)
+    std::atomic<int> rowsReady = 1;
+    if (table.cells.size() < kCellsOfLongExport) {
+        fill(table, rowsReady);
         return WriteWorkbook(table, path, rowsWritten);
+    }
 
     // The bar's last third stands for packing the file, of which the writer tells nothing.
     QProgressDialog progress("엑셀 파일을 만드는 중입니다.", QString(), 0, table.RowCount() * 3 / 2);
@@ -72,17 +86,20 @@ QString WriteShowingProgress(const ExportTable& table, const QString& path)
     timer.start(kProgressInterval);
 
     QString failure;
-    const std::unique_ptr<QThread> writer(QThread::create([&] { failure = WriteWorkbook(table, path, rowsWritten); }));
+    const std::unique_ptr<QThread> writer(
+        QThread::create([&] { failure = WriteWorkbook(table, path, rowsWritten, &rowsReady); }));
     QEventLoop loop;
     QObject::connect(writer.get(), &QThread::finished, &loop, &QEventLoop::quit);
     writer->start();
+    // Here, since the rows' cells may ask what only this thread may touch.
+    fill(table, rowsReady);
     loop.exec();
     writer->wait();
     return failure;
 }
 
 /// Writes the workbook into a folder of its own, which only its owner can enter and which goes again on failure.
-void Export(const ExportTable& table)
+void Export(ExportTable& table, const RowFiller& fill)
 {
     const QString exports = Paths::CacheFolder() + "/exports";
     QDir().mkpath(exports);
@@ -92,7 +109,7 @@ void Export(const ExportTable& table)
     if (folder.isValid()) {
         const WaitCursor wait;
         path = folder.filePath(Clock::Now().toString("yyyyMMdd-HHmmss") + ".xlsx");
-        failure = WriteShowingProgress(table, path);
+        failure = WriteShowingProgress(table, fill, path);
     }
     if (!folder.isValid() || !failure.isEmpty()) {
         Warn("[엑셀] 프로그램 실행시  알수 없는 오류가 발생하였습니다.\n파일을 저장하지 못했습니다: " + failure);
@@ -101,6 +118,13 @@ void Export(const ExportTable& table)
     folder.setAutoRemove(false);
     if (!Desktop::Open(QUrl::fromLocalFile(path)))
         Warn("[엑셀] 프로그램을 실행할 수 없습니다.\n" + path);
+}
+
+void ExportList(const ReportList& list, const std::vector<int>& columns, const TextColumns& textColumns)
+{
+    ExportTable table;
+    const RowFiller fill = ListRows(list, columns, table, textColumns);
+    Export(table, fill);
 }
 
 /// From the first digit on, where the model's name has ended.
@@ -114,14 +138,14 @@ QString PlateOf(const QString& carName)
 
 void ExportReportToExcel(const ReportList& list, const TextColumns& textColumns)
 {
-    Export(Snapshot(list, list.DisplayedColumns(), textColumns));
+    ExportList(list, list.DisplayedColumns(), textColumns);
 }
 
 void ExportListToExcel(const ReportList& list, const TextColumns& textColumns)
 {
     std::vector<int> columns(list.ColumnCount());
     std::iota(columns.begin(), columns.end(), 0);
-    Export(Snapshot(list, columns, textColumns));
+    ExportList(list, columns, textColumns);
 }
 
 void ExportPayListToExcel(const std::vector<PayListEntry>& entries, const TextColumns& flags)
@@ -139,5 +163,5 @@ void ExportPayListToExcel(const std::vector<PayListEntry>& entries, const TextCo
         else
             table.cells.emplace_back(entry.paidThousands * 1000.0);
     }
-    Export(table);
+    Export(table, [&](ExportTable&, std::atomic<int>& rowsReady) { rowsReady = table.RowCount(); });
 }

@@ -43,7 +43,17 @@ lxw_error WriteCell(lxw_worksheet* sheet, int row, int column, const ExportTable
     return worksheet_write_boolean(sheet, row, column, std::get<bool>(value), format);
 }
 
-lxw_error WriteSheet(lxw_workbook* workbook, const ExportTable& table, std::atomic<int>& rowsWritten)
+void AwaitRow(int row, const std::atomic<int>* rowsReady)
+{
+    if (!rowsReady)
+        return;
+    for (int ready = rowsReady->load(std::memory_order_acquire); ready <= row;
+         ready = rowsReady->load(std::memory_order_acquire))
+        rowsReady->wait(ready, std::memory_order_acquire);
+}
+
+lxw_error WriteSheet(lxw_workbook* workbook, const ExportTable& table, std::atomic<int>& rowsWritten,
+                     const std::atomic<int>* rowsReady)
 {
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
     if (!sheet)
@@ -57,11 +67,13 @@ lxw_error WriteSheet(lxw_workbook* workbook, const ExportTable& table, std::atom
     const int columns = int(table.textColumns.size());
     std::vector<int> widths(columns);
     auto cell = table.cells.begin();
-    for (int row = 0; row < table.RowCount(); rowsWritten = ++row)
+    for (int row = 0; row < table.RowCount(); rowsWritten = ++row) {
+        AwaitRow(row, rowsReady);
         for (int column = 0; column < columns; ++column)
             if (const lxw_error error =
                     WriteCell(sheet, row, column, *cell++, table.textColumns[column] ? text : general, widths[column]))
                 return error;
+    }
     for (int column = 0; column < columns; ++column)
         worksheet_set_column(sheet, column, column, std::min(widths[column] + kColumnMargin, kWidestColumn), nullptr);
     return LXW_NO_ERROR;
@@ -94,7 +106,8 @@ std::optional<double> ExportedNumber(QStringView text)
     return (negative ? -digits : digits) / std::max(divisor, 1.0);
 }
 
-QString WriteWorkbook(const ExportTable& table, const QString& path, std::atomic<int>& rowsWritten)
+QString WriteWorkbook(const ExportTable& table, const QString& path, std::atomic<int>& rowsWritten,
+                      const std::atomic<int>* rowsReady)
 {
     // The rows hold personal data, so the writer's scratch files stay in the same private folder.
     QByteArray folder = QFile::encodeName(QFileInfo(path).path());
@@ -102,7 +115,7 @@ QString WriteWorkbook(const ExportTable& table, const QString& path, std::atomic
     lxw_workbook* workbook = workbook_new_opt(QFile::encodeName(path).constData(), &options);
     if (!workbook)
         return lxw_strerror(LXW_ERROR_MEMORY_MALLOC_FAILED);
-    const lxw_error writing = WriteSheet(workbook, table, rowsWritten);
+    const lxw_error writing = WriteSheet(workbook, table, rowsWritten, rowsReady);
     const lxw_error closing = workbook_close(workbook);
     return writing || closing ? lxw_strerror(writing ? writing : closing) : QString();
 }

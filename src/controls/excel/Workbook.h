@@ -23,5 +23,7 @@ struct ExportTable
 std::optional<double> ExportedNumber(QStringView text);
 
 /// Writes one bordered sheet with fitted columns, counting in `rowsWritten`. Safe on any thread.
-/// Returns why it failed; an empty text when it did not.
-QString WriteWorkbook(const ExportTable& table, const QString& path, std::atomic<int>& rowsWritten);
+/// With `rowsReady`, the cells are still being filled in on another thread, which counts the rows that are complete
+/// there and notifies each change; the writer waits for them. Returns why it failed; an empty text when it did not.
+QString WriteWorkbook(const ExportTable& table, const QString& path, std::atomic<int>& rowsWritten,
+                      const std::atomic<int>* rowsReady = nullptr);
