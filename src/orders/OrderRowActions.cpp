@@ -6,6 +6,7 @@
 #include "core/document/DriverDoc.h"
 #include "kit/Boxes.h"
 #include "orders/OrderRules.h"
+#include "orders/OrderStateQueries.h"
 #include "platform/Format.h"
 
 OrderRowActions::OrderRowActions(RowActionOptions options) : m_options(std::move(options)) {}
@@ -56,4 +57,18 @@ void OrderRowActions::RiderSms(const std::vector<OrderPtr>& selected)
     }
     if (m_options.sendBulkSms)
         m_options.sendBulkSms(receivers, rows);
+}
+
+void OrderRowActions::RestrictRider(const CObjOrder& order, bool forCustomer)
+{
+    if (!m_options.askRestriction)
+        return;
+    const std::optional<RiderRestriction> asked = m_options.askRestriction(order, forCustomer);
+    if (!asked || asked->riderId <= 0)
+        return;
+    const std::optional<int> answer = ::RestrictRider(asked->riderId, order.m_nOrderID, asked->days, asked->reason,
+                                                      forCustomer ? order.CustomerId() : 0);
+    if (!answer)
+        return;
+    Say(*answer == 1 ? "이미 사용제한된 기사입니다." : "등록되었습니다.");
 }

@@ -8,9 +8,20 @@
 /// Whom the row's dial and SMS commands address.
 enum class MessageTarget { Rider = 0, Customer = 1 };
 
-/// Where the screens that carry the row actions hand over to the messaging windows.
+/// What the operator gave in a restriction dialog: the rider he settled on, who may be another than the order's.
+struct RiderRestriction
+{
+    int riderId = 0;
+    int days = 1;
+    QString reason;
+};
+
+/// Where the screens that carry the row actions hand over to the riders' and the messaging windows.
 struct RowActionOptions
 {
+    /// The restriction dialog for days, or with `forCustomer` for the order's customer, prepared with the order's
+    /// rider; nothing when the operator cancelled.
+    std::function<std::optional<RiderRestriction>(const CObjOrder&, bool forCustomer)> askRestriction;
     /// The single SMS window, with its receiver and reply numbers.
     std::function<void(const QString& receiver, const QString& reply)> openSms;
     /// The bulk SMS to the riders' numbers; `selectedRows` is the count that the message is charged for.
@@ -28,6 +39,9 @@ public:
     /// The rider SMS: checked against the company's coins for every selected row, then the single window for one
     /// row and the bulk SMS for none or several.
     void RiderSms(const std::vector<OrderPtr>& selected);
+    /// Restricts the rider whom the operator picked in the restriction dialog, for days or for the customer.
+    void RestrictRider(const CObjOrder& order, bool forCustomer);
+    bool CanRestrict() const { return static_cast<bool>(m_options.askRestriction); }
 
 private:
     RowActionOptions m_options;

@@ -88,6 +88,15 @@ bool QueueDispatchSms(int orderId)
     return theApp.Query("{? = call bp_SmsOrderToRider (?)}", orderId) ? true : false;
 }
 
+std::optional<int> RestrictRider(int riderId, int orderId, int days, const QString& reason, int customerId)
+{
+    if (customerId > 0)
+        return theApp.ExecReturn("{? = call bp_RiderStopDay (?,?,?,?,?,?)}", theApp.m_nCompanyID, riderId, orderId, 0,
+                                 reason, customerId);
+    return theApp.ExecReturn("{? = call bp_RiderStopDay (?,?,?,?,?)}", theApp.m_nCompanyID, riderId, orderId, days,
+                             reason);
+}
+
 std::optional<std::vector<RiderForOrder>> SearchRidersForOrder(int number, const QString& name)
 {
     odbc::Result result = theApp.Query("{ call bp_SearchRiderForOrder1 (?,?,?,?,?) }", theApp.m_nGroupID,

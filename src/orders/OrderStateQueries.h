@@ -43,6 +43,10 @@ std::optional<int> CopyOrder(int orderId, const QString& user, bool keepSource);
 /// Queues the SMS that tells the order's rider where to go. False when the call failed; it showed why.
 bool QueueDispatchSms(int orderId);
 
+/// 1 when the rider was restricted already, 0 when recorded; nothing when the call failed, which it showed.
+/// With a customer, for that customer's orders only.
+std::optional<int> RestrictRider(int riderId, int orderId, int days, const QString& reason, int customerId = 0);
+
 struct RiderForOrder
 {
     int riderId = 0;
