@@ -38,15 +38,16 @@ CRecordOrderLog::CRecordOrderLog(const OrderChange& change)
 
 CDlgLogOrder::CDlgLogOrder(int orderId, QWidget* parent) : Dialog("오더 수정내역", parent)
 {
-    m_list.SetColumns({{"일  시", 120},
-                       {"이전상태", 60},
-                       {"신규상태", 60},
-                       {"이전기사", 60},
-                       {"신규기사", 60},
-                       {"작업자", 60},
-                       {"메모", 150}});
+    m_list.SetColumns({{"일  시", 140},
+                       {"이전상태", 70},
+                       {"신규상태", 70},
+                       {"이전기사", 140},
+                       {"신규기사", 140},
+                       {"작업자", 80},
+                       {"메모", 180}});
     m_list.SetFitToWidth(true);
     SetBody(Column{m_list});
+    resize(840, 420);
     LoadHistory(orderId);
 }
 
