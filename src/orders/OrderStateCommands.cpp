@@ -143,7 +143,7 @@ OrderStateCommands::Answer OrderStateCommands::CopyWithFine(const CObjOrder& ord
     const Answer answer =
         Report(StateToReordered(order.m_nOrderID, order.m_nState, order.m_nRiderID, theApp.m_strUserID), order);
     if (Moved(answer))
-        CopyAfterReorder(order);
+        CopyAfterReorder(order, m_options.fineCopyNamesSource);
     return answer;
 }
 
@@ -151,14 +151,14 @@ OrderStateCommands::Answer OrderStateCommands::ReReceive(const CObjOrder& order)
 {
     const Answer answer = Report(StateToReReceived(order.m_nOrderID, theApp.m_strUserID), order);
     if (Moved(answer))
-        CopyAfterReorder(order);
+        CopyAfterReorder(order, true);
     return answer;
 }
 
-void OrderStateCommands::CopyAfterReorder(const CObjOrder& order)
+void OrderStateCommands::CopyAfterReorder(const CObjOrder& order, bool namesSource)
 {
     // The caller is still on the line: a copy that failed must not go unnoticed, or the call is lost.
-    if (!CopyOrder(order.m_nOrderID, theApp.m_strUserID, true))
+    if (!CopyOrder(order.m_nOrderID, theApp.m_strUserID, namesSource))
         Warn(kFailed);
 }
 

@@ -15,6 +15,8 @@ struct OrderCommandOptions
     /// Names a new rider for 강제 배차, or for 진행 and 종료 without a rider; nothing when the operator gave up.
     /// By default the dispatch rider choice.
     std::function<std::optional<int>(const CObjOrder&, CPopState::Mode)> pickRider;
+    /// Whether the copy after 신규복사+벌금 names the order it replaces; the rider's window makes a plain copy.
+    bool fineCopyNamesSource = true;
     /// The letter keys of commands that other screens own; a key without one does nothing.
     std::function<void(const CObjOrder&)> customerSms;
     std::function<void(const CObjOrder&)> riderSms;
@@ -65,7 +67,7 @@ private:
     std::optional<int> PickRider(const CObjOrder& order, CPopState::Mode mode);
     Answer MoveWithRider(const CObjOrder& order, OrderState target, CPopState::Mode mode);
     Answer CancelWith(const CObjOrder& order, int reasonIndex, const QString& reason);
-    void CopyAfterReorder(const CObjOrder& order);
+    void CopyAfterReorder(const CObjOrder& order, bool namesSource);
     void ReleaseSafeNumberOf(const CObjOrder& order);
 
     OrderCommandOptions m_options;

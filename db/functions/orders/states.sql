@@ -58,14 +58,14 @@ BEGIN
     RETURN 1;
 END $$;
 
--- The rider gives a dispatched or driving order back (재접); the desk then copies it for another rider.
+-- The rider gives a dispatched, driving or even finished order back (재접); the desk then copies it for another rider.
 CREATE FUNCTION bp_StateTo7(p_order integer, p_state integer, p_seven integer, p_rider integer, p_memo text,
                             p_user text) RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
     o tbOrder := fn_LockOrder(p_order, p_state);
 BEGIN
-    IF o.OrderID IS NULL OR o.State NOT IN (2, 3) THEN
+    IF o.OrderID IS NULL OR o.State NOT IN (2, 3, 4) THEN
         RETURN 0;
     END IF;
     PERFORM fn_MoveOrder(o, 7, o.RiderID, p_user, p_memo);
