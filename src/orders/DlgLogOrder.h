@@ -15,11 +15,3 @@ private:
 
     ReportList m_list;
 };
-
-struct OrderChange;
-
-/// A row of an order's history; the staff history builds the same rows.
-struct CRecordOrderLog : ReportRecord
-{
-    explicit CRecordOrderLog(const OrderChange& change);
-};
