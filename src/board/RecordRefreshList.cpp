@@ -22,6 +22,13 @@ QString Clock(const QDateTime& time)
     return time.toString("HH:mm");
 }
 
+/// -1, which paints nothing, for a state outside the company's table.
+int ColourIndexOf(OrderState state)
+{
+    const auto position = static_cast<size_t>(state);
+    return position < theApp.m_arrStateColour.size() ? theApp.m_arrStateColour[position] : -1;
+}
+
 bool IsAtLeast(OrderState state, OrderState least)
 {
     return static_cast<int>(state) >= static_cast<int>(least);
@@ -103,7 +110,7 @@ CRecordRefreshList::CRecordRefreshList(OrderPtr order, FillRule rule, const QDat
       m_rule(rule),
       m_elapsedRule(rule),
       m_nIconIndex(BoardIconIndex(*m_order, now)),
-      m_nColourIndex(theApp.m_arrStateColour.at(static_cast<size_t>(m_order->m_nState))),
+      m_nColourIndex(ColourIndexOf(m_order->m_nState)),
       m_bInScope(theApp.Doc().IsOrderInScope(*m_order)),
       m_dtElapsedAt(now)
 {
@@ -118,7 +125,7 @@ void CRecordRefreshList::SetElapsedAt(const QDateTime& now)
 void CRecordRefreshList::SetWaitingAt(const QDateTime& now)
 {
     m_nIconIndex = BoardIconIndex(*m_order, now);
-    m_nColourIndex = theApp.m_arrStateColour.at(static_cast<size_t>(m_order->m_nState));
+    m_nColourIndex = ColourIndexOf(m_order->m_nState);
 }
 
 QString CRecordRefreshList::RiderText() const

@@ -3,6 +3,7 @@
 #include "board/ViewMain.h"
 #include "controls/workspace/CommonCommands.h"
 #include "core/ChangeLog.h"
+#include "platform/Clock.h"
 #include "platform/Format.h"
 #include "support/Lists.h"
 #include "support/Office.h"
@@ -140,6 +141,7 @@ TEST_F(BoardScreens, AnOrderChangedElsewhereMovesInPlaceKeepingSelectionAndScrol
     ASSERT_GE(position, 0);
     ClickRow(list, position);
     QScrollBar& scroll = *list.View().verticalScrollBar();
+    ASSERT_GT(scroll.maximum(), 0);
     scroll.setValue(scroll.maximum() / 2);
     const int scrolled = scroll.value();
 
@@ -270,6 +272,22 @@ TEST_F(BoardScreens, LayoutResetNarrowsTwoColumnsAndKeepsThemForTheNextStart)
 
     CViewMain& again = Frame().ShowView<CViewMain>();
     EXPECT_EQ(callKindWidth(again), reset);
+}
+
+TEST_F(BoardScreens, TheTenMinuteRefreshMovesTheWaitingBadgesOfReceivedOrdersOnly)
+{
+    Sql("UPDATE tbOrder SET ReceiveTime = localtimestamp - interval '5 minutes' WHERE OrderID = ?",
+        Sample::kReceivedOrder);
+    CViewMain& board = Show();
+    const auto row = [&](int orderId) { return board.List().Find<CRecordRefreshList>(orderId); };
+    ASSERT_TRUE(row(Sample::kReceivedOrder));
+    EXPECT_EQ(row(Sample::kReceivedOrder)->IconIndex(), 5);
+    EXPECT_EQ(row(Sample::kDispatchedOrder)->IconIndex(), 32);
+
+    Clock::Set(Clock::Now().addSecs(40 * 60));
+    board.UpdateWaitingMinutes();
+    EXPECT_EQ(row(Sample::kReceivedOrder)->IconIndex(), 30);
+    EXPECT_EQ(row(Sample::kDispatchedOrder)->IconIndex(), 32);
 }
 
 class BoardDialogScreens : public OfficeTest
