@@ -132,6 +132,28 @@ TEST_F(BoardScreens, TheRibbonsSearchAndTimeWindowNarrowAndWidenTheList)
     EXPECT_THAT(OrderIds(list), Contains(Sample::kDispatchedOrder));
 }
 
+TEST_F(BoardScreens, TheCompanyChoiceLimitsTheListAndTheMoneyInquiryWaitsTenSeconds)
+{
+    CViewMain& board = Show();
+    ChoiceField& companies = Frame().Tab().Combo(BoardTab::Company);
+    EXPECT_EQ(companies.itemText(0), "전체회사");
+    ASSERT_TRUE(companies.SetValue(4));
+    ASSERT_TRUE(Frame().Router().Run(BoardTab::Company));
+    ASSERT_GT(board.List().RowCount(), 0);
+    EXPECT_THAT(ColumnTexts(board.List(), BoardColumn::Company), Each(CompanyName(4)));
+    EXPECT_THAT(Frame().TakeRequests(), ElementsAre("RefreshSidePanes()"));
+
+    const QDateTime start = Clock::Now();
+    const auto inquireAt = [&](int seconds) {
+        Clock::Set(start.addSecs(seconds));
+        EXPECT_TRUE(Frame().Router().Run(BoardTab::MoneyInquiry));
+        return Frame().TakeRequests().size();
+    };
+    EXPECT_EQ(inquireAt(0), 1u);
+    EXPECT_EQ(inquireAt(8), 0u);
+    EXPECT_EQ(inquireAt(11), 1u);
+}
+
 TEST_F(BoardScreens, AnOrderChangedElsewhereMovesInPlaceKeepingSelectionAndScroll)
 {
     CViewMain& board = Show();
