@@ -1,0 +1,19 @@
+#include "shell/Driver.h"
+
+#include "kit/Theme.h"
+#include "platform/Clock.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    Clock::UseBusinessTimeZone();
+    QApplication application(argc, argv);
+    Theme::Apply();
+    CDriverApp driver;
+    if (!driver.InitInstance())
+        return 0;
+    const int exitCode = QApplication::exec();
+    driver.ExitInstance();
+    return exitCode;
+}
