@@ -1,0 +1,149 @@
+#include "shell/MainFrm.h"
+
+#include "core/Formatters.h"
+#include "core/document/DriverDoc.h"
+#include "platform/Format.h"
+#include "shell/Driver.h"
+#include "shell/signin/SignInQueries.h"
+#include "support/Office.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+/// A signed-in desk with its main window, as start-up leaves it, and the poller running.
+class Desk : public DatabaseTest
+{
+protected:
+    void Open(const QString& userId = Sample::kAdmin)
+    {
+        ASSERT_TRUE(m_app.ConnectDB());
+        m_app.m_strUserID = userId;
+        m_app.SetLoginPassword(Sample::Password());
+        ASSERT_TRUE(m_app.LoadUserInfo(Number("SELECT UserNo FROM tbUser WHERE UserID = ?", userId)));
+        m_app.m_nSessionNo =
+            RecordLogin(userId, m_app.m_nCompanyID, SignInKind::Staff, m_app.m_strHddSerial, m_app.m_strPcName);
+        ASSERT_TRUE(m_app.OpenDesk());
+        ASSERT_TRUE(WaitUntil([this] { return Frame().Poller() && Frame().Poller()->isRunning(); }));
+    }
+
+    CMainFrame& Frame() { return *m_app.MainFrame(); }
+
+    void Post(ChangeLogKind kind, int targetId)
+    {
+        ChangeLogEvent event(WM_LOG_NOTIFY, {.targetId = targetId, .kind = kind});
+        QCoreApplication::sendEvent(&Frame(), &event);
+    }
+
+    CDriverApp m_app;
+};
+
+using MainFrame = Desk;
+
+QVariant StoredLayout(const QString& name)
+{
+    return Profile::Read("DockingPaneLayouts", name);
+}
+
+} // namespace
+
+TEST_F(MainFrame, LoadsTheDeskShowsItsCountsAndClosesCleanly)
+{
+    Open();
+    const StateCounts& counts = theApp.Doc().OrderCounts();
+    EXPECT_FALSE(theApp.Doc().Orders().empty());
+    EXPECT_EQ(Frame().StatusText(14), Format("합계: %s", FormatMoney(counts[2] + counts[3] + counts[4])));
+    EXPECT_EQ(Frame().StatusText(4), "SMS: 1,000건");
+    for (const int pane : {Pane::Riders, Pane::Details, Pane::AllCalls})
+        EXPECT_FALSE(Frame().Panes().IsOpen(pane));
+
+    const unsigned session = theApp.m_nSessionNo;
+    Frame().close();
+    ASSERT_TRUE(WaitUntil([this] { return Frame().isHidden(); }, std::chrono::seconds(5)));
+    EXPECT_EQ(Frame().Poller(), nullptr);
+    EXPECT_EQ(theApp.m_nSessionNo, 0u);
+    EXPECT_EQ(
+        Number("SELECT count(*) FROM tbLogin WHERE LoginNo = ? AND LogoutTime IS NOT NULL", static_cast<int>(session)),
+        1);
+    EXPECT_TRUE(StoredLayout("User1Layout").isValid());
+}
+
+TEST_F(MainFrame, FollowsOrdersThroughThePollerAndDropsOneThatLeftTheDesk)
+{
+    Open();
+    QSignalSpy changes(&Frame(), &CMainFrame::OrderChanged);
+    Sql("UPDATE tbOrder SET Remarks = '대리 두 명' WHERE OrderID = ?", Sample::kDispatchedOrder);
+    ASSERT_TRUE(WaitUntil([&] { return !changes.empty(); }));
+    EXPECT_EQ(changes.takeFirst().at(0).toInt(), Sample::kDispatchedOrder);
+    EXPECT_EQ(theApp.Doc().FindOrder(Sample::kDispatchedOrder)->m_strColumn15, "대리 두 명");
+
+    Sql("UPDATE tbOrder SET State = 4, EndTime = localtimestamp - interval '3 days' WHERE OrderID = ?",
+        Sample::kReceivedOrder);
+    ASSERT_TRUE(WaitUntil([&] { return !changes.empty(); }));
+    EXPECT_EQ(changes.takeFirst().at(0).toInt(), Sample::kReceivedOrder);
+    EXPECT_EQ(theApp.Doc().FindOrder(Sample::kReceivedOrder), nullptr);
+}
+
+TEST_F(MainFrame, NeverTakesANotificationsTargetForItsLogPosition)
+{
+    Open();
+    const int position = Frame().LastLogId();
+    Post(ChangeLogKind::Order, 900'000);
+    Post(ChangeLogKind::Rider, 900'001);
+    EXPECT_EQ(Frame().LastLogId(), position);
+
+    Sql("UPDATE tbOrder SET Remarks = 'x' WHERE OrderID = ?", Sample::kReservedOrder);
+    Post(ChangeLogKind::AllOrders, 0);
+    EXPECT_GT(Frame().LastLogId(), position) << "a full reload follows the log from where it read";
+    EXPECT_EQ(theApp.Doc().FindOrder(Sample::kReservedOrder)->m_strColumn15, "x");
+}
+
+TEST_F(MainFrame, TellsOfANewVersionAndOfNoticesForThisDesk)
+{
+    Open();
+    Post(ChangeLogKind::Version, AppBase::m_nVersion);
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
+    Post(ChangeLogKind::Version, AppBase::m_nVersion + 1);
+    EXPECT_THAT(TakeBoxes(), ElementsAre("버전이 변경 되었습니다. \n 종료후 다시 실행해 주세요"));
+
+    const int elsewhere = Number("INSERT INTO tbNotice (MType, WCoID, COAREA, UserID, MSG) "
+                                 "VALUES (0, 1, 999, 'admin', '다른 지역') RETURNING MID");
+    const int everyone = Number("INSERT INTO tbNotice (MType, WCoID, UserID, MSG) "
+                                "VALUES (2, 1, 'admin', '오늘 밤 비 예보') RETURNING MID");
+    Post(ChangeLogKind::Notice, elsewhere);
+    EXPECT_THAT(TakeDesktopRequests(), IsEmpty());
+    Post(ChangeLogKind::Notice, everyone);
+    EXPECT_THAT(TakeDesktopRequests(), ElementsAre(Desktop::Request{Desktop::Request::PlaySound, "notify.wav"}));
+}
+
+TEST_F(MainFrame, WatchdogOffersANewPollerThatGoesOnFromTheLastRow)
+{
+    Open();
+    Sql("INSERT INTO tbLog (CoID, tbKind, tbID) VALUES (1, -2, 0)");
+    ASSERT_TRUE(WaitUntil([this] { return !Frame().Poller()->isRunning(); }));
+    CThreadSend* ended = Frame().Poller();
+
+    Frame().WatchPoller();
+    EXPECT_THAT(TakeBoxes(), ElementsAre("서버와 연결이 끊어 졌습니다. 다시 접속하십시오."));
+    ASSERT_NE(Frame().Poller(), ended);
+    EXPECT_TRUE(Frame().Poller()->isRunning());
+    EXPECT_EQ(Frame().LastLogId(), Number("SELECT max(LogID) FROM tbLog"));
+
+    QSignalSpy changes(&Frame(), &CMainFrame::OrderChanged);
+    Sql("UPDATE tbOrder SET Remarks = 'y' WHERE OrderID = ?", Sample::kWaitingOrder);
+    ASSERT_TRUE(WaitUntil([&] { return !changes.empty(); }));
+    EXPECT_EQ(changes.takeFirst().at(0).toInt(), Sample::kWaitingOrder);
+}
+
+TEST_F(MainFrame, WatchdogAnsweredNoClosesWithoutSavingTheLayout)
+{
+    Open();
+    Sql("INSERT INTO tbLog (CoID, tbKind, tbID) VALUES (1, -2, 0)");
+    ASSERT_TRUE(WaitUntil([this] { return !Frame().Poller()->isRunning(); }));
+    AnswerNextQuestion(false);
+    Frame().WatchPoller();
+    EXPECT_THAT(TakeBoxes(), ElementsAre("서버와 연결이 끊어 졌습니다. 다시 접속하십시오."));
+    EXPECT_TRUE(Frame().isHidden());
+    EXPECT_EQ(theApp.m_nSessionNo, 0u);
+    EXPECT_FALSE(StoredLayout("User1Layout").isValid());
+}
