@@ -3,7 +3,9 @@
 #include "core/Formatters.h"
 #include "core/document/DriverDoc.h"
 #include "platform/Format.h"
+#include "shell/CommandIds.h"
 #include "shell/Driver.h"
+#include "shell/logs/DlgLogExcell.h"
 #include "shell/signin/SignInQueries.h"
 #include "support/Office.h"
 
@@ -146,4 +148,33 @@ TEST_F(MainFrame, WatchdogAnsweredNoClosesWithoutSavingTheLayout)
     EXPECT_TRUE(Frame().isHidden());
     EXPECT_EQ(theApp.m_nSessionNo, 0u);
     EXPECT_FALSE(StoredLayout("User1Layout").isValid());
+}
+
+TEST_F(MainFrame, CommandsFollowTheSignedInUsersRights)
+{
+    Open(Sample::kTrainee);
+    CommandRouter& router = Frame().Router();
+    for (const CommandId id :
+         {FrameCommand::CompanyInfo, FrameCommand::FareSettings, FrameCommand::CancelReasons,
+          FrameCommand::StateColours, FrameCommand::CallBranches, FrameCommand::ExcelLog, FrameCommand::RiderLog,
+          FrameCommand::SignInLog, FrameCommand::Riders, FrameCommand::Staff, FrameCommand::NewOrder})
+        EXPECT_FALSE(router.IsAllowed(id)) << id;
+
+    EXPECT_TRUE(router.Run(FrameCommand::DetailsPane));
+    EXPECT_TRUE(Frame().Panes().IsOpen(Pane::Details));
+    EXPECT_EQ(router.IsChecked(FrameCommand::DetailsPane), true);
+    EXPECT_TRUE(router.Run(FrameCommand::DetailsPane));
+    EXPECT_FALSE(Frame().Panes().IsOpen(Pane::Details));
+}
+
+TEST_F(MainFrame, AdministratorOpensTheExportLog)
+{
+    Open();
+    bool opened = false;
+    OnNextDialog<CDlgLogExcell>([&](CDlgLogExcell& dialog) {
+        opened = true;
+        Click(dialog, "닫기");
+    });
+    EXPECT_TRUE(Frame().Router().Run(FrameCommand::ExcelLog));
+    EXPECT_TRUE(opened);
 }
