@@ -275,7 +275,7 @@ void CMainFrame::ReloadOrders()
 
 void CMainFrame::RefreshSidePanes()
 {
-    // The riders pane, the fare list and the phone book refill themselves from the document once they exist; the
-    // frame has none of them yet, so only the counts it shows change.
-    UpdateOrderCounts();
+    emit RidersPaneRebuildDue();
+    emit FareListChanged();
+    emit PhoneBookChanged();
 }

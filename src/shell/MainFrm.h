@@ -105,6 +105,10 @@ signals:
     void CompaniesReloaded();
     /// Every ten minutes, for the board's waiting minutes.
     void WaitingMinutesDue();
+    /// For the side windows, which fill themselves from the document and the database.
+    void RidersPaneRebuildDue();
+    void FareListChanged();
+    void PhoneBookChanged();
 
 protected:
     bool event(QEvent* event) override;

@@ -1,6 +1,8 @@
 #include "shell/Driver.h"
 
 #include "shell/CommandIds.h"
+#include "shell/MainFrm.h"
+#include "shell/signin/DlgLogIn.h"
 #include "support/Office.h"
 
 TEST(ApplicationCommands, SoundTogglesAndIsKeptAtOnce)
@@ -59,4 +61,46 @@ TEST_F(Reconnect, AsksAgainAfterEveryFailureUntilTheUserGivesUp)
     app.Reconnect();
     EXPECT_THAT(TakeBoxes(), ElementsAre("접속 성공"));
     EXPECT_TRUE(static_cast<bool>(app.Query("SELECT 1")));
+}
+
+using StartUp = DatabaseTest;
+
+TEST_F(StartUp, SignsInThroughItsWindowOpensTheDeskAndRemembersTheSignIn)
+{
+    {
+        CDriverApp app;
+        OnNextDialog<CDlgLogIn>([](CDlgLogIn& dialog) {
+            Type(Child<TextField>(dialog, 0), Sample::kAdmin);
+            Type(Child<TextField>(dialog, 1), Sample::Password());
+            Click(dialog, "아이디/비밀번호 저장");
+            Click(dialog, "로그인");
+        });
+        ASSERT_TRUE(app.InitInstance());
+        ASSERT_NE(app.MainFrame(), nullptr);
+        EXPECT_TRUE(app.MainFrame()->isVisible());
+        EXPECT_EQ(app.MainFrame()->windowTitle(), "주노 대리운전 - admin");
+        EXPECT_EQ(kLastUserId.Get(), Sample::kAdmin);
+        EXPECT_EQ(kSavesSignIn.Get(), 1);
+        EXPECT_EQ(kSavedPassword.Get(), Sample::Password());
+        app.MainFrame()->close();
+        ASSERT_TRUE(WaitUntil([&] { return app.MainFrame()->isHidden(); }));
+        app.ExitInstance();
+    }
+    CDriverApp app;
+    OnNextDialog<CDlgLogIn>([](CDlgLogIn& dialog) {
+        EXPECT_EQ(dialog.UserId(), Sample::kAdmin);
+        EXPECT_EQ(dialog.Password(), Sample::Password());
+        Click(dialog, "종료");
+    });
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_EQ(app.MainFrame(), nullptr);
+    EXPECT_EQ(Number("SELECT count(*) FROM tbLogin WHERE LogoutTime IS NULL"), 0);
+}
+
+TEST_F(StartUp, EndsWithItsMessageWhenTheServerCannotBeReached)
+{
+    Profile::Write("Database", "Host", "/nonexistent");
+    CDriverApp app;
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_THAT(TakeBoxes(), ElementsAre("서버에 접속할수 없습니다."));
 }

@@ -67,12 +67,15 @@ void CMainFrame::OnChangeLog(const ChangeLogEvent& event)
     case ChangeLogKind::AllOrders:
         ReloadOrders();
         emit OrdersReloaded();
+        RefreshSidePanes();
         break;
     case ChangeLogKind::Fees: doc.LoadCostTable(); break;
     case ChangeLogKind::Version:
         if (event.targetId != AppBase::m_nVersion)
             Inform("버전이 변경 되었습니다. \n 종료후 다시 실행해 주세요");
         break;
+    case ChangeLogKind::FareList: emit FareListChanged(); break;
+    case ChangeLogKind::PhoneBook: emit PhoneBookChanged(); break;
     case ChangeLogKind::Notice: PollNotices(event.targetId); break;
     case ChangeLogKind::RiderAtWork:
     case ChangeLogKind::RiderOffWork:

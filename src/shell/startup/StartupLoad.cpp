@@ -57,6 +57,9 @@ bool CMainFrame::RunStartupLoad()
         {36, "회사코드 설정", reference(&R::LoadAllCompanyNames), false},
         {41, "취소사유 설정", always([] { theApp.LoadCancelReasons(); }), false},
         {46, "지역코드 설정", reference(&R::LoadLocates), true},
+        {55, "기사창 초기화", always([this] { emit RidersPaneRebuildDue(); }), false},
+        {60, "요금표 초기화", always([this] { emit FareListChanged(); }), false},
+        {65, "주소록 초기화", always([this] { emit PhoneBookChanged(); }), false},
         {70, "기사건수 집계", always([this] { CountWorkingRiders(); }), false},
         {75, {}, reference(&R::LoadAccount), false},
         {StartupStep::kSamePosition, "거점 정보 읽기", always([&doc] {
