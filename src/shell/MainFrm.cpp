@@ -44,8 +44,8 @@ const PaneSpec kPanes[] = {
 
 } // namespace
 
-CMainFrame::CMainFrame(const CommandTarget& applicationCommands)
-    : m_applicationCommands(applicationCommands), m_router({&m_commands, &applicationCommands})
+CMainFrame::CMainFrame(const CommandTarget& applicationCommands, const std::map<ViewSlot, ViewFactory>& screens)
+    : m_applicationCommands(applicationCommands), m_screens(screens), m_router({&m_commands, &applicationCommands})
 {
     setWindowTitle(ApplicationTitle());
     setWindowIcon(Theme::Icon("korvel"));
@@ -117,8 +117,8 @@ void CMainFrame::SwitchView(int viewId)
     View* view = FindView(viewId);
     if (!view) {
         // 222 has no entry of its own: each switch to it makes a new notice form, which takes the slot.
-        const auto factory = ViewFactories().find(*slot);
-        if (factory == ViewFactories().end())
+        const auto factory = m_screens.find(*slot);
+        if (factory == m_screens.end())
             return;
         view = factory->second(*this);
         if (!view)

@@ -34,8 +34,9 @@ class CMainFrame : public QMainWindow, public Workspace
 {
     Q_OBJECT
 public:
-    /// Arms the start-up load, which runs once the event loop does.
-    explicit CMainFrame(const CommandTarget& applicationCommands);
+    /// Arms the start-up load, which runs once the event loop does. `screens` are those that the program has.
+    explicit CMainFrame(const CommandTarget& applicationCommands,
+                        const std::map<ViewSlot, ViewFactory>& screens = ViewFactories());
     ~CMainFrame() override;
 
     /// The view on display, if any, and the one of a view id's slot (none for 222, or for an empty slot).
@@ -127,6 +128,7 @@ private:
     void DeclareCommands();
 
     const CommandTarget& m_applicationCommands;
+    const std::map<ViewSlot, ViewFactory> m_screens;
     CommandTarget m_commands;
     CommandRouter m_router;
     DockingPanes m_paneManager{*this};

@@ -1,5 +1,6 @@
 #include "shell/MainFrm.h"
 
+#include "controls/workspace/View.h"
 #include "core/Formatters.h"
 #include "core/document/DriverDoc.h"
 #include "platform/Format.h"
@@ -177,4 +178,83 @@ TEST_F(MainFrame, AdministratorOpensTheExportLog)
     });
     EXPECT_TRUE(Frame().Router().Run(FrameCommand::ExcelLog));
     EXPECT_TRUE(opened);
+}
+
+namespace {
+
+/// A screen that counts how often it came on display.
+class CountingView : public View
+{
+public:
+    explicit CountingView(std::vector<CountingView*>& made) { made.push_back(this); }
+    void OnShowView() override { ++shows; }
+    int shows = 0;
+};
+
+/// A frame with stand-in screens for the home page, the staff and the notices.
+class ViewSwitch : public DatabaseTest
+{
+protected:
+    ViewSwitch()
+    {
+        EXPECT_TRUE(m_app.ConnectDB());
+        m_app.m_strUserID = Sample::kAdmin;
+        EXPECT_TRUE(m_app.LoadUserInfo(Number("SELECT UserNo FROM tbUser WHERE UserID = 'admin'")));
+        EXPECT_TRUE(m_app.InitCompanySettings());
+        EXPECT_TRUE(m_doc.OnNewDocument());
+        const auto make = [this](CMainFrame&) -> View* { return new CountingView(m_made); };
+        m_frame.emplace(m_app.Commands(), std::map<ViewSlot, ViewFactory>{{ViewSlot::Home, make},
+                                                                          {ViewSlot::Staff, make},
+                                                                          {ViewSlot::Notices, make}});
+        EXPECT_TRUE(WaitUntil([this] { return m_frame->Poller() != nullptr; }));
+    }
+
+    CDriverApp m_app;
+    CDriverDoc m_doc;
+    std::optional<CMainFrame> m_frame;
+    std::vector<CountingView*> m_made;
+};
+
+} // namespace
+
+TEST_F(ViewSwitch, MakesEachScreenOnceAndShowsTheHomePageAfreshForItsMenuIds)
+{
+    CMainFrame& frame = *m_frame;
+    ASSERT_EQ(m_made.size(), 1u) << "the first view is the home page";
+    CountingView& home = *m_made[0];
+    EXPECT_EQ(frame.ActiveView(), &home);
+
+    frame.ShowView(ViewId::Home);
+    EXPECT_EQ(home.shows, 1) << "the home page on display stays as it is";
+    frame.ShowView(ViewId::RiderNoticeBoard);
+    EXPECT_EQ(home.shows, 2);
+
+    frame.ShowView(ViewId::Staff);
+    ASSERT_EQ(m_made.size(), 2u);
+    EXPECT_EQ(frame.ActiveView(), m_made[1]);
+    EXPECT_EQ(frame.PropertyGridPane().m_nOwnerViewId, ViewId::Staff);
+    frame.ShowView(ViewId::Home);
+    frame.ShowView(ViewId::Staff);
+    EXPECT_EQ(m_made.size(), 2u);
+    EXPECT_EQ(m_made[1]->shows, 2);
+
+    // Screens that the program lacks, and ids outside the table, leave the screen on display.
+    frame.ShowView(ViewId::Board);
+    frame.SwitchView(32946);
+    EXPECT_EQ(frame.ActiveView(), m_made[1]);
+    EXPECT_FALSE(frame.Router().IsEnabled(FrameCommand::OrderBoard));
+    EXPECT_TRUE(frame.Router().IsEnabled(FrameCommand::Staff));
+}
+
+TEST_F(ViewSwitch, NoticeFormTakesTheNoticesSlotEachTime)
+{
+    CMainFrame& frame = *m_frame;
+    frame.SwitchView(ViewId::TerminalNotices);
+    frame.SwitchView(ViewId::Home);
+    frame.SwitchView(ViewId::TerminalNotices);
+    ASSERT_EQ(m_made.size(), 3u);
+    EXPECT_EQ(frame.FindView(ViewId::TerminalNotices), nullptr);
+    frame.SwitchView(ViewId::Notices);
+    EXPECT_EQ(frame.ActiveView(), m_made[2]);
+    EXPECT_EQ(m_made.size(), 3u);
 }

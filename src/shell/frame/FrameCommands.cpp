@@ -50,7 +50,7 @@ void CMainFrame::DeclareCommands()
         return [this, viewId] { return SlotOf(viewId) && FindView(viewId) && FindView(viewId) == m_pActiveView; };
     };
     for (const auto& [command, viewId] : kViewCommands) {
-        const bool hasScreen = ViewFactories().contains(*SlotOf(viewId));
+        const bool hasScreen = m_screens.contains(*SlotOf(viewId));
         Command& rules =
             hasScreen ? m_commands.On(command, [this, viewId] { ShowView(viewId); }) : m_commands.Rules(command);
         rules.EnabledWhen([viewId] { return MayOpenView(viewId); }).CheckedWhen(shows(viewId));
