@@ -199,6 +199,9 @@ void CMainFrame::WatchPoller()
                                     .icon = Box::Icon::Question,
                                     .buttons = Box::Buttons::YesNo});
     m_askingToReconnect = false;
+    // A close asked for while the question was open has taken the poller already.
+    if (m_closing || !m_pThreadSend)
+        return;
     if (reconnect) {
         ReplacePoller(QThread::NormalPriority);
         return;

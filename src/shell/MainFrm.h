@@ -110,6 +110,8 @@ signals:
     void RidersPaneRebuildDue();
     void FareListChanged();
     void PhoneBookChanged();
+    /// A notice for this desk has come.
+    void NoticeArrived(int noticeId);
 
 protected:
     bool event(QEvent* event) override;

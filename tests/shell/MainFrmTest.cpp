@@ -9,6 +9,7 @@
 #include "shell/logs/DlgLogExcell.h"
 #include "shell/signin/SignInQueries.h"
 #include "support/Office.h"
+#include "support/Screens.h"
 
 #include <QSignalSpy>
 
@@ -42,6 +43,7 @@ protected:
 };
 
 using MainFrame = Desk;
+using MainFrameScreens = Desk;
 
 QVariant StoredLayout(const QString& name)
 {
@@ -50,6 +52,16 @@ QVariant StoredLayout(const QString& name)
 
 } // namespace
 
+TEST_F(MainFrameScreens, OpensWithEveryPaneClosed)
+{
+    Profile::Write("DockingPaneLayouts", "User1Layout", "left open at the last close");
+    Open();
+    for (const int pane : {Pane::CallList, Pane::Riders, Pane::Details, Pane::Fares, Pane::PhoneBook, Pane::Notices,
+                           Pane::Organisation, Pane::AllCalls})
+        EXPECT_FALSE(Frame().Panes().IsOpen(pane)) << pane;
+    Inspect(Frame(), "main-window");
+}
+
 TEST_F(MainFrame, LoadsTheDeskShowsItsCountsAndClosesCleanly)
 {
     Open();
@@ -57,8 +69,6 @@ TEST_F(MainFrame, LoadsTheDeskShowsItsCountsAndClosesCleanly)
     EXPECT_FALSE(theApp.Doc().Orders().empty());
     EXPECT_EQ(Frame().StatusText(14), Format("합계: %s", FormatMoney(counts[2] + counts[3] + counts[4])));
     EXPECT_EQ(Frame().StatusText(4), "SMS: 1,000건");
-    for (const int pane : {Pane::Riders, Pane::Details, Pane::AllCalls})
-        EXPECT_FALSE(Frame().Panes().IsOpen(pane));
 
     const unsigned session = theApp.m_nSessionNo;
     Frame().close();
@@ -113,10 +123,13 @@ TEST_F(MainFrame, TellsOfANewVersionAndOfNoticesForThisDesk)
                                  "VALUES (0, 1, 999, 'admin', '다른 지역') RETURNING MID");
     const int everyone = Number("INSERT INTO tbNotice (MType, WCoID, UserID, MSG) "
                                 "VALUES (2, 1, 'admin', '오늘 밤 비 예보') RETURNING MID");
+    QSignalSpy arrivals(&Frame(), &CMainFrame::NoticeArrived);
     Post(ChangeLogKind::Notice, elsewhere);
     EXPECT_THAT(TakeDesktopRequests(), IsEmpty());
     Post(ChangeLogKind::Notice, everyone);
     EXPECT_THAT(TakeDesktopRequests(), ElementsAre(Desktop::Request{Desktop::Request::PlaySound, "notify.wav"}));
+    ASSERT_EQ(arrivals.size(), 1);
+    EXPECT_EQ(arrivals[0].at(0).toInt(), everyone);
 }
 
 TEST_F(MainFrame, WatchdogOffersANewPollerThatGoesOnFromTheLastRow)
@@ -149,6 +162,21 @@ TEST_F(MainFrame, WatchdogAnsweredNoClosesWithoutSavingTheLayout)
     EXPECT_TRUE(Frame().isHidden());
     EXPECT_EQ(theApp.m_nSessionNo, 0u);
     EXPECT_FALSE(StoredLayout("User1Layout").isValid());
+}
+
+TEST_F(MainFrame, ClosingWhileTheWatchdogAsksEndsWithoutANewPoller)
+{
+    Open();
+    Sql("INSERT INTO tbLog (CoID, tbKind, tbID) VALUES (1, -2, 0)");
+    ASSERT_TRUE(WaitUntil([this] { return !Frame().Poller()->isRunning(); }));
+    DuringNextBox([this] {
+        Frame().close();
+        EXPECT_TRUE(WaitUntil([this] { return Frame().isHidden(); }, std::chrono::seconds(5)));
+    });
+    Frame().WatchPoller();
+    EXPECT_THAT(TakeBoxes(), ElementsAre("서버와 연결이 끊어 졌습니다. 다시 접속하십시오."));
+    EXPECT_EQ(Frame().Poller(), nullptr);
+    EXPECT_TRUE(StoredLayout("User1Layout").isValid());
 }
 
 TEST_F(MainFrame, CommandsFollowTheSignedInUsersRights)

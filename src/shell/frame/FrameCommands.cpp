@@ -33,7 +33,6 @@ const ViewCommandSpec kViewCommands[] = {
     {FrameCommand::SmsResults, ViewId::SmsReport},
     {FrameCommand::TerminalNotices, ViewId::TerminalNotices},
     {FrameCommand::Deposits, ViewId::Coin},
-    {FrameCommand::Insurance, ViewId::Insurance},
 };
 
 bool IsAdminOrDeputy()
@@ -51,10 +50,17 @@ void CMainFrame::DeclareCommands()
     };
     for (const auto& [command, viewId] : kViewCommands) {
         const bool hasScreen = m_screens.contains(*SlotOf(viewId));
-        Command& rules =
-            hasScreen ? m_commands.On(command, [this, viewId] { ShowView(viewId); }) : m_commands.Rules(command);
+        Command& rules = hasScreen
+                             ? m_commands.On(command,
+                                             [this, command, viewId] {
+                                                 if (command == C::SmsResults && FindView(viewId) != m_pActiveView)
+                                                     theApp.SaveSearchLog("SMS 검색");
+                                                 ShowView(viewId);
+                                             })
+                             : m_commands.Rules(command);
         rules.EnabledWhen([viewId] { return MayOpenView(viewId); }).CheckedWhen(shows(viewId));
     }
+    // The insurance screen (32849) opens only behind its own password window, which comes with it.
     m_commands.Rules(C::StaffMenu)
         .EnabledWhen([] { return theApp.IsCompanyAdmin(); })
         .CheckedWhen(shows(ViewId::Staff));

@@ -167,6 +167,7 @@ void CMainFrame::PollNotices(int noticeId)
     const auto notice = LoadNotice(noticeId);
     if (!notice || !ConcernsThisDesk(*notice))
         return;
+    emit NoticeArrived(noticeId);
     Desktop::PlaySound("notify.wav");
     const QString sender = Format("%s_%s", CompanyName(notice->writerCompanyId), notice->userId);
     m_wndNoticePopup.Show(kNoticeTitles[notice->kind], sender, notice->message);
