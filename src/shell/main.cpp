@@ -1,5 +1,6 @@
 #include "shell/Driver.h"
 
+#include "kit/BrowserView.h"
 #include "kit/Theme.h"
 #include "platform/Clock.h"
 
@@ -8,6 +9,7 @@
 int main(int argc, char* argv[])
 {
     Clock::UseBusinessTimeZone();
+    BrowserView::PrepareEngine();
     QApplication application(argc, argv);
     Theme::Apply();
     CDriverApp driver;

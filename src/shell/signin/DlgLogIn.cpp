@@ -56,7 +56,10 @@ bool CDlgLogIn::OnOK()
         Inform("인증되지 않은 사용자입니다. 먼저 인증 요청을 하십시오.", "알림");
         return false;
     case SignInAnswer::UnknownUser:
-        Warn("사용자 정보를 찾을 수 없습니다. 아이디 및 비밀번호를 다시 확인하십시오.", "오류");
+        // Most often a mistyped password: it is ready to be typed again.
+        Refuse(m_password, "사용자 정보를 찾을 수 없습니다. 아이디 및 비밀번호를 다시 확인하십시오.", "오류",
+               Box::Icon::Warning);
+        m_password.selectAll();
         return false;
     case SignInAnswer::Unexpected:
         ShowError("알 수 없는 오류입니다. 관리자에게 문의하여 주십시오.", "오류");
