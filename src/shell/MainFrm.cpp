@@ -268,6 +268,20 @@ void CMainFrame::OnResetLayout()
     m_paneManager.LoadLayout(kDefaultLayout);
 }
 
+void CMainFrame::OnAutoPost(const QString& postCode, const QString& address)
+{
+    m_strPickedPostCode = postCode;
+    m_strPickedAddress = address;
+    // The two screens whose records have an address, and the ids of its two lines in each.
+    const auto lines = m_nViewId == ViewId::Staff    ? std::pair(657, 658)
+                       : m_nViewId == ViewId::Riders ? std::pair(607, 608)
+                                                     : std::pair(0, 0);
+    if (!m_pActiveView || lines.first == 0)
+        return;
+    m_wndPropertyGrid.m_wndGrid.SetText(lines.first, postCode);
+    m_wndPropertyGrid.m_wndGrid.SetText(lines.second, address);
+}
+
 void CMainFrame::ReloadOrders()
 {
     const int position = theApp.Doc().LoadAllOrders();

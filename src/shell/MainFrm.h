@@ -72,6 +72,8 @@ public:
     void CountWorkingRiders();
     void PollNotices(int noticeId);
     void OnResetLayout();
+    /// The postal-code pop-up's pick, for the address lines of the staff or rider record in the property grid.
+    void OnAutoPost(const QString& postCode, const QString& address);
 
     // Workspace
 
@@ -142,6 +144,8 @@ private:
     QHash<int, QString> m_statusTexts;
 
     bool m_bNewOrderRight = false;
+    QString m_strPickedPostCode;
+    QString m_strPickedAddress;
     int m_nLastLogId = 0;
     int m_nViewId = ViewId::Home;
     View* m_pActiveView = nullptr;

@@ -286,3 +286,17 @@ TEST_F(ViewSwitch, NoticeFormTakesTheNoticesSlotEachTime)
     EXPECT_EQ(frame.ActiveView(), m_made[2]);
     EXPECT_EQ(m_made.size(), 3u);
 }
+
+TEST_F(ViewSwitch, PostalCodeReachesTheAddressOfTheStaffRecordOnly)
+{
+    CMainFrame& frame = *m_frame;
+    PropertyGrid& grid = frame.PropertyGridPane().m_wndGrid;
+    grid.SetCategories({{"주소", {PropertyItem::Text(657, "우편번호", ""), PropertyItem::Text(658, "주소", "")}}});
+    frame.OnAutoPost("54896", "전주시 덕진구");
+    EXPECT_EQ(grid.Text(657), "") << "the home page has no record";
+
+    frame.ShowView(ViewId::Staff);
+    frame.OnAutoPost("54896", "전주시 덕진구");
+    EXPECT_EQ(grid.Text(657), "54896");
+    EXPECT_EQ(grid.Text(658), "전주시 덕진구");
+}

@@ -2,7 +2,9 @@
 
 #include "platform/Clock.h"
 #include "shell/Driver.h"
+#include "shell/startup/WebAddresses.h"
 #include "support/Office.h"
+#include "support/Peers.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -69,6 +71,29 @@ TEST(Installer, RunsOnlyWithTheHashThatTheDatabaseHolds)
     EXPECT_EQ(ReadFile(started.filePath()), installer);
     // Nobody else can put another file in its place.
     EXPECT_EQ(QFileInfo(started.path()).permissions() & (QFile::WriteGroup | QFile::WriteOther), 0);
+}
+
+TEST(UpdateDialog, FetchesTheVersionsInstallerAndRunsItWhenItsHashMatches)
+{
+    const QByteArray installer = "#!/bin/sh\necho 148\n";
+    StandInWebServer server([&](const WebRequest&) { return WebAnswer{.body = installer}; });
+    kUpdateServer.Set(server.Address());
+    kMakerWebSite.Set("https://maker.invalid/");
+
+    CDlgUpdate good(148, QCryptographicHash::hash(installer, QCryptographicHash::Sha256).toHex());
+    ASSERT_TRUE(good.DownloadAndRun());
+    EXPECT_EQ(server.TakeRequests().at(0).target, "/Apps/pc/ZUNOUpgrade_148.exe");
+    const auto started = TakeDesktopRequests();
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(ReadFile(started[0].target), installer);
+
+    CDlgUpdate tampered(148, QString(64, 'a'));
+    EXPECT_FALSE(tampered.DownloadAndRun());
+    const auto boxes = TakeWholeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "업그레이드");
+    EXPECT_THAT(boxes[0].text, HasText("업데이트 파일을 찾을수 없습니다.\n"));
+    EXPECT_THAT(TakeDesktopRequests(), ElementsAre(Desktop::Request{Desktop::Request::Open, "https://maker.invalid/"}));
 }
 
 using VersionCheck = DatabaseTest;
