@@ -96,6 +96,7 @@ void CMainFrame::CreatePanes()
         m_paneManager.Add(pane.id, pane.title, pane.icon, pane.size, pane.side);
     m_paneManager.SetContent(Pane::Details, &m_wndPropertyGrid);
     // Every pane starts closed, whatever stood open at the last close.
+    m_startLayout = saveState();
 }
 
 View* CMainFrame::FindView(int viewId) const
@@ -265,7 +266,8 @@ void CMainFrame::Logout()
 
 void CMainFrame::OnResetLayout()
 {
-    m_paneManager.LoadLayout(kDefaultLayout);
+    if (!m_paneManager.LoadLayout(kDefaultLayout))
+        restoreState(m_startLayout);
 }
 
 void CMainFrame::OnAutoPost(const QString& postCode, const QString& address)

@@ -151,6 +151,8 @@ private:
     View* m_pActiveView = nullptr;
     std::map<ViewSlot, View*> m_pViews;
     QStackedWidget m_views;
+    /// The panes as they stand at the start, for a reset when the office has stored no default of its own.
+    QByteArray m_startLayout;
 
     QTimer m_startupLoad;
     QTimer m_pollerStart;

@@ -194,6 +194,10 @@ TEST_F(MainFrame, CommandsFollowTheSignedInUsersRights)
     EXPECT_EQ(router.IsChecked(FrameCommand::DetailsPane), true);
     EXPECT_TRUE(router.Run(FrameCommand::DetailsPane));
     EXPECT_FALSE(Frame().Panes().IsOpen(Pane::Details));
+
+    router.Run(FrameCommand::DetailsPane);
+    EXPECT_TRUE(router.Run(FrameCommand::ResetLayout));
+    EXPECT_FALSE(Frame().Panes().IsOpen(Pane::Details)) << "without a stored default, the panes go back as they began";
 }
 
 TEST_F(MainFrame, AdministratorOpensTheExportLog)

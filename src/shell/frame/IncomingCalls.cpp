@@ -29,30 +29,31 @@ void CMainFrame::OnIncomingCall(const IncomingCall& call)
         OpenRiderOrders(riderId, call);
         return;
     }
-    // The reception window takes a free one of its ten slots from here.
+    // Here a free one of the ten reception windows opens for the caller, once the reception screens are part of the
+    // program; until then the call opens nothing.
 }
 
 void CMainFrame::OpenOrderForPhone(const QString&, int)
 {
-    // Opens the reception window, which takes it from here.
+    // Nothing opens until the reception window is part of the program.
 }
 
 void CMainFrame::OpenOrderForCustomer(const IncomingCall&, int)
 {
-    // Opens the reception window, which takes it from here.
+    // Nothing opens until the reception window is part of the program.
 }
 
 void CMainFrame::OpenOrderEdit(int, int, int)
 {
-    // Opens the reception window, which takes it from here.
+    // Nothing opens until the reception window is part of the program.
 }
 
 void CMainFrame::OpenOrderCopy(int, int)
 {
-    // Opens the reception window, which takes it from here.
+    // Nothing opens until the reception window is part of the program.
 }
 
 void CMainFrame::OpenRiderOrders(int, const IncomingCall&)
 {
-    // Opens the rider's orders window, which takes it from here.
+    // Nothing opens until the rider's orders window is part of the program.
 }
