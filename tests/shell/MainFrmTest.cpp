@@ -70,13 +70,13 @@ TEST_F(MainFrame, LoadsTheDeskShowsItsCountsAndClosesCleanly)
     EXPECT_EQ(Frame().StatusText(14), Format("합계: %s", FormatMoney(counts[2] + counts[3] + counts[4])));
     EXPECT_EQ(Frame().StatusText(4), "SMS: 1,000건");
 
-    const unsigned session = theApp.m_nSessionNo;
+    const unsigned record = theApp.m_nSessionNo;
     Frame().close();
     ASSERT_TRUE(WaitUntil([this] { return Frame().isHidden(); }, std::chrono::seconds(5)));
     EXPECT_EQ(Frame().Poller(), nullptr);
     EXPECT_EQ(theApp.m_nSessionNo, 0u);
     EXPECT_EQ(
-        Number("SELECT count(*) FROM tbLogin WHERE LoginNo = ? AND LogoutTime IS NOT NULL", static_cast<int>(session)),
+        Number("SELECT count(*) FROM tbLogin WHERE LoginNo = ? AND LogoutTime IS NOT NULL", static_cast<int>(record)),
         1);
     EXPECT_TRUE(StoredLayout("User1Layout").isValid());
 }
