@@ -146,6 +146,12 @@ void CMainFrame::ShowView(int viewId)
     m_wndPropertyGrid.m_bSaveEnabled = false;
 }
 
+void CMainFrame::OnTabChosen(int viewId)
+{
+    if (MayOpenView(viewId))
+        ShowView(viewId);
+}
+
 void CMainFrame::SetStatusBar(StatusBar* bar)
 {
     m_wndStatusBar = bar;

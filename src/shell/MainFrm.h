@@ -48,6 +48,8 @@ public:
     /// The view commands' way in: nothing when that screen is on display already; else it also hands the property
     /// grid to it.
     void ShowView(int viewId);
+    /// A ribbon tab that the operator chose: its screen, under the rule of the command that opens the same screen.
+    void OnTabChosen(int viewId);
 
     /// The status bar that the frame writes to; the frame owns it.
     void SetStatusBar(StatusBar* bar);

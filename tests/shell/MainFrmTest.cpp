@@ -304,3 +304,16 @@ TEST_F(ViewSwitch, PostalCodeReachesTheAddressOfTheStaffRecordOnly)
     EXPECT_EQ(grid.Text(657), "54896");
     EXPECT_EQ(grid.Text(658), "전주시 덕진구");
 }
+
+TEST_F(ViewSwitch, RibbonTabOpensItsScreenOnlyUnderTheCommandsRule)
+{
+    CMainFrame& frame = *m_frame;
+    theApp.m_nUserKind = UserClass::Staff;
+    frame.OnTabChosen(ViewId::Staff);
+    EXPECT_EQ(frame.ViewIdOnDisplay(), ViewId::Home);
+    EXPECT_EQ(m_made.size(), 1u);
+
+    theApp.m_nUserKind = UserClass::Administrator;
+    frame.OnTabChosen(ViewId::Staff);
+    EXPECT_EQ(frame.ViewIdOnDisplay(), ViewId::Staff);
+}
