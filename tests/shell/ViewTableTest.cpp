@@ -3,9 +3,9 @@
 #include "shell/startup/StartupLoad.h"
 #include "support/Office.h"
 
-using ViewRights = OfficeTest;
+using ViewTable = OfficeTest;
 
-TEST_F(ViewRights, FollowTheRuleOfTheCommandThatOpensEachScreen)
+TEST_F(ViewTable, FollowsTheRuleOfTheCommandThatOpensEachScreen)
 {
     const QString users[] = {Sample::kAdmin, Sample::kManager, Sample::kOperator, Sample::kBranchOperator};
     const struct
