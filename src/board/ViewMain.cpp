@@ -64,6 +64,38 @@ bool IsWithinReach(const CObjOrder& order)
     }
 }
 
+/// The letter keys of the order commands, each with a command of its own: a key keeps to its own guard, not to
+/// the rules that enable the menu's items.
+constexpr std::array<std::pair<char, CommandId>, 16> kOrderKeys{{
+    {'Q', 32987},
+    {'W', 32986},
+    {'E', 32988},
+    {'R', 32989},
+    {'T', 32990},
+    {'Y', 32991},
+    {'U', 32992},
+    {'I', 33005},
+    {'O', 32997},
+    {'P', 32996},
+    {'A', 32998},
+    {'S', 32999},
+    {'F', 33000},
+    {'G', 33001},
+    {'H', 33002},
+    {'D', 33004},
+}};
+
+/// Which of the row menus a right click on the column opens.
+OrderMenuColumn MenuColumnOf(int column)
+{
+    switch (column) {
+    case BoardColumn::Share: return OrderMenuColumn::Share;
+    case BoardColumn::Rider: return OrderMenuColumn::Rider;
+    case BoardColumn::Phone: return OrderMenuColumn::Contact;
+    default: return OrderMenuColumn::Other;
+    }
+}
+
 Interval& MoneyInquiryThrottle()
 {
     static Interval interval{kMoneyInquirySeconds, QDateTime(QDate(2010, 6, 10), QTime(17, 17))};
@@ -106,16 +138,10 @@ std::vector<RibbonGroup> CViewMain::RibbonGroups()
     };
 }
 
-Menu CViewMain::RowMenu()
-{
-    using namespace OrderRowCommand;
-    return Menu{{CallCopy, "콜 복사...(H)", "edit-copy"},
-                {OrderHistory, "오더수정내역...(S)", "view-history"},
-                {RiderCharge, "기사충전...(D)"},
-                {EditInfo, "정보수정", "document-edit"}};
-}
-
-CViewMain::CViewMain(RibbonTab& tab, QWidget* parent) : m_tab(tab)
+CViewMain::CViewMain(RibbonTab& tab, QWidget* parent)
+    : m_tab(tab),
+      m_stateCommands(
+          {.refreshRow = [this](int orderId) { UpdateOrderRow(false, orderId); }, .riderSms = RiderSmsKey()})
 {
     setParent(parent);
     setAutoFillBackground(true);
@@ -125,6 +151,7 @@ CViewMain::CViewMain(RibbonTab& tab, QWidget* parent) : m_tab(tab)
     m_filter.mayViewFinished = theApp.MayViewFinishedOrders();
     DeclareCommands();
     DeclareKeys();
+    DeclareOrderKeys();
 
     m_wndReport.SetMultipleSelection(false);
     m_wndReport.EnableHeaderMenu();
@@ -186,9 +213,14 @@ void CViewMain::DeclareCommands()
     m_commands.On(ViewCommand::SaveLayout, [this] { OnSaveLayout(); });
     m_commands.On(ViewCommand::ResetLayout, [this] { OnResetLayout(); });
 
-    m_commands.On(OrderRowCommand::CallCopy, [this] { OnCallCopy(); });
-    m_commands.On(OrderRowCommand::EditInfo, [this] { OnEditInfo(); });
-    m_commands.Rules(OrderRowCommand::RiderCharge).EnabledWhen([] {
+    AddOrderCommands(
+        m_commands, [this] { return RememberedOrder(); }, m_stateCommands, m_rowActions,
+        [this] { return m_messageTarget; });
+    m_commands.On(OrderMenu::EditInfo, [this] { OnEditInfo(); });
+    m_commands.On(OrderMenu::RiderSms, [this] { m_rowActions.RiderSms(SelectedOrders()); }).EnabledWhen([this] {
+        return m_rowActions.CanSendSms();
+    });
+    m_commands.Rules(OrderMenu::RiderCharge).EnabledWhen([] {
         return theApp.MayChargeRiders() && theApp.m_nOrgLevel == OrgLevel::Company;
     });
 }
@@ -200,6 +232,56 @@ void CViewMain::DeclareKeys()
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, key] { OnStateKey(key); });
     }
+}
+
+void CViewMain::DeclareOrderKeys()
+{
+    CommandRouter& router = Workspace::Current().Router();
+    for (const auto& [letter, id] : kOrderKeys) {
+        m_commands.On(id, [this, letter] {
+            if (const OrderPtr order = theApp.Doc().FindOrder(m_nCurrentOrderID))
+                m_stateCommands.RunKey(QChar(letter), *order);
+        });
+        router.AddKey(*this, QKeySequence(Qt::Key(letter)), id);
+    }
+}
+
+OrderPtr CViewMain::RememberedOrder() const
+{
+    if (!m_remembered || m_remembered->m_nOrderID != m_nCurrentOrderID || !theApp.Doc().FindOrder(m_nCurrentOrderID))
+        return nullptr;
+    return m_remembered;
+}
+
+OrderState CViewMain::RememberedState() const
+{
+    return m_remembered ? m_remembered->m_nState : OrderState::Reserved;
+}
+
+ShareScope CViewMain::RememberedShare() const
+{
+    return m_remembered ? m_remembered->m_nShare : ShareScope::None;
+}
+
+bool CViewMain::RememberedHasRider() const
+{
+    return m_remembered && m_remembered->m_nRiderID > 0;
+}
+
+std::function<void(const CObjOrder&)> CViewMain::RiderSmsKey()
+{
+    if (!m_rowActions.CanSendSms())
+        return nullptr;
+    return [this](const CObjOrder&) { m_rowActions.RiderSms(SelectedOrders()); };
+}
+
+std::vector<OrderPtr> CViewMain::SelectedOrders() const
+{
+    std::vector<OrderPtr> orders;
+    for (const auto& row : m_wndReport.Selection<CRecordRefreshList>())
+        if (const OrderPtr order = theApp.Doc().FindOrder(row->OrderId()))
+            orders.push_back(order);
+    return orders;
 }
 
 // Filling
@@ -501,30 +583,28 @@ void CViewMain::OnRowDblClick(const ReportHit& hit)
 
 void CViewMain::OnRowRightClick(const ReportHit& hit)
 {
+    if (!theApp.CompanyMayTakeOrders() || !theApp.MayTakeCalls())
+        return;
     const auto row = hit.As<CRecordRefreshList>();
-    m_nClickedColumn = hit.column;
     if (!row) {
         m_nCurrentOrderID = -1;
         return;
     }
     m_nCurrentOrderID = row->OrderId();
     const OrderPtr order = theApp.Doc().FindOrder(m_nCurrentOrderID);
-    const CObjOrder& known = order ? *order : row->Order();
-    m_nRememberedState = known.m_nState;
-    m_nShareScope = known.m_nShare;
-    m_bHasRider = known.m_nRiderID > 0;
-    RowMenu().Popup(Workspace::Current().Router(), hit.screenPos);
+    if (!order)
+        return;
+    m_nClickedColumn = hit.column;
+    m_remembered = order;
+    const OrderMenuColumn column = MenuColumnOf(hit.column);
+    if (column == OrderMenuColumn::Rider)
+        m_messageTarget = MessageTarget::Rider;
+    else if (column == OrderMenuColumn::Contact)
+        m_messageTarget = MessageTarget::Customer;
+    OrderRowMenuFor(*order, column, Clock::Now()).Popup(Workspace::Current().Router(), hit.screenPos);
 }
 
 // The order's commands
-
-void CViewMain::OnCallCopy()
-{
-    const OrderPtr order = theApp.Doc().FindOrder(m_nCurrentOrderID);
-    if (!order || m_nCurrentOrderID == 0)
-        return;
-    Workspace::Current().OpenOrderCopy(order->m_nOrderID, order->CustomerId());
-}
 
 void CViewMain::OnEditInfo()
 {

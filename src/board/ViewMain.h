@@ -5,6 +5,7 @@
 #include "controls/workspace/View.h"
 #include "kit/commands/Ribbon.h"
 #include "kit/lists/ReportList.h"
+#include "orders/OrderRowMenu.h"
 
 #include <QTimer>
 
@@ -30,16 +31,6 @@ inline constexpr CommandId OwnCalls = 491;     ///< 본인콜
 
 } // namespace BoardTab
 
-/// The commands of an order's row that the board carries out itself.
-namespace OrderRowCommand {
-
-inline constexpr CommandId CallCopy = 32965;     ///< 콜 복사...(H)
-inline constexpr CommandId OrderHistory = 32880; ///< 오더수정내역...(S)
-inline constexpr CommandId EditInfo = 32882;     ///< 정보수정
-inline constexpr CommandId RiderCharge = 32885;  ///< 기사충전...(D)
-
-} // namespace OrderRowCommand
-
 /// The order board: every order of the document's cache that passes the operator's filters, one row each, kept
 /// current by the change log. The filters are worked from the ribbon tab and the keys F1 to F10; the order commands
 /// act on the order of the row last clicked.
@@ -49,8 +40,6 @@ class CViewMain : public View
 public:
     static constexpr int kViewId = 156;
     static std::vector<RibbonGroup> RibbonGroups();
-    /// The row menu's own items; the state commands come before them.
-    static Menu RowMenu();
 
     explicit CViewMain(RibbonTab& tab, QWidget* parent = nullptr);
 
@@ -80,13 +69,14 @@ public:
 
     /// Of the row last clicked; -1 when the click hit no row, 0 when the order is beyond the operator's reach.
     int CurrentOrderId() const { return m_nCurrentOrderID; }
-    OrderState RememberedState() const { return m_nRememberedState; }
-    ShareScope RememberedShare() const { return m_nShareScope; }
-    bool RememberedHasRider() const { return m_bHasRider; }
+    /// The order as it was when the row menu opened; the menu's commands act on it and are enabled by it.
+    OrderState RememberedState() const;
+    ShareScope RememberedShare() const;
+    bool RememberedHasRider() const;
     int ClickedColumn() const { return m_nClickedColumn; }
-    /// 0 the rider, 1 the customer: whom the quick actions dial.
-    int DialTarget() const { return m_nDialTarget; }
-    void SetDialTarget(int target) { m_nDialTarget = target; }
+    /// Whom the quick actions dial and message.
+    MessageTarget DialTarget() const { return m_messageTarget; }
+    void SetDialTarget(MessageTarget target) { m_messageTarget = target; }
 
     const BoardFilter& Filter() const { return m_filter; }
     bool OwnCallsOnly() const { return m_bOwnCalls; }
@@ -95,6 +85,12 @@ public:
 private:
     void DeclareCommands();
     void DeclareKeys();
+    void DeclareOrderKeys();
+    /// The remembered order while the current order id still names it and the document holds it.
+    OrderPtr RememberedOrder() const;
+    std::vector<OrderPtr> SelectedOrders() const;
+    /// The key's way to the rider SMS, while the SMS windows are there.
+    std::function<void(const CObjOrder&)> RiderSmsKey();
     void ReadRibbon();
     BoardViewer Viewer() const;
     std::shared_ptr<CRecordRefreshList> MakeRow(const OrderPtr& order, FillRule rule) const;
@@ -117,7 +113,6 @@ private:
     void OnRowClick(const ReportHit& hit);
     void OnRowDblClick(const ReportHit& hit);
     void OnRowRightClick(const ReportHit& hit);
-    void OnCallCopy();
     void OnEditInfo();
 
     RibbonTab& m_tab;
@@ -125,10 +120,10 @@ private:
     BoardFilter m_filter;
     bool m_bOwnCalls = false;
     int m_nCurrentOrderID = 0;
-    OrderState m_nRememberedState = OrderState::Reserved;
-    ShareScope m_nShareScope = ShareScope::None;
-    bool m_bHasRider = false;
+    OrderPtr m_remembered;
     int m_nClickedColumn = 0;
-    int m_nDialTarget = 0;
+    MessageTarget m_messageTarget = MessageTarget::Rider;
+    OrderRowActions m_rowActions;
+    OrderStateCommands m_stateCommands;
     QTimer m_elapsedTimer;
 };

@@ -42,6 +42,8 @@ public:
     /// Restricts the rider whom the operator picked in the restriction dialog, for days or for the customer.
     void RestrictRider(const CObjOrder& order, bool forCustomer);
     bool CanRestrict() const { return static_cast<bool>(m_options.askRestriction); }
+    /// Whether the SMS windows that the rider SMS ends in are there.
+    bool CanSendSms() const { return m_options.openSms && m_options.sendBulkSms; }
 
 private:
     RowActionOptions m_options;

@@ -255,10 +255,20 @@ void OrderStateCommands::SendDispatchSms(int companyId, int riderId, int orderId
     QueueDispatchSms(orderId);
 }
 
+bool OrderStateCommands::HasHandler(OrderCommand command) const
+{
+    switch (command) {
+    case OrderCommand::CustomerSms: return static_cast<bool>(m_options.customerSms);
+    case OrderCommand::RiderSms: return static_cast<bool>(m_options.riderSms);
+    case OrderCommand::RiderCharge: return static_cast<bool>(m_options.riderCharge);
+    default: return true;
+    }
+}
+
 void OrderStateCommands::RunKey(QChar key, const CObjOrder& order)
 {
     const std::optional<OrderCommand> command = CommandOfKey(key);
-    if (!command)
+    if (!command || !HasHandler(*command))
         return;
     const KeyGuard guard = GuardOfKey(*command, order, DeskRights::OfDesk());
     if (guard.verdict == KeyGuard::Verdict::Ignore)
@@ -271,10 +281,6 @@ void OrderStateCommands::RunKey(QChar key, const CObjOrder& order)
         !Confirm(guard.confirmation, guard.confirmTitle.isEmpty() ? QString("상태변경 확인") : guard.confirmTitle))
         return;
 
-    const auto seam = [&order](const std::function<void(const CObjOrder&)>& handler) {
-        if (handler)
-            handler(order);
-    };
     switch (*command) {
     case OrderCommand::Wait: Wait(order); break;
     case OrderCommand::Reserve: Reserve(order); break;
@@ -299,8 +305,8 @@ void OrderStateCommands::RunKey(QChar key, const CObjOrder& order)
     }
     case OrderCommand::History: CDlgLogOrder(order.m_nOrderID).Run(); break;
     case OrderCommand::CallCopy: Workspace::Current().OpenOrderCopy(order.m_nOrderID, order.CustomerId()); break;
-    case OrderCommand::CustomerSms: seam(m_options.customerSms); break;
-    case OrderCommand::RiderSms: seam(m_options.riderSms); break;
-    case OrderCommand::RiderCharge: seam(m_options.riderCharge); break;
+    case OrderCommand::CustomerSms: m_options.customerSms(order); break;
+    case OrderCommand::RiderSms: m_options.riderSms(order); break;
+    case OrderCommand::RiderCharge: m_options.riderCharge(order); break;
     }
 }

@@ -63,6 +63,8 @@ public:
     void RunKey(QChar key, const CObjOrder& order);
 
 private:
+    /// False for a key whose screen another one owns and has not handed over: it does nothing, and asks nothing.
+    bool HasHandler(OrderCommand command) const;
     Answer Report(Answer answer, const CObjOrder& order);
     std::optional<int> PickRider(const CObjOrder& order, CPopState::Mode mode);
     Answer MoveWithRider(const CObjOrder& order, OrderState target, CPopState::Mode mode);

@@ -271,11 +271,11 @@ TEST_F(BoardScreens, TheRowMenuCopiesTheCallAndOffersChargingOnlyWithTheRight)
                 ElementsAre(Format("OpenOrderCopy(%d, %d)", Sample::kDispatchedOrder, customer)));
     EXPECT_EQ(board.RememberedState(), OrderState::Dispatched);
     EXPECT_TRUE(board.RememberedHasRider());
-    EXPECT_TRUE(Frame().Router().IsAllowed(OrderRowCommand::RiderCharge));
+    EXPECT_TRUE(Frame().Router().IsAllowed(OrderMenu::RiderCharge));
 
     SignIn(Sample::kOperator);
     Show();
-    EXPECT_FALSE(Frame().Router().IsAllowed(OrderRowCommand::RiderCharge));
+    EXPECT_FALSE(Frame().Router().IsAllowed(OrderMenu::RiderCharge));
 }
 
 TEST_F(BoardScreens, LayoutResetNarrowsTwoColumnsAndKeepsThemForTheNextStart)
