@@ -11,6 +11,7 @@
 #include "support/TestWorkspace.h"
 
 #include <QHeaderView>
+#include <QMenu>
 #include <QTableView>
 
 #include <QAbstractItemView>
@@ -20,6 +21,8 @@ using testing::_;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
 using testing::Not;
 using testing::StartsWith;
 
@@ -67,6 +70,8 @@ protected:
     }
     int m_lastLog = 0;
 };
+
+using BoardOrderCommands = BoardScreens;
 
 TEST_F(BoardScreens, ListsTheNightsOrdersAndTheStateKeysNarrowThem)
 {
@@ -438,4 +443,102 @@ TEST_F(BoardDialogScreens, TheRefusalMemoTakesAnyTextEvenNone)
     CDlgNoanswerMemo memo;
     EXPECT_TRUE(memo.Run());
     EXPECT_EQ(memo.Memo(), "");
+}
+
+TEST_F(BoardOrderCommands, TheRowMenuRunsTheSharedCommandsAndFollowsTheClickedColumn)
+{
+    CViewMain& board = Show();
+    ReportList& list = board.List();
+    const auto menuOf = [&](int order, int column) {
+        std::vector<QString> texts;
+        OnNextDialog<QMenu>([&](QMenu& menu) { texts = MenuTexts(menu); });
+        RightClickRow(list, list.PositionOf(list.Find(order)), column);
+        return texts;
+    };
+
+    // The main menu carries the state commands, then the board's own items with the fare edit last.
+    const auto main = menuOf(Sample::kWaitingOrder, BoardColumn::Number);
+    ASSERT_FALSE(main.empty());
+    EXPECT_EQ(main.front(), "대기 상태...(Q)");
+    EXPECT_EQ(main.back(), "정보수정");
+    EXPECT_THAT(main, IsSupersetOf({"오더수정내역...(S)", "콜 복사...(H)"}));
+    EXPECT_THAT(main, Not(Contains("기사문자...(G)"))) << "the order is not under way";
+    // Screens that others own keep their commands disabled.
+    for (CommandId id : {OrderMenu::CustomerSms, OrderMenu::RiderSms, OrderMenu::SendSms, OrderMenu::RiderStopDay,
+                         OrderMenu::RiderCharge})
+        EXPECT_FALSE(Frame().Router().IsEnabled(id)) << id;
+    EXPECT_TRUE(Frame().Router().IsEnabled(OrderMenu::Receive));
+    EXPECT_FALSE(Frame().Router().IsEnabled(OrderMenu::Progress));
+
+    EXPECT_THAT(menuOf(Sample::kDrivingOrder, BoardColumn::Rider), IsSupersetOf({"기사문자", "기사배차"}));
+    EXPECT_EQ(board.DialTarget(), MessageTarget::Rider);
+    EXPECT_THAT(menuOf(Sample::kDrivingOrder, BoardColumn::Phone), Contains("고객문자"));
+    EXPECT_EQ(board.DialTarget(), MessageTarget::Customer);
+    menuOf(Sample::kDrivingOrder, BoardColumn::Number);
+    EXPECT_EQ(board.DialTarget(), MessageTarget::Customer) << "another column keeps whom the menu dials";
+
+    // A command moves the order in the database; the change log brings the new state to the row.
+    PickFromNextMenu("접수 상태");
+    RightClickRow(list, list.PositionOf(list.Find(Sample::kWaitingOrder)));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("접수상태로 변경 하시겠습니까?"));
+    EXPECT_EQ(Number("SELECT State FROM tbOrder WHERE OrderID = ?", Sample::kWaitingOrder), 1);
+    Poll(board);
+    const auto row = std::dynamic_pointer_cast<CRecordRefreshList>(list.Find(Sample::kWaitingOrder));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->State(), OrderState::Received);
+
+    // An order that another desk moved meanwhile is refused, and its row stays as the cache has it.
+    Sql("UPDATE tbOrder SET State = 2 WHERE OrderID = ?", Sample::kReceivedOrder);
+    PickFromNextMenu("대기 상태");
+    RightClickRow(list, list.PositionOf(list.Find(Sample::kReceivedOrder)));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("상태가 이미 변경 되었습니다.\n 확인하고 다시 시도해 주세요"));
+    EXPECT_EQ(Number("SELECT State FROM tbOrder WHERE OrderID = ?", Sample::kReceivedOrder), 2);
+    ASSERT_TRUE(list.Find(Sample::kReceivedOrder));
+}
+
+TEST_F(BoardOrderCommands, TheLetterKeysActOnTheClickedOrderWithTheirOwnGuards)
+{
+    CViewMain& board = Show();
+    ReportList& list = board.List();
+    const auto click = [&](int order) {
+        ClickRow(list, list.PositionOf(list.Find(order)));
+        list.View().setFocus();
+    };
+
+    click(Sample::kDispatchedOrder);
+    Press(Qt::Key_E);
+    EXPECT_THAT(TakeBoxes(), ElementsAre("진행중인 오더는 접수상태로 변경할 수 없습니다!"));
+    EXPECT_EQ(Number("SELECT State FROM tbOrder WHERE OrderID = ?", Sample::kDispatchedOrder), 2);
+
+    click(Sample::kReceivedOrder);
+    Press(Qt::Key_Q);
+    EXPECT_THAT(TakeBoxes(), ElementsAre("대기상태로 변경하시겠습니까?"));
+    EXPECT_EQ(Number("SELECT State FROM tbOrder WHERE OrderID = ?", Sample::kReceivedOrder), 6);
+
+    // The customer SMS and the rider charge belong to other windows: their keys ask nothing.
+    click(Sample::kDrivingOrder);
+    Press(Qt::Key_F);
+    Press(Qt::Key_D);
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
+
+    // An order beyond reach takes no key.
+    ASSERT_TRUE(Frame().Router().Run(BoardTab::FirstState + 7));
+    click(Sample::kReorderedOrder);
+    EXPECT_EQ(board.CurrentOrderId(), 0);
+    Press(Qt::Key_P);
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
+}
+
+TEST_F(BoardOrderCommands, NoRowMenuWithoutTheRightToTakeCallsOrTheCompanysSetting)
+{
+    CViewMain& board = Show();
+    ReportList& list = board.List();
+    const int position = list.PositionOf(list.Find(Sample::kWaitingOrder));
+    theApp.m_nRight7 = false;
+    RightClickRow(list, position);
+    EXPECT_NE(board.CurrentOrderId(), Sample::kWaitingOrder);
+    theApp.m_nRight7 = true;
+    theApp.m_nSetting39 = 0;
+    RightClickRow(list, position);
+    EXPECT_NE(board.CurrentOrderId(), Sample::kWaitingOrder);
 }
