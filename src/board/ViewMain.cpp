@@ -531,15 +531,20 @@ void CViewMain::OnResetLayout()
 
 // The rows
 
-void CViewMain::OnRowClick(const ReportHit& hit)
+OrderPtr CViewMain::TakeHitOrder(const ReportHit& hit)
 {
     const auto row = hit.As<CRecordRefreshList>();
     if (!row) {
         m_nCurrentOrderID = -1;
-        return;
+        return nullptr;
     }
     m_nCurrentOrderID = row->OrderId();
-    const OrderPtr order = theApp.Doc().FindOrder(m_nCurrentOrderID);
+    return theApp.Doc().FindOrder(m_nCurrentOrderID);
+}
+
+void CViewMain::OnRowClick(const ReportHit& hit)
+{
+    const OrderPtr order = TakeHitOrder(hit);
     if (!order)
         return;
     if (!IsWithinReach(*order))
@@ -552,13 +557,7 @@ void CViewMain::OnRowDblClick(const ReportHit& hit)
     // Staff need the right to open orders from the board; the administrator always has it.
     if (!theApp.MayOpenBoardOrder())
         return;
-    const auto row = hit.As<CRecordRefreshList>();
-    if (!row) {
-        m_nCurrentOrderID = -1;
-        return;
-    }
-    m_nCurrentOrderID = row->OrderId();
-    const OrderPtr order = theApp.Doc().FindOrder(m_nCurrentOrderID);
+    const OrderPtr order = TakeHitOrder(hit);
     if (!order)
         return;
     if (!theApp.Doc().IsOrderInScope(*order) && !theApp.MayEditCalls())
@@ -585,13 +584,7 @@ void CViewMain::OnRowRightClick(const ReportHit& hit)
 {
     if (!theApp.CompanyMayTakeOrders() || !theApp.MayTakeCalls())
         return;
-    const auto row = hit.As<CRecordRefreshList>();
-    if (!row) {
-        m_nCurrentOrderID = -1;
-        return;
-    }
-    m_nCurrentOrderID = row->OrderId();
-    const OrderPtr order = theApp.Doc().FindOrder(m_nCurrentOrderID);
+    const OrderPtr order = TakeHitOrder(hit);
     if (!order)
         return;
     m_nClickedColumn = hit.column;

@@ -110,6 +110,8 @@ private:
     void SetColumns(bool resetWidths);
     void RefreshElapsed();
 
+    /// Makes the hit row's order the current one (-1 for no row) and gives it when the document holds it.
+    OrderPtr TakeHitOrder(const ReportHit& hit);
     void OnRowClick(const ReportHit& hit);
     void OnRowDblClick(const ReportHit& hit);
     void OnRowRightClick(const ReportHit& hit);
