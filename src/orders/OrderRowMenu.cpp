@@ -38,9 +38,9 @@ Menu MainMenu()
                 {CopyWithFine, "신규복사+벌금...(A)"},
                 {History, "오더수정내역...(S)"},
                 {RiderCharge, "기사충전...(D)"},
-                {Dial, "고객전화 걸기..."},
+                {DialCustomer, "고객전화 걸기..."},
                 {CustomerSms, "고객문자...(F)"},
-                {Dial, "기사전화 걸기..."},
+                {DialRider, "기사전화 걸기..."},
                 {RiderSms, "기사문자...(G)"},
                 {CallCopy, "콜 복사...(H)"},
                 {Share, "공유하기"},
@@ -146,16 +146,21 @@ void AddOrderCommands(CommandTarget& target, std::function<OrderPtr()> current, 
        [](const CObjOrder& o) { Workspace::Current().OpenOrderCopy(o.m_nOrderID, o.CustomerId()); });
 
     OrderRowActions* row = &actions;
-    target
-        .On(Dial,
-            [current, row, messageTarget] {
-                if (const OrderPtr order = current())
-                    row->Dial(*order, messageTarget());
-            })
-        .EnabledWhen([] {
-            const Telephone& phone = Workspace::Current().Phone();
-            return phone.HasSerialPort() || phone.UsesCtiServer();
-        });
+    const auto dial = [&](CommandId id, std::function<MessageTarget()> whom) {
+        target
+            .On(id,
+                [current, row, whom] {
+                    if (const OrderPtr order = current())
+                        row->Dial(*order, whom());
+                })
+            .EnabledWhen([] {
+                const Telephone& phone = Workspace::Current().Phone();
+                return phone.HasSerialPort() || phone.UsesCtiServer();
+            });
+    };
+    dial(Dial, messageTarget);
+    dial(DialCustomer, [] { return MessageTarget::Customer; });
+    dial(DialRider, [] { return MessageTarget::Rider; });
     if (actions.CanRestrict()) {
         target
             .On(RiderStopDay,

@@ -32,6 +32,9 @@ inline constexpr CommandId EditInfo = 32882;
 inline constexpr CommandId RiderStopDay = 224;
 inline constexpr CommandId RiderStopCustomer = 827;
 inline constexpr CommandId Dial = 169;
+/// The main menu's two dial items, each naming whom it dials, whatever column the menu was opened on.
+inline constexpr CommandId DialCustomer = 32976;
+inline constexpr CommandId DialRider = 32977;
 inline constexpr CommandId SendSms = 167;
 inline constexpr CommandId VoiceMessage = 160;
 inline constexpr CommandId CustomerSms = 32955;

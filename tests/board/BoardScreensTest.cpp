@@ -3,6 +3,7 @@
 #include "board/ViewMain.h"
 #include "controls/workspace/CommonCommands.h"
 #include "core/ChangeLog.h"
+#include "core/Formatters.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
 #include "support/Lists.h"
@@ -476,6 +477,12 @@ TEST_F(BoardOrderCommands, TheRowMenuRunsTheSharedCommandsAndFollowsTheClickedCo
     EXPECT_EQ(board.DialTarget(), MessageTarget::Customer);
     menuOf(Sample::kDrivingOrder, BoardColumn::Number);
     EXPECT_EQ(board.DialTarget(), MessageTarget::Customer) << "another column keeps whom the menu dials";
+    // Yet the main menu's dial items name whom they dial.
+    PickFromNextMenu("기사전화 걸기");
+    RightClickRow(list, list.PositionOf(list.Find(Sample::kDrivingOrder)));
+    const auto dialled = Frame().TakeRequests();
+    ASSERT_EQ(dialled.size(), 1u);
+    EXPECT_THAT(dialled[0], HasText(DigitsOnly(theApp.Doc().FindOrder(Sample::kDrivingOrder)->m_strRiderPhone)));
 
     // A command moves the order in the database; the change log brings the new state to the row.
     PickFromNextMenu("접수 상태");
