@@ -214,13 +214,13 @@ void CViewMain::DeclareCommands()
     m_commands.On(ViewCommand::ResetLayout, [this] { OnResetLayout(); });
 
     AddOrderCommands(
-        m_commands, [this] { return RememberedOrder(); }, m_stateCommands, m_rowActions,
+        m_rowCommands, [this] { return RememberedOrder(); }, m_stateCommands, m_rowActions,
         [this] { return m_messageTarget; });
-    m_commands.On(OrderMenu::EditInfo, [this] { OnEditInfo(); });
-    m_commands.On(OrderMenu::RiderSms, [this] { m_rowActions.RiderSms(SelectedOrders()); }).EnabledWhen([this] {
+    m_rowCommands.On(OrderMenu::EditInfo, [this] { OnEditInfo(); });
+    m_rowCommands.On(OrderMenu::RiderSms, [this] { m_rowActions.RiderSms(SelectedOrders()); }).EnabledWhen([this] {
         return m_rowActions.CanSendSms();
     });
-    m_commands.Rules(OrderMenu::RiderCharge).EnabledWhen([] {
+    m_rowCommands.Rules(OrderMenu::RiderCharge).EnabledWhen([] {
         return theApp.MayChargeRiders() && theApp.m_nOrgLevel == OrgLevel::Company;
     });
 }
@@ -256,11 +256,6 @@ OrderPtr CViewMain::RememberedOrder() const
 OrderState CViewMain::RememberedState() const
 {
     return m_remembered ? m_remembered->m_nState : OrderState::Reserved;
-}
-
-ShareScope CViewMain::RememberedShare() const
-{
-    return m_remembered ? m_remembered->m_nShare : ShareScope::None;
 }
 
 bool CViewMain::RememberedHasRider() const
@@ -587,14 +582,13 @@ void CViewMain::OnRowRightClick(const ReportHit& hit)
     const OrderPtr order = TakeHitOrder(hit);
     if (!order)
         return;
-    m_nClickedColumn = hit.column;
     m_remembered = order;
     const OrderMenuColumn column = MenuColumnOf(hit.column);
     if (column == OrderMenuColumn::Rider)
         m_messageTarget = MessageTarget::Rider;
     else if (column == OrderMenuColumn::Contact)
         m_messageTarget = MessageTarget::Customer;
-    OrderRowMenuFor(*order, column, Clock::Now()).Popup(Workspace::Current().Router(), hit.screenPos);
+    OrderRowMenuFor(*order, column, Clock::Now()).Popup(m_rowRouter, hit.screenPos);
 }
 
 // The order's commands

@@ -71,12 +71,12 @@ public:
     int CurrentOrderId() const { return m_nCurrentOrderID; }
     /// The order as it was when the row menu opened; the menu's commands act on it and are enabled by it.
     OrderState RememberedState() const;
-    ShareScope RememberedShare() const;
     bool RememberedHasRider() const;
-    int ClickedColumn() const { return m_nClickedColumn; }
     /// Whom the quick actions dial and message.
     MessageTarget DialTarget() const { return m_messageTarget; }
-    void SetDialTarget(MessageTarget target) { m_messageTarget = target; }
+
+    /// The row menus' commands. They answer the row menus alone: their numbers repeat on the main window's ribbon.
+    CommandRouter& RowMenuRouter() { return m_rowRouter; }
 
     const BoardFilter& Filter() const { return m_filter; }
     bool OwnCallsOnly() const { return m_bOwnCalls; }
@@ -123,9 +123,10 @@ private:
     bool m_bOwnCalls = false;
     int m_nCurrentOrderID = 0;
     OrderPtr m_remembered;
-    int m_nClickedColumn = 0;
     MessageTarget m_messageTarget = MessageTarget::Rider;
     OrderRowActions m_rowActions;
     OrderStateCommands m_stateCommands;
+    CommandTarget m_rowCommands;
+    CommandRouter m_rowRouter{{&m_rowCommands}};
     QTimer m_elapsedTimer;
 };

@@ -277,11 +277,10 @@ TEST_F(BoardScreens, TheRowMenuCopiesTheCallAndOffersChargingOnlyWithTheRight)
                 ElementsAre(Format("OpenOrderCopy(%d, %d)", Sample::kDispatchedOrder, customer)));
     EXPECT_EQ(board.RememberedState(), OrderState::Dispatched);
     EXPECT_TRUE(board.RememberedHasRider());
-    EXPECT_TRUE(Frame().Router().IsAllowed(OrderMenu::RiderCharge));
+    EXPECT_TRUE(board.RowMenuRouter().IsAllowed(OrderMenu::RiderCharge));
 
     SignIn(Sample::kOperator);
-    Show();
-    EXPECT_FALSE(Frame().Router().IsAllowed(OrderMenu::RiderCharge));
+    EXPECT_FALSE(Show().RowMenuRouter().IsAllowed(OrderMenu::RiderCharge));
 }
 
 TEST_F(BoardScreens, LayoutResetNarrowsTwoColumnsAndKeepsThemForTheNextStart)
@@ -467,9 +466,9 @@ TEST_F(BoardOrderCommands, TheRowMenuRunsTheSharedCommandsAndFollowsTheClickedCo
     // Screens that others own keep their commands disabled.
     for (CommandId id : {OrderMenu::CustomerSms, OrderMenu::RiderSms, OrderMenu::SendSms, OrderMenu::RiderStopDay,
                          OrderMenu::RiderCharge})
-        EXPECT_FALSE(Frame().Router().IsEnabled(id)) << id;
-    EXPECT_TRUE(Frame().Router().IsEnabled(OrderMenu::Receive));
-    EXPECT_FALSE(Frame().Router().IsEnabled(OrderMenu::Progress));
+        EXPECT_FALSE(board.RowMenuRouter().IsEnabled(id)) << id;
+    EXPECT_TRUE(board.RowMenuRouter().IsEnabled(OrderMenu::Receive));
+    EXPECT_FALSE(board.RowMenuRouter().IsEnabled(OrderMenu::Progress));
 
     EXPECT_THAT(menuOf(Sample::kDrivingOrder, BoardColumn::Rider), IsSupersetOf({"기사문자", "기사배차"}));
     EXPECT_EQ(board.DialTarget(), MessageTarget::Rider);
