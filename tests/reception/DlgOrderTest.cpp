@@ -325,3 +325,63 @@ TEST_F(ReceptionScreens, TenWindowsAtMostAndAFreedSlotIsReused)
     EXPECT_EQ(m_windows.Take(), opened[2]);
     EXPECT_EQ(m_windows.Take(), nullptr);
 }
+
+TEST_F(ReceptionScreens, KeysAloneTakeACallAsWaitingInquiryOrSeveralCopies)
+{
+    // Enter moves on to the next field; Alt+R stores the call as 대기.
+    CDlgOrder& dialog = OpenCall("01012120000");
+    TypeOrder(dialog, "키보드");
+    Field(dialog, "start").setFocus();
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(Field(dialog, "startDetail").hasFocus());
+    Press(Qt::Key_R, Qt::AltModifier);
+    TakeBoxes();
+    EXPECT_EQ(Stored(LastOrder(), "State, CustomerName"), "6|키보드");
+    EXPECT_FALSE(dialog.isVisible());
+
+    // An inquiry needs neither a start nor a position.
+    OpenCall("01012120001");
+    Type(Field(dialog, "customerName"), "문의만");
+    Click(dialog, "문 의");
+    EXPECT_EQ(Stored(LastOrder(), "State, StartPlace, CustomerName"), "9||문의만");
+    EXPECT_FALSE(dialog.isVisible());
+
+    // A count of 2 stores the order twice; the window closes after the second.
+    OpenCall("01012120002");
+    TypeOrder(dialog, "두 대");
+    auto& count = Field<ChoiceField>(dialog, "count");
+    count.setFocus();
+    QTest::keyClick(&count, Qt::Key_Down);
+    const int before = LastOrder();
+    Press(Qt::Key_F5);
+    EXPECT_EQ(count.currentText(), "1");
+    EXPECT_TRUE(dialog.isVisible());
+    Press(Qt::Key_F5);
+    TakeBoxes();
+    EXPECT_EQ(Number("SELECT count(*) FROM tbOrder WHERE OrderID > ? AND CustomerName = '두 대'", before), 2);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(ReceptionScreens, PresetsAndCoverSetTheCommission)
+{
+    CDlgOrder& dialog = OpenCall("01012340000");
+    Retype(Field(dialog, "fare"), "23555");
+    Click(dialog, "▼");
+    auto& presets = Field<QListWidget>(dialog, "presets");
+    ASSERT_TRUE(WaitUntil([&] { return presets.isVisible(); }));
+    for (int step = 0; step < 5; ++step)
+        QTest::keyClick(&presets, Qt::Key_Down);
+    QTest::keyClick(&presets, Qt::Key_Return);
+    EXPECT_EQ(Field(dialog, "fee").Value(), "2355") << "10% of 23,555, truncated";
+    EXPECT_FALSE(presets.isVisible());
+
+    // 카바 puts the commission aside, 탁송 brings it back; the two are never both ticked.
+    auto& cover = dynamic_cast<QCheckBox&>(ButtonIn(dialog, "카바"));
+    auto& consign = dynamic_cast<QCheckBox&>(ButtonIn(dialog, "탁송"));
+    cover.click();
+    EXPECT_EQ(Field(dialog, "fee").Value(), "0");
+    consign.click();
+    EXPECT_FALSE(cover.isChecked());
+    EXPECT_EQ(Field(dialog, "fee").Value(), "2355");
+    dialog.reject();
+}

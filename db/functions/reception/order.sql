@@ -24,8 +24,8 @@ DECLARE
 BEGIN
     SELECT * INTO STRICT v_user FROM tbUser WHERE UserID = p_user;
     IF p_order = 0 THEN
-        -- Locked, so that two desks cannot both take the last of the money.
-        SELECT * INTO STRICT v_company FROM tbCompany WHERE CoID = p_company FOR SHARE;
+        -- Taking an order moves no money; the balance is only a gate here, and a change in flight may pass it.
+        SELECT * INTO STRICT v_company FROM tbCompany WHERE CoID = p_company;
         IF v_company.CallMoney < v_company.BaseCallMoney THEN
             RETURN -100;
         END IF;

@@ -94,7 +94,7 @@ CDlgOrder::CDlgOrder(ReceptionSlots& windows, int slot, QWidget* owner)
     for (const auto& [widget, name] : names)
         widget->setObjectName(name);
 
-    m_presets.setWindowFlags(Qt::Popup);
+    m_presets.setParent(this, Qt::Popup);
     m_presets.addItems(kFeePresets);
     m_presets.hide();
 
@@ -140,6 +140,9 @@ CDlgOrder::CDlgOrder(ReceptionSlots& windows, int slot, QWidget* owner)
     m_cardPay.OnClick([this] { OnCardPay(); });
     m_paymentRenew.OnClick([this] { OnPaymentRenew(); });
     OnKey(Qt::Key_F5, [this] { OnBnClickedOk(); });
+    // Alt+R wherever the focus is, Hangul input or not; the button's own mnemonic would only compete with it.
+    m_wait.setShortcut({});
+    OnKey(QKeySequence(Qt::ALT | Qt::Key_R), [this] { OnWait(); });
     // Changing the state of a stored order belongs to the order commands.
     m_reReceive.setEnabled(false);
 
@@ -359,7 +362,7 @@ bool CDlgOrder::OnBnClickedOk()
 
 void CDlgOrder::OnWait()
 {
-    m_state.SetValue(static_cast<int>(OrderState::Waiting));
+    m_state.setCurrentText(StateName(OrderState::Waiting));
     OnBnClickedOk();
 }
 
