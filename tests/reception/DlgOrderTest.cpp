@@ -97,6 +97,20 @@ TEST_F(ReceptionScreens, ANewCallerIsStoredWithItsHistoryAndNothingOfItStaysForT
     EXPECT_EQ(Field<ChoiceField>(next, "payKind").currentText(), "현금");
 }
 
+TEST_F(ReceptionScreens, TheCompanyIsChosenByTypingItsName)
+{
+    CDlgOrder& dialog = OpenCall("01024680000");
+    Retype(Field(dialog, "company"), "모악");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(dialog.CompanyId(), 7);
+    EXPECT_EQ(Field(dialog, "company").Value(), "모악대리");
+    EXPECT_THAT(Field(dialog, "introduction").Value(), HasText("모악대리입니다."));
+    TypeOrder(dialog, "모악");
+    Press(Qt::Key_F5);
+    TakeBoxes();
+    EXPECT_EQ(Stored(LastOrder(), "CoID, InGroupID, TakenByCoID"), "7|7|1");
+}
+
 TEST_F(ReceptionScreens, AFailedSaveKeepsAllThatWasTyped)
 {
     CDlgOrder& dialog = OpenCall("01098765432");

@@ -111,3 +111,29 @@ TEST(CardGateway, BuildsTheCancelFormAndReadsTheWholeAnswer)
     EXPECT_FALSE(ParseGatewayAnswer(""));
     EXPECT_FALSE(ParseGatewayAnswer("<html>502</html>"));
 }
+
+TEST(CompanyChoice, ListsTheCompaniesBelowTheDeskByItsKind)
+{
+    const auto company = [](int id, OrgLevel kind, int top, int room, int centre, int inGroup, int parent) {
+        CObjCompany c;
+        c.m_nCompanyID = id;
+        c.m_nOrgKind = kind;
+        c.m_nOrgLevel1 = top, c.m_nOrgLevel2 = room, c.m_nOrgLevel3 = centre, c.m_nOrgLevel4 = inGroup;
+        c.m_nOrgLevel5 = parent;
+        return c;
+    };
+    const std::vector<CObjCompany> tree{
+        company(3, OrgLevel::CallCentre, 1, 2, 3, 3, 2), company(4, OrgLevel::HeadOffice, 1, 2, 3, 4, 3),
+        company(5, OrgLevel::District, 1, 2, 3, 4, 4), company(6, OrgLevel::Branch, 1, 2, 3, 4, 5)};
+    const auto ids = [&](const CObjCompany& own, bool ownOnly) {
+        std::vector<int> listed;
+        for (const CObjCompany* c : ListableCompanies(tree, own, ownOnly))
+            listed.push_back(c->m_nCompanyID);
+        return listed;
+    };
+    EXPECT_THAT(ids(tree[0], false), ElementsAre(3, 4, 5, 6));
+    EXPECT_THAT(ids(tree[1], false), ElementsAre(4, 5, 6));
+    EXPECT_THAT(ids(tree[2], false), ElementsAre(5, 6));
+    EXPECT_THAT(ids(tree[3], false), ElementsAre(3, 4, 5, 6)) << "a kind that heads nothing lists all";
+    EXPECT_THAT(ids(tree[1], true), ElementsAre(4));
+}

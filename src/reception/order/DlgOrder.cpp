@@ -57,11 +57,10 @@ CDlgOrder::CDlgOrder(ReceptionSlots& windows, int slot, QWidget* owner)
     SetBackground(Bgr(0xFEF7ED));
     SetEnterMovesFocus();
 
-    const QFont big = Theme::Font("굴림체", 32, true);
-    for (TextField* top : {&m_company, &m_caller}) {
-        top->setFont(big);
-        top->SetColours(Bgr(0xFE9966), Bgr(0x66FFFF));
-    }
+    m_company.Init(25, Bgr(0xFE9966));
+    m_company.SetColours(Bgr(0xFE9966), Bgr(0x66FFFF));
+    m_caller.setFont(Theme::Font("굴림체", 32, true));
+    m_caller.SetColours(Bgr(0xFE9966), Bgr(0x66FFFF));
     m_phone.SetColours(Bgr(0xF8E6FE));
     for (TextField* place : {&m_start, &m_destination})
         place->SetColours(Bgr(0xCFFCEA));
@@ -74,6 +73,7 @@ CDlgOrder::CDlgOrder(ReceptionSlots& windows, int slot, QWidget* owner)
     m_reserve.setWrapping(true); // a reservation after midnight is picked past 23:59
     // Names for the tests and for assistive tools.
     const std::pair<QWidget*, const char*> names[] = {{&m_company, "company"},
+                                                      {&m_introduction, "introduction"},
                                                       {&m_caller, "caller"},
                                                       {&m_phone, "phone"},
                                                       {&m_customerName, "customerName"},
@@ -127,6 +127,7 @@ CDlgOrder::CDlgOrder(ReceptionSlots& windows, int slot, QWidget* owner)
                  2)},
         Row{m_ok, m_wait, m_reReceive, m_inquiry, m_copy, m_cardButtons, Stretch, m_close}, Grow(m_historyPane)});
 
+    connect(&m_company, &CACEdit::Accepted, this, [this](int companyId) { OnCompanyAccepted(companyId); });
     m_fare.OnChange([this] { OnFareEdited(); });
     m_presetsButton.OnClick([this] { OnFeePresets(); });
     connect(&m_presets, &QListWidget::itemActivated, this, [this] { OnFeePresetPick(); });
@@ -147,8 +148,9 @@ CDlgOrder::CDlgOrder(ReceptionSlots& windows, int slot, QWidget* owner)
     m_reReceive.setEnabled(false);
 
     const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
-    resize(std::min(1180, room.width()), std::min(740, room.height()));
+    resize(std::min(1180, room.width() - 20), std::min(720, room.height() - 40)); // room for the frame
     MoveWithinScreen(*this, room.center() - rect().center() + QPoint(20, 20) * m_nSlot);
+    FillCompanyList();
     ResetForm();
 }
 
@@ -197,6 +199,7 @@ void CDlgOrder::OpenReception()
     SetCompanyFromLine(m_strLineKey);
     const bool editing = m_nOrderID != 0;
     m_company.setReadOnly(editing);
+    m_company.HideList();
     if (!editing) {
         m_reserve.SetValue(Clock::Now().time());
         ApplyCompany(m_nCompanyID, true);
@@ -226,8 +229,9 @@ void CDlgOrder::ResetForm()
     m_strCardResult.clear();
     m_loaded.reset();
 
-    for (TextField* text : {&m_company, &m_caller, &m_introduction, &m_companyPhone, &m_phone, &m_customerName,
-                            &m_start, &m_startDetail, &m_destination, &m_destinationDetail, &m_rider})
+    m_company.SetText({});
+    for (TextField* text : {&m_caller, &m_introduction, &m_companyPhone, &m_phone, &m_customerName, &m_start,
+                            &m_startDetail, &m_destination, &m_destinationDetail, &m_rider})
         text->SetValue({});
     m_note.SetValue({});
     m_fare.SetValue(0);
@@ -264,7 +268,7 @@ void CDlgOrder::ApplyCompany(int companyId, bool withDefaults)
 {
     m_nCompanyID = companyId;
     if (const auto company = theApp.Doc().FindCompany(companyId)) {
-        m_company.SetValue(company->m_strName);
+        m_company.SetText(company->m_strName);
         m_companyPhone.SetValue(FormatPhone(company->Phone()));
         m_introduction.SetValue(company->Introduction());
         m_payment.SetDefaultCardFeePercent(company->CardFeePercent());
@@ -284,10 +288,30 @@ void CDlgOrder::ApplyCompanyDefaults()
     OnStateChanged();
     m_nShare = static_cast<int>(joined->DefaultShare());
     m_callOption.SetValue(joined->DefaultCallOption());
-    m_company.SetValue(joined->Name());
+    m_company.SetText(joined->Name());
     m_nRegionCode = joined->HomeRegionCode();
     m_count.SetValue(0);
     m_nPointsPerUse = theApp.DefaultPointsPerUse();
+}
+
+void CDlgOrder::FillCompanyList()
+{
+    const std::vector<CompanyInfo>& companies = theApp.Doc().OwnCompanies();
+    const auto own = std::ranges::find(companies, theApp.m_nCompanyID, &CompanyInfo::m_nCompanyID);
+    if (own == companies.end())
+        return;
+    std::vector<CAData> suggestions;
+    for (const CObjCompany* company : ListableCompanies(companies, *own, theApp.ReceivesOwnCompanyOnly()))
+        suggestions.push_back({company->m_strName, company->m_nCompanyID});
+    m_company.SetSuggestions(std::move(suggestions));
+}
+
+void CDlgOrder::OnCompanyAccepted(int companyId)
+{
+    if (companyId <= 0 || m_nOrderID != 0)
+        return;
+    ApplyCompany(companyId, true);
+    m_company.HideList();
 }
 
 bool CDlgOrder::SetCompanyFromLine(const QString& lineKey)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/edits/ACEdit.h"
 #include "controls/workspace/Workspace.h"
 #include "kit/forms/Dialog.h"
 #include "reception/order/OrderQueries.h"
@@ -55,6 +56,8 @@ private:
     void ResetForm();
     void ApplyCompany(int companyId, bool withDefaults);
     void ApplyCompanyDefaults();
+    void FillCompanyList();
+    void OnCompanyAccepted(int companyId);
     bool SetCompanyFromLine(const QString& lineKey);
     void ShowEditLook(bool editing);
 
@@ -108,7 +111,7 @@ private:
     /// What an edited order was loaded with, so that a save sends it back unless the operator changed it.
     std::optional<OrderToEdit> m_loaded;
 
-    TextField m_company;
+    CACEdit m_company;
     TextField m_caller;
     TextField m_introduction{{.readOnly = true}};
     TextField m_companyPhone{{.readOnly = true}};

@@ -144,3 +144,26 @@ QString MissingSecondAmount(PayKind kind, int secondAmount)
         return "Z페이금액";
     return {};
 }
+
+std::vector<const CObjCompany*> ListableCompanies(const std::vector<CObjCompany>& companies, const CObjCompany& own,
+                                                  bool ownCompanyOnly)
+{
+    const int ownId = own.m_nCompanyID;
+    const auto below = [&](const CObjCompany& company) {
+        switch (own.m_nOrgKind) {
+        case OrgLevel::Company: return company.TopCompanyId() == ownId;
+        case OrgLevel::SituationRoom: return company.SituationRoomId() == ownId;
+        case OrgLevel::CallCentre: return company.CentreId() == ownId;
+        case OrgLevel::HeadOffice: return company.InGroupId() == ownId;
+        case OrgLevel::District: return company.ParentCompanyId() == ownId;
+        case OrgLevel::Branch: break;
+        }
+        return true;
+    };
+    std::vector<const CObjCompany*> listed;
+    for (const CObjCompany& company : companies) {
+        if (company.m_nCompanyID == ownId || (!ownCompanyOnly && below(company)))
+            listed.push_back(&company);
+    }
+    return listed;
+}

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+struct CObjCompany;
 struct CObjJoinCompany;
 
 // The reception's rules about money, remarks, states and times. No widget and no database here.
@@ -57,3 +58,8 @@ QString StartToSend(const QString& start, const CObjJoinCompany* joined, bool ne
 
 /// Where a mixed payment is incomplete: the name of the missing amount's field, else empty.
 QString MissingSecondAmount(PayKind kind, int secondAmount);
+
+/// The companies a desk may take an order for, from those that belong to its own: the own company only when the
+/// setting says so, else those below it by its kind of organisation.
+std::vector<const CObjCompany*> ListableCompanies(const std::vector<CObjCompany>& companies, const CObjCompany& own,
+                                                  bool ownCompanyOnly);
