@@ -122,6 +122,16 @@ TEST_F(ReceptionScreens, AFailedSaveKeepsAllThatWasTyped)
     EXPECT_THAT(TakeBoxes(), ElementsAre(kNoPosition, "회사 충전금이 부족합니다."));
 
     Sql("UPDATE tbCompany SET BaseCallMoney = 0 WHERE CoID = 1");
+    // An answer that is no order id is no save either.
+    const QString signature = Text("SELECT oid::regprocedure::text FROM pg_proc WHERE proname = 'bp_order_in'");
+    Sql("DROP FUNCTION " + signature);
+    Sql("CREATE FUNCTION " + signature + " RETURNS integer LANGUAGE sql AS 'SELECT -3'");
+    Sql("REVOKE ALL ON FUNCTION " + signature + " FROM PUBLIC");
+    Sql("GRANT EXECUTE ON FUNCTION " + signature + " TO korvel");
+    Press(Qt::Key_F5);
+    EXPECT_THAT(TakeBoxes(), ElementsAre(kNoPosition, "오더를 저장하지 못했습니다."));
+    EXPECT_TRUE(dialog.isVisible());
+
     BreakProcedure("bp_order_in");
     Press(Qt::Key_F5);
     const std::vector<QString> boxes = TakeBoxes();
