@@ -111,6 +111,53 @@ TEST_F(ReceptionScreens, TheCompanyIsChosenByTypingItsName)
     EXPECT_EQ(Stored(LastOrder(), "CoID, InGroupID, TakenByCoID"), "7|7|1");
 }
 
+TEST_F(ReceptionScreens, ACallOnACompanysLineIsThatCompanysOrder)
+{
+    CDlgOrder* dialog = m_windows.Take();
+    dialog->OpenFor({"01024680001", 7});
+    EXPECT_EQ(dialog->CompanyId(), 7);
+    EXPECT_EQ(Field(*dialog, "company").Value(), "모악대리");
+    ShowActive(*dialog);
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(m_windows.IsBusy(dialog->Slot()));
+}
+
+TEST_F(ReceptionScreens, ACardPaymentSavesTheOrderOnceAndClosesWhenApproved)
+{
+    std::vector<std::pair<int, int>> payments; // order, amount
+    bool approve = false;
+    CDlgOrder::SetCardPaymentDialog([&](int, int, int order, int amount) {
+        payments.emplace_back(order, amount);
+        return approve;
+    });
+    CDlgOrder& dialog = OpenCall("01024680002");
+    TypeOrder(dialog, "카드");
+    Retype(Field(dialog, "fare"), "20000");
+    auto& box = Field<ChoiceField>(dialog, "payKind");
+    box.setFocus();
+    for (int step = 0; step < 4; ++step)
+        QTest::keyClick(&box, Qt::Key_Down);
+
+    Click(dialog, "카드결제");
+    TakeBoxes();
+    ASSERT_EQ(payments.size(), 1u);
+    const int order = payments[0].first;
+    EXPECT_EQ(payments[0].second, 20600) << "the fare and the card fee of 3%";
+    EXPECT_EQ(order, LastOrder());
+    EXPECT_TRUE(ButtonIn(dialog, "수정(F5)").isVisible());
+
+    // The operator cancelled the payment window; the second try pays the same order.
+    approve = true;
+    Click(dialog, "카드결제");
+    TakeBoxes();
+    CDlgOrder::SetCardPaymentDialog({});
+    ASSERT_EQ(payments.size(), 2u);
+    EXPECT_EQ(payments[1].first, order);
+    EXPECT_EQ(LastOrder(), order);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
 TEST_F(ReceptionScreens, AFailedSaveKeepsAllThatWasTyped)
 {
     CDlgOrder& dialog = OpenCall("01098765432");
@@ -333,6 +380,11 @@ TEST_F(ReceptionScreens, ACardCancelUsesOnlyTheOrdersCompanyKeysAndRecordsOnlyAC
     EXPECT_THAT(QString(requests[0].body), HasText("MID=&EncodeKey=&TID=T2&"));
     EXPECT_EQ(Stored(Sample::kWaitingOrder, "CardResult"), "3001");
     EXPECT_TRUE(dialog->isVisible());
+
+    // What the gateway recorded meanwhile shows on asking.
+    Sql("UPDATE tbOrder SET CardResult = '2001' WHERE OrderID = ?", Sample::kWaitingOrder);
+    Click(*dialog, "결제갱신");
+    EXPECT_EQ(ButtonIn(*dialog, "카드결제").text(), "카드결제");
 }
 
 TEST_F(ReceptionScreens, TenWindowsAtMostAndAFreedSlotIsReused)
