@@ -117,10 +117,22 @@ TEST_F(ReceptionScreens, ACallOnACompanysLineIsThatCompanysOrder)
     dialog->OpenFor({"01024680001", 7});
     EXPECT_EQ(dialog->CompanyId(), 7);
     EXPECT_EQ(Field(*dialog, "company").Value(), "모악대리");
+
+    // The strip blinks, and stops with the call.
+    dialog->SetBlinking(true);
+    EXPECT_TRUE(WaitUntil([&] { return dialog->BlinkLit(); }, std::chrono::seconds(2)));
+    EXPECT_TRUE(WaitUntil([&] { return !dialog->BlinkLit(); }, std::chrono::seconds(2)));
     ShowActive(*dialog);
     Press(Qt::Key_Escape);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_FALSE(m_windows.IsBusy(dialog->Slot()));
+    EXPECT_FALSE(dialog->BlinkLit());
+
+    // A line that names no company is a call of the desk's own.
+    ASSERT_EQ(m_windows.Take(), dialog);
+    dialog->OpenFor({"01024680003", 42});
+    EXPECT_EQ(dialog->CompanyId(), 1);
+    dialog->reject();
 }
 
 TEST_F(ReceptionScreens, ACardPaymentSavesTheOrderOnceAndClosesWhenApproved)

@@ -42,6 +42,24 @@ constexpr int kStateItemsBeforeWaiting = 3; ///< 예약, 접수, 배차: what a 
 
 } // namespace
 
+void CDlgOrder::SetBlinking(bool on)
+{
+    if (on && !m_blinkTimer.isActive())
+        m_blinkTimer.start();
+    if (!on) {
+        m_blinkTimer.stop();
+        m_bBlinkLit = false;
+        ShowBlinkPhase();
+    }
+}
+
+void CDlgOrder::ShowBlinkPhase()
+{
+    const QColor background = Bgr(m_bBlinkLit ? 0x880088 : 0xFE9966);
+    m_company.SetColours(background, Bgr(0x66FFFF));
+    m_caller.SetColours(background, Bgr(0x66FFFF));
+}
+
 void CDlgOrder::SetCardPaymentDialog(CardPaymentDialog dialog)
 {
     CardPayment() = std::move(dialog);
@@ -129,6 +147,11 @@ CDlgOrder::CDlgOrder(ReceptionSlots& windows, int slot, QWidget* owner)
 
     connect(&m_company, &CACEdit::Accepted, this, [this](int companyId) { OnCompanyAccepted(companyId); });
     m_fare.OnChange([this] { OnFareEdited(); });
+    m_blinkTimer.setInterval(700);
+    connect(&m_blinkTimer, &QTimer::timeout, this, [this] {
+        m_bBlinkLit = !m_bBlinkLit;
+        ShowBlinkPhase();
+    });
     m_presetsButton.OnClick([this] { OnFeePresets(); });
     connect(&m_presets, &QListWidget::itemActivated, this, [this] { OnFeePresetPick(); });
     m_cover.OnChange([this] { OnCover(); });
@@ -167,6 +190,8 @@ void CDlgOrder::OpenFor(const IncomingCall& call)
     m_bCtiCall = call.line > 0;
     if (call.line >= 0) {
         m_strLineKey = QString::number(call.line);
+        // A line that names no company still brings a call of this desk's company, which can then be saved.
+        m_nCompanyID = theApp.m_nCompanyID;
     } else {
         m_strLineKey.clear();
         m_nCompanyID = call.companyId < 0 ? theApp.m_nCompanyID : call.companyId;
@@ -186,7 +211,6 @@ void CDlgOrder::LoadOrder(int customerId, int orderId)
 {
     m_bCopied = true;
     m_nCustomerID = customerId;
-    m_nSourceOrderID = orderId;
     LoadOrderInfo(orderId, true);
     ApplyCompanyDefaults();
     m_nSourceOrderID = orderId;
@@ -224,6 +248,7 @@ void CDlgOrder::ResetForm()
     m_nStartLatitude = m_nStartLongitude = m_nDestLatitude = m_nDestLongitude = 0;
     m_nCoverFee = m_nCoverRegion = m_nPointsPerUse = 0;
     m_bCtiCall = m_bCopied = false;
+    SetBlinking(false);
     m_strLineKey.clear();
     m_strCardTID.clear();
     m_strCardResult.clear();

@@ -7,6 +7,7 @@
 #include "reception/order/PaymentSection.h"
 
 #include <QListWidget>
+#include <QTimer>
 
 #include <functional>
 
@@ -40,6 +41,10 @@ public:
     /// The money screens provide it; without it the card button only cancels a paid order.
     using CardPaymentDialog = std::function<bool(int companyId, int customerId, int orderId, int amount)>;
     static void SetCardPaymentDialog(CardPaymentDialog dialog);
+
+    /// The company and caller strip blinks while the customer's pay balance is worth pointing out.
+    void SetBlinking(bool on);
+    bool BlinkLit() const { return m_bBlinkLit; }
 
 signals:
     /// The window was closed with OK or Cancel and may take the next call.
@@ -86,6 +91,7 @@ private:
     void OnPaymentRenew();
     void CancelCardPayment();
     void ShowCardCaption();
+    void ShowBlinkPhase();
 
     ReceptionSlots& m_slots;
     int m_nSlot = 0;
@@ -105,6 +111,8 @@ private:
     int m_nPointsPerUse = 0;
     bool m_bCtiCall = false;
     bool m_bCopied = false;
+    bool m_bBlinkLit = false;
+    QTimer m_blinkTimer;
     QString m_strLineKey;
     QString m_strCardTID;
     QString m_strCardResult;
