@@ -214,7 +214,10 @@ void CDlgOrder::LoadOrder(int customerId, int orderId)
     LoadOrderInfo(orderId, true);
     ApplyCompanyDefaults();
     m_nSourceOrderID = orderId;
+    m_reserve.SetValue(Clock::Now().time());
     Present();
+    m_startDetail.setFocus();
+    InputMethod::SwitchToHangul();
 }
 
 void CDlgOrder::OpenReception()
