@@ -42,6 +42,8 @@ DeskTelephone::~DeskTelephone()
 {
     m_ports.CloseAll();
     m_link.Close();
+    delete m_callList.data();
+    delete m_connecting.data();
 }
 
 void DeskTelephone::Start()
@@ -116,9 +118,15 @@ void DeskTelephone::AttemptCti()
         return;
     }
     m_connecting->setWindowTitle("텔서버에 접속됨");
-    if (m_settings.tapiUse && m_link.ConnectSecond())
+    if (!m_settings.tapiUse) {
+        m_connecting->hide();
+        return;
+    }
+    // Without the second connection the window stays, so the operator sees that dialling will not work.
+    if (m_link.ConnectSecond()) {
         m_connecting->setWindowTitle("Tapi서버에 접속됨");
-    m_connecting->hide();
+        m_connecting->hide();
+    }
 }
 
 void DeskTelephone::OnCidNumber(const QString& number, int line)

@@ -45,6 +45,12 @@ RingPopups::RingPopups(QWidget& owner, std::function<void(const QString&)> send)
 {
 }
 
+RingPopups::~RingPopups()
+{
+    for (const auto& popup : m_popups)
+        delete popup.data();
+}
+
 void RingPopups::OnRinging(const QString& extension, const QString& caller)
 {
     for (auto& popup : m_popups) {

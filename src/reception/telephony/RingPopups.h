@@ -41,6 +41,8 @@ public:
     static constexpr int kCount = 10;
 
     RingPopups(QWidget& owner, std::function<void(const QString&)> send);
+    ~RingPopups();
+    Q_DISABLE_COPY_MOVE(RingPopups)
 
     void OnRinging(const QString& extension, const QString& caller);
     void OnConnected(const QString& extension);
@@ -54,6 +56,6 @@ private:
 
     QWidget& m_owner;
     std::function<void(const QString&)> m_send;
-    /// Owned by the owner window.
+    /// Children of the owner window, made when first needed and gone with this.
     std::array<QPointer<CDlgRingTon>, kCount> m_popups;
 };
