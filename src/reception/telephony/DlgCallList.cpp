@@ -35,7 +35,8 @@ CDlgCallList::CDlgCallList(QWidget* parent) : Dialog("수신 목록", parent)
     }
     m_mineButton.setChecked(true);
     // The column that once showed a region shows the time of the call.
-    m_list.SetColumns({{"지역", 100}, {"전화번호", 90}, {"CTI", 60, Qt::AlignRight}, {"고객명", 100}, {"상담원", 100}});
+    m_list.SetColumns(
+        {{"지역", 100}, {"전화번호", 110}, {"CTI", 60, Qt::AlignRight}, {"고객명", 100}, {"상담원", 100}});
     SetBody(Column{Row{m_timePick, "시간", m_range, m_allButton, m_mineButton, Stretch}, m_list});
 
     connect(&m_allButton, &QPushButton::clicked, this, [this] { ShowAllCalls(true); });
