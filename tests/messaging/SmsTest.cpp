@@ -223,6 +223,22 @@ TEST_F(BulkSms, RefusesWhatTheCallMoneyCannotPayAndKeepsRefusersFromTheBoard)
     EXPECT_EQ(Queued("Phone = '01060000001'"), 1);
 }
 
+TEST_F(BulkSms, AReservedSendingIsQueuedForItsTime)
+{
+    OnNextDialog<CDlgCuSms>([](CDlgCuSms& dialog) {
+        Type(Child<MemoField>(dialog), "내일 아침 안내");
+        Child<CheckField>(dialog).click();
+        Child<DateField>(dialog).SetValue({2027, 1, 5});
+        Child<TimeField>(dialog).SetValue({7, 30});
+        Click(dialog, "문자 전송");
+    });
+    const BulkSmsResult result = SendBulkSms({"01011112222"}, {.companyId = 1});
+    EXPECT_THAT(TakeBoxes(), ElementsAre("1건 전송이완료 되었습니다."));
+    EXPECT_EQ(Text("SELECT Reserved || ' ' || STime FROM tbSmsMsg WHERE MID = ?", result.messageId),
+              "1 2027-01-05 07:30:00");
+    EXPECT_EQ(Text("SELECT SendAt::text FROM tbSmsQueue WHERE MID = ?", result.messageId), "2027-01-05 07:30:00");
+}
+
 TEST_F(BulkSms, StopsAtTheFirstFailureAndDropsTheTable)
 {
     const int before = CallMoney();
