@@ -15,6 +15,7 @@
 namespace {
 
 constexpr int kMostProgressSteps = 65000;
+constexpr int kNumbersPerStatement = 1000;
 
 class Progress
 {
@@ -101,10 +102,12 @@ BulkSmsResult SendBulkSms(const std::vector<QString>& typed, const BulkSmsOption
         DropSmsWorkTable(table);
         return BulkSmsResult{BulkSmsOutcome::Failed, messageId};
     };
-    for (int i = 0; i < count; ++i) {
-        if (!AddSmsWorkNumber(table, numbers[i]))
+    for (int done = 0; done < count;) {
+        const int next = std::min(done + kNumbersPerStatement, count);
+        if (!AddSmsWorkNumbers(table, {numbers.begin() + done, numbers.begin() + next}))
             return fail();
-        progress.Step(i + 1);
+        done = next;
+        progress.Step(done);
     }
     progress.Say(Format("%d 건이 선택 되었습니다. 수신거부자및 중복데이터 처리 중입니다.", count));
     if (options.removeRefusers && !RemoveSmsRefusers(table, options.companyId))

@@ -3,6 +3,8 @@
 #include "core/App.h"
 #include "platform/Format.h"
 
+#include <QStringList>
+
 std::vector<SmsPhrase> LoadSmsPhrases(int companyId)
 {
     return theApp.Query("{ call bp_SmsMessageList(?,?) }", companyId, 0).Rows(&SmsPhrase::id, &SmsPhrase::text);
@@ -41,9 +43,13 @@ bool CreateSmsWorkTable(const QString& table)
     return theApp.Execute(Format("Create Table %s (phone varCHAR (40))", table)).has_value();
 }
 
-bool AddSmsWorkNumber(const QString& table, const QString& number)
+// One statement carries many numbers, which hold only digits, so a comma can part them.
+bool AddSmsWorkNumbers(const QString& table, const std::vector<QString>& numbers)
 {
-    return theApp.Execute(Format("Insert Into %s (phone) values (?)", table), number).has_value();
+    QStringList list(numbers.begin(), numbers.end());
+    return theApp
+        .Execute(Format("Insert Into %s (phone) select unnest(string_to_array(?, ','))", table), list.join(','))
+        .has_value();
 }
 
 bool RemoveSmsRefusers(const QString& table, int companyId)

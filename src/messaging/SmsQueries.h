@@ -36,7 +36,8 @@ std::optional<int> CreateBulkSmsMessage(const BulkSmsMessage& message);
 /// The work table of one sending, which exists only while its numbers are being queued.
 QString SmsWorkTable(int companyId, int messageId);
 bool CreateSmsWorkTable(const QString& table);
-bool AddSmsWorkNumber(const QString& table, const QString& number);
+/// `numbers` hold digits only.
+bool AddSmsWorkNumbers(const QString& table, const std::vector<QString>& numbers);
 /// Takes out the numbers of the company's customers who refuse SMS.
 bool RemoveSmsRefusers(const QString& table, int companyId);
 /// The numbers queued, and paid for from the company's call money.

@@ -8,6 +8,9 @@
 #include "support/Office.h"
 #include "support/Screens.h"
 
+#include <QLabel>
+#include <QProgressBar>
+
 #include <atomic>
 
 TEST(SmsText, CutsAtNinetyBytesOfTheKoreanCodePageNeverInsideACharacter)
@@ -237,6 +240,22 @@ TEST_F(BulkSms, AReservedSendingIsQueuedForItsTime)
     EXPECT_EQ(Text("SELECT Reserved || ' ' || STime FROM tbSmsMsg WHERE MID = ?", result.messageId),
               "1 2027-01-05 07:30:00");
     EXPECT_EQ(Text("SELECT SendAt::text FROM tbSmsQueue WHERE MID = ?", result.messageId), "2027-01-05 07:30:00");
+}
+
+TEST_F(BulkSms, ALargeBatchShowsItsProgressAndQueuesEveryNumber)
+{
+    std::vector<QString> numbers;
+    for (int i = 0; i < 2'500; ++i)
+        numbers.push_back(QString("010-7%1").arg(i, 7, 10, QChar('0')));
+    QProgressBar bar;
+    QLabel status;
+    Compose("대량 안내");
+    const BulkSmsResult result = SendBulkSms(numbers, {.companyId = 1, .progress = &bar, .status = &status});
+    EXPECT_THAT(TakeBoxes(), ElementsAre("2500건 전송이완료 되었습니다."));
+    EXPECT_EQ(bar.maximum(), 2'500);
+    EXPECT_EQ(bar.value(), 2'500);
+    EXPECT_EQ(status.text(), "2500건 전송이완료 되었습니다.");
+    EXPECT_EQ(Queued(QString("MID = %1").arg(result.messageId)), 2'500);
 }
 
 TEST_F(BulkSms, StopsAtTheFirstFailureAndDropsTheTable)
