@@ -6,7 +6,8 @@
 #include <optional>
 #include <vector>
 
-/// The board's tabs, which are also the kinds of notice.
+/// The board's tabs, which are also the kinds of notice: for a group and area, inside an in-group, and of one company.
+/// The new-notice pop-up calls the third a "프로그램 공지" and shows it to everyone.
 enum class NoticeKind { Group = 0, Internal = 1, Suggestion = 2 };
 
 struct Notice
