@@ -23,7 +23,7 @@ ReportCell RiderCell(int riderId, int companyId, int number, const QString& name
 
 } // namespace
 
-CRecordOrderLog::CRecordOrderLog(const OrderChange& change)
+CRecordOrderChange::CRecordOrderChange(const OrderChange& change)
     : ReportRecord{change.time,
                    change.oldState == -1 ? QString("조회") : StateText(change.oldState),
                    StateText(change.newState),
@@ -54,5 +54,5 @@ CDlgLogOrder::CDlgLogOrder(int orderId, QWidget* parent) : Dialog("오더 수정
 void CDlgLogOrder::LoadHistory(int orderId)
 {
     // Rows stay in the order of the changes until the operator sorts them.
-    m_list.Fill<CRecordOrderLog>(LoadOrderChanges(orderId).value_or(std::vector<OrderChange>{}));
+    m_list.Fill<CRecordOrderChange>(LoadOrderChanges(orderId).value_or(std::vector<OrderChange>{}));
 }

@@ -19,7 +19,7 @@ private:
 struct OrderChange;
 
 /// A row of an order's history; the staff history builds the same rows.
-struct CRecordOrderLog : ReportRecord
+struct CRecordOrderChange : ReportRecord
 {
-    explicit CRecordOrderLog(const OrderChange& change);
+    explicit CRecordOrderChange(const OrderChange& change);
 };
