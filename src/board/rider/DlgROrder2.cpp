@@ -95,6 +95,9 @@ CDlgROrder2::CDlgROrder2(const RiderWindowOpening& opening, QWidget* parent)
     // The lists scroll sideways rather than widen the window past a small screen.
     for (ReportList* list : {&m_lstOrders, &m_lstCallList, &m_lstCash})
         list->setMinimumWidth(200);
+    m_lstCash.setMaximumWidth(400);
+    for (TextField* number : {&m_phone, &m_pda})
+        number->setMinimumWidth(number->fontMetrics().horizontalAdvance("010-0000-00000"));
     resize(1060, 520);
 
     AddRiderWindowCommands(

@@ -29,7 +29,7 @@ QString ProgressTime(const CObjOrder& order)
 
 std::vector<ReportColumn> RiderOrderColumns()
 {
-    return {{"접수시간", 110},
+    return {{"접수시간", 135},
             {"배차", 50},
             {"출발정보", 120},
             {"도착정보", 75},
@@ -46,7 +46,7 @@ std::vector<ReportColumn> RiderOrderColumns()
 
 std::vector<ReportColumn> CustomerOrderColumns()
 {
-    return {{"접수시간", 110},
+    return {{"접수시간", 135},
             {"배차", 50},
             {"출발정보", 120},
             {"도착정보", 75},
@@ -60,9 +60,9 @@ std::vector<ReportColumn> CustomerOrderColumns()
 
 std::vector<ReportColumn> CashStatementColumns()
 {
-    return {{"입금일시", 100, Qt::AlignCenter},
-            {"처리자", 50, Qt::AlignRight},
-            {"금액", 50, Qt::AlignRight},
+    return {{"입금일시", 150, Qt::AlignCenter},
+            {"처리자", 75, Qt::AlignRight},
+            {"금액", 60, Qt::AlignRight},
             {"메모", 300}};
 }
 
