@@ -213,6 +213,16 @@ TEST_F(RiderWindowScreens, ARiderLookedUpByNumberTakesTheWindow)
     EXPECT_EQ(Child<TextField>(window, 2).Value(), Text("SELECT RName FROM tbRider WHERE RiderID = 5"));
 }
 
+TEST_F(RiderWindowScreens, AnotherGroupWithoutThatNumberKeepsTheRiderAndTheBox)
+{
+    CDlgROrder2& window = OpenWindow();
+    auto& otherGroup = Child<CheckField>(window);
+    otherGroup.click();
+    EXPECT_THAT(TakeBoxes(), ElementsAre("등록된 기사가 없습니다!!"));
+    EXPECT_FALSE(otherGroup.Value());
+    EXPECT_EQ(window.RiderId(), kRider);
+}
+
 TEST_F(RiderWindowScreens, ReceptionGoesToThePhoneOrBackToTheCallThatRang)
 {
     CDlgROrder2& window = OpenWindow();
