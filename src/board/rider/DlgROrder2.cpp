@@ -158,7 +158,7 @@ void CDlgROrder2::LoadRiderCallList(int customerId)
 {
     m_lstCallList.Clear();
     if (std::optional<std::vector<CObjOrder>> orders =
-            LoadCustomerOrders(theApp.m_nCompanyID, theApp.m_nCenterID, customerId))
+            LoadCallerOrders(theApp.m_nCompanyID, theApp.m_nCenterID, customerId))
         m_lstCallList.SetRecords(OrderRows<CReportRecordSelectRCList>(std::move(*orders)));
 }
 

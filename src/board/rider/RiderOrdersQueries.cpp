@@ -28,7 +28,7 @@ std::optional<std::vector<CObjOrder>> LoadRiderOrders(int riderId)
     return orders;
 }
 
-std::optional<std::vector<CObjOrder>> LoadCustomerOrders(int companyId, int centreId, int customerId)
+std::optional<std::vector<CObjOrder>> LoadCallerOrders(int companyId, int centreId, int customerId)
 {
     odbc::Result result = theApp.Query(" { call bp_SelectRCList2 (?,?,?)}", companyId, centreId, customerId);
     std::vector<CObjOrder> orders = result.Rows(

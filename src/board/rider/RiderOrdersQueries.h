@@ -32,7 +32,7 @@ RiderSummaryAnswer LoadRiderSummary(int riderId);
 std::optional<std::vector<CObjOrder>> LoadRiderOrders(int riderId);
 
 /// The customer's orders that the company or the centre sees. Nothing when the call failed.
-std::optional<std::vector<CObjOrder>> LoadCustomerOrders(int companyId, int centreId, int customerId);
+std::optional<std::vector<CObjOrder>> LoadCallerOrders(int companyId, int centreId, int customerId);
 
 struct CashMovement
 {
