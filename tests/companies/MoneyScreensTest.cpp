@@ -111,7 +111,10 @@ TEST_F(WithdrawalScreens, ACheckedAccountGetsItsRequestAndASwappedOneNeedsANewCh
     Click(dialog, "출금요청");
     EXPECT_EQ(Number("SELECT CallMoney FROM tbCompany WHERE CoID = 1"), 100'000);
     Click(dialog, "갱신");
-    EXPECT_EQ(Child<ReportList>(dialog).RowCount(), 1);
+    const auto& list = Child<ReportList>(dialog);
+    ASSERT_EQ(list.RowCount(), 1);
+    EXPECT_THAT(RowTexts(list, 0),
+                ElementsAre(testing::_, "국민은행", "123-45-678", "한빛", "한빛", "400,000", "요청", ""));
 
     // Another account registered meanwhile: 갱신 takes the check away.
     Sql("UPDATE tbCompany SET CoAccount = '999' WHERE CoID = 1");

@@ -2,6 +2,7 @@
 
 #include "companies/money/DepositorCheck.h"
 #include "companies/money/PostForm.h"
+#include "controls/lists/ReportItems.h"
 #include "core/Formatters.h"
 
 namespace {
@@ -11,15 +12,19 @@ const QColor kBackground = QColor(0xD0, 0xD4, 0xDD);
 struct CRecordSendMoneyResult : ReportRecord
 {
     explicit CRecordSendMoneyResult(const WithdrawalRequest& request)
-        : ReportRecord{request.requestedAt.toString("yy-MM-dd HH:mm"),
+        : ReportRecord{request.requestedAt.toString("MM/dd HH:mm"),
                        request.bankName,
                        request.account,
                        request.holder,
                        request.sender,
-                       request.amount,
+                       CMessageRecordItemCNumber(ParseMoney(request.amount)),
                        request.result,
                        request.memo}
     {
+    }
+    void GetItemMetrics(const DrawnCell& drawn, ItemMetrics& metrics) const override
+    {
+        RowMetricsLight(drawn, metrics);
     }
 };
 
@@ -41,7 +46,7 @@ CDlgCallMoneyReq::CDlgCallMoneyReq(WithdrawalOwner mode, int ownerId, QWidget* p
     m_verify.OnClick([this] { VerifyAccount(); });
     m_request.OnClick([this] { Request(); });
     m_refresh.OnClick([this] { Refresh(); });
-    m_list.SetColumns({{"요청일시", 95},
+    m_list.SetColumns({{"요청일시", 85},
                        {"은행", 70, Qt::AlignCenter},
                        {"계좌번호", 105},
                        {"예금주", 100},
