@@ -144,6 +144,18 @@ TEST_F(CardScreens, AnApprovedChargeThatCannotBeRecordedOrAFailedExchangeIsAnErr
     EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("통신하지 못했습니다")));
     EXPECT_TRUE(again.isVisible());
 
+    // The stored phone changes only on 예; the card stays selected.
+    auto& tel = Child<TextField>(again, 3);
+    Retype(tel, "01099998888");
+    AnswerNextQuestion(false);
+    Click(again, "수정");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("전화번호를 변경하시겠습니까?"));
+    EXPECT_EQ(Text("SELECT BuyerTel FROM tbCard"), "");
+    Click(again, "수정");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("전화번호를 변경하시겠습니까?", "전화번호를 변경하였습니다."));
+    EXPECT_EQ(Text("SELECT BuyerTel FROM tbCard"), "01099998888");
+    EXPECT_EQ(tel.Value(), "01099998888");
+
     AnswerNextQuestion(false);
     Click(again, "카드삭제");
     EXPECT_THAT(TakeBoxes(), ElementsAre("카드를 삭제하시겠습니까?"));

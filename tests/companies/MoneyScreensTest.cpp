@@ -148,3 +148,24 @@ TEST_F(WithdrawalScreens, AFailedOrMismatchedCheckKeepsTheRequestShut)
     EXPECT_THAT(TakeBoxes(), ElementsAre("**인증할 계좌 은행코드가 확인되지 않습니다."));
     EXPECT_EQ(m_bank.TakeRequests().size(), 4u);
 }
+
+TEST_F(WithdrawalScreens, ARiderRefundOpensWithTheWholeBalanceAndPaysItOnce)
+{
+    Sql("UPDATE tbRider SET RBankCode = 88, RAccount = '110-222', RAccountHolder = '한빛' WHERE RiderID = 1");
+    Sql("INSERT INTO tbTongjang (RiderID, Type, Price, CoID, CoUID) VALUES (1, 0, 30000, 1, 'test')");
+    const int balance = Number("SELECT MISU FROM tbRider WHERE RiderID = 1");
+    CDlgCallMoneyReq dialog(WithdrawalOwner::Rider, 1);
+    dialog.SetMemo("환급요청");
+    ShowActive(dialog);
+    auto& amount = Child<IntField>(dialog);
+    EXPECT_EQ(amount.Value(), balance);
+    Click(dialog, "계좌검증");
+    EXPECT_EQ(m_bank.TakeRequests().at(0).body, QByteArray("bank_code=088&account=110222", 29));
+    Click(dialog, "출금요청");
+    EXPECT_EQ(Number("SELECT MISU FROM tbRider WHERE RiderID = 1"), 0);
+    // The list is not reloaded yet, and a second request finds nothing left.
+    Click(dialog, "출금요청");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("출금 가능 잔액 보다 많은 금액을 입력 하였습니다."));
+    EXPECT_EQ(Text("SELECT Memo || '/' || Amount FROM tbSendMoney WHERE RiderID = 1"),
+              QString("환급요청/%1").arg(balance));
+}
