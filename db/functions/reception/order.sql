@@ -92,11 +92,6 @@ LANGUAGE sql STABLE AS $$
     WHERE o.OrderID = p_order
 $$;
 
--- The company's merchant keys at the card gateway.
-CREATE FUNCTION bp_GetComCardInfo(p_company integer) RETURNS TABLE (MID text, EncodeKey text)
-LANGUAGE sql STABLE AS $$
-    SELECT MID, EncodeKey FROM tbCardMerchant WHERE CoID = p_company
-$$;
 
 -- The card number and approval day of a payment, as the gateway recorded them.
 CREATE FUNCTION bp_GetPaymentInfo(p_tid text) RETURNS TABLE (CardNumber text, AuthDate text)

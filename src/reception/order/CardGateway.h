@@ -1,18 +1,11 @@
 #pragma once
 
-#include "platform/Profile.h"
-#include "platform/Secret.h"
+#include "companies/cards/CardSettings.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <optional>
-
-/// The card gateway's relay, which takes cancels for the company's merchant account.
-inline const Setting<QString> kCardRelayHost{"Card", "Host", ""};
-inline const Setting<int> kCardRelayPort{"Card", "Port", 8085};
-/// The gateway's cancel password, eight digits; the payment request uses the same.
-inline const Secret kCardCancelPassword{"CARD_CANCEL_PASSWORD"};
 
 /// What a cancel names.
 struct CardCancel
