@@ -4,6 +4,7 @@
 
 namespace {
 
+/// A rider's or a customer's complaint, with every second row shaded.
 class ComplaintRow : public RecordOf<Complaint>
 {
 public:
@@ -14,8 +15,7 @@ public:
     qint64 Key() const override { return Value().complaintId; }
     void GetItemMetrics(const DrawnCell& drawn, ItemMetrics& metrics) const override
     {
-        if (drawn.position % 2 == 1)
-            metrics.background = Bgr(0xF5F5F5);
+        RowMetricsLight(drawn, metrics);
     }
 };
 

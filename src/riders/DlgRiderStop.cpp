@@ -90,6 +90,19 @@ std::optional<RiderStopChoice> CDlgRiderStopCU::Ask()
     return RiderStopChoice{RiderId(), 0, Reason()};
 }
 
+std::optional<RiderStopChoice> AskRiderStop(const RiderStopPreset& preset)
+{
+    if (preset.forCustomer) {
+        CDlgRiderStopCU dialog;
+        dialog.SetRider(preset.riderId, preset.riderText);
+        dialog.SetCustomer(preset.customerId, preset.customerName, preset.customerPhone);
+        return dialog.Ask();
+    }
+    CDlgRiderStop dialog;
+    dialog.SetRider(preset.riderId, preset.riderText);
+    return dialog.Ask();
+}
+
 bool RegisterRestriction(const RiderStopChoice& choice, int orderId, int customerId)
 {
     const std::optional<int> answer =

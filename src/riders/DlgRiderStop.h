@@ -71,6 +71,20 @@ private:
     int m_customerId = 0;
 };
 
+/// What the caller knows of the rider and the customer when it asks for a restriction.
+struct RiderStopPreset
+{
+    int riderId = 0;   ///< 0 when no rider is chosen yet
+    QString riderText; ///< "number-name"
+    bool forCustomer = false;
+    int customerId = 0;
+    QString customerName;
+    QString customerPhone;
+};
+
+/// Opens the dialog of the preset's kind over the active window; nothing when it was cancelled.
+std::optional<RiderStopChoice> AskRiderStop(const RiderStopPreset& preset);
+
 /// Registers what the dialog returned, and says how it went: "이미 사용제한된 기사입니다." or "등록되었습니다.".
 /// True when it was registered.
 bool RegisterRestriction(const RiderStopChoice& choice, int orderId, int customerId = 0);

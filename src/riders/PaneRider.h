@@ -44,6 +44,9 @@ public:
     bool RefreshAllowed() const { return m_refreshAllowed; }
     CQWListCtrl& List() { return m_list; }
     CommandRouter& Router() { return m_router; }
+    /// For the handlers of the row menu's deposits and text, which work on the rider last right-clicked.
+    CommandTarget& Commands() { return m_commands; }
+    int ClickedRider() const { return m_nClickedRider; }
     /// The menu of a right click on the rider's row; nothing when the user may not have it.
     std::optional<Menu> RowMenu(int riderId) const;
 

@@ -154,3 +154,25 @@ TEST_F(RiderStopScreens, KeepReleaseFromACompanyThatIsNoCentre)
     Click(dialog, "등록한 기사");
     EXPECT_FALSE(ButtonIn(dialog, "제한 해제").isEnabled());
 }
+
+TEST_F(RiderStopScreens, AskTowardsTheOrdersCustomerWithoutDays)
+{
+    OnNextDialog<CDlgRiderStopCU>([](CDlgRiderStopCU& dialog) {
+        EXPECT_EQ(Child<TextField>(dialog, 0).Value(), "someone");
+        EXPECT_EQ(dialog.CustomerId(), 3);
+        Child<MemoField>(dialog).SetValue(kReason);
+        Click(dialog, "확인");
+    });
+    const auto choice = AskRiderStop({.riderId = 4,
+                                      .riderText = "104-someone",
+                                      .forCustomer = true,
+                                      .customerId = 3,
+                                      .customerName = "someone",
+                                      .customerPhone = "01060000003"});
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->riderId, 4);
+    EXPECT_EQ(choice->days, 0);
+    EXPECT_TRUE(RegisterRestriction(*choice, Sample::kDispatchedOrder, 3));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("등록되었습니다."));
+    EXPECT_EQ(Number("SELECT CustomerID FROM tbRiderStop WHERE RiderID = 4"), 3);
+}
