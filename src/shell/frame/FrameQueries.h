@@ -27,9 +27,6 @@ struct WorkingRiders
 
 std::optional<WorkingRiders> LoadWorkingRiders(int callGroupId, int inGroupId, int companyId);
 
-/// Who reads a notice.
-enum class NoticeKind { Group = 0, InGroup = 1, Program = 2 };
-
 struct NoticeRow
 {
     int kind = 0;

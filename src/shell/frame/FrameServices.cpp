@@ -3,6 +3,7 @@
 #include "core/Formatters.h"
 #include "core/document/DriverDoc.h"
 #include "kit/Boxes.h"
+#include "messaging/NoticeQueries.h"
 #include "platform/Desktop.h"
 #include "platform/Format.h"
 #include "shell/MainFrm.h"
@@ -32,8 +33,8 @@ bool ConcernsThisDesk(const NoticeRow& notice)
 {
     switch (static_cast<NoticeKind>(notice.kind)) {
     case NoticeKind::Group: return notice.area == theApp.m_nCompanyArea;
-    case NoticeKind::InGroup: return notice.inGroupId == theApp.m_nInGroupID;
-    case NoticeKind::Program: return true;
+    case NoticeKind::Internal: return notice.inGroupId == theApp.m_nInGroupID;
+    case NoticeKind::Suggestion: return true;
     }
     return false;
 }

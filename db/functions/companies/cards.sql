@@ -1,0 +1,62 @@
+-- Customers' registered cards. The gateway's billing-key page stores a card; the desk lists, edits and deletes them.
+
+-- The company's merchant keys at the card gateway, and the buyer e-mail sent for a card that has none.
+CREATE FUNCTION bp_GetComCardInfo(p_company integer)
+RETURNS TABLE (MerchantID text, EncodeKey text, BuyerEmail text)
+LANGUAGE sql STABLE AS $$
+    SELECT MID, EncodeKey, BuyerEmail FROM tbCardMerchant WHERE CoID = p_company
+$$;
+
+CREATE FUNCTION bp_SearchCardInfo(p_customer integer)
+RETURNS TABLE (BuyerName text, BuyerTel text, BuyerEmail text, CardKind text, Issuer text, RegisteredOn text,
+               CardNumber text, BillingKey text, CardID integer)
+LANGUAGE sql STABLE AS $$
+    SELECT BuyerName, BuyerTel, BuyerEmail, CardKind, Issuer, to_char(WDate, 'YYYY-MM-DD'), CardNumber, BillingKey,
+           CardID
+    FROM tbCard WHERE CustomerID = p_customer
+    ORDER BY CardID
+$$;
+
+-- Each answers the number of cards changed.
+CREATE FUNCTION bp_DelCard(p_card integer) RETURNS integer
+LANGUAGE plpgsql AS $$
+DECLARE
+    changed integer;
+BEGIN
+    DELETE FROM tbCard WHERE CardID = p_card;
+    GET DIAGNOSTICS changed = ROW_COUNT;
+    RETURN changed;
+END $$;
+
+CREATE FUNCTION bp_SetCardTel(p_card integer, p_tel text) RETURNS integer
+LANGUAGE plpgsql AS $$
+DECLARE
+    changed integer;
+BEGIN
+    UPDATE tbCard SET BuyerTel = p_tel WHERE CardID = p_card;
+    GET DIAGNOSTICS changed = ROW_COUNT;
+    RETURN changed;
+END $$;
+
+CREATE FUNCTION bp_SetCardEMail(p_card integer, p_email text) RETURNS integer
+LANGUAGE plpgsql AS $$
+DECLARE
+    changed integer;
+BEGIN
+    UPDATE tbCard SET BuyerEmail = p_email WHERE CardID = p_card;
+    GET DIAGNOSTICS changed = ROW_COUNT;
+    RETURN changed;
+END $$;
+
+-- The card payment's form of the answer record: the order names its company.
+CREATE FUNCTION bp_SetPaymentResult(p_order integer, p_tid text, p_code text) RETURNS integer
+LANGUAGE plpgsql AS $$
+DECLARE
+    company integer;
+BEGIN
+    SELECT CoID INTO company FROM tbOrder WHERE OrderID = p_order;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'order % does not exist', p_order USING ERRCODE = 'no_data_found';
+    END IF;
+    RETURN bp_SetPaymentResult(p_order, company, p_tid, p_code);
+END $$;

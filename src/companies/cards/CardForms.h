@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+/// Reads `"name":"value"` from the gateway's reply, starting at `from`, which then stands past the value. The value
+/// runs to its closing quote, so a last value or one with a comma comes whole; an unquoted value runs to the next
+/// comma or brace. Empty when the name is not there.
+QString FindReplyValue(const QString& reply, const QString& name, qsizetype& from);
+
+struct CardPayment
+{
+    int companyId = 0;
+    int customerId = 0;
+    QString userId;
+    QString billingKey;
+    QString merchantId;
+    QString merchantKey;
+    int orderId = 0;
+    int amount = 0;
+    QString buyerName;
+    QString buyerTel;
+    QString buyerEmail;
+    QString cancelPassword;
+    QString cardNumber;
+};
+
+/// The payment page's form, in its field order. Every value is percent-encoded.
+QString PaymentForm(const CardPayment& payment);
+
+struct CardRegistration
+{
+    int companyId = 0;
+    int customerId = 0;
+    QString userId;
+    QString buyerTel;
+    QString buyerEmail;
+    QString cardNumber;
+    QString expiryMonth;
+    QString expiryYear;
+    QString merchantId;
+    QString merchantKey;
+    QString buyerName;
+};
+
+/// The billing-key page's form, in its field order; the phone without dashes. Every value is percent-encoded.
+QString RegistrationForm(const CardRegistration& card);
+
+/// A card number as the desk may show it: every digit but the last four hidden.
+QString MaskCardNumber(const QString& number);

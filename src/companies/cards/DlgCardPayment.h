@@ -1,0 +1,46 @@
+#pragma once
+
+#include "companies/cards/CardQueries.h"
+#include "kit/forms/Dialog.h"
+#include "kit/lists/ReportList.h"
+
+/// Charges an order to one of the customer's registered cards, and keeps those cards: registers, deletes, and changes
+/// the phone and e-mail stored with one. Ends with OK only when the charge was approved and recorded.
+class CDlgCardPayment : public Dialog
+{
+    Q_OBJECT
+public:
+    CDlgCardPayment(int companyId, int customerId, int orderId, int amount, QWidget* parent = nullptr);
+
+    void Pay();
+    void RegisterCard();
+    void DeleteSelectedCard();
+    void ChangeTel();
+    void ChangeEmail();
+
+private:
+    void LoadCardList();
+    void SelectCard(const RegisteredCard& card);
+    void ShowCard();
+    bool HasCard() const { return m_card.cardId != 0; }
+
+    int m_companyId;
+    int m_customerId;
+    int m_orderId;
+    int m_amount;
+    MerchantAccount m_merchant;
+    RegisteredCard m_card;
+
+    ReportList m_list;
+    TextField m_cardNumber{{.readOnly = true}};
+    ChoiceField m_instalments;
+    TextField m_amountField{{.readOnly = true}};
+    TextField m_name{{.readOnly = true}};
+    TextField m_tel;
+    TextField m_email;
+    Button m_changeTel{"수정"};
+    Button m_changeEmail{"수정"};
+    Button m_pay{"결제승인"};
+    Button m_register{"카드등록"};
+    Button m_delete{"카드삭제"};
+};

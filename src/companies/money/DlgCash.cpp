@@ -1,0 +1,21 @@
+#include "companies/money/DlgCash.h"
+
+#include "companies/money/MoneyQueries.h"
+
+namespace {
+
+const QColor kBackground = QColor(0xD0, 0xD4, 0xDD);
+
+} // namespace
+
+CDlgCash::CDlgCash(QWidget* parent) : Dialog("페이 일괄수정", parent)
+{
+    SetBackground(kBackground);
+    SetBody(Column{m_choice, Form{{"페이", m_amount}, {"메모", m_memo}}, Row{Stretch, AcceptButton(), RejectButton()}});
+}
+
+std::optional<int> ApplyPayChange(const CDlgCash& dialog, int customerId, int companyId)
+{
+    return SetCustomerPay(customerId, dialog.SignedAmount(), companyId, static_cast<int>(dialog.GetChoice()),
+                          dialog.Memo());
+}

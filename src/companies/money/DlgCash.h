@@ -1,0 +1,29 @@
+#pragma once
+
+#include "kit/forms/Dialog.h"
+
+/// Asks how to change customers' pay: take or add how much, and why. It changes nothing itself; `ApplyPayChange`
+/// books what it returns.
+class CDlgCash : public Dialog
+{
+    Q_OBJECT
+public:
+    /// The stored values of the choice. `Reset` is known to the booking but offered by no window.
+    enum class Choice { Subtract = 0, Add = 1, Reset = 2 };
+
+    explicit CDlgCash(QWidget* parent = nullptr);
+
+    Choice GetChoice() const { return m_choice.Value() == 1 ? Choice::Add : Choice::Subtract; }
+    int Amount() const { return m_amount.Value(); }
+    QString Memo() const { return m_memo.Value(); }
+    /// The amount with the sign of the choice, as the booking takes it.
+    int SignedAmount() const { return GetChoice() == Choice::Subtract ? -Amount() : Amount(); }
+
+private:
+    RadioField m_choice{{"빼기", "더하기"}};
+    IntField m_amount{0};
+    TextField m_memo;
+};
+
+/// Books the dialog's change for one customer: the new balance, or nothing after a failure that has shown its boxes.
+std::optional<int> ApplyPayChange(const CDlgCash& dialog, int customerId, int companyId);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/model/Kinds.h"
+#include "kit/forms/Dialog.h"
+
+/// Takes one rider's deposit: kind, amount and memo, with the rider and his balance for reference. It books nothing;
+/// after OK the caller passes the values to `SaveRiderMoney`.
+class CPopMoney : public Dialog
+{
+    Q_OBJECT
+public:
+    CPopMoney(int riderId, DepositKind kind, QWidget* parent = nullptr);
+
+    DepositKind Kind() const { return m_kind.Value() == 1 ? DepositKind::Remittance : DepositKind::Cash; }
+    /// As typed: zero and negative amounts too, since the booking decides what it allows.
+    int Amount() const { return m_amount.Value(); }
+    QString Memo() const { return m_memo.Value(); }
+    int RiderId() const { return m_riderId; }
+
+protected:
+    bool OnOK() override;
+
+private:
+    void LoadRider();
+
+    int m_riderId;
+    RadioField m_kind{{"현금", "송금"}};
+    IntField m_amount{0};
+    TextField m_memo;
+    TextField m_riderNumber{{.readOnly = true}};
+    TextField m_riderName{{.readOnly = true}};
+    TextField m_companyName{{.readOnly = true}};
+    TextField m_balance{{.readOnly = true}};
+};

@@ -1,0 +1,20 @@
+#include "customers/CuComplaintQueries.h"
+
+#include "core/App.h"
+#include "riders/ComplaintQueries.h"
+
+std::optional<std::vector<Complaint>> LoadCustomerComplaints(int customerId)
+{
+    return LoadCompanyComplaints("bp_SelectCuComplants(?,?)", customerId);
+}
+
+std::optional<int> SaveCustomerComplaint(int complaintId, int customerId, const QString& text)
+{
+    return theApp.ExecReturn("{? = call bp_SaveComplants (?,?,?,?,?)}", complaintId, theApp.m_nCompanyID, customerId,
+                             theApp.m_nUserNo, text);
+}
+
+std::optional<int> DeleteCustomerComplaint(int complaintId)
+{
+    return theApp.ExecReturn("{? = call bp_DelComplants(?) }", complaintId);
+}

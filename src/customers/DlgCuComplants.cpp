@@ -1,0 +1,20 @@
+#include "customers/DlgCuComplants.h"
+
+#include "customers/CuComplaintQueries.h"
+
+CDlgCuComplants::CDlgCuComplants(QWidget* parent) : ComplaintsDialog("고객민원", true, parent) {}
+
+std::optional<std::vector<Complaint>> CDlgCuComplants::Load(int customerId)
+{
+    return LoadCustomerComplaints(customerId);
+}
+
+std::optional<int> CDlgCuComplants::Save(int complaintId, int customerId, const QString& text)
+{
+    return SaveCustomerComplaint(complaintId, customerId, text);
+}
+
+std::optional<int> CDlgCuComplants::Delete(int complaintId)
+{
+    return DeleteCustomerComplaint(complaintId);
+}

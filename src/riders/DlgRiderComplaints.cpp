@@ -1,0 +1,20 @@
+#include "riders/DlgRiderComplaints.h"
+
+#include "riders/ComplaintQueries.h"
+
+CDlgRiderComplaints::CDlgRiderComplaints(QWidget* parent) : ComplaintsDialog("기사민원", false, parent) {}
+
+std::optional<std::vector<Complaint>> CDlgRiderComplaints::Load(int riderId)
+{
+    return LoadRiderComplaints(riderId);
+}
+
+std::optional<int> CDlgRiderComplaints::Save(int complaintId, int riderId, const QString& text)
+{
+    return SaveRiderComplaint(complaintId, riderId, text);
+}
+
+std::optional<int> CDlgRiderComplaints::Delete(int complaintId)
+{
+    return DeleteRiderComplaint(complaintId);
+}

@@ -1,0 +1,79 @@
+#include "core/Formatters.h"
+#include "riders/DlgRiderInfo2.h"
+#include "support/Office.h"
+#include "support/Screens.h"
+
+using testing::_;
+
+namespace {
+
+using RiderCardScreens = OfficeTest;
+
+} // namespace
+
+TEST_F(RiderCardScreens, ShowTheFourteenValuesOfTheOrdersRider)
+{
+    Sql("UPDATE tbRider SET RCar = '쏘나타', Grade = 0, PaidWeekly = 1, RGender = 2, BohumPremium = 12000, "
+        "RJoinDate = '2025-03-04 10:00', ROutDate = '2026-01-02 09:00', RCompanyText = '덕진' WHERE RiderID = 2");
+    CDlgRiderInfo2 card;
+    card.LoadRider(2);
+    Inspect(card, "rider-card");
+    const QString name = Text("SELECT RName FROM tbRider WHERE RiderID = 2");
+    const int balance = Number("SELECT MISU FROM tbRider WHERE RiderID = 2");
+    EXPECT_THAT(card.PanelTexts(),
+                ElementsAre("한빛대리", name, "102", FormatMoney(balance), "01055520002", "01055510002", "2025-03-04",
+                            "2026-01-02", "12000", _, "여", "1등급", "쏘나타", "주급"))
+        << "the resignation date shows for a rider who has not resigned";
+
+    for (const auto& [grade, label] : {std::pair{1, "2등급"}, {2, "3등급"}, {3, ""}}) {
+        Sql("UPDATE tbRider SET Grade = ? WHERE RiderID = 2", grade);
+        card.LoadRider(2);
+        EXPECT_EQ(card.PanelTexts().at(11), label) << grade;
+    }
+
+    bool closed = false;
+    QObject::connect(&card, &CDlgRiderInfo2::Closed, [&] { closed = true; });
+    card.reject();
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(card.PanelTexts().at(1), "") << "Esc clears the card";
+}
+
+TEST_F(RiderCardScreens, WriteBackOnlyWhatTheCardCarries)
+{
+    Sql("UPDATE tbRider SET Score = 77, SafetyInsurance = 3000, RLicenceKind = '1종 보통', Approval = 2, "
+        "RAccount = '555-1234' WHERE RiderID = 3");
+    CDlgRiderInfo2 card;
+    card.LoadRider(3);
+    card.accept();
+    EXPECT_THAT(TakeBoxes(), ElementsAre("수정 되었습니다."));
+    EXPECT_EQ(Text("SELECT concat_ws('|', Score, SafetyInsurance, RLicenceKind, Approval, RAccount) FROM tbRider "
+                   "WHERE RiderID = 3"),
+              "77|3000|1종 보통|2|555-1234");
+
+    // Meanwhile another rider of the company took the number.
+    Sql("UPDATE tbRider SET RNum = 150 WHERE RiderID = 3");
+    Sql("UPDATE tbRider SET RNum = 103 WHERE RiderID = 4");
+    card.accept();
+    EXPECT_THAT(TakeBoxes(), ElementsAre("중복된 기사가 있습니다."));
+
+    // A failed call is an error, never a duplicate.
+    BreakProcedure("bp_Rider");
+    card.accept();
+    const auto boxes = TakeBoxes();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back(), "오류가 발생 했습니다.");
+    EXPECT_THAT(boxes, testing::Not(testing::Contains("중복된 기사가 있습니다.")));
+}
+
+TEST_F(RiderCardScreens, HideTheExtraTextForCallGroupHundred)
+{
+    for (const auto& [callGroup, shown] : {std::pair{100, false}, {10002, true}}) {
+        theApp.m_CallGroup = callGroup;
+        CDlgRiderInfo2 card;
+        card.show();
+        int visibleFields = 0;
+        for (const auto* field : card.findChildren<TextField*>())
+            visibleFields += field->isVisible();
+        EXPECT_EQ(visibleFields, shown ? 15 : 14) << callGroup;
+    }
+}
