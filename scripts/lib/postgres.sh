@@ -49,12 +49,29 @@ new_password() {
     head -c 9 /dev/urandom | base64 | tr '+/' 'xy'
 }
 
+# Tests and benchmarks keep business time in a zone where it is now between 02:00 and 03:00, whatever the hour: the
+# sample night then lies inside one business day, which ends at 07:00. The program and psql both follow it.
+use_test_night() {
+    local utc_hour offset
+    utc_hour=$(date -u +%H)
+    offset=$(((2 - 10#$utc_hour + 48) % 24))
+    ((offset <= 12)) || offset=$((offset - 24))
+    if ((offset >= 0)); then
+        KORVEL_TIME_ZONE=KVL-$offset
+    else
+        KORVEL_TIME_ZONE=KVL+$((-offset))
+    fi
+    PGTZ=$KORVEL_TIME_ZONE
+    export KORVEL_TIME_ZONE PGTZ
+}
+
 # Starts a server that is removed when the calling script ends. Its database "sample" is the sample office, whose
 # users all have the password $KORVEL_ADMIN_PASSWORD. Arguments are further server settings.
 start_throwaway_server() {
     KORVEL_TEST_SERVER=$(mktemp -d /tmp/korvel-server.XXXXXX)
     KORVEL_ADMIN_PASSWORD=$(new_password)
     export KORVEL_TEST_SERVER KORVEL_ADMIN_PASSWORD
+    use_test_night
     trap 'stop_server "$KORVEL_TEST_SERVER" immediate; rm -rf "$KORVEL_TEST_SERVER"' EXIT
     start_server "$KORVEL_TEST_SERVER" max_connections=400 "$@"
     use_server "$KORVEL_TEST_SERVER"

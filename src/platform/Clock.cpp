@@ -9,10 +9,16 @@ std::atomic<qint64> g_offsetMilliseconds = 0;
 
 } // namespace
 
-void Clock::UseBusinessTimeZone()
+QByteArray Clock::BusinessTimeZone()
 {
     // Korea has no daylight saving, so a fixed offset serves and needs no zone files.
-    qputenv("TZ", "KST-9");
+    const QByteArray zone = qgetenv("KORVEL_TIME_ZONE");
+    return zone.isEmpty() ? QByteArray("KST-9") : zone;
+}
+
+void Clock::UseBusinessTimeZone()
+{
+    qputenv("TZ", BusinessTimeZone());
     tzset();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/odbc/Connection.h"
 
+#include "platform/Clock.h"
+
 #include "platform/odbc/Statement.h"
 
 #include <QUrl>
@@ -36,7 +38,8 @@ QString ConnectionString(const ConnectionSettings& settings)
         "LFConversion=0;BoolsAsChar=0;UpdatableCursors=0",
         // A cable pulled out ends a call in seconds, not in the system's quarter of an hour.
         "pqopt={keepalives_idle=10 keepalives_interval=3 tcp_user_timeout=15000 "
-        "options='-c search_path=dbo -c timezone=Asia/Seoul -c jit=off'}",
+        "options='-c search_path=dbo -c timezone=" +
+            QString::fromLatin1(Clock::BusinessTimeZone()) + " -c jit=off'}",
     };
     return pairs.join(';');
 }
