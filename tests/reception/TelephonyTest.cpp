@@ -346,3 +346,13 @@ TEST_F(TelephonyScreens, SettingsAreSavedAndThePortsReopened)
     const std::vector<QString> calls = AwaitCalls(1);
     EXPECT_THAT(calls, ElementsAre(Call("01055556666", 0, LastCallId())));
 }
+
+TEST_F(TelephonyScreens, AStoredKindBeyondTheListIsKeptUnlessAnotherIsPicked)
+{
+    TelephonySettings stored;
+    stored.cidKind = 7;
+    CDlgSetting dialog(stored, &Frame().Window());
+    OnNextDialog<CDlgSetting>([](CDlgSetting& shown) { ButtonIn(shown, "확인").click(); });
+    ASSERT_TRUE(dialog.Run());
+    EXPECT_EQ(dialog.Settings().cidKind, 7);
+}
