@@ -97,9 +97,9 @@ std::vector<CallerIdNumber> CallerIdParser::TakeFourLineRecords(const QDateTime&
                 continue;
             }
             const qsizetype end = m_pending.indexOf(']', at);
-            // A ring record that lost its "]" ends where the box starts the next record, which must not wait
-            // behind it nor be read into its number.
-            if (const qsizetype next = NextRecordAt(m_pending, at + 1); next >= 0 && (end < 0 || next < end)) {
+            // A ring record that lost its "]" ends where the box starts the next record in place of the number;
+            // that record must not wait behind it nor be read into its number.
+            if (const qsizetype next = NextRecordAt(m_pending, at + 13); next >= 0 && (end < 0 || next < end)) {
                 m_pending.remove(0, std::max(next - 2, at + 1));
                 continue;
             }
