@@ -272,6 +272,30 @@ TEST_F(Telephony, TheDiallingConnectionLogsInAgainWhenTheLinkComesBack)
     EXPECT_THAT(std::vector(heard.begin(), heard.begin() + 4), ElementsAre("201", "#LOGIN|201$", "201", "#LOGIN|201$"));
 }
 
+TEST_F(Telephony, SwitchingTheKeyphoneOffEndsTheRetriesOfALostLink)
+{
+    std::atomic<int> connections = 0;
+    const auto serve = [&](PeerConnection& client) {
+        ++connections;
+        client.Read(3);
+    };
+    auto first = std::make_unique<StandInServer>(serve);
+    const int port = first->Port();
+    DeskTelephone desk(Frame().Window());
+    desk.Link().SetOptions({.server = "127.0.0.1", .port = port, .extension = "201"});
+    desk.Link().SetRetryInterval(std::chrono::milliseconds(100));
+    ASSERT_TRUE(desk.Link().Connect());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.IsCtiConnected(); }, 5000));
+    first.reset();
+
+    OnNextDialog<CDlgSetting>([](CDlgSetting& dialog) { ButtonIn(dialog, "확인").click(); });
+    desk.EditSettings();
+    const StandInServer back(serve, port);
+    QTest::qWait(500);
+    EXPECT_EQ(connections, 1);
+    EXPECT_FALSE(desk.IsCtiConnected());
+}
+
 TEST_F(Telephony, OnlyALineSwitchedOffIsIgnored)
 {
     Sql("INSERT INTO tbCtiLine (Line, Active) VALUES (2, 0), (3, 1)");
