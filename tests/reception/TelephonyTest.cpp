@@ -240,6 +240,62 @@ TEST_F(Telephony, TheCtiLinkComesBackAfterTheServerRestarts)
     EXPECT_NE(Frame().Window().windowTitle(), "CTI 서버와 접속이 해제 되었습니다.");
 }
 
+TEST_F(Telephony, TheDiallingConnectionLogsInAgainWhenTheLinkComesBack)
+{
+    std::mutex mutex;
+    std::vector<QByteArray> heard;
+    // Each connection is heard and closed; closing the first is a lost link.
+    const StandInServer server([&](PeerConnection& client) {
+        QByteArray first = client.Read(3);
+        if (first.startsWith('#'))
+            first += client.ReadThrough("$");
+        const std::scoped_lock lock(mutex);
+        heard.push_back(first);
+    });
+    DeskTelephone desk(Frame().Window());
+    desk.Link().SetOptions({.server = "127.0.0.1",
+                            .port = server.Port(),
+                            .extension = "201",
+                            .keyphoneType = 1,
+                            .secondConnection = true});
+    desk.Link().SetRetryInterval(std::chrono::milliseconds(100));
+    ASSERT_TRUE(desk.Link().Connect());
+    ASSERT_TRUE(desk.Link().ConnectSecond());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const std::scoped_lock lock(mutex);
+            return heard.size() >= 4;
+        },
+        5000));
+    desk.Link().Close();
+    const std::scoped_lock lock(mutex);
+    EXPECT_THAT(std::vector(heard.begin(), heard.begin() + 4), ElementsAre("201", "#LOGIN|201$", "201", "#LOGIN|201$"));
+}
+
+TEST_F(Telephony, SwitchingTheKeyphoneOffEndsTheRetriesOfALostLink)
+{
+    std::atomic<int> connections = 0;
+    const auto serve = [&](PeerConnection& client) {
+        ++connections;
+        client.Read(3);
+    };
+    auto first = std::make_unique<StandInServer>(serve);
+    const int port = first->Port();
+    DeskTelephone desk(Frame().Window());
+    desk.Link().SetOptions({.server = "127.0.0.1", .port = port, .extension = "201"});
+    desk.Link().SetRetryInterval(std::chrono::milliseconds(100));
+    ASSERT_TRUE(desk.Link().Connect());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.IsCtiConnected(); }, 5000));
+    first.reset();
+
+    OnNextDialog<CDlgSetting>([](CDlgSetting& dialog) { ButtonIn(dialog, "확인").click(); });
+    desk.EditSettings();
+    const StandInServer back(serve, port);
+    QTest::qWait(500);
+    EXPECT_EQ(connections, 1);
+    EXPECT_FALSE(desk.IsCtiConnected());
+}
+
 TEST_F(Telephony, OnlyALineSwitchedOffIsIgnored)
 {
     Sql("INSERT INTO tbCtiLine (Line, Active) VALUES (2, 0), (3, 1)");
@@ -313,4 +369,14 @@ TEST_F(TelephonyScreens, SettingsAreSavedAndThePortsReopened)
     box.Send({Shifted(0xC0, "01055556666")});
     const std::vector<QString> calls = AwaitCalls(1);
     EXPECT_THAT(calls, ElementsAre(Call("01055556666", 0, LastCallId())));
+}
+
+TEST_F(TelephonyScreens, AStoredKindBeyondTheListIsKeptUnlessAnotherIsPicked)
+{
+    TelephonySettings stored;
+    stored.cidKind = 7;
+    CDlgSetting dialog(stored, &Frame().Window());
+    OnNextDialog<CDlgSetting>([](CDlgSetting& shown) { ButtonIn(shown, "확인").click(); });
+    ASSERT_TRUE(dialog.Run());
+    EXPECT_EQ(dialog.Settings().cidKind, 7);
 }

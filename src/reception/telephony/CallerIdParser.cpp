@@ -27,6 +27,15 @@ bool IsLineDigit(char c)
     return c >= '1' && c <= '4';
 }
 
+/// Where the next record of a four-line box begins after `from`: a line digit, then "C" or "h". -1 when none has come.
+qsizetype NextRecordAt(const QByteArray& text, qsizetype from)
+{
+    for (qsizetype i = std::max<qsizetype>(from, 2); i < text.size(); ++i)
+        if ((text[i] == 'C' || text[i] == 'h') && IsLineDigit(text[i - 1]))
+            return i;
+    return -1;
+}
+
 } // namespace
 
 int BaudRateOf(int kind)
@@ -88,6 +97,12 @@ std::vector<CallerIdNumber> CallerIdParser::TakeFourLineRecords(const QDateTime&
                 continue;
             }
             const qsizetype end = m_pending.indexOf(']', at);
+            // A ring record that lost its "]" ends where the box starts the next record in place of the number;
+            // that record must not wait behind it nor be read into its number.
+            if (const qsizetype next = NextRecordAt(m_pending, at + 13); next >= 0 && (end < 0 || next < end)) {
+                m_pending.remove(0, std::max(next - 2, at + 1));
+                continue;
+            }
             if (end < 0) {
                 m_pending.remove(0, at - 2);
                 break;

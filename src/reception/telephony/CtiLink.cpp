@@ -13,6 +13,8 @@ CtiLink::CtiLink(QObject* parent) : QObject(parent)
     connect(&m_retry, &QTimer::timeout, this, [this] {
         if (!Connect())
             m_retry.start();
+        else if (m_options.secondConnection)
+            ConnectSecond();
     });
     connect(&m_flush, &QTimer::timeout, this, [this] {
         if (const std::optional<CtiCall> call = m_reader.FlushBinary())

@@ -9,7 +9,8 @@
 #include <chrono>
 
 /// The two connections to the keyphone's CTI server. The first carries the calls and what the desk sends; the
-/// second, for dialling through the server, only logs in. A lost first connection is tried again until it is back.
+/// second, for dialling through the server, only logs in. A lost first connection is tried again until it is back,
+/// and then the second logs in again.
 class CtiLink : public QObject
 {
     Q_OBJECT

@@ -83,6 +83,8 @@ void DeskTelephone::EditSettings()
     OpenPorts("포트 생성 실패");
     if (m_settings.useKeyphone && !m_link.IsConnected())
         ConnectCtiServer();
+    else if (!m_link.IsConnected())
+        m_link.Close(); // without the keyphone a lost link is not tried again
 }
 
 void DeskTelephone::TestCallerId()

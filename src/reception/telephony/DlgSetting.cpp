@@ -25,7 +25,8 @@ CDlgSetting::CDlgSetting(const TelephonySettings& settings, QWidget* parent)
     m_tapiIp.SetValue(DottedAddress(AddressBytes(settings.tapiIp)));
     m_extension2.SetValue(settings.extension2);
     m_checkRing.SetValue(settings.checkRing);
-    m_kind.SetValue(settings.cidKind);
+    if (!m_kind.SetValue(settings.cidKind))
+        m_kind.setCurrentIndex(-1);
     for (int i = 0; i < 4; ++i) {
         m_ports[i].SetItems(kPortNames);
         // A port beyond the list stays as it is unless the operator picks another.
@@ -71,7 +72,9 @@ bool CDlgSetting::OnOK()
     m_settings.tapiIp = DottedAddress(AddressBytes(m_tapiIp.Value()));
     m_settings.extension2 = m_extension2.Value().trimmed();
     m_settings.checkRing = m_checkRing.Value();
-    m_settings.cidKind = std::max(m_kind.Value(), 0);
+    // A kind or port beyond the lists stays as it is unless the operator picks another.
+    if (m_kind.Value() >= 0)
+        m_settings.cidKind = m_kind.Value();
     for (int i = 0; i < 4; ++i)
         if (m_ports[i].Value() >= 0)
             m_settings.ports[i] = m_ports[i].Value();
