@@ -47,6 +47,13 @@ private:
 
 } // namespace
 
+int BulkSmsCost(int count, double unitPrice)
+{
+    // The price is kept to the jeon; counting in jeon keeps 10 messages at 1.10 won at 11 won, not 12.
+    const qint64 jeon = qint64(count) * std::llround(unitPrice * 100);
+    return int((jeon + 99) / 100);
+}
+
 QString SmsNumber(const QString& typed)
 {
     QString digits;
@@ -66,7 +73,7 @@ BulkSmsResult SendBulkSms(const std::vector<QString>& typed, const BulkSmsOption
     const bool inCoins = options.wording == BulkSmsWording::Coins;
 
     const int balance = theApp.GetCallMoney(options.companyId);
-    if (std::ceil(count * theApp.m_fSmsUnitPrice) > balance) {
+    if (BulkSmsCost(count, theApp.m_fSmsUnitPrice) > balance) {
         Say(Format(inCoins ? "금액이 부족합니다.\r\n현재잔액 : %d 코인" : "SMS건수가 부족합니다.\r\n현재잔액 : %d 건",
                    balance));
         return {BulkSmsOutcome::ShortOfMoney};

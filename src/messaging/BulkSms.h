@@ -33,5 +33,8 @@ struct BulkSmsResult
 /// money at its SMS unit price. It shows its own boxes; the first failing step ends the run.
 BulkSmsResult SendBulkSms(const std::vector<QString>& numbers, const BulkSmsOptions& options);
 
+/// What `count` messages cost at `unitPrice` won each, rounded up to the won, as the queue charges it.
+int BulkSmsCost(int count, double unitPrice);
+
 /// A number as it is queued: its digits, at most 39 of them.
 QString SmsNumber(const QString& typed);

@@ -42,6 +42,19 @@ TEST(SmsText, QueuesOnlyTheDigitsOfANumberAndAtMost39)
     EXPECT_EQ(SmsNumber("-"), "");
 }
 
+TEST(SmsText, ABulkSendingCostsWhatTheQueueChargesForIt)
+{
+    // The desk refuses a sending the queue would take if it counts a price like 1.10 in binary fractions.
+    const struct
+    {
+        int count;
+        double price;
+        int cost;
+    } cases[] = {{10, 1.1, 11}, {50, 1.1, 55}, {2, 9.5, 19}, {3, 0.5, 2}, {25'000, 20, 500'000}, {0, 20, 0}};
+    for (const auto& [count, price, cost] : cases)
+        EXPECT_EQ(BulkSmsCost(count, price), cost) << count << " at " << price;
+}
+
 class SmsScreens : public OfficeTest
 {
 protected:
