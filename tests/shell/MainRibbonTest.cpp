@@ -1,8 +1,8 @@
 #include "shell/ribbon/MainRibbon.h"
 
+#include "board/ViewMain.h"
 #include "kit/BrowserView.h"
 #include "platform/Clock.h"
-#include "board/ViewMain.h"
 #include "shell/CommandIds.h"
 #include "shell/home/FormHome.h"
 #include "shell/ribbon/DlgCustomize.h"
