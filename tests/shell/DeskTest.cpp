@@ -8,6 +8,7 @@
 #include "shell/auth/DlgAuth.h"
 #include "shell/auth/DlgUserAuthRequest.h"
 #include "shell/home/FormHome.h"
+#include "shell/ribbon/MainTabs.h"
 #include "shell/signin/DlgLogIn.h"
 #include "shell/staff/StaffUserForm.h"
 #include "shell/staff/ViewUser.h"
@@ -24,20 +25,6 @@ namespace {
 const QString kNewUser = "nightdesk";
 const QString kUnknownUser = "사용자 정보를 찾을 수 없습니다. 아이디 및 비밀번호를 다시 확인하십시오.";
 const QString kUnauthorisedPc = "인증되지 않은 사용자입니다. 먼저 인증 요청을 하십시오.";
-
-/// The twelve tabs, in the order they stand.
-const std::vector<int> kTabs = {ViewId::Home,
-                                ViewId::Board,
-                                ViewId::Staff,
-                                ViewId::Riders,
-                                ViewId::RiderSettlement,
-                                ViewId::Customers,
-                                ViewId::Company,
-                                ViewId::CompanySettlement,
-                                ViewId::CentreSettlement,
-                                ViewId::SharedSettlement,
-                                ViewId::SmsReport,
-                                ViewId::Notices};
 
 /// The push button, where a radio button of the same caption stands beside it.
 QPushButton& PushButton(QWidget& window, const QString& caption)
@@ -85,10 +72,19 @@ protected:
 
     static Ribbon& RibbonOf(CMainFrame& frame) { return dynamic_cast<Ribbon&>(*frame.menuWidget()); }
 
+    /// The tabs that this user gets, in the order they stand.
+    static std::vector<int> Tabs()
+    {
+        std::vector<int> ids;
+        for (const MainTab& tab : MainTabs(theApp, theApp))
+            ids.push_back(tab.id);
+        return ids;
+    }
+
     static std::vector<int> OpenTabs(CMainFrame& frame)
     {
         std::vector<int> open;
-        for (const int id : kTabs) {
+        for (const int id : Tabs()) {
             if (RibbonOf(frame).IsTabEnabled(id))
                 open.push_back(id);
         }
@@ -125,7 +121,8 @@ TEST_F(DeskScreens, AdministratorMakesAStaffUserWhoseAuthorisedPcGivesHimExactly
         CMainFrame& frame = Start(Sample::kAdmin);
         ASSERT_NE(dynamic_cast<CFormHome*>(frame.ActiveView()), nullptr);
         Ribbon& ribbon = RibbonOf(frame);
-        for (const int id : kTabs)
+        ASSERT_EQ(Tabs().size(), 12u);
+        for (const int id : Tabs())
             EXPECT_NE(ribbon.FindTab(id), nullptr) << id;
         EXPECT_EQ(OpenTabs(frame), (std::vector<int>{ViewId::Home, ViewId::Board, ViewId::Staff}))
             << "the screens of later work stay shut";
@@ -138,7 +135,7 @@ TEST_F(DeskScreens, AdministratorMakesAStaffUserWhoseAuthorisedPcGivesHimExactly
 
         // Each tab as the operator sees it on a small screen; a shut one is opened for the look of its controls.
         frame.resize(1366, 768);
-        for (const int id : kTabs) {
+        for (const int id : Tabs()) {
             ribbon.SetTabEnabled(id, true);
             ribbon.ChooseTab(id);
             Inspect(frame, QString("main-window-%1").arg(id));
