@@ -57,6 +57,9 @@ inline constexpr CommandId CustomerAppFaq = 33030;
 /// What the main window answers.
 namespace FrameCommand {
 
+/// 끝내기: the orderly close of the main window, which ends the program.
+inline constexpr CommandId Exit = 57665;
+
 // Main screens
 inline constexpr CommandId HomePage = 32952;
 inline constexpr CommandId OrderBoard = 123;

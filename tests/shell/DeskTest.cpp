@@ -57,12 +57,15 @@ protected:
         return frame;
     }
 
-    /// Closes the main window as the operator does, and ends the program.
-    void Close()
+    /// Closes the main window as the operator does, by its close box or by 끝내기, and ends the program.
+    void Close(bool byMenu = false)
     {
         CMainFrame& frame = *m_app->MainFrame();
         const int session = static_cast<int>(theApp.m_nSessionNo);
-        frame.close();
+        if (byMenu)
+            EXPECT_TRUE(frame.Router().Run(FrameCommand::Exit));
+        else
+            frame.close();
         ASSERT_TRUE(WaitUntil([&] { return frame.isHidden(); }));
         EXPECT_EQ(frame.Poller(), nullptr) << "the poller has ended";
         EXPECT_EQ(Number("SELECT count(*) FROM tbLogin WHERE LoginNo = ? AND LogoutTime IS NOT NULL", session), 1);
@@ -212,7 +215,7 @@ TEST_F(DeskScreens, AdministratorMakesAStaffUserWhoseAuthorisedPcGivesHimExactly
                   (std::vector<CommandId>{C::HomePage, C::OrderBoard, C::ReceptionistReport}));
         RibbonOf(frame).ChooseTab(ViewId::Staff);
         EXPECT_EQ(dynamic_cast<CViewUser*>(frame.ActiveView()), nullptr) << "a shut tab opens nothing";
-        Close();
+        Close(true);
     }
     EXPECT_EQ(Number("SELECT count(*) FROM tbLogin WHERE LogoutTime IS NULL"), 0);
 }

@@ -84,6 +84,7 @@ void CMainFrame::DeclareCommands()
         .EnabledWhen([this] { return m_wndStatusBar && theApp.MayShowStatusBar(); })
         .CheckedWhen([this] { return m_wndStatusBar && m_wndStatusBar->isVisible(); });
     m_commands.On(C::ResetLayout, [this] { OnResetLayout(); });
+    m_commands.On(C::Exit, [this] { close(); });
 
     // Dialogs
     for (const CommandId command : {C::CompanyInfo, C::FareSettings, C::CancelReasons, C::CallBranches, C::RiderLog})

@@ -50,7 +50,7 @@ std::vector<MenuItem> MainMenuItems()
          {Item(57607, "인쇄...\tCtrl+P(&P)"), Item(57609, "인쇄 미리 보기(&V)"), Item(57606, "프린터 설정(&R)..."),
           Item(187, "엑셀 실행"), Item(189, "엑셀파일 저장")}},
         Item(FrameCommand::CidTest, "CID 테스트"),
-        Item(57665, "끝내기(&X)"),
+        Item(FrameCommand::Exit, "끝내기(&X)"),
     };
 }
 
