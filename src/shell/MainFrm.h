@@ -57,7 +57,6 @@ public:
     /// The ribbon tab of a screen, through which its view reads and changes its controls; null when this user has no
     /// such tab.
     RibbonTab* Tab(int viewId) const;
-    MainRibbon& Ribbons() const { return *m_mainRibbon; }
 
     /// The status bar that the frame writes to; the frame owns it.
     void SetStatusBar(StatusBar* bar);
