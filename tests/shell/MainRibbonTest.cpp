@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "shell/CommandIds.h"
 #include "shell/home/FormHome.h"
+#include "shell/ribbon/AppMenu.h"
 #include "shell/ribbon/DlgCustomize.h"
 #include "shell/ribbon/QuickBar.h"
 #include "shell/ribbon/ViewRights.h"
@@ -197,6 +198,21 @@ TEST_F(MainRibbonScreens, TheCustomiseSheetFillsTheExtraToolBarAndTheProfileKeep
     EXPECT_THAT(bar.Commands(), ElementsAre(FrameCommand::OrderBoard, 216)) << "cancelled";
     ASSERT_EQ(bar.actions().size(), 2);
     EXPECT_EQ(bar.actions()[0]->text(), "접수 화면");
+}
+
+TEST_F(MainRibbonScreens, OnlyTheTopCompanyIsOfferedItsAdministratorCommands)
+{
+    const auto offered = [] {
+        std::vector<CommandId> ids;
+        for (const CommandChoice& choice : CustomisableCommands(theApp, theApp)) {
+            if (choice.category == "관리자 메뉴")
+                ids.push_back(choice.id);
+        }
+        return ids;
+    };
+    EXPECT_THAT(offered(), ElementsAre(33017, 33019, 33022, 33024, 33026, 33028, 33030));
+    theApp.m_nHeadCompanyID = theApp.m_nCompanyID + 1;
+    EXPECT_THAT(offered(), IsEmpty());
 }
 
 TEST_F(MainRibbonScreens, TheRibbonReadsWellOnASmallScreen)

@@ -1,5 +1,7 @@
 #include "shell/ribbon/AppMenu.h"
 
+#include "core/CompanySettings.h"
+#include "core/SignedInUser.h"
 #include "shell/CommandIds.h"
 #include "shell/ribbon/CommandIcons.h"
 #include "shell/ribbon/ViewRights.h"
@@ -79,6 +81,18 @@ const std::vector<MenuItem>& HiddenMenus()
     return menus;
 }
 
+/// The top company's own administrator commands.
+const MenuItem& AdministratorMenu()
+{
+    static const MenuItem menu{
+        "관리자 메뉴",
+        {Item(AppCommand::Dividends, "수익 배당금 설정"), Item(AppCommand::ShopItems, "상점아이템 등록"),
+         Item(AppCommand::CentreAreaTool, "콜센타 지역 설정"), Item(AppCommand::CustomerAppPopups, "고객앱 팝업공지"),
+         Item(AppCommand::CustomerAppBanners, "고객앱 배너관리"), Item(AppCommand::RiderAppBanners, "기사앱 배너관리"),
+         Item(AppCommand::CustomerAppFaq, "고객앱 FAQ관리")}};
+    return menu;
+}
+
 /// "인쇄...\tCtrl+P(&P)" reads "인쇄..." on a button.
 QString ButtonText(QString text)
 {
@@ -104,12 +118,14 @@ Menu ApplicationMenu()
     return Menu(MainMenuItems());
 }
 
-std::vector<CommandChoice> CustomisableCommands(const SignedInUser& user)
+std::vector<CommandChoice> CustomisableCommands(const SignedInUser& user, const CompanySettings& company)
 {
     std::vector<CommandChoice> choices;
     Collect("메인메뉴", MainMenuItems(), choices);
     for (const MenuItem& menu : HiddenMenus())
         Collect(ButtonText(menu.text), menu.items, choices);
+    if (user.m_nCompanyID == company.m_nHeadCompanyID)
+        Collect(AdministratorMenu().text, AdministratorMenu().items, choices);
     if (!HasCentreSettlement(user))
         std::erase_if(choices, [](const CommandChoice& choice) { return choice.id == FrameCommand::CentreSettlement; });
     return choices;

@@ -21,7 +21,7 @@ MainRibbon::MainRibbon(Ribbon& ribbon, CommandRouter& router, std::function<void
     }
     m_ribbon.AddCornerButton(RibbonControl::Small(AppCommand::About, "정보", CommandIcon(AppCommand::About))
                                  .Described("프로그램 정보, 버전 번호, 저작권을 표시합니다."));
-    m_quickBar = new QuickBar(router, CustomisableCommands(theApp));
+    m_quickBar = new QuickBar(router, CustomisableCommands(theApp, theApp));
     m_ribbon.SetQuickAccess(m_quickBar);
     m_ribbon.SetContextMenu(Menu{{FrameCommand::Customise, "사용자 정의...", "configure-toolbars"}});
 
