@@ -70,8 +70,8 @@ protected:
 
     MainRibbonScreens()
     {
-        for (const int id : kTabOrder)
-            frame.On(ViewCommandOf(id), [] {});
+        for (const auto& [command, viewId] : ScreenCommands())
+            frame.On(command, [] {});
         for (const CommandId id : {123, 132, 32946, 32923, 278, 230})
             frame.On(id, [] {});
     }
@@ -269,8 +269,14 @@ TEST(ViewRights, FollowTheRightsAndSettingsOfEachScreen)
     };
     for (const auto& [viewId, signedIn, settings, allowed] : cases)
         EXPECT_EQ(MayShowView(viewId, signedIn, settings), allowed) << viewId;
-    EXPECT_EQ(ViewCommandOf(ViewId::Company), FrameCommand::CompanyManagement);
-    EXPECT_EQ(ViewCommandOf(ViewId::Notices), 0);
+    const auto commandOf = [](int viewId) {
+        const auto& all = ScreenCommands();
+        const auto found = std::ranges::find(all, viewId, &ScreenCommand::viewId);
+        return found == all.end() ? 0 : found->command;
+    };
+    EXPECT_EQ(commandOf(ViewId::Company), FrameCommand::CompanyManagement);
+    EXPECT_EQ(commandOf(ViewId::Staff), FrameCommand::Staff);
+    EXPECT_EQ(commandOf(ViewId::Notices), 0) << "the notice screen has no command of its own";
 }
 
 TEST(MainStatusBar, StartsWithTheCompanyTheUserAndEmptyCounts)

@@ -74,21 +74,16 @@ bool MayShowView(int viewId, const SignedInUser& user, const CompanySettings& co
     return rule && rule->allows(user, company);
 }
 
-CommandId ViewCommandOf(int viewId)
-{
-    const ViewRule* rule = RuleOf(viewId);
-    return rule ? rule->command : 0;
-}
-
 const std::vector<ScreenCommand>& ScreenCommands()
 {
     static const std::vector<ScreenCommand> commands = [] {
         std::vector<ScreenCommand> all;
         for (const ViewRule& rule : kViewRules) {
-            if (rule.command != 0 && rule.command != rule.viewId)
+            const bool webPage = rule.viewId == ViewId::RiderNoticeBoard || rule.viewId == ViewId::HomeMenu2 ||
+                                 rule.viewId == ViewId::HomeMenu3;
+            if (rule.command != 0 && !webPage)
                 all.push_back({rule.command, rule.viewId});
         }
-        all.push_back({FrameCommand::Staff, ViewId::Staff});
         return all;
     }();
     return commands;

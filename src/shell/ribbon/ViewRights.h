@@ -11,9 +11,6 @@ struct SignedInUser;
 /// rule, so that no tab opens a screen that its command keeps shut. False for an id that names no screen.
 bool MayShowView(int viewId, const SignedInUser& user, const CompanySettings& company);
 
-/// The command that brings up the screen of that view id; 0 for a screen that no command reaches.
-CommandId ViewCommandOf(int viewId);
-
 /// A command that brings up a main screen, and that screen.
 struct ScreenCommand
 {
