@@ -1,6 +1,31 @@
 #pragma once
 
+#include "controls/workspace/CommonCommands.h"
 #include "kit/commands/Commands.h"
+
+/// The main screens. A view id names one, and its ribbon tab carries the same id.
+namespace ViewId {
+
+inline constexpr int Home = 157;
+inline constexpr int RiderNoticeBoard = 32959; ///< these three show the home page afresh each time
+inline constexpr int HomeMenu2 = 32960;
+inline constexpr int HomeMenu3 = 32961;
+inline constexpr int Board = 156;
+inline constexpr int Customers = 835;
+inline constexpr int Riders = 158;
+inline constexpr int Staff = 160;
+inline constexpr int Notices = 185;
+inline constexpr int TerminalNotices = 222;
+inline constexpr int CompanySettlement = 219;
+inline constexpr int SmsReport = 155;
+inline constexpr int Coin = 280;
+inline constexpr int Insurance = 701;
+inline constexpr int CentreSettlement = 196;
+inline constexpr int Company = 836;
+inline constexpr int SharedSettlement = 203;
+inline constexpr int RiderSettlement = 206;
+
+} // namespace ViewId
 
 /// What the application object answers, whatever screen is on display.
 namespace AppCommand {
@@ -32,6 +57,9 @@ inline constexpr CommandId CustomerAppFaq = 33030;
 /// What the main window answers.
 namespace FrameCommand {
 
+/// 끝내기: the orderly close of the main window, which ends the program.
+inline constexpr CommandId Exit = 57665;
+
 // Main screens
 inline constexpr CommandId HomePage = 32952;
 inline constexpr CommandId OrderBoard = 123;
@@ -62,7 +90,9 @@ inline constexpr CommandId OrganisationHidden = 837;
 inline constexpr CommandId AllCallsPane = 32834;
 inline constexpr CommandId FareSettings = 141;
 inline constexpr CommandId FareList = 248;
+inline constexpr CommandId FareListToggle = 861; ///< the ribbon's own toggle of the fare list
 inline constexpr CommandId CallList = 250;
+inline constexpr CommandId CallListToggle = 1434; ///< the ribbon's own toggle of the received-call list
 inline constexpr CommandId StatusBar = 59393;
 inline constexpr CommandId ResetLayout = 32809;
 
@@ -97,6 +127,9 @@ inline constexpr CommandId TestCall = 712;
 inline constexpr CommandId RestrictRider = 224;
 
 // Tools
+inline constexpr CommandId RiderMap = 463;
+inline constexpr CommandId CidTest = 32963;
+inline constexpr CommandId DeleteRefusals = 32975;
 inline constexpr CommandId Calculator = 466;
 inline constexpr CommandId RemoteControl = 467;
 inline constexpr CommandId MakerHomePage = 32815;
@@ -110,3 +143,171 @@ inline constexpr CommandId Reserved = 32811;
 inline constexpr CommandId DisciplineForm = 32862;
 
 } // namespace FrameCommand
+
+/// The home tab's one button, which asks the office's administrator for remote help. Nothing answers it yet.
+namespace HomeTab {
+inline constexpr CommandId RemoteRequest = 782;
+}
+
+namespace StaffTab {
+
+inline constexpr CommandId DeleteUser = 940;    ///< 접수자 삭제
+inline constexpr CommandId ShowRetired = 279;   ///< 퇴사자
+inline constexpr CommandId Refresh = 177;       ///< 새로 고침
+inline constexpr CommandId UserOrderLog = 1423; ///< 접수자 오더내역
+inline constexpr CommandId ShowDetail = 337;    ///< 상세 정보
+
+} // namespace StaffTab
+
+namespace RiderTab {
+
+inline constexpr int RegisterGroup = 252;
+inline constexpr CommandId Register = 245;
+inline constexpr int SearchGroup = 161;
+inline constexpr CommandId Company = 864;
+inline constexpr CommandId RiderState = 159;
+inline constexpr CommandId SearchKind = 865;
+inline constexpr CommandId SearchWord = 866;
+inline constexpr CommandId Search = 336;
+inline constexpr int ButtonGroup = 349;
+inline constexpr CommandId Restrict = 430;
+inline constexpr CommandId Unrestrict = 437;
+inline constexpr CommandId SendSms = 461;
+inline constexpr CommandId BadRiders = 564;
+inline constexpr CommandId CheckLicence = 565;
+inline constexpr CommandId ChargeAll = 1309;
+inline constexpr CommandId EditRider = 254;
+inline constexpr CommandId Charge = 859;
+inline constexpr CommandId Insurance = 939;
+inline constexpr CommandId InsuranceApplications = 566;
+
+} // namespace RiderTab
+
+namespace RiderSettlementTab {
+
+inline constexpr int SearchGroup = 207;
+inline constexpr CommandId Company = 212;
+inline constexpr CommandId RiderState = 159;
+inline constexpr CommandId Rider = 208;
+inline constexpr CommandId FindRider = 209;
+inline constexpr CommandId Refresh = 210;
+inline constexpr CommandId RiderExcel = 459;
+inline constexpr int QueryGroup = 204;
+/// 입출금 .. 픽업, in the order they stand.
+inline constexpr CommandId Kinds[] = {1186, 301, 302, 303, 304, 305, 306, 307, 308,
+                                      213,  214, 215, 217, 218, 930, 931, 932};
+inline constexpr CommandId Query = 205;
+
+} // namespace RiderSettlementTab
+
+namespace CustomerTab {
+
+inline constexpr int RegisterGroup = 252;
+inline constexpr CommandId Register = 251;
+inline constexpr CommandId Delete = 965;
+inline constexpr int SearchGroup = 168;
+inline constexpr CommandId Company = 864;
+inline constexpr CommandId CustomerGroup = 872;
+inline constexpr CommandId SearchKind = 865;
+inline constexpr CommandId SearchWord = 866;
+inline constexpr CommandId SmsConsent = 867;
+inline constexpr CommandId Grade = 280;
+inline constexpr CommandId CustomerChoice = 868;
+inline constexpr CommandId Search = 336;
+inline constexpr CommandId ConditionSearch = 343;
+inline constexpr CommandId Duplicates = 346;
+inline constexpr CommandId SmsResults = 347;
+inline constexpr int PeriodGroup = 270;
+/// 하루 .. 7 ~ 2달
+inline constexpr CommandId Periods[] = {844, 845, 846, 847, 848, 849, 850, 851, 852};
+inline constexpr CommandId Query = 180;
+inline constexpr int TrendGroup = 839;
+inline constexpr CommandId ReferenceDate = 840;
+inline constexpr CommandId ShowAll = 841, ShowRising = 842, ShowFalling = 843;
+/// 일주일 .. 여섯달
+inline constexpr CommandId TrendPeriods[] = {853, 854, 855, 856, 857, 858};
+inline constexpr int ButtonGroup = 350;
+inline constexpr CommandId Message = 427;
+inline constexpr CommandId ShopMessage = 442;
+inline constexpr CommandId ChangeGroup = 1417;
+inline constexpr CommandId Rename = 862;
+inline constexpr CommandId ChangePay = 863;
+inline constexpr CommandId PrintEnvelope = 1219;
+inline constexpr CommandId WithdrawalLimit = 1221;
+inline constexpr CommandId PrintAccount = 1220;
+inline constexpr CommandId AppNotice = 1375;
+inline constexpr CommandId EditCustomer = 255;
+
+} // namespace CustomerTab
+
+namespace CompanyTab {
+inline constexpr int RegisterGroup = 172;
+inline constexpr CommandId Register = 172;
+} // namespace CompanyTab
+
+namespace CompanySettlementTab {
+
+inline constexpr int QueryGroup = 199;
+inline constexpr CommandId Company = 212;
+inline constexpr CommandId OtherCompany = 221;
+inline constexpr CommandId PayChoice = 220;
+/// 예약 .. SMS, in the order they stand.
+inline constexpr CommandId Kinds[] = {222, 223, 241, 225, 226, 227, 228, 229, 231,
+                                      232, 233, 234, 235, 236, 237, 238, 239, 240};
+inline constexpr CommandId SearchKind = 1208;
+inline constexpr CommandId SearchCompany = 243;
+inline constexpr CommandId SearchWord = 514;
+inline constexpr CommandId CustomerChoice = 515;
+inline constexpr CommandId PayScheme = 516;
+inline constexpr CommandId ShowAll = 869, ShowDeposits = 870, ShowWithdrawals = 871;
+inline constexpr CommandId Query = 205;
+
+} // namespace CompanySettlementTab
+
+namespace CentreSettlementTab {
+
+inline constexpr int CompanyGroup = 574;
+inline constexpr CommandId Company = 864;
+inline constexpr int QueryGroup = 199;
+inline constexpr CommandId WithReorders = 200;
+inline constexpr CommandId Period = 202;
+inline constexpr CommandId Query = 59395;
+
+} // namespace CentreSettlementTab
+
+namespace StatisticsTab {
+inline constexpr int QueryGroup = 204;
+inline constexpr CommandId Query = 205;
+} // namespace StatisticsTab
+
+namespace SmsTab {
+
+inline constexpr int BalanceGroup = 187;
+inline constexpr CommandId Balance = 571;
+inline constexpr CommandId Account = 573;
+inline constexpr CommandId LookUpBalance = 188;
+inline constexpr int CompanyGroup = 574;
+inline constexpr CommandId Company = 864;
+inline constexpr int QueryGroup = 577;
+inline constexpr CommandId TwoOrMore = 197;
+inline constexpr CommandId Query = 180;
+inline constexpr int ButtonGroup = 627;
+inline constexpr CommandId Deposits = 341;
+inline constexpr CommandId ResultCodes = 434;
+inline constexpr CommandId DeadNumbers = 183;
+inline constexpr CommandId CancelReserved = 860;
+inline constexpr CommandId ChangeGroup = 181;
+
+} // namespace SmsTab
+
+namespace NoticeTab {
+inline constexpr int QueryGroup = 190;
+inline constexpr CommandId QueryPeriod = 191;
+inline constexpr CommandId ValidMessages = 194;
+} // namespace NoticeTab
+
+/// The date range that many tabs share.
+namespace DateRange {
+inline constexpr CommandId Start = 581;
+inline constexpr CommandId End = 583;
+} // namespace DateRange

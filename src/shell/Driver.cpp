@@ -8,7 +8,10 @@
 #include "platform/Paths.h"
 #include "shell/CommandIds.h"
 #include "shell/MainFrm.h"
+#include "shell/display/DisplayQueries.h"
+#include "shell/display/DlgColHeight.h"
 #include "shell/frame/FrameQueries.h"
+#include "shell/reports/DlgUserCnt.h"
 #include "shell/signin/DlgLogIn.h"
 #include "shell/startup/Update.h"
 
@@ -101,6 +104,8 @@ bool CDriverApp::SignIn()
     kSavesSignIn.Set(dialog.SavesPassword() ? 1 : 0);
     kSavedPassword.Set(dialog.SavesPassword() ? dialog.Password() : QString());
     m_strUserID = dialog.UserId();
+    // The user's own font for the lists; the company's stands when there is none.
+    LoadUserFont();
     SetApplicationTitle(Format("%s - %s", "주노 대리운전", m_strUserID));
     return true;
 }
@@ -122,6 +127,8 @@ void CDriverApp::DeclareCommands()
     m_commands.On(C::CentreAreaTool, [this] { OnCenterAreaTool(); }).EnabledWhen([this] {
         return m_nOrgLevel == OrgLevel::Company;
     });
+    m_commands.On(C::FontSetting, [this] { EditDeskFont(m_frame.get()); });
+    m_commands.On(C::OrderCountsPerUser, [this] { CDlgUserCnt(IsCentre(), m_frame.get()).Run(); });
     m_commands.Rules(C::ReorderFeeLog).EnabledWhen([this] { return HeadsInGroup() && IsCompanyAdmin(); });
     m_commands.Rules(C::CallMoneyByDay).EnabledWhen([this] { return HeadsInGroup() && IsCompanyAdmin(); });
 }

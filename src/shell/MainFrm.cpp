@@ -6,7 +6,10 @@
 #include "kit/Boxes.h"
 #include "kit/Theme.h"
 #include "kit/frame/StatusBar.h"
+#include "shell/ribbon/MainRibbon.h"
+#include "shell/ribbon/ViewRights.h"
 #include "shell/signin/SignInQueries.h"
+#include "shell/status/MainStatusBar.h"
 
 #include <QCloseEvent>
 
@@ -53,6 +56,8 @@ CMainFrame::CMainFrame(const CommandTarget& applicationCommands, const std::map<
     setCentralWidget(&m_views);
     CreatePanes();
     DeclareCommands();
+    CreateRibbon();
+    SetStatusBar(new CMainStatusBar(theApp.m_strCompanyName, theApp.m_strUserID));
     connect(&m_wndPropertyGrid, &CPanePropertyGrid::NewRequested, this, [this](int ownerViewId) {
         if (m_pActiveView && ownerViewId == m_nViewId)
             m_pActiveView->FillPropertyGrid();
@@ -86,8 +91,39 @@ CMainFrame::~CMainFrame()
 {
     m_pThreadSend.reset();
     Logout();
+    m_router.SetChain({});
     for (auto& [slot, view] : m_pViews)
         delete view;
+}
+
+void CMainFrame::CreateRibbon()
+{
+    m_ribbon = new Ribbon(m_router);
+    setMenuWidget(m_ribbon);
+    m_mainRibbon = std::make_unique<MainRibbon>(
+        *m_ribbon, m_router, [this](int viewId) { OnTabChosen(viewId); },
+        [this](int viewId) {
+            const auto slot = SlotOf(viewId);
+            return slot && m_screens.contains(*slot);
+        });
+    SetChain(nullptr);
+}
+
+void CMainFrame::SetChain(View* view)
+{
+    std::vector<const CommandTarget*> chain;
+    if (view)
+        chain.push_back(&view->Commands());
+    chain.push_back(&m_commands);
+    if (m_mainRibbon)
+        chain.push_back(&m_mainRibbon->Commands());
+    chain.push_back(&m_applicationCommands);
+    m_router.SetChain(std::move(chain));
+}
+
+RibbonTab* CMainFrame::Tab(int viewId) const
+{
+    return m_mainRibbon ? m_mainRibbon->Tab(viewId) : nullptr;
 }
 
 void CMainFrame::CreatePanes()
@@ -131,7 +167,7 @@ void CMainFrame::SwitchView(int viewId)
     m_views.setCurrentWidget(view);
     m_pActiveView = view;
     m_nViewId = viewId;
-    m_router.SetChain({&view->Commands(), &m_commands, &m_applicationCommands});
+    SetChain(view);
     if (previous != view || IsHomePage(viewId))
         view->OnShowView();
     m_router.Refresh();
@@ -148,7 +184,7 @@ void CMainFrame::ShowView(int viewId)
 
 void CMainFrame::OnTabChosen(int viewId)
 {
-    if (MayOpenView(viewId))
+    if (MayShowView(viewId, theApp, theApp))
         ShowView(viewId);
 }
 

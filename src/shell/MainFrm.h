@@ -13,6 +13,9 @@
 #include <QStackedWidget>
 #include <QTimer>
 
+class MainRibbon;
+class Ribbon;
+class RibbonTab;
 class StatusBar;
 class View;
 
@@ -50,6 +53,10 @@ public:
     void ShowView(int viewId);
     /// A ribbon tab that the operator chose: its screen, under the rule of the command that opens the same screen.
     void OnTabChosen(int viewId);
+
+    /// The ribbon tab of a screen, through which its view reads and changes its controls; null when this user has no
+    /// such tab.
+    RibbonTab* Tab(int viewId) const;
 
     /// The status bar that the frame writes to; the frame owns it.
     void SetStatusBar(StatusBar* bar);
@@ -132,11 +139,15 @@ private:
     void Logout();
     void ReplacePoller(QThread::Priority priority);
     void DeclareCommands();
+    void CreateRibbon();
+    void SetChain(View* view);
 
     const CommandTarget& m_applicationCommands;
     const std::map<ViewSlot, ViewFactory> m_screens;
     CommandTarget m_commands;
     CommandRouter m_router;
+    Ribbon* m_ribbon = nullptr;
+    std::unique_ptr<MainRibbon> m_mainRibbon;
     DockingPanes m_paneManager{*this};
     CPanePropertyGrid m_wndPropertyGrid;
     std::unique_ptr<CThreadSend> m_pThreadSend;

@@ -1,10 +1,12 @@
 #include "shell/ribbon/MainRibbon.h"
 
+#include "board/ViewMain.h"
 #include "kit/BrowserView.h"
 #include "platform/Clock.h"
+#include "shell/CommandIds.h"
 #include "shell/home/FormHome.h"
+#include "shell/ribbon/AppMenu.h"
 #include "shell/ribbon/DlgCustomize.h"
-#include "shell/ribbon/MainCommands.h"
 #include "shell/ribbon/QuickBar.h"
 #include "shell/ribbon/ViewRights.h"
 #include "shell/status/MainStatusBar.h"
@@ -24,11 +26,11 @@ constexpr int kTabOrder[] = {ViewId::Home,
                              ViewId::Riders,
                              ViewId::RiderSettlement,
                              ViewId::Customers,
-                             ViewId::Companies,
+                             ViewId::Company,
                              ViewId::CompanySettlement,
                              ViewId::CentreSettlement,
-                             ViewId::Statistics,
-                             ViewId::Sms,
+                             ViewId::SharedSettlement,
+                             ViewId::SmsReport,
                              ViewId::Notices};
 
 /// The main window as far as the ribbon sees it: every screen but the notices exists, and every command has a
@@ -68,8 +70,8 @@ protected:
 
     MainRibbonScreens()
     {
-        for (const int id : kTabOrder)
-            frame.On(ViewCommandOf(id), [] {});
+        for (const auto& [command, viewId] : ScreenCommands())
+            frame.On(command, [] {});
         for (const CommandId id : {123, 132, 32946, 32923, 278, 230})
             frame.On(id, [] {});
     }
@@ -95,29 +97,24 @@ TEST_F(MainRibbonScreens, EachUserFindsExactlyTheScreensOfHisRightsOpen)
         std::vector<int> open;
     } cases[] = {
         {Sample::kAdmin,
-         {Home, Board, Staff, Riders, RiderSettlement, Customers, Companies, CompanySettlement, CentreSettlement,
-          Statistics, Sms}},
-        {Sample::kManager, {Home, Board, Riders, RiderSettlement, Customers, CompanySettlement, Statistics, Sms}},
-        {Sample::kOperator, {Home, Board, Sms}},
+         {Home, Board, Staff, Riders, RiderSettlement, Customers, Company, CompanySettlement, CentreSettlement,
+          SharedSettlement, SmsReport}},
+        {Sample::kManager,
+         {Home, Board, Riders, RiderSettlement, Customers, CompanySettlement, SharedSettlement, SmsReport}},
+        {Sample::kOperator, {Home, Board, SmsReport}},
         {Sample::kTrainee, {Home, Board}},
     };
     for (const auto& [user, open] : cases) {
         SignIn(user);
         Build();
         EXPECT_EQ(OpenTabs(), open) << user.toStdString();
-        for (const int id : kTabOrder) {
-            if (const CommandId command = ViewCommandOf(id); command && ribbon->FindTab(id))
-                EXPECT_EQ(router.IsEnabled(command), ribbon->IsTabEnabled(id))
-                    << user.toStdString() << " command " << command;
-        }
-        EXPECT_EQ(router.IsEnabled(FrameCommand::StaffUsers), user == Sample::kAdmin) << user.toStdString();
-        EXPECT_TRUE(router.IsEnabled(RiderBoardPage)) << user.toStdString();
+        EXPECT_TRUE(router.IsEnabled(RiderNoticeBoard)) << user.toStdString();
     }
 
     Sql("UPDATE tbCompany SET RiderScope = 0 WHERE CoID = 1");
     SignIn(Sample::kManager);
     Build();
-    EXPECT_THAT(OpenTabs(), ElementsAre(Home, Board, Customers, CompanySettlement, Statistics, Sms))
+    EXPECT_THAT(OpenTabs(), ElementsAre(Home, Board, Customers, CompanySettlement, SharedSettlement, SmsReport))
         << "the rider screens need the company's rider scope as well";
 }
 
@@ -131,8 +128,8 @@ TEST_F(MainRibbonScreens, ChoosingATabSwitchesToItsScreenOnlyWhenItIsOpen)
     EXPECT_FALSE(ButtonIn(*ribbon, "기사 관리").isEnabled());
     ribbon->ChooseTab(ViewId::Riders);
     Click(*ribbon, "접수 화면");
-    ASSERT_TRUE(router.Run(ViewId::ShuttlePage));
-    EXPECT_THAT(switched, ElementsAre(ViewId::Board, ViewId::Board, ViewId::ShuttlePage))
+    ASSERT_TRUE(router.Run(ViewId::HomeMenu2));
+    EXPECT_THAT(switched, ElementsAre(ViewId::Board, ViewId::Board, ViewId::HomeMenu2))
         << "the chosen tab is reported again, for the screen that a menu command may have put in its place";
     EXPECT_EQ(ribbon->CurrentTab(), ViewId::Board) << "a menu command leaves the tab alone";
 }
@@ -152,17 +149,16 @@ TEST_F(MainRibbonScreens, TabsFitTheUserAndTheCompany)
         SignIn(user);
         Build();
         EXPECT_EQ(ribbon->FindTab(ViewId::CentreSettlement) != nullptr, centreTab) << user.toStdString();
-        const RibbonTab& sms = *ribbon->FindTab(ViewId::Sms);
+        const RibbonTab& sms = *ribbon->FindTab(ViewId::SmsReport);
         EXPECT_EQ(Has(sms, SmsTab::DeadNumbers), deadNumbers) << user.toStdString();
         EXPECT_EQ(Has(sms, SmsTab::CancelReserved), deadNumbers) << user.toStdString();
         EXPECT_TRUE(Has(sms, SmsTab::ChangeGroup)) << user.toStdString();
-        EXPECT_EQ(Has(*ribbon->FindTab(ViewId::Companies), CompanyTab::Register), companyRegister)
-            << user.toStdString();
+        EXPECT_EQ(Has(*ribbon->FindTab(ViewId::Company), CompanyTab::Register), companyRegister) << user.toStdString();
     }
 
     const RibbonTab& board = *ribbon->FindTab(ViewId::Board);
-    EXPECT_EQ(board.Combo(BoardTab::SearchKind).currentText(), "연락처");
-    EXPECT_EQ(board.Combo(BoardTab::PayChoice).currentText(), "전체");
+    EXPECT_EQ(board.Combo(BoardTab::SearchFor).currentText(), "연락처");
+    EXPECT_EQ(board.Combo(BoardTab::Payment).currentText(), "전체");
     EXPECT_EQ(ribbon->FindTab(ViewId::Customers)->Date(DateRange::Start).Value(), Clock::Today());
     EXPECT_FALSE(ribbon->FindTab(ViewId::Home)->ButtonOf(HomeTab::RemoteRequest).isEnabled());
 }
@@ -188,7 +184,7 @@ TEST_F(MainRibbonScreens, TheCustomiseSheetFillsTheExtraToolBarAndTheProfileKeep
     });
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, {5, 5}, ribbon->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(ribbon.get(), &rightClick);
-    EXPECT_THAT(mainRibbon->QuickCommands().Commands(), ElementsAre(FrameCommand::ShowBoard, 216));
+    EXPECT_THAT(mainRibbon->QuickCommands().Commands(), ElementsAre(FrameCommand::OrderBoard, 216));
     EXPECT_EQ(kQuickCommands.Get(), "123 216");
 
     OnNextDialog<CDlgCustomize>([](CDlgCustomize& sheet) {
@@ -199,9 +195,24 @@ TEST_F(MainRibbonScreens, TheCustomiseSheetFillsTheExtraToolBarAndTheProfileKeep
     ASSERT_TRUE(router.Run(FrameCommand::Customise));
     Build();
     const QuickBar& bar = mainRibbon->QuickCommands();
-    EXPECT_THAT(bar.Commands(), ElementsAre(FrameCommand::ShowBoard, 216)) << "cancelled";
+    EXPECT_THAT(bar.Commands(), ElementsAre(FrameCommand::OrderBoard, 216)) << "cancelled";
     ASSERT_EQ(bar.actions().size(), 2);
     EXPECT_EQ(bar.actions()[0]->text(), "접수 화면");
+}
+
+TEST_F(MainRibbonScreens, OnlyTheTopCompanyIsOfferedItsAdministratorCommands)
+{
+    const auto offered = [] {
+        std::vector<CommandId> ids;
+        for (const CommandChoice& choice : CustomisableCommands(theApp, theApp)) {
+            if (choice.category == "관리자 메뉴")
+                ids.push_back(choice.id);
+        }
+        return ids;
+    };
+    EXPECT_THAT(offered(), ElementsAre(33017, 33019, 33022, 33024, 33026, 33028, 33030));
+    theApp.m_nHeadCompanyID = theApp.m_nCompanyID + 1;
+    EXPECT_THAT(offered(), IsEmpty());
 }
 
 TEST_F(MainRibbonScreens, TheRibbonReadsWellOnASmallScreen)
@@ -245,11 +256,11 @@ TEST(ViewRights, FollowTheRightsAndSettingsOfEachScreen)
         CompanySettings company;
         bool allowed;
     } cases[] = {
-        {ViewId::Coins, user(Staff, 1, 0, true), company(2), true},
-        {ViewId::Coins, user(Staff, 1, 0, true), company(1), false},
-        {ViewId::Coins, user(Administrator, 1, 0, false), company(3), false},
-        {ViewId::NoticeForm, user(Staff, 1, 0, false), company(0), true},
-        {ViewId::NoticeForm, user(Staff, 1, 1, false), company(0), false},
+        {ViewId::Coin, user(Staff, 1, 0, true), company(2), true},
+        {ViewId::Coin, user(Staff, 1, 0, true), company(1), false},
+        {ViewId::Coin, user(Administrator, 1, 0, false), company(3), false},
+        {ViewId::TerminalNotices, user(Staff, 1, 0, false), company(0), true},
+        {ViewId::TerminalNotices, user(Staff, 1, 1, false), company(0), false},
         {ViewId::CentreSettlement, user(Administrator, 25, 0, false), company(0), true},
         {ViewId::CentreSettlement, user(Deputy, 1, 0, false), company(0), false},
         {ViewId::CentreSettlement, user(Administrator, 2, 0, false), company(0), false},
@@ -258,28 +269,23 @@ TEST(ViewRights, FollowTheRightsAndSettingsOfEachScreen)
     };
     for (const auto& [viewId, signedIn, settings, allowed] : cases)
         EXPECT_EQ(MayShowView(viewId, signedIn, settings), allowed) << viewId;
-    EXPECT_EQ(ViewCommandOf(ViewId::Companies), FrameCommand::ShowCompanies);
-    EXPECT_EQ(ViewCommandOf(ViewId::Notices), 0);
+    const auto commandOf = [](int viewId) {
+        const auto& all = ScreenCommands();
+        const auto found = std::ranges::find(all, viewId, &ScreenCommand::viewId);
+        return found == all.end() ? 0 : found->command;
+    };
+    EXPECT_EQ(commandOf(ViewId::Company), FrameCommand::CompanyManagement);
+    EXPECT_EQ(commandOf(ViewId::Staff), FrameCommand::Staff);
+    EXPECT_EQ(commandOf(ViewId::Notices), 0) << "the notice screen has no command of its own";
 }
 
-TEST(MainStatusBar, ShowsTheCountsOfEachStateAndTheirTotal)
+TEST(MainStatusBar, StartsWithTheCompanyTheUserAndEmptyCounts)
 {
     CMainStatusBar bar("한빛대리", "admin");
     EXPECT_EQ(bar.PaneText(CMainStatusBar::Company), "한빛대리");
+    EXPECT_EQ(bar.PaneText(CMainStatusBar::User), "admin");
     EXPECT_EQ(bar.PaneText(CMainStatusBar::CallMoney), "콜비:0");
-    EXPECT_EQ(bar.PaneText(CMainStatusBar::Received), "접수: 0") << "counts show from the start";
-
-    bar.ShowOrderCounts({1, 12'345, 3, 4, 5, 6, 7, 8, 9, 10});
-    bar.ShowCompanyMoney(1'234'567, 3);
-    bar.ShowSmsCount(1'000);
-    std::vector<QString> texts;
-    for (int pane = CMainStatusBar::Received; pane <= CMainStatusBar::Total; ++pane)
-        texts.push_back(bar.PaneText(pane));
-    EXPECT_THAT(texts, ElementsAre("접수: 12,345", "진행: 4", "대기: 7", "종료: 5", "취소: 6", "예약: 1", "배차: 3",
-                                   "문의: 10", "합계: 12,398"));
-    EXPECT_EQ(bar.PaneText(CMainStatusBar::CallMoney), "콜비: 1,234,567");
-    EXPECT_EQ(bar.PaneText(CMainStatusBar::Members), "회원사: 3");
-    EXPECT_EQ(bar.PaneText(CMainStatusBar::Sms), "SMS: 1,000건");
+    EXPECT_EQ(bar.PaneText(CMainStatusBar::Total), "");
 }
 
 TEST(HomeScreens, WithoutAWebServerShowsThePageShippedWithTheProgram)

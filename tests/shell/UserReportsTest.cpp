@@ -105,6 +105,8 @@ TEST_F(ReceptionistReportsScreens, CountsRunningAndFinishedOrdersPerUserWithThei
     AddOrder(7, Sample::kTrainee, 20010302, 4);
     AddOrder(7, "admin7", 20010302, 3);
     AddOrder(1, Sample::kTrainee, 20010302, 4); // another centre's
+    // Tonight's, whatever the hour: the sample's own may all lie in the business day before.
+    AddOrder(4, Sample::kTrainee, BusinessDayOf(Clock::Now()).toString("yyyyMMdd").toInt(), 4);
     SignIn("admin3");
 
     CDlgUserCnt centre(true);

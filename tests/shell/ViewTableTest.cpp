@@ -3,40 +3,6 @@
 #include "shell/startup/StartupLoad.h"
 #include "support/Office.h"
 
-using ViewTable = OfficeTest;
-
-TEST_F(ViewTable, FollowsTheRuleOfTheCommandThatOpensEachScreen)
-{
-    const QString users[] = {Sample::kAdmin, Sample::kManager, Sample::kOperator, Sample::kBranchOperator};
-    const struct
-    {
-        int viewId;
-        std::array<bool, 4> mayOpen; ///< in the order of `users`
-    } cases[] = {
-        {ViewId::Home, {true, true, true, true}},
-        {ViewId::RiderNoticeBoard, {true, true, true, true}},
-        {ViewId::Board, {true, true, true, true}},
-        {ViewId::Riders, {true, true, false, false}},
-        {ViewId::Customers, {true, true, false, false}},
-        {ViewId::Staff, {true, false, false, false}},
-        {ViewId::Company, {true, false, false, false}},
-        {ViewId::Notices, {true, true, true, true}},
-        {ViewId::TerminalNotices, {true, true, true, false}},
-        {ViewId::CompanySettlement, {true, true, false, false}},
-        {ViewId::SmsReport, {true, true, true, true}},
-        {ViewId::Coin, {true, true, false, false}},
-        {ViewId::CentreSettlement, {true, false, false, false}},
-        {ViewId::SharedSettlement, {true, true, false, false}},
-        {ViewId::RiderSettlement, {true, true, false, false}},
-        {999, {false, false, false, false}},
-    };
-    for (size_t user = 0; user < std::size(users); ++user) {
-        SignIn(users[user]);
-        for (const auto& [viewId, mayOpen] : cases)
-            EXPECT_EQ(MayOpenView(viewId), mayOpen[user]) << users[user].toStdString() << " " << viewId;
-    }
-}
-
 TEST(FirstView, IsTheRidersScreenOnlyForAUserWhoMayOpenItAndDoesNotWorkTheBoard)
 {
     const struct

@@ -152,6 +152,13 @@ DateField::DateField() : QDateEdit(Clock::Today())
     setCalendarPopup(true);
 }
 
+QSize DateField::sizeHint() const
+{
+    QSize size = QDateEdit::sizeHint();
+    size.setWidth(std::max(size.width(), fontMetrics().horizontalAdvance("0000-00-00") + 36));
+    return size;
+}
+
 QDate DateField::Value() const
 {
     return date();

@@ -189,6 +189,9 @@ public:
     QDate Value() const;
     void SetValue(QDate value);
     void OnChange(std::function<void()> handler);
+
+    /// Room for the whole date beside the drop-down button, whatever the style asks for.
+    QSize sizeHint() const override;
 };
 
 /// Hours and minutes; now at first.

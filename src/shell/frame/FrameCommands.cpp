@@ -1,39 +1,24 @@
 // The main window's commands: the main screens, the panes and the tools. A command whose screen the program does not
 // have yet keeps its enable rule and no handler, and so shows disabled.
+#include "board/ViewMain.h"
 #include "controls/workspace/View.h"
 #include "core/App.h"
 #include "kit/frame/StatusBar.h"
 #include "platform/Desktop.h"
 #include "shell/CommandIds.h"
 #include "shell/MainFrm.h"
+#include "shell/auth/DlgAuth.h"
+#include "shell/display/DlgColor.h"
+#include "shell/display/DlgFontChange.h"
+#include "shell/history/DlgLoginHistory.h"
 #include "shell/logs/DlgLogExcell.h"
+#include "shell/reports/DlgUserReport.h"
+#include "shell/ribbon/ViewRights.h"
 #include "shell/startup/WebAddresses.h"
 
 namespace {
 
 const Setting<QString> kCalculator{"Tools", "Calculator", "gnome-calculator"};
-
-struct ViewCommandSpec
-{
-    CommandId command;
-    int viewId;
-};
-
-// The commands that bring up a main screen, and the rule of each is that of `MayOpenView`.
-const ViewCommandSpec kViewCommands[] = {
-    {FrameCommand::HomePage, ViewId::Home},
-    {FrameCommand::OrderBoard, ViewId::Board},
-    {FrameCommand::Riders, ViewId::Riders},
-    {FrameCommand::Customers, ViewId::Customers},
-    {FrameCommand::Staff, ViewId::Staff},
-    {FrameCommand::CentreSettlement, ViewId::CentreSettlement},
-    {FrameCommand::CompanySettlement, ViewId::CompanySettlement},
-    {FrameCommand::RiderSettlement, ViewId::RiderSettlement},
-    {FrameCommand::SharedSettlement, ViewId::SharedSettlement},
-    {FrameCommand::SmsResults, ViewId::SmsReport},
-    {FrameCommand::TerminalNotices, ViewId::TerminalNotices},
-    {FrameCommand::Deposits, ViewId::Coin},
-};
 
 bool IsAdminOrDeputy()
 {
@@ -48,7 +33,8 @@ void CMainFrame::DeclareCommands()
     const auto shows = [this](int viewId) {
         return [this, viewId] { return SlotOf(viewId) && FindView(viewId) && FindView(viewId) == m_pActiveView; };
     };
-    for (const auto& [command, viewId] : kViewCommands) {
+    // The commands that bring up a main screen obey the rule of that screen, which its ribbon tab obeys too.
+    for (const auto& [command, viewId] : ScreenCommands()) {
         const bool hasScreen = m_screens.contains(*SlotOf(viewId));
         Command& rules = hasScreen
                              ? m_commands.On(command,
@@ -58,7 +44,7 @@ void CMainFrame::DeclareCommands()
                                                  ShowView(viewId);
                                              })
                              : m_commands.Rules(command);
-        rules.EnabledWhen([viewId] { return MayOpenView(viewId); }).CheckedWhen(shows(viewId));
+        rules.EnabledWhen([viewId] { return MayShowView(viewId, theApp, theApp); }).CheckedWhen(shows(viewId));
     }
     // The insurance screen (32849) opens only behind its own password window, which comes with it.
     m_commands.Rules(C::StaffMenu)
@@ -98,17 +84,42 @@ void CMainFrame::DeclareCommands()
         .EnabledWhen([this] { return m_wndStatusBar && theApp.MayShowStatusBar(); })
         .CheckedWhen([this] { return m_wndStatusBar && m_wndStatusBar->isVisible(); });
     m_commands.On(C::ResetLayout, [this] { OnResetLayout(); });
+    m_commands.On(C::Exit, [this] { close(); });
 
     // Dialogs
-    for (const CommandId command : {C::CompanyInfo, C::FareSettings, C::CancelReasons, C::StateColours, C::CallBranches,
-                                    C::RiderLog, C::SignInLog})
+    for (const CommandId command : {C::CompanyInfo, C::FareSettings, C::CancelReasons, C::CallBranches, C::RiderLog})
         m_commands.Rules(command).EnabledWhen(IsAdminOrDeputy);
+    m_commands
+        .On(C::StateColours,
+            [this] {
+                auto* board = qobject_cast<CViewMain*>(m_pActiveView);
+                if (CDlgColor(this).Run() && board)
+                    board->RebuildRows();
+            })
+        .EnabledWhen(IsAdminOrDeputy);
+    m_commands
+        .On(C::SignInLog,
+            [this] {
+                CDlgLoginHistory dialog(this);
+                dialog.LoadRunLog();
+                dialog.Run();
+            })
+        .EnabledWhen(IsAdminOrDeputy);
+    m_commands.On(C::ListFont, [this] { CDlgFontChange(this).Run(); });
+    m_commands.On(C::ReceptionistReport, [this] { CDlgUserReport(this).Run(); });
     m_commands.On(C::ExcelLog, [this] { CDlgLogExcell(this).Run(); }).EnabledWhen(IsAdminOrDeputy);
     m_commands.Rules(C::SendSms).EnabledWhen([] { return theApp.MaySendSms(); });
     m_commands.Rules(C::NewOrder).EnabledWhen([this] { return m_bNewOrderRight && theApp.MayTakeCalls(); });
-    m_commands.Rules(C::PcAuthorisation).EnabledWhen([] {
-        return (theApp.HeadsInGroup() || theApp.m_nCompanyID == theApp.SituationRoomId()) && theApp.IsCompanyAdmin();
-    });
+    m_commands
+        .On(C::PcAuthorisation,
+            [this] {
+                if (theApp.HeadsInGroup())
+                    CDlgAuth(theApp.GetInGroupMasterPhone(), this).Run();
+            })
+        .EnabledWhen([] {
+            return (theApp.HeadsInGroup() || theApp.m_nCompanyID == theApp.SituationRoomId()) &&
+                   theApp.IsCompanyAdmin();
+        });
     m_commands.Rules(C::CentreCompanySettings).EnabledWhen([] { return theApp.IsCentre(); });
     m_commands.Rules(C::InGroupWithdrawal).EnabledWhen([] { return theApp.IsCompanyAdmin() && theApp.HeadsInGroup(); });
     for (const CommandId command : {C::CallMoneyTransfer, C::BulkSms, C::RestrictRider})

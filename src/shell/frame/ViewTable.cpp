@@ -1,6 +1,36 @@
 #include "shell/frame/ViewTable.h"
 
-#include "core/App.h"
+#include "board/ViewMain.h"
+#include "shell/MainFrm.h"
+#include "shell/home/FormHome.h"
+#include "shell/staff/ViewUser.h"
+
+namespace {
+
+/// A screen with its ribbon tab; none when this user has no such tab.
+template <class V>
+View* WithTab(CMainFrame& frame, void (*follow)(CMainFrame&, V&) = nullptr)
+{
+    RibbonTab* tab = frame.Tab(V::kViewId);
+    if (!tab)
+        return nullptr;
+    auto* view = new V(*tab);
+    if (follow)
+        follow(frame, *view);
+    return view;
+}
+
+/// The board follows the change log through the frame.
+void ConnectBoard(CMainFrame& frame, CViewMain& board)
+{
+    QObject::connect(&frame, &CMainFrame::OrderChanged, &board,
+                     [&board](int orderId, bool isNew) { board.UpdateOrderRow(isNew, orderId); });
+    QObject::connect(&frame, &CMainFrame::OrdersReloaded, &board, &CViewMain::RebuildRows);
+    QObject::connect(&frame, &CMainFrame::CompaniesReloaded, &board, &CViewMain::FillCompanyCombos);
+    QObject::connect(&frame, &CMainFrame::WaitingMinutesDue, &board, &CViewMain::UpdateWaitingMinutes);
+}
+
+} // namespace
 
 std::optional<ViewSlot> SlotOf(int viewId)
 {
@@ -37,35 +67,13 @@ bool IsHomePage(int viewId)
     return SlotOf(viewId) == ViewSlot::Home;
 }
 
-bool MayOpenView(int viewId)
-{
-    const auto slot = SlotOf(viewId);
-    if (!slot)
-        return false;
-    switch (*slot) {
-    case ViewSlot::Home:
-    case ViewSlot::Board:
-    case ViewSlot::Insurance: // its own password stands before it
-        return true;
-    case ViewSlot::Riders: return theApp.MayManageRiders() && theApp.RiderScope() > 0;
-    case ViewSlot::Customers: return theApp.MayManageCustomers();
-    case ViewSlot::Staff:
-    case ViewSlot::Company: return theApp.IsCompanyAdmin();
-    case ViewSlot::Notices: return viewId != ViewId::TerminalNotices || theApp.CallBranchId() == 0;
-    case ViewSlot::CompanySettlement: return theApp.MayViewCompanySettlement();
-    case ViewSlot::SmsReport: return theApp.MaySendSms();
-    case ViewSlot::Coin: return theApp.RiderMoneyMode() > 1 && theApp.MayManageRiders();
-    case ViewSlot::CentreSettlement:
-        return theApp.IsCompanyAdmin() && (theApp.m_nCompanyID == 1 || theApp.m_nCompanyID == 25);
-    case ViewSlot::SharedSettlement: return theApp.MayViewSharedSettlement() && theApp.HasSharedSettlement();
-    case ViewSlot::RiderSettlement: return theApp.MayViewRiderSettlement() && theApp.RiderScope() > 0;
-    }
-    return false;
-}
-
 const std::map<ViewSlot, ViewFactory>& ViewFactories()
 {
-    // One line for each screen that the program has: {ViewSlot::Staff, [](CMainFrame& frame) { return new …; }}.
-    static const std::map<ViewSlot, ViewFactory> factories;
+    // One line for each screen that the program has.
+    static const std::map<ViewSlot, ViewFactory> factories{
+        {ViewSlot::Home, [](CMainFrame&) -> View* { return new CFormHome; }},
+        {ViewSlot::Board, [](CMainFrame& frame) { return WithTab<CViewMain>(frame, ConnectBoard); }},
+        {ViewSlot::Staff, [](CMainFrame& frame) { return WithTab<CViewUser>(frame); }},
+    };
     return factories;
 }

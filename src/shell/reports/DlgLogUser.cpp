@@ -13,7 +13,7 @@ CDlgLogUser::CDlgLogUser(const QString& userId, QWidget* parent)
     m_list.SetColumns(OrderLogColumns());
     m_list.SetFitToWidth(true);
     SetBody(Column{Row{"기간", m_from, "~", m_to, &m_search, Stretch, RejectButton("닫기")}, m_list});
-    resize(720, 480);
+    resize(860, 480);
     m_search.OnClick([this] { OnSearch(); });
     LoadUserLog(m_strUserID);
 }

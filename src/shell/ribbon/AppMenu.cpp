@@ -1,7 +1,9 @@
 #include "shell/ribbon/AppMenu.h"
 
+#include "core/CompanySettings.h"
+#include "core/SignedInUser.h"
+#include "shell/CommandIds.h"
 #include "shell/ribbon/CommandIcons.h"
-#include "shell/ribbon/MainCommands.h"
 #include "shell/ribbon/ViewRights.h"
 
 #include <QRegularExpression>
@@ -43,14 +45,14 @@ std::vector<MenuItem> MainMenuItems()
             MenuItem::Separator(), Item(32843, "직원별 접수 건수 조회")}},
           {"업무관리",
            {Item(32824, "불량 기사 관리"), Item(32817, "콜지사 관리(&M)"), Item(32823, "컴퓨터 인증 관리"),
-            Item(32898, "센터 조직도"), Item(ViewId::RiderBoardPage, "기사 게시판"),
-            Item(ViewId::ShuttlePage, "순환차량 관리"), Item(ViewId::FareTablePage, "요금표 관리")}},
+            Item(32898, "센터 조직도"), Item(ViewId::RiderNoticeBoard, "기사 게시판"),
+            Item(ViewId::HomeMenu2, "순환차량 관리"), Item(ViewId::HomeMenu3, "요금표 관리")}},
           {"수신거부관리", {Item(FrameCommand::DeleteRefusals, "수신거부 삭제")}}}},
         {"출력(&P)",
          {Item(57607, "인쇄...\tCtrl+P(&P)"), Item(57609, "인쇄 미리 보기(&V)"), Item(57606, "프린터 설정(&R)..."),
           Item(187, "엑셀 실행"), Item(189, "엑셀파일 저장")}},
         Item(FrameCommand::CidTest, "CID 테스트"),
-        Item(57665, "끝내기(&X)"),
+        Item(FrameCommand::Exit, "끝내기(&X)"),
     };
 }
 
@@ -59,25 +61,36 @@ const std::vector<MenuItem>& HiddenMenus()
 {
     static const std::vector<MenuItem> menus{
         {"관리화면(&A)",
-         {Item(FrameCommand::ShowHome, "홈 화면"), Item(FrameCommand::ShowBoard, "접수 화면(&O)"),
-          Item(FrameCommand::ShowRiders, "기사 관리(&R)"), Item(FrameCommand::ShowCustomers, "고객 관리(&C)"),
-          Item(FrameCommand::ShowStaff, "접수자 관리"), Item(FrameCommand::ShowCompanies, "회사 관리"),
-          Item(FrameCommand::ShowCoins, "입금 관리(&I)"), Item(FrameCommand::ShowPdaNotices, "PDA 공지사항")}},
+         {Item(FrameCommand::HomePage, "홈 화면"), Item(FrameCommand::OrderBoard, "접수 화면(&O)"),
+          Item(FrameCommand::Riders, "기사 관리(&R)"), Item(FrameCommand::Customers, "고객 관리(&C)"),
+          Item(FrameCommand::Staff, "접수자 관리"), Item(FrameCommand::CompanyManagement, "회사 관리"),
+          Item(FrameCommand::Deposits, "입금 관리(&I)"), Item(FrameCommand::TerminalNotices, "PDA 공지사항")}},
         {"통계 및 정산(&R)",
-         {Item(FrameCommand::ShowCompanySettlement, "회사 정산(&T)"),
-          Item(FrameCommand::ShowRiderSettlement, "기사 정산(&R)"),
-          Item(FrameCommand::ShowSharedSettlement, "공유 정산(&C)"),
-          Item(FrameCommand::ShowCentreSettlement, "센터 정산"), Item(32942, "접수자별 통계")}},
+         {Item(FrameCommand::CompanySettlement, "회사 정산(&T)"), Item(FrameCommand::RiderSettlement, "기사 정산(&R)"),
+          Item(FrameCommand::SharedSettlement, "공유 정산(&C)"), Item(FrameCommand::CentreSettlement, "센터 정산"),
+          Item(32942, "접수자별 통계")}},
         {"공지 및 SMS(&M)",
-         {Item(157, "SMS 전송"), Item(276, "대량문자전송"), Item(FrameCommand::ShowSmsResults, "SMS 결과 조회")}},
+         {Item(157, "SMS 전송"), Item(276, "대량문자전송"), Item(FrameCommand::SmsResults, "SMS 결과 조회")}},
         {"보조창(&V)", {Item(32809, "보조창 초기화")}},
         {"관리자(&A)",
          {Item(32902, "센터 소속사 환경 설정"), Item(32904, "콜비 출금 요청 - 인그룹"),
           Item(283, "PDA 프로그램 다운로드")}},
         {"도움말(&H)",
-         {Item(FrameCommand::About, "정보"), Item(32815, "홈페이지 이동"), Item(32818, "KTF사용가능기종...")}},
+         {Item(AppCommand::About, "정보"), Item(32815, "홈페이지 이동"), Item(32818, "KTF사용가능기종...")}},
     };
     return menus;
+}
+
+/// The top company's own administrator commands.
+const MenuItem& AdministratorMenu()
+{
+    static const MenuItem menu{
+        "관리자 메뉴",
+        {Item(AppCommand::Dividends, "수익 배당금 설정"), Item(AppCommand::ShopItems, "상점아이템 등록"),
+         Item(AppCommand::CentreAreaTool, "콜센타 지역 설정"), Item(AppCommand::CustomerAppPopups, "고객앱 팝업공지"),
+         Item(AppCommand::CustomerAppBanners, "고객앱 배너관리"), Item(AppCommand::RiderAppBanners, "기사앱 배너관리"),
+         Item(AppCommand::CustomerAppFaq, "고객앱 FAQ관리")}};
+    return menu;
 }
 
 /// "인쇄...\tCtrl+P(&P)" reads "인쇄..." on a button.
@@ -105,14 +118,15 @@ Menu ApplicationMenu()
     return Menu(MainMenuItems());
 }
 
-std::vector<CommandChoice> CustomisableCommands(const SignedInUser& user)
+std::vector<CommandChoice> CustomisableCommands(const SignedInUser& user, const CompanySettings& company)
 {
     std::vector<CommandChoice> choices;
     Collect("메인메뉴", MainMenuItems(), choices);
     for (const MenuItem& menu : HiddenMenus())
         Collect(ButtonText(menu.text), menu.items, choices);
+    if (user.m_nCompanyID == company.m_nHeadCompanyID)
+        Collect(AdministratorMenu().text, AdministratorMenu().items, choices);
     if (!HasCentreSettlement(user))
-        std::erase_if(choices,
-                      [](const CommandChoice& choice) { return choice.id == FrameCommand::ShowCentreSettlement; });
+        std::erase_if(choices, [](const CommandChoice& choice) { return choice.id == FrameCommand::CentreSettlement; });
     return choices;
 }

@@ -2,6 +2,7 @@
 
 #include "kit/commands/Menu.h"
 
+struct CompanySettings;
 struct SignedInUser;
 
 /// The drop-down of the ribbon's application button.
@@ -17,5 +18,5 @@ struct CommandChoice
 };
 
 /// Every command of the main menus, those that no bar shows among them, in menu order and each once. The centre
-/// settlement is left out for those whom it does not concern.
-std::vector<CommandChoice> CustomisableCommands(const SignedInUser& user);
+/// settlement is left out for those whom it does not concern; the administrator commands are only for the top company.
+std::vector<CommandChoice> CustomisableCommands(const SignedInUser& user, const CompanySettings& company);

@@ -1,32 +1,13 @@
 #include "shell/ribbon/MainRibbon.h"
 
 #include "core/App.h"
+#include "shell/CommandIds.h"
 #include "shell/ribbon/AppMenu.h"
 #include "shell/ribbon/CommandIcons.h"
 #include "shell/ribbon/DlgCustomize.h"
-#include "shell/ribbon/MainCommands.h"
 #include "shell/ribbon/MainTabs.h"
 #include "shell/ribbon/QuickBar.h"
 #include "shell/ribbon/ViewRights.h"
-
-namespace {
-
-/// The screens whose commands bring them up, for the rules those commands share with the tabs.
-constexpr int kScreens[] = {ViewId::Home,
-                            ViewId::Board,
-                            ViewId::Staff,
-                            ViewId::Riders,
-                            ViewId::RiderSettlement,
-                            ViewId::Customers,
-                            ViewId::Companies,
-                            ViewId::CompanySettlement,
-                            ViewId::CentreSettlement,
-                            ViewId::Statistics,
-                            ViewId::Sms,
-                            ViewId::NoticeForm,
-                            ViewId::Coins};
-
-} // namespace
 
 MainRibbon::MainRibbon(Ribbon& ribbon, CommandRouter& router, std::function<void(int viewId)> switchView,
                        std::function<bool(int viewId)> viewExists)
@@ -38,17 +19,14 @@ MainRibbon::MainRibbon(Ribbon& ribbon, CommandRouter& router, std::function<void
         m_ribbon.AddTab(tab.id, tab.caption, tab.colour, tab.groups);
         m_tabIds.push_back(tab.id);
     }
-    m_ribbon.AddCornerButton(RibbonControl::Small(FrameCommand::About, "정보", CommandIcon(FrameCommand::About))
+    m_ribbon.AddCornerButton(RibbonControl::Small(AppCommand::About, "정보", CommandIcon(AppCommand::About))
                                  .Described("프로그램 정보, 버전 번호, 저작권을 표시합니다."));
-    m_quickBar = new QuickBar(router, CustomisableCommands(theApp));
+    m_quickBar = new QuickBar(router, CustomisableCommands(theApp, theApp));
     m_ribbon.SetQuickAccess(m_quickBar);
     m_ribbon.SetContextMenu(Menu{{FrameCommand::Customise, "사용자 정의...", "configure-toolbars"}});
 
-    for (const int viewId : kScreens) {
-        m_commands.Rules(ViewCommandOf(viewId)).EnabledWhen([this, viewId] { return MayOpen(viewId); });
-    }
-    m_commands.Rules(FrameCommand::StaffUsers).EnabledWhen([] { return theApp.IsCompanyAdmin(); });
-    for (const int page : {ViewId::RiderBoardPage, ViewId::ShuttlePage, ViewId::FareTablePage}) {
+    // The commands that bring up the other screens are the main window's, under the same rule as the tabs.
+    for (const int page : {ViewId::RiderNoticeBoard, ViewId::HomeMenu2, ViewId::HomeMenu3}) {
         m_commands.On(page, [this, page] { m_switchView(page); }).EnabledWhen([this, page] { return MayOpen(page); });
     }
     m_commands.On(FrameCommand::Customise, [this] { OnCustomize(); });

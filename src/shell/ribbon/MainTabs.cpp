@@ -1,10 +1,12 @@
 #include "shell/ribbon/MainTabs.h"
 
+#include "board/ViewMain.h"
 #include "core/CompanySettings.h"
 #include "core/SignedInUser.h"
+#include "shell/CommandIds.h"
 #include "shell/ribbon/CommandIcons.h"
-#include "shell/ribbon/MainCommands.h"
 #include "shell/ribbon/ViewRights.h"
+#include "shell/staff/ViewUser.h"
 
 namespace {
 
@@ -47,13 +49,13 @@ RibbonGroup OtherGroup(std::initializer_list<CommandId> ids)
 {
     static const std::map<CommandId, Control> kOthers{
         {ViewCommand::AllRiders, Big(ViewCommand::AllRiders, "전체 기사")},
-        {FrameCommand::FareList, Big(FrameCommand::FareList, "요금표")},
-        {FrameCommand::PhoneBook, Big(FrameCommand::PhoneBook, "전화 번호부")},
-        {FrameCommand::CallList, Big(FrameCommand::CallList, "수신 목록")},
+        {FrameCommand::FareListToggle, Big(FrameCommand::FareListToggle, "요금표")},
+        {FrameCommand::PhoneBookRibbon, Big(FrameCommand::PhoneBookRibbon, "전화 번호부")},
+        {FrameCommand::CallListToggle, Big(FrameCommand::CallListToggle, "수신 목록")},
         {FrameCommand::RiderMap, Big(FrameCommand::RiderMap, "기사 관제")},
-        {FrameCommand::NoticeBoard, Big(FrameCommand::NoticeBoard, "게시판")},
+        {FrameCommand::NoticesRibbon, Big(FrameCommand::NoticesRibbon, "게시판")},
         {FrameCommand::Calculator, Big(FrameCommand::Calculator, "계산기")},
-        {FrameCommand::RemoteSupport, Big(FrameCommand::RemoteSupport, "원격 제어")},
+        {FrameCommand::RemoteControl, Big(FrameCommand::RemoteControl, "원격 제어")},
         {ViewCommand::ExportExcel, Big(ViewCommand::ExportExcel, "엑셀 출력")},
         {ViewCommand::SaveLayout, Big(ViewCommand::SaveLayout, "설정 저장").Described("설정한 항목을 저장합니다.")},
         {ViewCommand::ResetLayout,
@@ -63,7 +65,7 @@ RibbonGroup OtherGroup(std::initializer_list<CommandId> ids)
         {RiderTab::Insurance, Big(RiderTab::Insurance, "보험가입 조회", 60)},
         {RiderTab::InsuranceApplications, Big(RiderTab::InsuranceApplications, "KB손해보험 청약관리", 60)},
         {CustomerTab::EditCustomer, Big(CustomerTab::EditCustomer, "고객정보 수정")},
-        {StaffTab::Details, Big(StaffTab::Details, "상세 정보")},
+        {StaffTab::ShowDetail, Big(StaffTab::ShowDetail, "상세 정보")},
     };
     RibbonGroup group{348, "기타", {}};
     for (const CommandId id : ids)
@@ -96,45 +98,23 @@ std::vector<RibbonGroup> HomeGroups()
              {Big(HomeTab::RemoteRequest, "원격 제어").Described("관리자에게 원격제어 요청을 합니다.")}}};
 }
 
+/// A screen's own groups, between the new-order group and the shared "기타" group, which replaces the screen's own.
+std::vector<RibbonGroup> AroundViewGroups(std::vector<RibbonGroup> own, std::initializer_list<CommandId> others)
+{
+    std::erase_if(own, [](const RibbonGroup& group) { return group.id == 348; });
+    own.insert(own.begin(), NewOrderGroup());
+    own.push_back(OtherGroup(others));
+    return own;
+}
+
 std::vector<RibbonGroup> BoardGroups()
 {
-    using namespace BoardTab;
-    RibbonGroup states{StateGroup, "상태별 보기", {Big(AllStates, "전체").Separated()}};
-    const std::pair<CommandId, const char*> filters[] = {
-        {Reserved, "예약"}, {Received, "접수"},  {Dispatched, "배차"}, {Driving, "진행"},
-        {Finished, "종료"}, {Cancelled, "취소"}, {Waiting, "대기"},    {Reordered, "재접"},
-        {Inquiry, "문의"},  {Taken, "받음"},     {Pickup, "픽업"},     {Delivery, "탁송"},
-    };
-    for (const auto& [id, caption] : filters)
-        states.controls.push_back(Little(id, caption));
-    return {NewOrderGroup(),
-            states,
-            {SearchGroup,
-             "조회",
-             {Control::Combo(Company, "회사", 130),
-              Control::Combo(SearchKind, "타입", 130, {"연락처", "고객명", "출발정보", "도착정보", "적요"}),
-              Control::Edit(SearchWord, "검색", 130), Control::Edit(Rider, "기사/사번", 150).Separated(),
-              Control::Combo(PayChoice, "지불 방법", 150, {"전체", "선불", "후불", "서비스"}),
-              Control::Combo(Period, "시간설정", 150, {"전체오더", "1시간이내", "2시간이내"}).Separated(),
-              Control::Combo(CustomerChoice, "고객타입", 150, {"전체", "개인", "업소"}), Big(Refresh, "갱신"),
-              Big(FareLookup, "금액조회"), Big(OwnCalls, "본인콜")},
-             false,
-             true},
-            OtherGroup({167, 861, 195, 1434, 463, 464, 466, 467, 933, 1475})};
+    return AroundViewGroups(CViewMain::RibbonGroups(), {167, 861, 195, 1434, 463, 464, 466, 467, 933, 1475});
 }
 
 std::vector<RibbonGroup> StaffGroups()
 {
-    using namespace StaffTab;
-    return {
-        NewOrderGroup(),
-        {DeleteGroup, "접수자삭제", {Big(Delete, "접수자 삭제", 60).Separated()}},
-        {ButtonGroup,
-         "접수자관리 버튼",
-         {Control::Check(Retired, "퇴사자").Separated(), Big(Refresh, "새로 고침"), Big(OrderLog, "접수자 오더내역")},
-         false,
-         true},
-        OtherGroup({337, 167, 861, 195, 1434, 463, 464, 466, 933, 1475, 467, 253})};
+    return AroundViewGroups(CViewUser::RibbonGroups(), {337, 167, 861, 195, 1434, 463, 464, 466, 933, 1475, 467, 253});
 }
 
 std::vector<RibbonGroup> RiderGroups()
@@ -341,11 +321,11 @@ std::vector<MainTab> MainTabs(const SignedInUser& user, const CompanySettings& c
         {ViewId::Riders, "기사 관리", Colour::Yellow, RiderGroups()},
         {ViewId::RiderSettlement, "기사정산", Colour::Yellow, RiderSettlementGroups()},
         {ViewId::Customers, "사용자관리", Colour::Yellow, CustomerGroups()},
-        {ViewId::Companies, "회사 관리", belowDistrict ? Colour::None : Colour::Yellow, CompanyGroups(!belowDistrict)},
+        {ViewId::Company, "회사 관리", belowDistrict ? Colour::None : Colour::Yellow, CompanyGroups(!belowDistrict)},
         {ViewId::CompanySettlement, "회사정산", Colour::Yellow, CompanySettlementGroups()},
         {ViewId::CentreSettlement, "센터정산", Colour::Yellow, CentreSettlementGroups()},
-        {ViewId::Statistics, "통계", Colour::Yellow, StatisticsGroups()},
-        {ViewId::Sms, "SMS 관리", Colour::Yellow, SmsGroups(user.IsCompanyAdmin())},
+        {ViewId::SharedSettlement, "통계", Colour::Yellow, StatisticsGroups()},
+        {ViewId::SmsReport, "SMS 관리", Colour::Yellow, SmsGroups(user.IsCompanyAdmin())},
         {ViewId::Notices, "공지관리", Colour::Yellow, NoticeGroups()},
     };
     if (!HasCentreSettlement(user))

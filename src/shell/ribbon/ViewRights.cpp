@@ -2,7 +2,7 @@
 
 #include "core/CompanySettings.h"
 #include "core/SignedInUser.h"
-#include "shell/ribbon/MainCommands.h"
+#include "shell/CommandIds.h"
 
 namespace {
 
@@ -20,40 +20,40 @@ bool Always(const SignedInUser&, const CompanySettings&)
 
 // One line a screen: its command, and who may bring it up.
 constexpr ViewRule kViewRules[] = {
-    {ViewId::Home, FrameCommand::ShowHome, Always},
-    {ViewId::RiderBoardPage, ViewId::RiderBoardPage, Always},
-    {ViewId::ShuttlePage, ViewId::ShuttlePage, Always},
-    {ViewId::FareTablePage, ViewId::FareTablePage, Always},
-    {ViewId::Board, FrameCommand::ShowBoard, Always},
-    {ViewId::Staff, FrameCommand::ShowStaff,
+    {ViewId::Home, FrameCommand::HomePage, Always},
+    {ViewId::RiderNoticeBoard, ViewId::RiderNoticeBoard, Always},
+    {ViewId::HomeMenu2, ViewId::HomeMenu2, Always},
+    {ViewId::HomeMenu3, ViewId::HomeMenu3, Always},
+    {ViewId::Board, FrameCommand::OrderBoard, Always},
+    {ViewId::Staff, FrameCommand::Staff,
      [](const SignedInUser& user, const CompanySettings&) { return user.IsCompanyAdmin(); }},
-    {ViewId::Riders, FrameCommand::ShowRiders,
+    {ViewId::Riders, FrameCommand::Riders,
      [](const SignedInUser& user, const CompanySettings& company) {
          return user.MayManageRiders() && company.RiderScope() > 0;
      }},
-    {ViewId::RiderSettlement, FrameCommand::ShowRiderSettlement,
+    {ViewId::RiderSettlement, FrameCommand::RiderSettlement,
      [](const SignedInUser& user, const CompanySettings& company) {
          return user.MayViewRiderSettlement() && company.RiderScope() > 0;
      }},
-    {ViewId::Customers, FrameCommand::ShowCustomers,
+    {ViewId::Customers, FrameCommand::Customers,
      [](const SignedInUser& user, const CompanySettings&) { return user.MayManageCustomers(); }},
-    {ViewId::Companies, FrameCommand::ShowCompanies,
+    {ViewId::Company, FrameCommand::CompanyManagement,
      [](const SignedInUser& user, const CompanySettings&) { return user.IsCompanyAdmin(); }},
-    {ViewId::CompanySettlement, FrameCommand::ShowCompanySettlement,
+    {ViewId::CompanySettlement, FrameCommand::CompanySettlement,
      [](const SignedInUser& user, const CompanySettings&) { return user.MayViewCompanySettlement(); }},
-    {ViewId::CentreSettlement, FrameCommand::ShowCentreSettlement,
+    {ViewId::CentreSettlement, FrameCommand::CentreSettlement,
      [](const SignedInUser& user, const CompanySettings&) { return HasCentreSettlement(user); }},
-    {ViewId::Statistics, FrameCommand::ShowSharedSettlement,
+    {ViewId::SharedSettlement, FrameCommand::SharedSettlement,
      [](const SignedInUser& user, const CompanySettings& company) {
          return user.MayViewSharedSettlement() && company.HasSharedSettlement();
      }},
-    {ViewId::Sms, FrameCommand::ShowSmsResults,
+    {ViewId::SmsReport, FrameCommand::SmsResults,
      [](const SignedInUser& user, const CompanySettings&) { return user.MaySendSms(); }},
     // No command of its own: the notice screen is open to everyone.
     {ViewId::Notices, 0, Always},
-    {ViewId::NoticeForm, FrameCommand::ShowPdaNotices,
+    {ViewId::TerminalNotices, FrameCommand::TerminalNotices,
      [](const SignedInUser& user, const CompanySettings&) { return user.CallBranchId() == 0; }},
-    {ViewId::Coins, FrameCommand::ShowCoins,
+    {ViewId::Coin, FrameCommand::Deposits,
      [](const SignedInUser& user, const CompanySettings& company) {
          return company.RiderMoneyMode() > 1 && user.MayManageRiders();
      }},
@@ -74,10 +74,19 @@ bool MayShowView(int viewId, const SignedInUser& user, const CompanySettings& co
     return rule && rule->allows(user, company);
 }
 
-CommandId ViewCommandOf(int viewId)
+const std::vector<ScreenCommand>& ScreenCommands()
 {
-    const ViewRule* rule = RuleOf(viewId);
-    return rule ? rule->command : 0;
+    static const std::vector<ScreenCommand> commands = [] {
+        std::vector<ScreenCommand> all;
+        for (const ViewRule& rule : kViewRules) {
+            const bool webPage = rule.viewId == ViewId::RiderNoticeBoard || rule.viewId == ViewId::HomeMenu2 ||
+                                 rule.viewId == ViewId::HomeMenu3;
+            if (rule.command != 0 && !webPage)
+                all.push_back({rule.command, rule.viewId});
+        }
+        return all;
+    }();
+    return commands;
 }
 
 bool HasCentreSettlement(const SignedInUser& user)

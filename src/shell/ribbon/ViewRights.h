@@ -2,6 +2,8 @@
 
 #include "kit/commands/Commands.h"
 
+#include <vector>
+
 struct CompanySettings;
 struct SignedInUser;
 
@@ -9,8 +11,14 @@ struct SignedInUser;
 /// rule, so that no tab opens a screen that its command keeps shut. False for an id that names no screen.
 bool MayShowView(int viewId, const SignedInUser& user, const CompanySettings& company);
 
-/// The command that brings up the screen of that view id; 0 for a screen that no command reaches.
-CommandId ViewCommandOf(int viewId);
+/// A command that brings up a main screen, and that screen.
+struct ScreenCommand
+{
+    CommandId command;
+    int viewId;
+};
+/// Every command that brings up a main screen, but for the three web pages of the menu, which the ribbon answers.
+const std::vector<ScreenCommand>& ScreenCommands();
 
 /// The centre settlement belongs to the administrators of the two head companies alone.
 bool HasCentreSettlement(const SignedInUser& user);

@@ -3,6 +3,8 @@
 #include "core/App.h"
 #include "kit/Theme.h"
 #include "platform/Format.h"
+#include "shell/auth/DlgUserAuthRequest.h"
+#include "shell/history/DlgLoginHistory.h"
 #include "shell/signin/SignInQueries.h"
 #include "shell/startup/WebAddresses.h"
 
@@ -24,9 +26,8 @@ CDlgLogIn::CDlgLogIn(const QString& userId, bool savesPassword, const QString& p
     if (savesPassword)
         m_password.SetValue(password);
 
-    auto* request = new Button("휴대폰인증");
-    // The request for this PC's authorisation is its own screen, which is not part of this window.
-    request->setEnabled(false);
+    // This PC's authorisation is asked for with what has been typed here.
+    auto* request = new Button("휴대폰인증", [this] { CDlgUserAuthRequest(UserId(), Password(), this).Run(); });
     auto* support = new Button("원격지원", [] { OpenPage(AddressOn(kRemoteSupportPage)); });
     support->setEnabled(AddressOn(kRemoteSupportPage).isValid());
     auto* homePage = new Button("홈페이지", [] { OpenPage(AddressOn(kMakerHomePage)); });
@@ -68,6 +69,7 @@ bool CDlgLogIn::OnOK()
     }
     if (!LoadUserInfo(*answer))
         return false;
+    ShowOpenSignIns(this, theApp.m_nCompanyID, userId);
     theApp.m_nSessionNo = RecordLogin(userId, theApp.m_nCompanyID,
                                       theApp.IsCompanyAdmin() ? SignInKind::Administrator : SignInKind::Staff,
                                       theApp.m_strHddSerial, theApp.m_strPcName);

@@ -9,6 +9,7 @@
 #include "kit/forms/Layout.h"
 #include "kit/frame/DockingPanes.h"
 #include "platform/Format.h"
+#include "shell/reports/DlgLogUser.h"
 #include "shell/staff/StaffUserForm.h"
 #include "shell/staff/UserQueries.h"
 
@@ -78,8 +79,8 @@ const std::vector<ReportColumn> kColumns = {
     {"소속", 100},
     {"이름", 80},
     {"아이디", 80},
-    {"전화번호", 80},
-    {"휴대폰", 80},
+    {"전화번호", 110},
+    {"휴대폰", 110},
     {"주민번호", 110},
     {"생일", 100},
     {"주소", 120},
@@ -142,12 +143,6 @@ std::vector<RibbonGroup> CViewUser::RibbonGroups()
           Control::Large(StaffTab::UserOrderLog, "접수자 오더내역", "view-history")},
          false,
          true},
-        {348,
-         "기타",
-         {Control::Large(StaffTab::ShowDetail, "상세 정보", "document-properties"),
-          Control::Large(ViewCommand::SaveLayout, "설정 저장", "document-save"),
-          Control::Large(ViewCommand::ResetLayout, "설정 초기화", "edit-undo"),
-          Control::Large(ViewCommand::ExportExcel, "엑셀 출력", "x-office-spreadsheet")}},
     };
 }
 
@@ -168,6 +163,7 @@ CViewUser::CViewUser(RibbonTab& /*tab*/, QWidget* parent)
         .CheckedWhen([this] { return m_bShowRetired; });
     m_commands.On(StaffTab::Refresh, [this] { LoadUserList(); });
     m_commands.On(StaffTab::ShowDetail, [this] { OnShowDetail(); });
+    m_commands.On(StaffTab::UserOrderLog, [this] { OnUserOrderLog(); });
     m_commands.On(ViewCommand::RunExcel, [this] { OnExportExcel(); });
     m_commands.On(ViewCommand::ExportExcel, [this] { OnExportExcel(); });
     m_commands.On(ViewCommand::SaveLayout, [this] { OnSaveLayout(); });
@@ -338,6 +334,16 @@ void CViewUser::OnResetLayout()
     SetDefaultColumns();
     LoadUserList();
     m_wndReport.SaveLayout(kLayoutSection);
+}
+
+void CViewUser::OnUserOrderLog()
+{
+    const auto row = m_wndReport.Selected<CRecordUserAddToList>();
+    if (!row) {
+        Say("접수자를 선택하세요.");
+        return;
+    }
+    CDlgLogUser(row->m_strLoginID, this).Run();
 }
 
 int CViewUser::SelectedSerialNo() const

@@ -3,18 +3,8 @@
 #include "controls/workspace/View.h"
 #include "kit/commands/Ribbon.h"
 #include "kit/lists/ReportList.h"
+#include "shell/CommandIds.h"
 #include "shell/staff/StaffUser.h"
-
-/// The commands of the staff tab.
-namespace StaffTab {
-
-inline constexpr CommandId DeleteUser = 940;    ///< 접수자 삭제
-inline constexpr CommandId ShowRetired = 279;   ///< 퇴사자
-inline constexpr CommandId Refresh = 177;       ///< 새로 고침
-inline constexpr CommandId UserOrderLog = 1423; ///< 접수자 오더내역
-inline constexpr CommandId ShowDetail = 337;    ///< 상세 정보
-
-} // namespace StaffTab
 
 /// Where a company's administrator keeps his staff: every receptionist and sales person in one list, with every right
 /// each holds. The selected one is edited in the shared property grid, and saved from there.
@@ -49,6 +39,7 @@ private:
     void OnListClick(const ReportHit& hit);
     void OnListDblClick(const ReportHit& hit);
     void OnShowDetail();
+    void OnUserOrderLog();
     void OnExportExcel();
     void OnSaveLayout();
     void OnResetLayout();

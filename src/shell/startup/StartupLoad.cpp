@@ -6,6 +6,7 @@
 #include "core/document/DriverDoc.h"
 #include "kit/Boxes.h"
 #include "shell/MainFrm.h"
+#include "shell/ribbon/ViewRights.h"
 
 using namespace std::chrono_literals;
 
@@ -99,7 +100,8 @@ void CMainFrame::OnStartupLoad()
         return;
     }
     // The home page is the first screen unless the company and the user say otherwise, and the user may open theirs.
-    ShowView(FirstViewId(theApp.m_bShowHomeFirst, theApp.MayViewBoard(), MayOpenView(ViewId::Riders)));
+    const bool mayOpenRiders = MayShowView(ViewId::Riders, theApp, theApp) && m_screens.contains(ViewSlot::Riders);
+    ShowView(FirstViewId(theApp.m_bShowHomeFirst, theApp.MayViewBoard(), mayOpenRiders));
     m_pollerStart.start(kPollerStartDelay);
     m_boardRefresh.start(kBoardRefreshPeriod);
 }

@@ -1,10 +1,5 @@
 #include "shell/status/MainStatusBar.h"
 
-#include "core/Formatters.h"
-#include "core/model/Kinds.h"
-
-#include <numeric>
-
 CMainStatusBar::CMainStatusBar(const QString& companyName, const QString& userId)
 {
     AddPane("회사명", companyName, "콜센타 이름", 12);
@@ -22,30 +17,4 @@ CMainStatusBar::CMainStatusBar(const QString& companyName, const QString& userId
     AddPane("배차콜", {}, "현재 배차된 콜수");
     AddPane("문의콜", {}, "현재 문의 콜수");
     AddPane("합계", {}, "합계 콜수");
-    ShowOrderCounts({});
-}
-
-void CMainStatusBar::ShowOrderCounts(const std::array<int, 10>& counts)
-{
-    const auto count = [&](OrderState state) { return FormatMoney(counts[static_cast<size_t>(state)]); };
-    SetPaneText(Received, "접수: " + count(OrderState::Received));
-    SetPaneText(Driving, "진행: " + count(OrderState::Driving));
-    SetPaneText(Waiting, "대기: " + count(OrderState::Waiting));
-    SetPaneText(Finished, "종료: " + count(OrderState::Finished));
-    SetPaneText(Cancelled, "취소: " + count(OrderState::Cancelled));
-    SetPaneText(Reserved, "예약: " + count(OrderState::Reserved));
-    SetPaneText(Dispatched, "배차: " + count(OrderState::Dispatched));
-    SetPaneText(Inquiries, "문의: " + count(OrderState::Inquiry));
-    SetPaneText(Total, "합계: " + FormatMoney(std::accumulate(counts.begin(), counts.end(), qint64{0})));
-}
-
-void CMainStatusBar::ShowCompanyMoney(int callMoney, int memberCount)
-{
-    SetPaneText(CallMoney, "콜비: " + FormatMoney(callMoney));
-    SetPaneText(Members, "회원사: " + FormatMoney(memberCount));
-}
-
-void CMainStatusBar::ShowSmsCount(int count)
-{
-    SetPaneText(Sms, "SMS: " + FormatMoney(count) + "건");
 }
