@@ -12,6 +12,13 @@ namespace {
 enum Column { Time, Rider, Start, Remarks, Destination, Payment, Fare, Fee };
 
 constexpr int kCancelled = 5;
+/// The list's strip holds 40 pictures: an index past it, as an inquiry's, shows none.
+constexpr int kLastIcon = 39;
+
+QIcon PastOrderIcon(int index)
+{
+    return index < 0 || index > kLastIcon ? QIcon() : Theme::OrderStateIcon(index);
+}
 
 ReportCell RiderCell(const CuOldOrder& order)
 {
@@ -47,7 +54,7 @@ int PastOrderIconIndex(const CuOldOrder& order, const QDateTime& now)
 
 CRecordCuOldOrderList::CRecordCuOldOrderList(const CuOldOrder& order)
     : RecordOf(order, {ReportCell(order.orderedAt.toString("MM-dd HH:mm"))
-                           .WithIcon(Theme::OrderStateIcon(PastOrderIconIndex(order, Clock::Now()))),
+                           .WithIcon(PastOrderIcon(PastOrderIconIndex(order, Clock::Now()))),
                        RiderCell(order), order.start, order.state == kCancelled ? order.cancelReason : order.remarks,
                        order.destination, g_strPayKind[order.payKind], ReportCell(FormatMoney(order.fare), order.fare),
                        ReportCell(FormatMoney(order.fee), order.fee), order.receiver,

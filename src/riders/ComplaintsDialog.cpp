@@ -48,8 +48,10 @@ ComplaintsDialog::ComplaintsDialog(const QString& title, bool keepsPick, QWidget
 ComplaintsDialog::Subject ComplaintsDialog::CurrentSubject()
 {
     const Subject subject = m_subject ? m_subject() : Subject{};
-    if (m_shownSubject != subject.id) {
+    // Two new callers share the id 0, so the label tells them apart.
+    if (m_shownSubject != subject.id || m_shownLabel != subject.label) {
         m_shownSubject = subject.id;
+        m_shownLabel = subject.label;
         m_pickedId = 0;
         setWindowTitle(QString("(%1) %2").arg(subject.label, m_title));
     }

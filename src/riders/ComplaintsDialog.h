@@ -66,6 +66,7 @@ private:
     bool m_keepsPick;
     std::function<Subject()> m_subject;
     std::optional<int> m_shownSubject;
+    QString m_shownLabel;
     int m_pickedId = 0;
     ReportList m_list;
     MemoField m_text{4};

@@ -87,7 +87,7 @@ std::optional<RiderStopChoice> CDlgRiderStopCU::Ask()
 {
     if (!Run())
         return std::nullopt;
-    return RiderStopChoice{RiderId(), 0, Reason()};
+    return RiderStopChoice{RiderId(), 0, Reason(), true};
 }
 
 std::optional<RiderStopChoice> AskRiderStop(const RiderStopPreset& preset)
@@ -106,7 +106,8 @@ std::optional<RiderStopChoice> AskRiderStop(const RiderStopPreset& preset)
 bool RegisterRestriction(const RiderStopChoice& choice, int orderId, int customerId)
 {
     const std::optional<int> answer =
-        RegisterRiderStop(choice.riderId, orderId, choice.days, choice.reason, customerId);
+        RegisterRiderStop(choice.riderId, orderId, choice.days, choice.reason,
+                          choice.towardsCustomer ? std::optional(customerId) : std::nullopt);
     if (!answer)
         return false;
     if (*answer == 1) {

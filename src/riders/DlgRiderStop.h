@@ -9,6 +9,7 @@ struct RiderStopChoice
     int riderId = 0;
     int days = 0; ///< 0 towards a customer
     QString reason;
+    bool towardsCustomer = false;
 };
 
 /// The rider and the reason of a restriction, shared by the two restriction dialogs. It runs no restriction itself.
@@ -86,5 +87,6 @@ struct RiderStopPreset
 std::optional<RiderStopChoice> AskRiderStop(const RiderStopPreset& preset);
 
 /// Registers what the dialog returned, and says how it went: "이미 사용제한된 기사입니다." or "등록되었습니다.".
-/// True when it was registered.
+/// True when it was registered. A choice towards a customer is never registered as one by days, not even when the
+/// customer is unknown: the database refuses it then.
 bool RegisterRestriction(const RiderStopChoice& choice, int orderId, int customerId = 0);

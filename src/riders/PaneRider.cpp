@@ -1,11 +1,13 @@
 #include "riders/PaneRider.h"
 
+#include "companies/money/PopMoney.h"
 #include "controls/workspace/Workspace.h"
 #include "core/App.h"
 #include "core/Formatters.h"
 #include "core/Labels.h"
 #include "core/document/DriverDoc.h"
 #include "kit/forms/Layout.h"
+#include "messaging/DlgSms.h"
 
 #include <QPainter>
 
@@ -51,8 +53,12 @@ CPaneRider::CPaneRider()
     mode(ShowAtWork, Mode::AtWork);
     mode(ShowOnDuty, Mode::OnDuty);
     m_commands.On(Refresh, [this] { RefreshCache(); });
-    // The deposits and the single text open windows of the money and messaging screens; until they are wired here
-    // the three items show disabled.
+    m_commands.On(CashDeposit, [this] {
+        if (theApp.MayManageRiders())
+            Deposit(DepositKind::Cash);
+    });
+    m_commands.On(RemittanceDeposit, [this] { Deposit(DepositKind::Remittance); });
+    m_commands.On(SendSms, [this] { SendText(); });
 
     m_toolBar.SetItems({{ShowAll, "전체", "view-list-details"},
                         {ShowAtWork, "접속", "network-transmit-receive"},
@@ -183,6 +189,23 @@ std::optional<Menu> CPaneRider::RowMenu(int riderId) const
     if (!theApp.MayChargeRiders())
         menu.Remove({CashDeposit, RemittanceDeposit});
     return menu;
+}
+
+void CPaneRider::Deposit(DepositKind kind)
+{
+    // The booking shows its own refusals; the change log brings the new balance to the row.
+    CPopMoney popup(m_nClickedRider, kind, this);
+    if (popup.Run())
+        theApp.SaveRiderMoney(popup.Kind(), popup.Amount(), m_nClickedRider, popup.Memo(), {});
+}
+
+void CPaneRider::SendText()
+{
+    CDlgSms dialog(this);
+    if (const auto rider = theApp.Doc().FindRider(m_nClickedRider))
+        dialog.m_strReceiver = rider->Phone();
+    dialog.m_strReply = theApp.m_strCompanyTel;
+    dialog.Run();
 }
 
 void CPaneRider::OnRightClick(const ReportHit& hit)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/lists/QWListCtrl.h"
+#include "core/model/Kinds.h"
 #include "kit/commands/Commands.h"
 #include "kit/commands/ToolBar.h"
 
@@ -44,8 +45,6 @@ public:
     bool RefreshAllowed() const { return m_refreshAllowed; }
     CQWListCtrl& List() { return m_list; }
     CommandRouter& Router() { return m_router; }
-    /// For the handlers of the row menu's deposits and text, which work on the rider last right-clicked.
-    CommandTarget& Commands() { return m_commands; }
     int ClickedRider() const { return m_nClickedRider; }
     /// The menu of a right click on the rider's row; nothing when the user may not have it.
     std::optional<Menu> RowMenu(int riderId) const;
@@ -54,6 +53,9 @@ private:
     bool Qualifies(const CObjRider& rider) const;
     RecordPtr MakeRow(const CObjRider& rider, const QString& numberAndName = {}) const;
     void RefreshCache();
+    /// For the rider last right-clicked.
+    void Deposit(DepositKind kind);
+    void SendText();
     void OnRightClick(const ReportHit& hit);
 
     Mode m_mode = Mode::All;

@@ -11,11 +11,12 @@ std::optional<std::vector<FoundRider>> FindRiders(const QString& text)
     return result ? std::optional(std::move(riders)) : std::nullopt;
 }
 
-std::optional<int> RegisterRiderStop(int riderId, int orderId, int days, const QString& reason, int customerId)
+std::optional<int> RegisterRiderStop(int riderId, int orderId, int days, const QString& reason,
+                                     std::optional<int> customerId)
 {
-    if (customerId > 0)
+    if (customerId)
         return theApp.ExecReturn("{? = call bp_RiderStopDay (?,?,?,?,?,?)}", theApp.m_nCompanyID, riderId, orderId, 0,
-                                 reason, customerId);
+                                 reason, *customerId);
     return theApp.ExecReturn("{? = call bp_RiderStopDay (?,?,?,?,?)}", theApp.m_nCompanyID, riderId, orderId, days,
                              reason);
 }

@@ -37,9 +37,10 @@ enum class StopOwner { OwnCentre = 0, OtherCentres = 1 };
 /// Riders of the signed-in company's call group by number (when `text` reads as one) or by a part of the name.
 std::optional<std::vector<FoundRider>> FindRiders(const QString& text);
 
-/// 1 when the rider is restricted already; nothing when the call failed. A customer id above 0 restricts him towards
+/// 1 when the rider is restricted already; nothing when the call failed. With a customer he is restricted towards
 /// that customer alone, with no day count.
-std::optional<int> RegisterRiderStop(int riderId, int orderId, int days, const QString& reason, int customerId = 0);
+std::optional<int> RegisterRiderStop(int riderId, int orderId, int days, const QString& reason,
+                                     std::optional<int> customerId = std::nullopt);
 
 std::optional<std::vector<RiderStop>> LoadRiderStopsByDays(int centreId, StopOwner owner);
 std::optional<std::vector<RiderStop>> LoadRiderStopsByCustomer(int centreId, StopOwner owner);

@@ -1,8 +1,10 @@
 #include "board/rider/DlgROrder2.h"
 #include "board/rider/RiderOrderRows.h"
 #include "board/rider/RiderWindowMenu.h"
+#include "companies/money/PopMoney.h"
 #include "core/Formatters.h"
 #include "kit/forms/Popup.h"
+#include "messaging/DlgSms.h"
 #include "platform/Clock.h"
 #include "support/Lists.h"
 #include "support/Office.h"
@@ -25,7 +27,9 @@ protected:
     {
         // Three of the rider's orders with fares whose texts sort otherwise than their amounts.
         Sql("UPDATE tbOrder SET RiderID = NULL WHERE RiderID = ? AND OrderID NOT IN (2, 3, 7)", kRider);
-        Sql("UPDATE tbOrder SET RiderID = ?, Fare = CASE OrderID WHEN 2 THEN 30000 WHEN 3 THEN 9000 ELSE 12000 END "
+        // Taken within the business day, so that a cancelled one stays listed also just after the day turns.
+        Sql("UPDATE tbOrder SET RiderID = ?, Fare = CASE OrderID WHEN 2 THEN 30000 WHEN 3 THEN 9000 ELSE 12000 END, "
+            "OrderTime = greatest(OrderTime, fn_BusinessDayStart() + (10 - OrderID) * interval '1 second') "
             "WHERE OrderID IN (2, 3, 7)",
             kRider);
     }
@@ -183,6 +187,41 @@ TEST_F(RiderWindowScreens, ChargingAddsTheAmountToTheBalanceShown)
     EXPECT_THAT(Frame().TakeRequests(), ElementsAre("RefreshSidePanes()"));
 }
 
+TEST_F(RiderWindowScreens, TheChargeButtonAsksForTheDepositAndTheSmsItemsTextTheOrdersPeople)
+{
+    CDlgROrder2& window = OpenWindow();
+    const int before = Number("SELECT MISU FROM tbRider WHERE RiderID = ?", kRider);
+    OnNextDialog<CPopMoney>([](CPopMoney& popup) {
+        EXPECT_EQ(popup.RiderId(), kRider);
+        EXPECT_EQ(popup.Kind(), DepositKind::Cash);
+        Retype(*QApplication::focusWidget(), "2000");
+        Click(popup, "확인");
+        EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("2,000 원")));
+    });
+    Click(window, "기사충전");
+    EXPECT_EQ(Number("SELECT MISU FROM tbRider WHERE RiderID = ?", kRider), before + 2000);
+    EXPECT_EQ(Child<TextField>(window, 5).Value(), FormatMoney(before + 2000));
+    Frame().TakeRequests();
+
+    ReportList& orders = Orders(window);
+    const int position = PositionOfOrder(orders, Sample::kDispatchedOrder);
+    const auto order = std::dynamic_pointer_cast<CReportRecordSelectROrder>(orders.At(position))->Order();
+    const QString companyPhone = theApp.Doc().FindCompany(order->m_nCompanyID)->Phone();
+    for (const auto& [item, receiver] :
+         {std::pair{"고객문자", order->m_strPhone},
+          std::pair{"기사문자", order->m_strRiderPhone.isEmpty() ? order->m_strRiderPda : order->m_strRiderPhone}}) {
+        std::optional<QString> given;
+        PickFromNextMenu(item);
+        OnNextDialog<CDlgSms>([&](CDlgSms& dialog) {
+            given = dialog.m_strReceiver;
+            EXPECT_EQ(dialog.m_strReply, companyPhone);
+        });
+        RightClickRow(orders, position);
+        EXPECT_EQ(given, receiver) << item;
+    }
+    EXPECT_FALSE(order->m_strPhone.isEmpty());
+}
+
 TEST_F(RiderWindowScreens, ARiderWithoutASummaryLeavesNoNameOfThePreviousOne)
 {
     CDlgROrder2& window = OpenWindow();
@@ -267,7 +306,7 @@ TEST_F(RiderWindowScreens, ItemsFollowTheStateOfTheOrderClicked)
 {
     CDlgROrder2& window = OpenWindow();
     ReportList& orders = Orders(window);
-    // 대기: 예약 and 접수 enabled; 배차: 진행 and 신규복사+벌금 but not 강제 배차. SMS and 타사 이동 never here.
+    // 대기: 예약 and 접수 enabled; 배차: 진행 and 신규복사+벌금 but not 강제 배차. 타사 이동 never here.
     const struct
     {
         int order;
@@ -277,7 +316,7 @@ TEST_F(RiderWindowScreens, ItemsFollowTheStateOfTheOrderClicked)
         {Sample::kWaitingOrder, "예약 상태", true},       {Sample::kWaitingOrder, "접수 상태", true},
         {Sample::kWaitingOrder, "진행 상태", false},      {Sample::kDispatchedOrder, "진행 상태", true},
         {Sample::kDispatchedOrder, "강제 배차", false},   {Sample::kDispatchedOrder, "신규복사+벌금", true},
-        {Sample::kReceivedOrder, "신규복사+벌금", false}, {Sample::kReceivedOrder, "고객문자", false},
+        {Sample::kReceivedOrder, "신규복사+벌금", false}, {Sample::kReceivedOrder, "고객문자", true},
         {Sample::kReceivedOrder, "타사 이동", false},     {Sample::kReceivedOrder, "대기 상태", true},
     };
     for (const auto& [orderId, item, enabled] : cases) {

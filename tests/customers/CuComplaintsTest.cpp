@@ -53,4 +53,8 @@ TEST_F(CustomerComplaintsScreens, ChangeOnlyTheComplaintsOfTheCallerOnTheLine)
     Click(dialog, "등록");
     EXPECT_THAT(TakeBoxes(), ElementsAre("오류가 발생 했습니다."));
     EXPECT_EQ(text.Value(), "아직 고객이 아닌 사람") << "kept for another try";
+
+    caller = {0, "다른 손님"};
+    dialog.LoadComplaints();
+    EXPECT_EQ(dialog.windowTitle(), "(다른 손님) 고객민원") << "another new caller, with the same id 0";
 }

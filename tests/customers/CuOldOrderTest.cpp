@@ -13,7 +13,7 @@ using PastOrderScreens = OfficeTest;
 
 } // namespace
 
-TEST(PastOrderIcons, ShowHowLongAReceivedOrderWaitedElseItsState)
+TEST_F(PastOrderScreens, ShowHowLongAReceivedOrderWaitedElseItsState)
 {
     const QDateTime now = QDateTime::currentDateTime();
     struct Case
@@ -37,6 +37,8 @@ TEST(PastOrderIcons, ShowHowLongAReceivedOrderWaitedElseItsState)
         order.chargeKind = c.chargeKind;
         order.receivedAt = now.addSecs(-c.secondsWaited);
         EXPECT_EQ(PastOrderIconIndex(order, now), c.icon) << c.state << ", " << c.secondsWaited;
+        // The strip ends at 39: an inquiry and a charge past it show no picture.
+        EXPECT_EQ(CRecordCuOldOrderList(order).Cell(0).icon.isNull(), c.icon > 39) << c.state;
     }
 }
 

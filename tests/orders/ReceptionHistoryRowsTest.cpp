@@ -97,5 +97,17 @@ TEST_F(ReceptionHistoryRows, TheCustomersOrdersTextsAndPayComeFromTheDatabase)
     const auto pay = LoadCustomerPayMovements(1, 1);
     ASSERT_TRUE(pay && !pay->empty());
     EXPECT_EQ(CRecordFindCUMisu(pay->back()).Cell(2).text, "20000");
-    EXPECT_TRUE(LoadCustomerSms(1, 1));
+    const auto sms = LoadCustomerSms(1, 1);
+    ASSERT_TRUE(sms);
+
+    // Both lists shade every second row more lightly than the orders, and flag an undelivered text.
+    const auto second = [](const ReportRecord& row, int column) {
+        ItemMetrics metrics;
+        row.GetItemMetrics({1, column, row.Cell(column)}, metrics);
+        return metrics;
+    };
+    EXPECT_EQ(second(CRecordFindCUMisu(pay->back()), 0).background, Bgr(0xF5F5F5));
+    const CRecordFindCUSmsMsg failed(CustomerSms{"2026-01-01 22:00", "손님", "Undeliverable", "안내"});
+    EXPECT_EQ(second(failed, 0).background, Bgr(0xF5F5F5));
+    EXPECT_EQ(second(failed, 2).text, Bgr(0x0000FF));
 }

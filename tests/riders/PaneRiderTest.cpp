@@ -1,7 +1,9 @@
 #include "riders/PaneRider.h"
 
+#include "companies/money/PopMoney.h"
 #include "core/Formatters.h"
 #include "core/Labels.h"
+#include "messaging/DlgSms.h"
 #include "support/Lists.h"
 #include "support/Office.h"
 #include "support/Screens.h"
@@ -142,5 +144,35 @@ TEST_F(RidersPaneScreens, OfferDepositsOnlyWithTheChargeRight)
     theApp.m_nRight5 = true;
     theApp.m_nSetting30 = 0;
     EXPECT_THAT(texts(), IsEmpty()) << "a rider manager of a company that may not charge";
-    EXPECT_FALSE(pane.Router().IsEnabled(CPaneRider::SendSms));
+}
+
+TEST_F(RidersPaneScreens, DepositToAndTextTheRiderRightClicked)
+{
+    CPaneRider pane;
+    pane.RebuildRows();
+    const int row = RowOf(pane.List(), CPaneRider::kRiderIdColumn, "1");
+    ASSERT_GE(row, 0);
+    const int balance = Number("SELECT MISU FROM tbRider WHERE RiderID = 1");
+
+    PickFromNextMenu("송금 입금...");
+    OnNextDialog<CPopMoney>([](CPopMoney& popup) {
+        EXPECT_EQ(popup.Kind(), DepositKind::Remittance);
+        Retype(*QApplication::focusWidget(), "3000");
+        Click(popup, "확인");
+        EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("3,000 원")));
+    });
+    RightClickRow(pane.List(), row);
+    EXPECT_EQ(pane.ClickedRider(), 1);
+    EXPECT_EQ(Number("SELECT MISU FROM tbRider WHERE RiderID = 1"), balance + 3000);
+
+    // A cash deposit asks for the rider-management right, and does nothing without it.
+    theApp.m_nRight2 = false;
+    ASSERT_FALSE(theApp.MayManageRiders());
+    EXPECT_TRUE(pane.Router().Run(CPaneRider::CashDeposit));
+
+    OnNextDialog<CDlgSms>([](CDlgSms& dialog) {
+        EXPECT_EQ(dialog.m_strReceiver, theApp.Doc().FindRider(1)->Phone());
+        EXPECT_EQ(dialog.m_strReply, theApp.m_strCompanyTel);
+    });
+    EXPECT_TRUE(pane.Router().Run(CPaneRider::SendSms));
 }

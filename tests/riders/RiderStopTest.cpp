@@ -175,4 +175,9 @@ TEST_F(RiderStopScreens, AskTowardsTheOrdersCustomerWithoutDays)
     EXPECT_TRUE(RegisterRestriction(*choice, Sample::kDispatchedOrder, 3));
     EXPECT_THAT(TakeBoxes(), ElementsAre("등록되었습니다."));
     EXPECT_EQ(Number("SELECT CustomerID FROM tbRiderStop WHERE RiderID = 4"), 3);
+
+    // Towards a caller who is no customer it is refused, never kept as a restriction of no days.
+    EXPECT_FALSE(RegisterRestriction(*choice, Sample::kDispatchedOrder, 0));
+    EXPECT_THAT(TakeBoxes(), testing::Contains(HasText("SQLSTATE")));
+    EXPECT_EQ(Number("SELECT count(*) FROM tbRiderStop WHERE RiderID = 4"), 1);
 }

@@ -1,6 +1,7 @@
 #include "board/rider/DlgAllCall.h"
 
 #include "board/rider/AllCallQueries.h"
+#include "core/App.h"
 #include "core/document/DriverDoc.h"
 #include "kit/forms/Layout.h"
 #include "platform/Clock.h"
@@ -59,6 +60,7 @@ CDlgAllCall::CDlgAllCall(QWidget* parent) : QWidget(parent)
     m_progress.setMaximumHeight(14);
     m_list.SetColumns({{"출발지", 100}, {"도착지", 100}, {"지역", 50}});
     m_list.SetFitToWidth(true);
+    m_list.SetMetrics(m_list.font(), std::max({theApp.m_nColHeight, m_list.fontMetrics().height() + 4, 18}));
     m_list.SortBy(0, Qt::AscendingOrder);
     m_kind.OnChange([this] { RefreshList(); });
     m_region.OnChange([this] { RefreshList(); });

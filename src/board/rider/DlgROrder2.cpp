@@ -2,10 +2,13 @@
 
 #include "board/rider/RiderOrderRows.h"
 #include "board/rider/RiderWindowMenu.h"
+#include "companies/money/PopMoney.h"
 #include "controls/workspace/Workspace.h"
 #include "core/App.h"
 #include "core/Formatters.h"
 #include "core/document/DriverDoc.h"
+#include "messaging/DlgSms.h"
+#include "orders/OrderRowMenu.h"
 #include "orders/OrderStateQueries.h"
 #include "orders/history/OrderRowTexts.h"
 #include "platform/Clock.h"
@@ -102,6 +105,21 @@ CDlgROrder2::CDlgROrder2(const RiderWindowOpening& opening, QWidget* parent)
 
     AddRiderWindowCommands(
         m_commands, [this] { return m_menuOrder; }, m_stateCommands, [this] { ReloadAfterAction(); });
+    m_commands.On(OrderMenu::CustomerSms, [this] {
+        if (m_menuOrder)
+            SendSms(*m_menuOrder, m_menuOrder->m_strPhone);
+    });
+    m_commands.On(OrderMenu::RiderSms, [this] {
+        if (m_menuOrder)
+            SendSms(*m_menuOrder,
+                    m_menuOrder->m_strRiderPhone.isEmpty() ? m_menuOrder->m_strRiderPda : m_menuOrder->m_strRiderPhone);
+    });
+    SetDepositInput([this](int riderId) -> std::optional<RiderDeposit> {
+        CPopMoney popup(riderId, DepositKind::Cash, this);
+        if (!popup.Run())
+            return std::nullopt;
+        return RiderDeposit{popup.Kind(), popup.Amount(), popup.Memo()};
+    });
 }
 
 CDlgROrder2::~CDlgROrder2() = default;
@@ -277,6 +295,16 @@ bool CDlgROrder2::ChargeRider(const RiderDeposit& deposit)
     LoadCashStatement();
     Workspace::Current().RefreshSidePanes();
     return true;
+}
+
+void CDlgROrder2::SendSms(const CObjOrder& order, const QString& receiver)
+{
+    // The dialog queues the message itself; its answer changes nothing here.
+    CDlgSms dialog(this);
+    dialog.m_strReceiver = receiver;
+    if (const auto company = theApp.Doc().FindCompany(order.m_nCompanyID))
+        dialog.m_strReply = company->Phone();
+    dialog.Run();
 }
 
 void CDlgROrder2::OnOrderClick(const ReportHit& hit)

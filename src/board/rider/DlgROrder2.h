@@ -56,7 +56,7 @@ public:
     /// List 2 for the customer of the newest order, as the frame does after a rider's call.
     void LoadCallListOfFirstOrder();
 
-    /// Asks for the amount of a charge; the charge pop-up of the money screens. Without it 기사충전 stays disabled.
+    /// Asks for the amount of a charge; the deposit pop-up unless a test puts another in its place.
     void SetDepositInput(std::function<std::optional<RiderDeposit>(int riderId)> ask);
     /// Books a charge that the operator entered and shows the new balance.
     bool ChargeRider(const RiderDeposit& deposit);
@@ -73,6 +73,7 @@ private:
     void OnOrderClick(const ReportHit& hit);
     void OpenOrder(const ReportHit& hit);
     void OnRightClick(const ReportHit& hit, bool customerList);
+    void SendSms(const CObjOrder& order, const QString& receiver);
     void ReloadAfterAction();
     void ShowSummary(const RiderSummary& summary);
     void ClearRider();

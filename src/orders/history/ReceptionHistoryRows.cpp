@@ -90,6 +90,11 @@ CRecordFindCUSmsMsg::CRecordFindCUSmsMsg(const CustomerSms& sms)
 {
 }
 
+void CRecordFindCUSmsMsg::GetItemMetrics(const DrawnCell& drawn, ItemMetrics& metrics) const
+{
+    RowMetricsLight(drawn, metrics);
+}
+
 CRecordFindCUMisu::CRecordFindCUMisu(const CustomerPayMovement& movement)
     : ReportRecord{[&] {
           const qint64 amount = LeadingNumber(movement.amount);
@@ -102,4 +107,9 @@ CRecordFindCUMisu::CRecordFindCUMisu(const CustomerPayMovement& movement)
                                          movement.memo};
       }()}
 {
+}
+
+void CRecordFindCUMisu::GetItemMetrics(const DrawnCell& drawn, ItemMetrics& metrics) const
+{
+    RowMetricsLight(drawn, metrics);
 }

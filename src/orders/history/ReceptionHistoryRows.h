@@ -24,10 +24,12 @@ private:
     CObjOrder m_order;
 };
 
+/// Every second row shaded lightly, as the pay movements.
 class CRecordFindCUSmsMsg : public ReportRecord
 {
 public:
     explicit CRecordFindCUSmsMsg(const CustomerSms& sms);
+    void GetItemMetrics(const DrawnCell& drawn, ItemMetrics& metrics) const override;
 };
 
 /// A positive amount is paid in (지급액), a negative one taken (차감액).
@@ -35,4 +37,5 @@ class CRecordFindCUMisu : public ReportRecord
 {
 public:
     explicit CRecordFindCUMisu(const CustomerPayMovement& movement);
+    void GetItemMetrics(const DrawnCell& drawn, ItemMetrics& metrics) const override;
 };
