@@ -1,0 +1,65 @@
+#include "reception/maps/Distance.h"
+
+#include "core/App.h"
+#include "core/document/DriverDoc.h"
+
+#include <cmath>
+
+float DistanceKm(int latitude1, int longitude1, int latitude2, int longitude2)
+{
+    const double p1 = latitude1 / 1'000'000.0;
+    const double p2 = longitude1 / 1'000'000.0;
+    const double p3 = latitude2 / 1'000'000.0;
+    const double p4 = longitude2 / 1'000'000.0;
+    // Each step is kept in single precision, so that the figures match those the operators know.
+    const auto degrees = static_cast<float>(std::sqrt((p3 - p1) * (p3 - p1) + (p4 - p2) * (p4 - p2)));
+    const auto kmPerDegree = static_cast<float>(std::cos(p1 * 3.14159265358979 / 180) * 111.3170997);
+    const auto metres = static_cast<float>(kmPerDegree * degrees * 1000);
+    return static_cast<float>(metres / 1000);
+}
+
+namespace {
+
+/// The steps begun: a part of a step counts as a whole one. Nothing for a band without a step length.
+int StepsBegun(int metres, int step)
+{
+    if (step == 0)
+        return 0;
+    return static_cast<int>(std::ceil(static_cast<float>(static_cast<double>(metres) / step)));
+}
+
+/// Hours before seven belong to the night that began the day before.
+int NightHour(int hour)
+{
+    return hour < 7 ? hour + 24 : hour;
+}
+
+} // namespace
+
+std::optional<int> FareByDistance(const DISTANCE_COST& tariff, int metres, QTime at)
+{
+    if (metres <= 0)
+        return std::nullopt;
+    const DISTANCE_COST& t = tariff;
+    int fare = t.baseFare;
+    if (metres <= t.firstBandEnd)
+        fare += StepsBegun(metres - t.baseDistance, t.firstStep) * t.firstPrice;
+    else
+        fare += StepsBegun(t.firstBandEnd - t.baseDistance, t.firstStep) * t.firstPrice +
+                StepsBegun(metres - t.firstBandEnd, t.secondStep) * t.secondPrice;
+
+    const int hour = NightHour(at.hour());
+    if (NightHour(t.nightFromHour) <= hour && hour < NightHour(t.nightUntilHour))
+        fare += t.nightSurcharge;
+    return fare;
+}
+
+std::optional<DISTANCE_COST> TariffForCompany(int companyId)
+{
+    if (const auto company = theApp.Doc().FindCompany(companyId); company && company->CentreId() != theApp.m_nCenterID)
+        if (const DISTANCE_COST tariff = theApp.Doc().DistanceCost(company->CentreId()); IsSetUp(tariff))
+            return tariff;
+    if (IsSetUp(theApp.m_distanceCost))
+        return theApp.m_distanceCost;
+    return std::nullopt;
+}
