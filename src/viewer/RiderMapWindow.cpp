@@ -1,30 +1,14 @@
 #include "viewer/RiderMapWindow.h"
 
 #include "controls/map/MapPages.h"
-#include "core/App.h"
 #include "platform/Format.h"
+#include "viewer/ViewerQueries.h"
 
 #include <QBoxLayout>
 
 namespace {
 
 constexpr std::chrono::seconds kRefreshInterval(10);
-
-struct Rider
-{
-    int id = 0;
-    int number = 0;
-    QString companyName;
-    QString name;
-    int latitude = 0;
-    int longitude = 0;
-};
-
-std::vector<Rider> LoadRiders(int companyId)
-{
-    return theApp.Query("{ call bp_SearchRiderPosition (?) }", companyId)
-        .Rows(&Rider::id, &Rider::number, &Rider::companyName, &Rider::name, &Rider::latitude, &Rider::longitude);
-}
 
 } // namespace
 
@@ -54,12 +38,18 @@ RiderMapWindow::RiderMapWindow(int companyId) : m_nCompanyID(companyId)
 
 void RiderMapWindow::Refresh()
 {
-    const std::vector<Rider> riders = LoadRiders(m_nCompanyID);
+    const std::vector<ViewerRider> riders = LoadViewerRiders(m_nCompanyID);
     // Our own page clears its markers; a map server's page without that function keeps adding to them.
     m_map.ExecScript("ClearRiders");
     for (int index = 0; index < static_cast<int>(riders.size()); ++index) {
-        const Rider& rider = riders[index];
+        const ViewerRider& rider = riders[index];
         m_map.ExecScript("AddRider", {Format("%d-%s", rider.number, rider.name), rider.latitude / 1'000'000.0,
                                       rider.longitude / 1'000'000.0, index});
+    }
+    // The page opens on a fixed place; the first look goes to where the riders are.
+    if (!m_centred && !riders.empty() && m_map.IsLoaded()) {
+        m_centred = true;
+        m_map.ExecScript("startPOI", {riders.front().name, riders.front().latitude / 1'000'000.0,
+                                      riders.front().longitude / 1'000'000.0});
     }
 }

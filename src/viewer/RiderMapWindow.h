@@ -31,4 +31,5 @@ private:
     int m_nCompanyID;
     CHtmlMapView m_map;
     QTimer m_refresh;
+    bool m_centred = false;
 };
