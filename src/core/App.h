@@ -38,6 +38,10 @@ public:
     int m_nServerVersion = 0;
     int m_nUseSafeNumber = 0;
 
+    /// The received call being answered, and whether reception was opened from one; reception clears the flag.
+    int m_nCallListID = 0;
+    bool m_bCallPending = false;
+
     QString m_strCompanyName;
     int m_nCompanyArea = 0;
     int m_nMemberCount = 0;

@@ -29,13 +29,14 @@ std::optional<CompanySettings> ReadCompanySettings(odbc::Result result)
     S settings;
     std::array<int, 8> colours{};
     if (!result.RowInto(
-            settings, Skip{}, &S::m_bSetting2, Skip{}, &S::m_nCenterID, &S::m_nSetting5, &S::m_bSetting6,
+            settings, Skip{}, &S::m_bSetting2, &S::m_bSetting3, &S::m_nCenterID, &S::m_nSetting5, &S::m_bSetting6,
             &S::m_bSetting7, &S::m_bSetting8, &S::m_nGroupID, &S::m_nOrgLevel, &S::m_nSetting11, &S::m_nReserveMinutes,
-            Skip{5}, &S::m_strCompanyTel, [&](S&) -> auto& { return colours; }, &S::m_nInGroupID, &S::m_nSmsCount,
+            &S::m_nSetting13, &S::m_nSetting14, &S::m_nSetting15, &S::m_nSetting16, &S::m_nSetting17,
+            &S::m_strCompanyTel, [&](S&) -> auto& { return colours; }, &S::m_nInGroupID, &S::m_nSmsCount,
             &S::m_strAreaCode, &S::m_nSetting30, &S::m_nSetting31, &S::m_nSetting32, &S::m_nSetting33, &S::m_nSetting34,
             &S::m_nSetting35, &S::m_nCallMoney, &S::m_CallGroup, &S::m_nSetting38, &S::m_nSetting39, &S::m_nSetting40,
-            &S::m_nSetting41, Skip{}, &S::m_bSetting43, &S::m_bShowHomeFirst, &S::m_fSmsUnitPrice, &S::m_bSetting46,
-            &S::m_nHeadCompanyID, &S::m_strSetting48, &S::m_nLogCompanyID))
+            &S::m_nSetting41, &S::m_strSetting42, &S::m_bSetting43, &S::m_bShowHomeFirst, &S::m_fSmsUnitPrice,
+            &S::m_bSetting46, &S::m_nHeadCompanyID, &S::m_strSetting48, &S::m_nLogCompanyID))
         return std::nullopt;
 
     settings.m_strCompanyTel.remove('-').remove(')').remove(' ');

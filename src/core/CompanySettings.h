@@ -27,11 +27,12 @@ struct CompanySettings
     /// The palette index of each order state.
     std::array<int, kOrderStateCount> m_arrStateColour{};
 
-    bool m_bSetting2 = false, m_bSetting6 = false, m_bSetting7 = false, m_bSetting8 = false, m_bSetting43 = false;
-    bool m_bSetting46 = false;
-    int m_nSetting5 = 0, m_nSetting11 = 0, m_nSetting30 = 0, m_nSetting31 = 0, m_nSetting32 = 0, m_nSetting33 = 0;
-    int m_nSetting34 = 0, m_nSetting35 = 0, m_nSetting38 = 0, m_nSetting39 = 0, m_nSetting40 = 0, m_nSetting41 = 0;
-    QString m_strSetting48;
+    bool m_bSetting2 = false, m_bSetting3 = false, m_bSetting6 = false, m_bSetting7 = false, m_bSetting8 = false;
+    bool m_bSetting43 = false, m_bSetting46 = false;
+    int m_nSetting5 = 0, m_nSetting11 = 0, m_nSetting13 = 0, m_nSetting14 = 0, m_nSetting15 = 0, m_nSetting16 = 0;
+    int m_nSetting17 = 0, m_nSetting30 = 0, m_nSetting31 = 0, m_nSetting32 = 0, m_nSetting33 = 0, m_nSetting34 = 0;
+    int m_nSetting35 = 0, m_nSetting38 = 0, m_nSetting39 = 0, m_nSetting40 = 0, m_nSetting41 = 0;
+    QString m_strSetting42, m_strSetting48;
 
     bool ShowsRiderPositions() const { return m_bSetting2; }
     int DefaultPointsPerUse() const { return m_nSetting5; }
@@ -39,6 +40,12 @@ struct CompanySettings
     bool SendsCustomerSms() const { return m_bSetting7; }
     bool UsesCarInfo() const { return m_bSetting8; }
     int OrderOptionValue() const { return m_nSetting11; }
+    /// What a new order of the company itself starts with; reception takes them from its joined-company row.
+    int DefaultFare() const { return m_nSetting13; }
+    int DefaultFee() const { return m_nSetting14; }
+    OrderState DefaultState() const { return static_cast<OrderState>(m_nSetting15); }
+    ShareScope DefaultShare() const { return static_cast<ShareScope>(m_nSetting16); }
+    int DefaultCallOption() const { return m_nSetting17; }
     /// 0 no charging of riders, 1 charging, 2 also the deposit view on joined companies, 3 on all.
     int RiderMoneyMode() const { return m_nSetting30; }
     /// Whose riders it manages: 0 none, 1 its own, 2 the in-group's, 3 the centre's.

@@ -293,7 +293,8 @@ TEST_F(StaffScreens, ExportsTheListWithPhonesAsTextAndTheSerialAsANumber)
     ASSERT_TRUE(Frame().Router().Run(ViewCommand::ExportExcel));
     const auto rows = TakeExportedRows();
     ASSERT_EQ(rows.size(), 5u);
-    EXPECT_THAT(rows[1].toStdString(), testing::StartsWith("11|'[본사]'|'김실장'|'manager'||'010-5550-0011'||'(음)'|"));
+    EXPECT_THAT(rows[1].toStdString(),
+                testing::StartsWith("11|@'[본사]'|@'김실장'|@'manager'|@|@'010-5550-0011'|@|@'(음)'|"));
     EXPECT_EQ(Number("SELECT RowCount FROM tbLogExcell WHERE Title = '직원관리'"), List(view).RowCount());
 }
 

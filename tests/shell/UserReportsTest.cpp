@@ -94,7 +94,7 @@ TEST_F(ReceptionistReportsScreens, TheStatisticsIncludeTheLastDayPicked)
     Click(dialog, "검색");
     PassNextPasswordCheck();
     Click(dialog, "엑셀출력");
-    EXPECT_THAT(TakeExportedRows(), ElementsAre("'접수자명'|'전체'|'완료'|'취소'", "'박수습'|3|1|1"));
+    EXPECT_THAT(TakeExportedRows(), ElementsAre("@'접수자명'|'전체'|'완료'|'취소'", "@'박수습'|3|1|1"));
     EXPECT_EQ(Number("SELECT count(*) FROM tbLogExcell WHERE Title = '접수자별 통계'"), 1);
 }
 

@@ -4,6 +4,8 @@
 CREATE FUNCTION bp_GetLogPosition() RETURNS integer
 LANGUAGE plpgsql SET enable_seqscan = off AS $$
 BEGIN
+    -- Every desk reads here each second, so a reservation's time is never missed by more than that.
+    PERFORM fn_ReceiveDueReservations();
     IF EXISTS (SELECT FROM tbLog WHERE LogID IS NULL) THEN
         PERFORM pg_advisory_xact_lock('tbLog'::regclass::bigint);
         WITH numbered AS (

@@ -3,12 +3,12 @@
 -- six hours stay too, so the night's last ones do not vanish at 07:00.
 CREATE FUNCTION fn_VisibleOrders(p_company integer, p_branch integer, p_user_no integer) RETURNS SETOF vwOrderRow
 LANGUAGE sql STABLE AS $$
-    SELECT o.*
-    FROM vwOrderRow o
+    SELECT v.*
+    FROM tbOrder o JOIN vwOrderRow v USING (OrderID)
     WHERE (o.State IN (0, 1, 2, 3, 6) OR o.EndTime >= least(fn_BusinessDayStart(), localtimestamp - interval '6 hours'))
       AND (o.CoID IN (SELECT CoID FROM vwCompanyReach WHERE ViewerID = p_company)
-           OR o.RiderCoID IN (SELECT CoID FROM vwCompanyReach WHERE ViewerID = p_company))
-      AND p_branch IN (0, o.ChID)
+           OR v.RiderCoID IN (SELECT CoID FROM vwCompanyReach WHERE ViewerID = p_company))
+      AND p_branch IN (0, v.ChID)
       AND (SELECT OrderScope FROM tbUser WHERE UserNo = p_user_no) IN (0, o.CustomerKind + 1)
 $$;
 

@@ -72,22 +72,23 @@ odbc::Result CDriverDoc::ReadOrReport(const QString& sql, const Args&... args)
 
 int CDriverDoc::LoadAllOrders()
 {
+    // The board never shows a mixture of two loads: whatever this one cannot read is gone, and the box says so.
+    m_orders.Clear();
+    m_staleOrders.clear();
     // The position first: a change that falls between the two calls is then heard again, never missed.
     const odbc::Result position = ReadOrReport("{? = call dbo.bp_GetLogPosition()}");
     if (position) {
         odbc::Result result =
             ReadOrReport("{ call dbo.bp_GetAllOrder4(?,?,?,?,?,?) }", theApp.m_nOrgLevel, theApp.m_nCompanyID,
                          theApp.m_nInGroupID, theApp.m_nCenterID, theApp.CallBranchId(), theApp.m_nUserNo);
+        while (OrderPtr order = ReadOrder(result))
+            m_orders.Put(std::move(order));
         if (result) {
-            m_orders.Clear();
-            m_staleOrders.clear();
-            while (OrderPtr order = ReadOrder(result))
-                m_orders.Put(std::move(order));
             emit OrderCountsChanged();
-        }
-        if (result)
             return position.ReturnValue();
+        }
     }
+    emit OrderCountsChanged();
     Say("에러- bp_GetAllOrder2");
     return -1;
 }
@@ -148,11 +149,16 @@ QString CDriverDoc::OrderStateName(OrderState state)
 
 bool CDriverDoc::LoadRiders()
 {
-    if (Replace(m_riders, ReadOrReport("{ call bp_RiderPaneObj(?) }", theApp.m_nCompanyID), ReadRiders,
-                &CObjRider::m_nRiderID))
-        return true;
-    Say("에러- bp_RiderPaneObj");
-    return false;
+    odbc::Result result = ReadOrReport("{ call bp_RiderPaneObj(?) }", theApp.m_nCompanyID);
+    const std::vector<CObjRider> riders = ReadRiders(result);
+    if (!result) {
+        Say("에러- bp_RiderPaneObj");
+        return false;
+    }
+    // A rider whom the call no longer returns stays on the pane until the program starts again.
+    for (const CObjRider& rider : riders)
+        m_riders[rider.m_nRiderID] = std::make_shared<const CObjRider>(rider);
+    return true;
 }
 
 bool CDriverDoc::LoadRider(int riderId)
@@ -183,8 +189,8 @@ bool CDriverDoc::LoadCompanies()
                  &CObjCompany::m_nCompanyID))
         return false;
 
+    // A line key or main number that no company has any more still leads to the one that had it.
     m_ownCompanies.clear();
-    m_companyOfLine = m_companyOfMainNumber = {};
     for (const auto& [id, company] : m_companies) {
         if (!company->LineKey().isEmpty())
             m_companyOfLine[company->LineKey()] = id;
@@ -240,9 +246,19 @@ bool CDriverDoc::IsUnknownCompany(int companyId) const
 bool CDriverDoc::LoadCompanySettings()
 {
     const auto settings = ReadCompanySettings(ReadOrReport(kCompanySettingsCall, theApp.m_nCompanyID));
-    if (settings)
-        static_cast<CompanySettings&>(theApp) = *settings;
-    return settings.has_value();
+    if (!settings)
+        return false;
+    // The last six settings are the start-up's: the menus and the change-log filter were chosen by them.
+    CompanySettings& current = theApp;
+    const CompanySettings kept = current;
+    current = *settings;
+    current.m_bShowHomeFirst = kept.m_bShowHomeFirst;
+    current.m_fSmsUnitPrice = kept.m_fSmsUnitPrice;
+    current.m_bSetting46 = kept.m_bSetting46;
+    current.m_nHeadCompanyID = kept.m_nHeadCompanyID;
+    current.m_strSetting48 = kept.m_strSetting48;
+    current.m_nLogCompanyID = kept.m_nLogCompanyID;
+    return true;
 }
 
 bool CDriverDoc::LoadCostTable()

@@ -1,0 +1,65 @@
+#include "bench/Figures.h"
+#include "platform/Format.h"
+#include "support/Office.h"
+
+#include <QProcess>
+
+#include <malloc.h>
+
+namespace {
+
+constexpr int kOrders = 50'000;
+
+/// A night of a big office: every one of its orders is still on the board.
+class BigNight : public OfficeTest
+{
+public:
+    BigNight() : OfficeTest({"riders=2000", "customers=20000", "orders=50000", "past_orders=0"}) {}
+
+    /// The call that the document makes, as psql makes it.
+    QString OrdersCall() const
+    {
+        return Format("SELECT * FROM dbo.bp_GetAllOrder4(%d, %d, %d, %d, %d, %d)", static_cast<int>(theApp.m_nOrgLevel),
+                      theApp.m_nCompanyID, theApp.m_nInGroupID, theApp.m_nCenterID, theApp.CallBranchId(),
+                      theApp.m_nUserNo);
+    }
+};
+
+double MegabytesInUse()
+{
+    return static_cast<double>(mallinfo2().uordblks) / (1024 * 1024);
+}
+
+} // namespace
+
+TEST_F(BigNight, load_orders_vs_psql)
+{
+    ASSERT_EQ(theApp.Doc().Orders().size(), size_t{kOrders});
+    const QString call = OrdersCall();
+    const QStringList arguments{"--no-psqlrc", "--quiet",  "--tuples-only", "--no-align", "--output",
+                                "/dev/null",   "--dbname", DatabaseName(),  "--command",  call};
+    const auto loadAll = [] { return Seconds([] { theApp.Doc().LoadAllOrders(); }); };
+    const auto psql = [&] {
+        return Seconds([&] {
+            QProcess process;
+            process.start("/usr/lib/postgresql/15/bin/psql", arguments);
+            ASSERT_TRUE(process.waitForFinished(-1) && process.exitCode() == 0)
+                << process.readAllStandardError().toStdString();
+        });
+    };
+    Report("load_orders_vs_psql", Ratio(9, loadAll, psql), 1.5);
+    EXPECT_EQ(theApp.Doc().Orders().size(), size_t{kOrders});
+}
+
+TEST_F(BigNight, orders_50k_megabytes)
+{
+    // The branch's desk sees none of the orders; once it is told to see them all, what the heap grows by is theirs.
+    SignIn(Sample::kBranchOperator);
+    ASSERT_THAT(theApp.Doc().Orders(), IsEmpty());
+    const double before = MegabytesInUse();
+    theApp.m_nUserScope = 0;
+    theApp.Doc().LoadAllOrders();
+    const double after = MegabytesInUse();
+    ASSERT_EQ(theApp.Doc().Orders().size(), size_t{kOrders});
+    Report("orders_50k_megabytes", after - before, 150);
+}

@@ -1,0 +1,133 @@
+-- SMS are only queued here: the gateway reads tbSmsQueue (see docs/database.md, "SMS").
+
+-- One SMS to one number, paid with one message of the company's SMS credit. 0 when the credit is spent or a
+-- number holds no digit.
+CREATE FUNCTION bp_sms_single2(p_message text, p_receiver text, p_reply text, p_company integer) RETURNS integer
+LANGUAGE plpgsql AS $$
+DECLARE
+    credit integer;
+    message integer;
+BEGIN
+    IF fn_Digits(p_receiver) = '' OR fn_Digits(p_reply) = '' OR p_message = '' THEN
+        RETURN 0;
+    END IF;
+    SELECT smsMoney INTO credit FROM tbCompany WHERE CoID = p_company FOR NO KEY UPDATE;
+    IF NOT FOUND OR credit < 1 THEN
+        RETURN 0;
+    END IF;
+    INSERT INTO tbSmsMsg (CoID, RETTEL, Msg, TotalSend, Cost)
+    VALUES (p_company, fn_Digits(p_reply), p_message, 1, 1)
+    RETURNING MID INTO message;
+    INSERT INTO tbSmsQueue (MID, Phone, ReplyTel, Msg) VALUES (message, fn_Digits(p_receiver), fn_Digits(p_reply), p_message);
+    INSERT INTO tbSmscoin (coid, coin, memo) VALUES (p_company, -1, format('문자 %s', message));
+    RETURN message;
+END $$;
+
+-- The company's saved phrases, oldest first. The second argument is unused.
+CREATE FUNCTION bp_SmsMessageList(p_company integer, p_unused integer)
+RETURNS TABLE (PhraseID integer, Msg text)
+LANGUAGE sql STABLE AS $$
+    SELECT PhraseID, Msg FROM tbSmsPhrase WHERE CoID = p_company ORDER BY PhraseID
+$$;
+
+CREATE FUNCTION bp_SmsAddMessage(p_company integer, p_message text) RETURNS integer
+LANGUAGE sql AS $$
+    INSERT INTO tbSmsPhrase (CoID, Msg) VALUES (p_company, p_message) RETURNING PhraseID
+$$;
+
+-- 1 when the phrase was there.
+CREATE FUNCTION bp_SmsDeleteMessage(p_phrase integer) RETURNS integer
+LANGUAGE sql AS $$
+    WITH gone AS (DELETE FROM tbSmsPhrase WHERE PhraseID = p_phrase RETURNING 1)
+    SELECT count(*)::integer FROM gone
+$$;
+
+-- The record of one bulk sending, before its numbers are queued. Answers its id.
+CREATE FUNCTION bp_SmsMsgNew(p_kind text, p_count integer, p_message text, p_voice text, p_reply text, p_user text,
+                             p_send_kind text, p_send_time text, p_company integer) RETURNS integer
+LANGUAGE plpgsql AS $$
+DECLARE
+    message integer;
+BEGIN
+    IF p_send_kind NOT IN ('1', '2') THEN
+        RAISE EXCEPTION 'send kind % is neither 1 (now) nor 2 (reserved)', p_send_kind;
+    END IF;
+    INSERT INTO tbSmsMsg (CoID, nType, Reserved, STime, TotalSend, RETTEL, Msg, TTS_CONTENT, USERID)
+    VALUES (p_company, CASE p_kind WHEN '1' THEN 1 ELSE 2 END, CASE p_send_kind WHEN '2' THEN 1 ELSE 0 END,
+            p_send_time::timestamp, p_count, fn_Digits(p_reply), p_message, p_voice, p_user)
+    RETURNING MID INTO message;
+    RETURN message;
+END $$;
+
+-- Queues a bulk sending from its work table "senddata.smstemp_<company>_<message>", each number once, and pays for the
+-- numbers really queued from the company's call money, at its SMS unit price. Raises when the call money does not
+-- cover them, when the name is no such table of that sending, or when the sending was queued before.
+CREATE FUNCTION bp_SendSmsExec(p_table text, p_reserved integer, p_message text, p_send_time text, p_reply text,
+                               p_text text) RETURNS TABLE (Queued integer)
+LANGUAGE plpgsql AS $$
+DECLARE
+    parts text[] := regexp_match(p_table, '^senddata\.smstemp_(\d{1,9})_(\d{1,9})$');
+    v_sending record;
+    v_balance integer;
+    v_price numeric;
+    v_cost integer;
+    v_queued integer;
+BEGIN
+    IF parts IS NULL OR p_message !~ '^\d{1,9}$' OR parts[2] <> p_message THEN
+        RAISE EXCEPTION 'not a work table of this sending: %', p_table;
+    END IF;
+    IF to_regclass(format('senddata.%I', 'smstemp_' || parts[1] || '_' || parts[2])) IS NULL THEN
+        RAISE EXCEPTION 'no work table %', p_table;
+    END IF;
+    SELECT m.MID, m.CoID, m.Reserved INTO v_sending FROM tbSmsMsg m WHERE m.MID = p_message::integer FOR UPDATE;
+    IF NOT FOUND OR v_sending.CoID <> parts[1]::integer THEN
+        RAISE EXCEPTION 'sending % is not of company %', p_message, parts[1];
+    END IF;
+    IF EXISTS (SELECT FROM tbSmsQueue WHERE MID = v_sending.MID) THEN
+        RAISE EXCEPTION 'sending % is queued already', v_sending.MID;
+    END IF;
+    SELECT c.CallMoney, coalesce(c.SmsUnitPrice, config.SmsUnitPrice) INTO v_balance, v_price
+    FROM tbCompany c, tbConfig config WHERE c.CoID = v_sending.CoID FOR NO KEY UPDATE OF c;
+
+    EXECUTE format('INSERT INTO tbSmsQueue (MID, Phone, ReplyTel, Msg, SendAt)
+                    SELECT DISTINCT $1, phone, $2, $3, $4 FROM senddata.%I WHERE phone ~ ''^\d+$''',
+                   'smstemp_' || parts[1] || '_' || parts[2])
+    USING v_sending.MID, fn_Digits(p_reply), p_text,
+          CASE WHEN p_reserved = 1 THEN p_send_time::timestamp ELSE localtimestamp END;
+    GET DIAGNOSTICS v_queued = ROW_COUNT;
+
+    v_cost := ceil(v_queued * v_price);
+    IF v_cost > v_balance THEN
+        RAISE EXCEPTION '콜비가 부족합니다. 필요 %, 잔액 %', v_cost, v_balance;
+    END IF;
+    UPDATE tbSmsMsg SET TotalSend = v_queued, Cost = v_cost WHERE MID = v_sending.MID;
+    IF v_cost > 0 THEN
+        INSERT INTO tbCallMoney (CoID, Kind, Amount, Memo) VALUES (v_sending.CoID, 8, -v_cost, format('문자 %s건', v_queued));
+    END IF;
+    RETURN QUERY SELECT v_queued;
+END $$;
+
+-- A sending whose numbers the caller queues one by one with bp_SendSms. Neither charges: the caller books the cost.
+CREATE FUNCTION bp_SmsMsg(p_kind text, p_count integer, p_message text, p_voice text, p_reply text, p_user text,
+                          p_company integer) RETURNS integer
+LANGUAGE sql AS $$
+    INSERT INTO tbSmsMsg (CoID, nType, RETTEL, Msg, TTS_CONTENT, USERID)
+    VALUES (p_company, CASE p_kind WHEN '1' THEN 1 ELSE 2 END, fn_Digits(p_reply), p_message, p_voice, p_user)
+    RETURNING MID
+$$;
+
+-- Queues the sending's text to one more number. The three flags and the two last texts are the callers' and unused.
+CREATE FUNCTION bp_SendSms(p_sending integer, p_flag1 text, p_flag2 text, p_flag3 text, p_reply text, p_receiver text,
+                           p_message text, p_extra1 text, p_extra2 text) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF fn_Digits(p_receiver) = '' THEN
+        RAISE EXCEPTION 'no number to send to: %', p_receiver;
+    END IF;
+    UPDATE tbSmsMsg SET TotalSend = TotalSend + 1 WHERE MID = p_sending;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'no sending %', p_sending;
+    END IF;
+    INSERT INTO tbSmsQueue (MID, Phone, ReplyTel, Msg)
+    VALUES (p_sending, fn_Digits(p_receiver), fn_Digits(p_reply), p_message);
+END $$;

@@ -1,0 +1,40 @@
+-- Riders of the call group by number, or by a part of the name, for a dispatch by hand.
+CREATE FUNCTION bp_SearchRiderForOrder1(p_group integer, p_in_group integer, p_company integer, p_number integer,
+                                        p_name text)
+RETURNS TABLE (RiderID integer, CompanyName text, RiderName text, Latitude integer, Longitude integer)
+LANGUAGE sql STABLE AS $$
+    SELECT r.RiderID, c.CoName, r.RName, r.Latitude, r.Longitude
+    FROM tbRider r
+    JOIN tbCompany c ON c.CoID = r.RCoID
+    WHERE c.CoGroup = p_group AND r.RIsOut = 0
+      AND (CASE WHEN p_number <> 0 THEN r.RNum = p_number
+                ELSE p_name <> '' AND r.RName LIKE '%' || fn_LikeLiteral(p_name) || '%' END)
+    ORDER BY c.CoID <> p_company, r.RNum
+    LIMIT 200
+$$;
+
+-- The dispatched order's places and customer, as an SMS to its rider on the order company's credit.
+CREATE FUNCTION bp_SmsOrderToRider(p_order integer) RETURNS integer
+LANGUAGE plpgsql AS $$
+DECLARE
+    o record;
+    message integer;
+BEGIN
+    SELECT od.OrderID, od.CoID, od.StartPlace, od.Destination, od.Phone, od.CustomerName, r.RHPNum, c.CoTel
+    INTO o
+    FROM tbOrder od
+    JOIN tbRider r ON r.RiderID = od.RiderID
+    JOIN tbCompany c ON c.CoID = od.CoID
+    WHERE od.OrderID = p_order;
+    IF NOT FOUND OR fn_Digits(o.RHPNum) = '' THEN
+        RETURN 0;
+    END IF;
+    INSERT INTO tbSmsMsg (CoID, RETTEL, Msg, TotalSend, Cost)
+    VALUES (o.CoID, fn_Digits(o.CoTel), format('[배차] %s → %s %s %s', o.StartPlace, o.Destination, o.CustomerName, o.Phone),
+            1, 1)
+    RETURNING MID INTO message;
+    INSERT INTO tbSmsQueue (MID, Phone, ReplyTel, Msg)
+    SELECT MID, fn_Digits(o.RHPNum), RETTEL, Msg FROM tbSmsMsg WHERE MID = message;
+    INSERT INTO tbSmscoin (coid, coin, memo) VALUES (o.CoID, -1, format('배차 문자 %s', p_order));
+    RETURN message;
+END $$;

@@ -1,0 +1,150 @@
+#include "board/rider/RiderWindowMenu.h"
+
+#include "core/App.h"
+#include "core/document/DriverDoc.h"
+#include "orders/OrderRowMenu.h"
+#include "platform/Format.h"
+
+namespace {
+
+using namespace OrderMenu;
+
+const QString kCancelPopup = "취소 상태...(U)";
+const QString kChanged = "상태가 이미 변경 되었습니다.\n 확인하고 다시 시도해 주세요";
+
+std::vector<MenuItem> CancelItems()
+{
+    std::vector<MenuItem> items;
+    for (int index = 0; index < 9; ++index)
+        items.emplace_back(CancelReason + index, QString("사유 %1").arg(index + 1));
+    items.emplace_back(CancelTyped, "기타사유");
+    items.emplace_back(MoveToOtherCompany, "타사 이동");
+    items.emplace_back(OtherCompanyDone, "타사처리(적립)");
+    return items;
+}
+
+Menu WindowMenu()
+{
+    return Menu{{Wait, "대기 상태...(Q)"},
+                {Reserve, "예약 상태...(W)"},
+                {Receive, "접수 상태...(E)"},
+                {ForceDispatch, "강제 배차...(R)"},
+                {Progress, "진행 상태...(T)"},
+                {Finish, "종료 상태...(Y)"},
+                {kCancelPopup, CancelItems()},
+                {Inquiry, "문의 상태...(I)"},
+                {ReReceive, "신규 접수...(O)"},
+                {Copy, "신규 복사...(P)"},
+                {CopyWithFine, "신규복사+벌금...(A)"},
+                {History, "오더수정내역...(S)"},
+                {RiderCharge, "기사충전...(D)"},
+                {Dial, "고객전화 걸기..."},
+                {CustomerSms, "고객문자...(F)"},
+                {Dial, "기사전화 걸기..."},
+                {RiderSms, "기사문자...(G)"},
+                {CallCopy, "콜 복사...(H)"},
+                {Share, "공유하기"},
+                {RiderStopDay, "기사사용제한"},
+                {RiderStopCustomer, "고객별기사사용제한"}};
+}
+
+bool IsIn(OrderState state, std::initializer_list<OrderState> states)
+{
+    return std::find(states.begin(), states.end(), state) != states.end();
+}
+
+} // namespace
+
+std::optional<Menu> RiderWindowMenuFor(const CObjOrder& order, const QDateTime& now)
+{
+    if (theApp.Doc().IsUnknownTelGroup(order.m_nCompanyID) || order.m_nState > OrderState::Waiting)
+        return std::nullopt;
+    Menu menu = WindowMenu();
+    if (const auto minutes = LockedMinutes(order, theApp.m_nGroupID, now)) {
+        menu.Remove({Reserve, Receive, ForceDispatch, Progress, Finish, Inquiry, ReReceive})
+            .RemoveSubmenu(kCancelPopup)
+            .Relabel(Wait, Format("%d분 경과 수정불가능", *minutes));
+    } else if (theApp.HidesCancelMenu()) {
+        menu.RemoveSubmenu(kCancelPopup);
+    } else {
+        for (int index = 0; index < static_cast<int>(theApp.m_strCancelReason.size()); ++index) {
+            const QString& reason = theApp.m_strCancelReason[index];
+            if (reason.isEmpty())
+                menu.Remove({CancelReason + index});
+            else
+                menu.Relabel(CancelReason + index, reason);
+        }
+    }
+    if (!theApp.MayForceDispatch())
+        menu.Remove({ForceDispatch});
+    menu.Remove({Finish});
+    return menu;
+}
+
+void AddRiderWindowCommands(CommandTarget& target, std::function<OrderPtr()> current, OrderStateCommands& commands,
+                            std::function<void()> done)
+{
+    using Answer = OrderStateCommands::Answer;
+    const auto on = [&](CommandId id, std::function<bool(OrderState)> rule,
+                        std::function<Answer(const CObjOrder&)> run) {
+        target
+            .On(id,
+                [current, run, done] {
+                    if (const OrderPtr order = current(); order && run(*order))
+                        done();
+                })
+            .EnabledWhen([current, rule] {
+                const OrderPtr order = current();
+                return order && (!rule || rule(order->m_nState));
+            });
+    };
+    using S = OrderState;
+    OrderStateCommands* state = &commands;
+    on(Wait, {}, [state](const CObjOrder& o) -> Answer {
+        // Here only a waiting order goes back to 대기; a started one is never asked about.
+        if (o.m_nState != S::Received) {
+            Warn(kChanged);
+            return std::nullopt;
+        }
+        return state->Wait(o);
+    });
+    on(
+        Reserve,
+        [](S s) {
+            return IsIn(s, {S::Received, S::Waiting});
+        },
+        [state](const CObjOrder& o) { return state->Reserve(o); });
+    on(
+        Receive, [](S s) { return s == S::Waiting && static_cast<int>(theApp.m_nOrgLevel) < 2; },
+        [state](const CObjOrder& o) { return state->Receive(o); });
+    on(
+        ForceDispatch, [](S s) { return s != S::Dispatched; },
+        [state](const CObjOrder& o) { return state->ForceDispatch(o); });
+    on(
+        Progress,
+        [](S s) {
+            return IsIn(s, {S::Dispatched, S::Cancelled});
+        },
+        [state](const CObjOrder& o) { return state->Progress(o); });
+    for (int index = 0; index <= 9; ++index)
+        on(CancelReason + index, {}, [state, index](const CObjOrder& o) { return state->Cancel(o, index); });
+    on(OtherCompanyDone, {}, [state](const CObjOrder& o) { return state->OtherCompanyDone(o); });
+    on(Copy, {}, [state](const CObjOrder& o) -> Answer {
+        if (!state->Copy(o))
+            return std::nullopt;
+        return 1;
+    });
+    on(
+        CopyWithFine,
+        [](S s) {
+            return IsIn(s, {S::Dispatched, S::Driving, S::Finished});
+        },
+        [state](const CObjOrder& o) { return state->CopyWithFine(o); });
+    // The rider's window never moves an order to another company.
+    target.Rules(MoveToOtherCompany).EnabledWhen([] { return false; });
+}
+
+QPoint RiderWindowPosition(int slot, QSize screen, int windowWidth)
+{
+    return {screen.width() / 2 + 20 * slot - windowWidth / 2 - 20, screen.height() / 4 + 30 * (slot % 4) - 20};
+}

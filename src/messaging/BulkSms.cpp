@@ -1,0 +1,125 @@
+#include "messaging/BulkSms.h"
+
+#include "core/App.h"
+#include "kit/Boxes.h"
+#include "messaging/DlgCuSms.h"
+#include "messaging/SmsQueries.h"
+#include "platform/Format.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kMostProgressSteps = 65000;
+constexpr int kNumbersPerStatement = 1000;
+
+class Progress
+{
+public:
+    explicit Progress(const BulkSmsOptions& options) : m_bar(options.progress), m_status(options.status) {}
+
+    void Start(int count)
+    {
+        if (m_bar) {
+            m_bar->setRange(0, std::min(count, kMostProgressSteps));
+            m_bar->setValue(0);
+        }
+    }
+    void Step(int done)
+    {
+        if (m_bar)
+            m_bar->setValue(std::min(done, kMostProgressSteps));
+    }
+    void Say(const QString& text)
+    {
+        if (m_status)
+            m_status->setText(text);
+    }
+
+private:
+    QProgressBar* m_bar;
+    QLabel* m_status;
+};
+
+} // namespace
+
+QString SmsNumber(const QString& typed)
+{
+    QString digits;
+    for (const QChar c : typed)
+        if (c >= '0' && c <= '9')
+            digits += c;
+    return digits.left(39);
+}
+
+BulkSmsResult SendBulkSms(const std::vector<QString>& typed, const BulkSmsOptions& options)
+{
+    std::vector<QString> numbers;
+    for (const QString& number : typed)
+        if (QString digits = SmsNumber(number); !digits.isEmpty())
+            numbers.push_back(std::move(digits));
+    const int count = int(numbers.size());
+    const bool inCoins = options.wording == BulkSmsWording::Coins;
+
+    const int balance = theApp.GetCallMoney(options.companyId);
+    if (std::ceil(count * theApp.m_fSmsUnitPrice) > balance) {
+        Say(Format(inCoins ? "금액이 부족합니다.\r\n현재잔액 : %d 코인" : "SMS건수가 부족합니다.\r\n현재잔액 : %d 건",
+                   balance));
+        return {BulkSmsOutcome::ShortOfMoney};
+    }
+    Progress progress(options);
+    progress.Start(count);
+    progress.Say(Format("%d 건이 선택 되었습니다. 문자발송을 준비 중입니다.", count));
+
+    CDlgCuSms compose;
+    compose.m_strReply = theApp.m_strCompanyTel;
+    compose.m_nRemaining = balance;
+    compose.m_nTotal = count;
+    if (!compose.Run())
+        return {BulkSmsOutcome::Cancelled};
+
+    const BulkSmsMessage message{.count = count,
+                                 .text = compose.m_strMessage,
+                                 .reply = compose.m_strReply,
+                                 .userId = theApp.m_strUserID,
+                                 .reserved = compose.m_bReserve,
+                                 .sendTime = compose.m_tmReserve.toString("yyyy-MM-dd HH:mm"),
+                                 .companyId = options.companyId};
+    const int messageId = CreateBulkSmsMessage(message).value_or(0);
+    if (messageId <= 0)
+        return {BulkSmsOutcome::Failed};
+
+    progress.Say(Format("%d 건이 선택 되었습니다. 임시저장 중입니다.", count));
+    const QString table = SmsWorkTable(options.companyId, messageId);
+    if (!CreateSmsWorkTable(table))
+        return {BulkSmsOutcome::Failed, messageId};
+    // From here on a failed step has shown its error; the sending stays unqueued and the table goes.
+    const auto fail = [&] {
+        DropSmsWorkTable(table);
+        return BulkSmsResult{BulkSmsOutcome::Failed, messageId};
+    };
+    for (int done = 0; done < count;) {
+        const int next = std::min(done + kNumbersPerStatement, count);
+        if (!AddSmsWorkNumbers(table, {numbers.begin() + done, numbers.begin() + next}))
+            return fail();
+        done = next;
+        progress.Step(done);
+    }
+    progress.Say(Format("%d 건이 선택 되었습니다. 수신거부자및 중복데이터 처리 중입니다.", count));
+    if (options.removeRefusers && !RemoveSmsRefusers(table, options.companyId))
+        return fail();
+    const std::optional<int> queued = QueueBulkSms(table, messageId, message);
+    if (!queued)
+        return fail();
+    DropSmsWorkTable(table);
+
+    progress.Step(*queued);
+    const QString done = Format("%d건 전송이완료 되었습니다.", *queued);
+    progress.Say(done);
+    Say(inCoins ? Format("%d건 전송완료", *queued) : done);
+    return {BulkSmsOutcome::Sent, messageId, *queued};
+}

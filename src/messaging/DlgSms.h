@@ -1,0 +1,28 @@
+#pragma once
+
+#include "kit/forms/Dialog.h"
+#include "messaging/SmsEditor.h"
+
+/// One SMS to one number. The caller fills in the numbers, and may give a ready text with its byte count; `Run` is true
+/// when the message was queued.
+class CDlgSms : public Dialog
+{
+    Q_OBJECT
+public:
+    explicit CDlgSms(QWidget* parent = nullptr);
+
+    QString m_strReceiver;
+    QString m_strMessage;
+    QString m_strReply;
+    int m_nMessageBytes = 0;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool OnOK() override;
+
+private:
+    SmsEditor m_editor;
+    TextField m_receiver{{.maxLength = 40, .digitsOnly = true}};
+    TextField m_reply{{.maxLength = 40, .digitsOnly = true}};
+    bool m_shown = false;
+};

@@ -1,0 +1,75 @@
+#include "messaging/SmsQueries.h"
+
+#include "core/App.h"
+#include "platform/Format.h"
+
+#include <QStringList>
+
+std::vector<SmsPhrase> LoadSmsPhrases(int companyId)
+{
+    return theApp.Query("{ call bp_SmsMessageList(?,?) }", companyId, 0).Rows(&SmsPhrase::id, &SmsPhrase::text);
+}
+
+std::optional<int> AddSmsPhrase(int companyId, const QString& text)
+{
+    return theApp.ExecReturn("{? = call bp_SmsAddMessage(?,?)}", companyId, text);
+}
+
+std::optional<int> DeleteSmsPhrase(int phraseId)
+{
+    return theApp.ExecReturn("{? = Call bp_SmsDeleteMessage(?) }", phraseId);
+}
+
+std::optional<int> QueueSingleSms(const QString& message, const QString& receiver, const QString& reply, int companyId)
+{
+    return theApp.ExecReturn("{? = call bp_sms_single2(?,?,?,?)}", message, receiver, reply, companyId);
+}
+
+std::optional<int> CreateBulkSmsMessage(const BulkSmsMessage& message)
+{
+    return theApp.ExecReturn("{? = call bp_SmsMsgNew (?,?,?,?,?,?,?,?,?)}", "1", message.count, message.text, "",
+                             message.reply, message.userId, message.reserved ? "2" : "1", message.sendTime,
+                             message.companyId);
+}
+
+QString SmsWorkTable(int companyId, int messageId)
+{
+    return Format("senddata.smstemp_%d_%d", companyId, messageId);
+}
+
+// The table's name holds only numbers that the program formatted, so it may stand in the statements.
+bool CreateSmsWorkTable(const QString& table)
+{
+    return theApp.Execute(Format("Create Table %s (phone varCHAR (40))", table)).has_value();
+}
+
+// One statement carries many numbers, which hold only digits, so a comma can part them.
+bool AddSmsWorkNumbers(const QString& table, const std::vector<QString>& numbers)
+{
+    QStringList list(numbers.begin(), numbers.end());
+    return theApp
+        .Execute(Format("Insert Into %s (phone) select unnest(string_to_array(?, ','))", table), list.join(','))
+        .has_value();
+}
+
+bool RemoveSmsRefusers(const QString& table, int companyId)
+{
+    return theApp
+        .Execute(
+            Format("Delete from %s where phone in (select CHpDigits from tbCustomer where coid = %d and cnsms = 1)",
+                   table, companyId))
+        .has_value();
+}
+
+std::optional<int> QueueBulkSms(const QString& table, int messageId, const BulkSmsMessage& message)
+{
+    return theApp
+        .Query("{ call bp_SendSmsExec(?,?,?,?,?,?) }", table, message.reserved ? 1 : 0, QString::number(messageId),
+               message.sendTime, message.reply, message.text)
+        .Value<int>();
+}
+
+bool DropSmsWorkTable(const QString& table)
+{
+    return theApp.Execute(Format("DROP TABLE %s ", table)).has_value();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+struct SmsPhrase
+{
+    int id = 0;
+    QString text;
+};
+
+std::vector<SmsPhrase> LoadSmsPhrases(int companyId);
+/// The new phrase's id; nothing when the call failed.
+std::optional<int> AddSmsPhrase(int companyId, const QString& text);
+/// 1 when it was deleted.
+std::optional<int> DeleteSmsPhrase(int phraseId);
+/// Queues one SMS on the company's SMS credit: 0 when it has none left.
+std::optional<int> QueueSingleSms(const QString& message, const QString& receiver, const QString& reply, int companyId);
+
+/// What a bulk sending records before its numbers are queued.
+struct BulkSmsMessage
+{
+    int count = 0;
+    QString text;
+    QString reply;
+    QString userId;
+    bool reserved = false;
+    QString sendTime; ///< "yyyy-MM-dd HH:mm"
+    int companyId = 0;
+};
+
+/// The sending's id.
+std::optional<int> CreateBulkSmsMessage(const BulkSmsMessage& message);
+/// The work table of one sending, which exists only while its numbers are being queued.
+QString SmsWorkTable(int companyId, int messageId);
+bool CreateSmsWorkTable(const QString& table);
+/// `numbers` hold digits only.
+bool AddSmsWorkNumbers(const QString& table, const std::vector<QString>& numbers);
+/// Takes out the numbers of the company's customers who refuse SMS.
+bool RemoveSmsRefusers(const QString& table, int companyId);
+/// The numbers queued, and paid for from the company's call money.
+std::optional<int> QueueBulkSms(const QString& table, int messageId, const BulkSmsMessage& message);
+bool DropSmsWorkTable(const QString& table);

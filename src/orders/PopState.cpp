@@ -1,0 +1,92 @@
+#include "orders/PopState.h"
+
+#include "core/App.h"
+#include "core/Formatters.h"
+#include "orders/OrderStateQueries.h"
+
+#include <QPushButton>
+
+#include <cmath>
+
+namespace {
+
+QString Caption(CPopState::Mode mode)
+{
+    switch (mode) {
+    case CPopState::Mode::ForceDispatch: return "강제 배차";
+    case CPopState::Mode::Progress: return "진행 처리";
+    case CPopState::Mode::Finish: return "완료 처리";
+    default: return "배 차";
+    }
+}
+
+/// Great-circle distance between two points given in millionths of a degree.
+double DistanceKm(int latitude1, int longitude1, int latitude2, int longitude2)
+{
+    constexpr double kEarthKm = 6371.0;
+    const auto radians = [](int micro) { return micro / 1e6 * M_PI / 180.0; };
+    const double dLat = radians(latitude2 - latitude1);
+    const double dLon = radians(longitude2 - longitude1);
+    const double a = std::pow(std::sin(dLat / 2), 2) +
+                     std::cos(radians(latitude1)) * std::cos(radians(latitude2)) * std::pow(std::sin(dLon / 2), 2);
+    return 2 * kEarthKm * std::asin(std::min(1.0, std::sqrt(a)));
+}
+
+} // namespace
+
+CPopState::CPopState(int orderId, Mode mode, int latitude, int longitude, QWidget* parent)
+    : Dialog(Caption(mode), parent), m_latitude(latitude), m_longitude(longitude), m_companyId(theApp.m_nCompanyID)
+{
+    m_orderId.SetValue(QString::number(orderId));
+    m_list.SetColumns({{"ID", 60}, {"소속사", 100}, {"기사명", 80}, {"거리(Km)", 80}});
+    m_list.SetMultipleSelection(false);
+    // Enter searches; only 확인 and a double click take a rider.
+    m_searchButton = new Button("검색", [this] { Search(); });
+    m_search.OnEnter([this] { Search(); });
+    connect(&m_list, &ReportList::DoubleClicked, this, [this](const ReportHit& hit) {
+        if (Take(hit.record))
+            QDialog::accept();
+    });
+    SetBackground(QColor(0xD0, 0xD4, 0xDD));
+    SetBody(Column{Form{{"접수 번호", m_orderId}, {"기사명/사번", Row{m_search, m_searchButton}}}, m_list,
+                   Row{Stretch, new Button("확인", [this] { accept(); }), RejectButton()}});
+}
+
+void CPopState::Search()
+{
+    m_list.Clear();
+    const QString text = m_search.Value();
+    const int number = ParseMoney(text);
+    // A name needs two letters; "0" or one letter would list half the call group.
+    if (number == 0 && text.size() < 2)
+        return;
+    const auto riders = SearchRidersForOrder(number, number != 0 ? QString() : text);
+    if (!riders)
+        return;
+    std::vector<RecordPtr> rows;
+    for (const RiderForOrder& rider : *riders) {
+        const QString distance =
+            rider.latitude > 0
+                ? QString::asprintf("%.2f", DistanceKm(m_latitude, m_longitude, rider.latitude, rider.longitude))
+                : "99999";
+        rows.push_back(std::make_shared<ReportRecord>(ReportRecord{ReportCell(FormatInt(rider.riderId), rider.riderId),
+                                                                   rider.companyName, rider.name, distance}));
+    }
+    m_list.SetRecords(std::move(rows));
+}
+
+bool CPopState::Take(const RecordPtr& row)
+{
+    if (!row)
+        return Refuse(m_list, "기사를 선택해 주세요.");
+    const int riderId = ParseMoney(row->Cell(0).text);
+    if (riderId == 0)
+        return Refuse(m_list, "없는 기사 번호 입니다.");
+    m_riderId = riderId;
+    return true;
+}
+
+bool CPopState::OnOK()
+{
+    return Take(m_list.Selected());
+}

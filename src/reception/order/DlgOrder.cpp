@@ -1,0 +1,680 @@
+#include "reception/order/DlgOrder.h"
+
+#include "core/App.h"
+#include "core/Formatters.h"
+#include "core/document/DriverDoc.h"
+#include "kit/Theme.h"
+#include "platform/Clock.h"
+#include "platform/InputMethod.h"
+#include "reception/order/CardGateway.h"
+#include "reception/order/OrderRules.h"
+#include "reception/order/ReceptionSlots.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QWindow>
+
+namespace {
+
+CDlgOrder::CardPaymentDialog& CardPayment()
+{
+    static CDlgOrder::CardPaymentDialog dialog;
+    return dialog;
+}
+
+/// The number in front of "12-홍길동".
+int LeadingNumber(const QString& text)
+{
+    qsizetype end = 0;
+    while (end < text.size() && text[end].isDigit())
+        ++end;
+    return text.left(end).toInt();
+}
+
+QString TimeCaption(const QString& prefix, const QDateTime& time)
+{
+    return prefix + " - " + time.toString("HH:mm");
+}
+
+constexpr int kCoverRegion = 7;
+constexpr int kStateItemsBeforeWaiting = 3; ///< 예약, 접수, 배차: what a company's default state may pick
+
+} // namespace
+
+void CDlgOrder::SetBlinking(bool on)
+{
+    if (on && !m_blinkTimer.isActive())
+        m_blinkTimer.start();
+    if (!on) {
+        m_blinkTimer.stop();
+        m_bBlinkLit = false;
+        ShowBlinkPhase();
+    }
+}
+
+void CDlgOrder::ShowBlinkPhase()
+{
+    const QColor background = Bgr(m_bBlinkLit ? 0x880088 : 0xFE9966);
+    m_company.SetColours(background, Bgr(0x66FFFF));
+    m_caller.SetColours(background, Bgr(0x66FFFF));
+}
+
+void CDlgOrder::SetCardPaymentDialog(CardPaymentDialog dialog)
+{
+    CardPayment() = std::move(dialog);
+}
+
+CDlgOrder::CDlgOrder(ReceptionSlots& windows, int slot, QWidget* owner)
+    : Dialog("신규 접수", owner),
+      m_slots(windows),
+      m_nSlot(slot),
+      m_payment([this] { return m_fare.Value(); }, m_note, m_cardButtons)
+{
+    setWindowFlag(Qt::Window);
+    SetBackground(Bgr(0xFEF7ED));
+    SetEnterMovesFocus();
+
+    m_company.Init(25, Bgr(0xFE9966));
+    m_company.SetColours(Bgr(0xFE9966), Bgr(0x66FFFF));
+    m_caller.setFont(Theme::Font("굴림체", 32, true));
+    m_caller.SetColours(Bgr(0xFE9966), Bgr(0x66FFFF));
+    m_phone.SetColours(Bgr(0xF8E6FE));
+    for (TextField* place : {&m_start, &m_destination})
+        place->SetColours(Bgr(0xCFFCEA));
+    m_note.setStyleSheet(QString("background: %1").arg(Bgr(0xCFFCEA).name()));
+    for (TextField* shown : {&m_introduction, &m_companyPhone})
+        shown->setFocusPolicy(Qt::NoFocus);
+    m_startDetail.setPlaceholderText("상세");
+    m_destinationDetail.setPlaceholderText("상세");
+    m_reserve.setDisplayFormat("HH:mm");
+    m_reserve.setWrapping(true); // a reservation after midnight is picked past 23:59
+    // Names for the tests and for assistive tools.
+    const std::pair<QWidget*, const char*> names[] = {{&m_company, "company"},
+                                                      {&m_introduction, "introduction"},
+                                                      {&m_caller, "caller"},
+                                                      {&m_phone, "phone"},
+                                                      {&m_customerName, "customerName"},
+                                                      {&m_start, "start"},
+                                                      {&m_startDetail, "startDetail"},
+                                                      {&m_destination, "destination"},
+                                                      {&m_destinationDetail, "destinationDetail"},
+                                                      {&m_note, "note"},
+                                                      {&m_fare, "fare"},
+                                                      {&m_fee, "fee"},
+                                                      {&m_rider, "rider"},
+                                                      {&m_state, "state"},
+                                                      {&m_reserve, "reserve"},
+                                                      {&m_count, "count"},
+                                                      {&m_payment.KindBox(), "payKind"},
+                                                      {&m_payment.SecondAmountEdit(), "secondAmount"},
+                                                      {&m_presets, "presets"}};
+    for (const auto& [widget, name] : names)
+        widget->setObjectName(name);
+
+    m_presets.setParent(this, Qt::Popup);
+    m_presets.addItems(kFeePresets);
+    m_presets.hide();
+
+    m_ok = new Button("접수(F5)", [this] { OnBnClickedOk(); });
+    m_ok->setParent(this);
+    Row{m_cardPay, m_paymentRenew}.FillToEdges(m_cardButtons);
+
+    const auto label = [](const QString& text, unsigned colour) {
+        auto* shown = new Label(text);
+        shown->SetColours(Bgr(colour));
+        return shown;
+    };
+    SetBody(Column{
+        Row{Grow(m_company, 3), Grow(m_caller, 2)},
+        Row{Grow(Column{Tight(Form{{label("회사소개", 0xFEF7ED), m_introduction, "전화", m_companyPhone},
+                                   {label("출발지", 0xD1F5FF), m_start, m_startDetail},
+                                   {label("도착지", 0xB8D3FE), m_destination, m_destinationDetail},
+                                   {label("적 요", 0xB8D3FE), m_note},
+                                   {label("요금", 0xF3E8FF), m_fare, "수수료", Row{Grow(m_fee), m_presetsButton}}}),
+                        m_payment,
+                        Tight(Form{
+                            {label("전화", 0xE2E2E2), m_callOption, label("성별", 0xE2E2E2), m_gender},
+                            {label("건수", 0xE2E2E2), m_count, label("상태", 0xE7D788), Row{Grow(m_state), m_reserve}},
+                            {label("기사", 0xE2E2E2), m_rider, Row{m_cover, m_stick, m_consign}}})},
+                 3),
+            Grow(Column{Group("고객", Tight(Form{{label("전화", 0xF3E8FF), m_phone},
+                                                 {"고객명", m_customerName},
+                                                 {"구분", m_customerKind}})),
+                        Grow(m_customerPane)},
+                 2)},
+        Row{m_ok, m_wait, m_reReceive, m_inquiry, m_copy, m_cardButtons, Stretch, m_close}, Grow(m_historyPane)});
+
+    connect(&m_company, &CACEdit::Accepted, this, [this](int companyId) { OnCompanyAccepted(companyId); });
+    m_fare.OnChange([this] { OnFareEdited(); });
+    m_blinkTimer.setInterval(700);
+    connect(&m_blinkTimer, &QTimer::timeout, this, [this] {
+        m_bBlinkLit = !m_bBlinkLit;
+        ShowBlinkPhase();
+    });
+    m_presetsButton.OnClick([this] { OnFeePresets(); });
+    connect(&m_presets, &QListWidget::itemActivated, this, [this] { OnFeePresetPick(); });
+    m_cover.OnChange([this] { OnCover(); });
+    m_consign.OnChange([this] { OnConsign(); });
+    m_state.OnChange([this] { OnStateChanged(); });
+    m_wait.OnClick([this] { OnWait(); });
+    m_inquiry.OnClick([this] { OnInquiry(); });
+    m_copy.OnClick([this] { OnCopy(); });
+    m_close.OnClick([this] { reject(); });
+    m_cardPay.OnClick([this] { OnCardPay(); });
+    m_paymentRenew.OnClick([this] { OnPaymentRenew(); });
+    OnKey(Qt::Key_F5, [this] { OnBnClickedOk(); });
+    // Alt+R wherever the focus is, Hangul input or not; the button's own mnemonic would only compete with it.
+    m_wait.setShortcut({});
+    OnKey(QKeySequence(Qt::ALT | Qt::Key_R), [this] { OnWait(); });
+    // Changing the state of a stored order belongs to the order commands.
+    m_reReceive.setEnabled(false);
+
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    resize(std::min(1180, room.width() - 20), std::min(720, room.height() - 40)); // room for the frame
+    MoveWithinScreen(*this, room.center() - rect().center() + QPoint(20, 20) * m_nSlot);
+    FillCompanyList();
+    ResetForm();
+}
+
+CDlgOrder::~CDlgOrder() = default;
+
+// Opening and closing
+
+void CDlgOrder::OpenFor(const IncomingCall& call)
+{
+    const QStringList parts = call.caller.split('#');
+    m_caller.SetValue(FormatPhone(parts.value(0).remove(' ')));
+    m_nCustomerID = std::max(parts.value(1).toInt(), 0);
+    m_nCallListID = call.callListId;
+    m_bCtiCall = call.line > 0;
+    if (call.line >= 0) {
+        m_strLineKey = QString::number(call.line);
+        // A line that names no company still brings a call of this desk's company, which can then be saved.
+        m_nCompanyID = theApp.m_nCompanyID;
+    } else {
+        m_strLineKey.clear();
+        m_nCompanyID = call.companyId < 0 ? theApp.m_nCompanyID : call.companyId;
+    }
+    OpenReception();
+}
+
+void CDlgOrder::OpenEdit(int orderId, int customerId, int companyId)
+{
+    m_nOrderID = orderId;
+    m_nCustomerID = customerId;
+    m_nCompanyID = companyId;
+    OpenReception();
+}
+
+void CDlgOrder::LoadOrder(int customerId, int orderId)
+{
+    m_bCopied = true;
+    m_nCustomerID = customerId;
+    LoadOrderInfo(orderId, true);
+    ApplyCompanyDefaults();
+    m_nSourceOrderID = orderId;
+    m_reserve.SetValue(Clock::Now().time());
+    Present();
+    m_startDetail.setFocus();
+    InputMethod::SwitchToHangul();
+}
+
+void CDlgOrder::OpenReception()
+{
+    m_phone.SetValue(m_caller.Value());
+    SetCompanyFromLine(m_strLineKey);
+    const bool editing = m_nOrderID != 0;
+    m_company.setReadOnly(editing);
+    m_company.HideList();
+    if (!editing) {
+        m_reserve.SetValue(Clock::Now().time());
+        ApplyCompany(m_nCompanyID, true);
+        setWindowTitle(TimeCaption("신규 접수", Clock::Now()));
+    } else {
+        LoadOrderInfo(m_nOrderID, false);
+    }
+    for (QWidget* newOnly : std::initializer_list<QWidget*>{&m_state, &m_count, &m_wait, &m_cover, &m_inquiry})
+        newOnly->setEnabled(!editing);
+    m_copy.setEnabled(editing && !(m_loaded && m_loaded->state == OrderState::Inquiry));
+    ShowEditLook(editing);
+    Present();
+    m_startDetail.setFocus();
+    InputMethod::SwitchToHangul();
+}
+
+void CDlgOrder::ResetForm()
+{
+    setWindowTitle("신규 접수");
+    m_nOrderID = m_nCustomerID = m_nCompanyID = m_nRiderID = m_nSourceOrderID = m_nCallListID = 0;
+    m_nUseCount = m_nCancelCount = m_nRegionCode = m_nShare = 0;
+    m_nStartLatitude = m_nStartLongitude = m_nDestLatitude = m_nDestLongitude = 0;
+    m_nCoverFee = m_nCoverRegion = m_nPointsPerUse = 0;
+    m_bCtiCall = m_bCopied = false;
+    SetBlinking(false);
+    m_strLineKey.clear();
+    m_strCardTID.clear();
+    m_strCardResult.clear();
+    m_loaded.reset();
+
+    m_company.SetText({});
+    for (TextField* text : {&m_caller, &m_introduction, &m_companyPhone, &m_phone, &m_customerName, &m_start,
+                            &m_startDetail, &m_destination, &m_destinationDetail, &m_rider})
+        text->SetValue({});
+    m_note.SetValue({});
+    m_fare.SetValue(0);
+    m_fee.SetValue(0);
+    m_payment.Reset();
+    m_customerKind.SetValue(0);
+    m_callOption.SetValue(0);
+    m_gender.SetValue(0);
+    m_count.SetValue(0);
+    m_state.SetValue(static_cast<int>(OrderState::Received));
+    OnStateChanged();
+    for (CheckField* check : {&m_cover, &m_stick, &m_consign})
+        check->SetValue(false);
+    for (QWidget* enabled : std::initializer_list<QWidget*>{m_ok, &m_wait, &m_inquiry, &m_state, &m_count, &m_cover})
+        enabled->setEnabled(true);
+    m_copy.setEnabled(false);
+    ShowEditLook(false);
+    ShowCardCaption();
+}
+
+bool CDlgOrder::OnOK()
+{
+    ResetForm();
+    emit SlotFreed(m_nSlot);
+    return true;
+}
+
+bool CDlgOrder::OnCancel()
+{
+    return OnOK();
+}
+
+void CDlgOrder::ApplyCompany(int companyId, bool withDefaults)
+{
+    m_nCompanyID = companyId;
+    if (const auto company = theApp.Doc().FindCompany(companyId)) {
+        m_company.SetText(company->m_strName);
+        m_companyPhone.SetValue(FormatPhone(company->Phone()));
+        m_introduction.SetValue(company->Introduction());
+        m_payment.SetDefaultCardFeePercent(company->CardFeePercent());
+    }
+    if (withDefaults && m_nOrderID == 0)
+        ApplyCompanyDefaults();
+}
+
+void CDlgOrder::ApplyCompanyDefaults()
+{
+    const auto joined = theApp.Doc().FindJoinCompany(m_nCompanyID);
+    if (!joined)
+        return;
+    m_fare.SetValue(joined->DefaultFare());
+    m_fee.SetValue(joined->DefaultFee());
+    m_state.SetValue(std::clamp(static_cast<int>(joined->DefaultState()), 0, kStateItemsBeforeWaiting - 1));
+    OnStateChanged();
+    m_nShare = static_cast<int>(joined->DefaultShare());
+    m_callOption.SetValue(joined->DefaultCallOption());
+    m_company.SetText(joined->Name());
+    m_nRegionCode = joined->HomeRegionCode();
+    m_count.SetValue(0);
+    m_nPointsPerUse = theApp.DefaultPointsPerUse();
+}
+
+void CDlgOrder::FillCompanyList()
+{
+    const std::vector<CompanyInfo>& companies = theApp.Doc().OwnCompanies();
+    const auto own = std::ranges::find(companies, theApp.m_nCompanyID, &CompanyInfo::m_nCompanyID);
+    if (own == companies.end())
+        return;
+    std::vector<CAData> suggestions;
+    for (const CObjCompany* company : ListableCompanies(companies, *own, theApp.ReceivesOwnCompanyOnly()))
+        suggestions.push_back({company->m_strName, company->m_nCompanyID});
+    m_company.SetSuggestions(std::move(suggestions));
+}
+
+void CDlgOrder::OnCompanyAccepted(int companyId)
+{
+    if (companyId <= 0 || m_nOrderID != 0)
+        return;
+    ApplyCompany(companyId, true);
+    m_company.HideList();
+}
+
+bool CDlgOrder::SetCompanyFromLine(const QString& lineKey)
+{
+    const int companyId = lineKey.isEmpty() ? 0 : theApp.Doc().CompanyOfLine(lineKey);
+    if (companyId == 0)
+        return false;
+    ApplyCompany(companyId, false);
+    return true;
+}
+
+void CDlgOrder::ShowEditLook(bool editing)
+{
+    m_ok->setText(editing ? "수정(F5)" : "접수(F5)");
+}
+
+void CDlgOrder::mousePressEvent(QMouseEvent* event)
+{
+    // The strip of the company and the caller is the window's handle.
+    if (event->button() == Qt::LeftButton && event->position().y() < 50 && windowHandle())
+        windowHandle()->startSystemMove();
+    Dialog::mousePressEvent(event);
+}
+
+// Saving
+
+bool CDlgOrder::CheckBeforeSave()
+{
+    if (!CheckFields(*this))
+        return false;
+    if (m_start.Value().trimmed().size() < 2)
+        return Refuse(m_start, "출발지 정보를 입력해 주세요.", {}, Box::Icon::Warning);
+    if (m_phone.Value().trimmed().isEmpty())
+        return Refuse(m_phone, "전화번호를 입력해 주세요.", {}, Box::Icon::Warning);
+    if ((m_nStartLatitude == 0 || m_nStartLongitude == 0) &&
+        !ShowBox({"오더의 위치값이 없으면 단말기에서 거리계산 및 자동배차가 되지 않습니다.\n\n오더를 등록하시겠습니까?",
+                  {},
+                  Box::Icon::Warning,
+                  Box::Buttons::YesNo}))
+        return false;
+
+    const int riderNumber = LeadingNumber(m_rider.Value().trimmed());
+    if (m_nOrderID == 0 && riderNumber > 0) {
+        m_nRiderID = theApp.GetRiderId(riderNumber, m_nCompanyID);
+        if (m_nRiderID == 0)
+            return Refuse(m_rider, "등록 되지 않은 기사이거나 퇴사한 기사입니다.", {}, Box::Icon::Warning);
+    } else if (StateFromText(m_state.currentText()) == OrderState::Dispatched && m_rider.Value().trimmed().isEmpty()) {
+        return Refuse(m_rider, "강제배차 상태의 기사가 올바르지 않습니다.", {}, Box::Icon::Warning);
+    }
+    return true;
+}
+
+bool CDlgOrder::OnBnClickedOk()
+{
+    InputMethod::Commit();
+    if (!theApp.CompanyMayTakeOrders() || !CheckBeforeSave())
+        return false;
+    const int count = std::max(m_count.currentText().toInt(), 1);
+    if (SaveOrder() == 0)
+        return false;
+    if (count - 1 <= 0) {
+        accept();
+    } else {
+        // The next OK stores the same order again, as a new one.
+        m_count.SetValue(count - 2); // shows count - 1
+        m_nOrderID = 0;
+        m_loaded.reset();
+        ShowEditLook(false);
+    }
+    return true;
+}
+
+void CDlgOrder::OnWait()
+{
+    m_state.setCurrentText(StateName(OrderState::Waiting));
+    OnBnClickedOk();
+}
+
+void CDlgOrder::OnInquiry()
+{
+    InputMethod::Commit();
+    // An inquiry needs no start and no phone, but it is an order of the company all the same.
+    if (theApp.CompanyMayTakeOrders() && CheckFields(*this) && SaveOrder(OrderState::Inquiry) != 0)
+        accept();
+}
+
+int CDlgOrder::SaveOrder(std::optional<OrderState> state)
+{
+    const PayKind kind = m_payment.Kind();
+    if (const QString field = MissingSecondAmount(kind, m_payment.SecondAmount()); !field.isEmpty())
+        return Refuse(m_payment.SecondAmountEdit(), QString("%1란에 금액을 입력하세요!").arg(field));
+    for (TextField* text : {&m_phone, &m_customerName, &m_destination, &m_rider})
+        text->SetValue(text->Value().trimmed());
+    m_note.SetValue(m_note.Value().trimmed());
+
+    OrderToSave order = OrderFromForm();
+    if (state)
+        order.state = *state;
+    const SaveAnswer answer = SaveOrderRow(order);
+    switch (answer.outcome) {
+    case SaveAnswer::Outcome::Saved: return answer.orderId;
+    case SaveAnswer::Outcome::MoneyShort:
+        ShowBox({"회사 충전금이 부족합니다.", "충전금 부족", Box::Icon::Error});
+        break;
+    case SaveAnswer::Outcome::Refused: Warn("오더를 저장하지 못했습니다."); break;
+    case SaveAnswer::Outcome::Failed: break;
+    }
+    return 0;
+}
+
+OrderToSave CDlgOrder::OrderFromForm() const
+{
+    const auto joined = theApp.Doc().FindJoinCompany(m_nCompanyID);
+    OrderToSave o;
+    o.companyId = m_nCompanyID;
+    o.orderId = m_nOrderID;
+    o.state = m_loaded ? m_loaded->state : StateFromText(m_state.currentText()).value_or(OrderState::Received);
+    o.share = m_nShare;
+    o.callOption = std::max(m_callOption.Value(), 0);
+    o.customerId = m_nCustomerID;
+    o.riderId = m_nRiderID;
+    o.fare = m_fare.Value();
+    o.fee = m_fee.Value();
+    o.useCount = m_nUseCount;
+    o.reservedAt = ReservationToSend();
+    o.callerPhone = m_caller.Value().trimmed();
+    o.customerName = m_customerName.Value().trimmed();
+    o.start = StartToSend(m_start.Value().trimmed(), joined.get(), m_nOrderID == 0, m_cover.Value());
+    o.destination = m_destination.Value().trimmed();
+    o.remarks = m_note.Value().trimmed();
+    o.userId = theApp.m_strUserID;
+    o.callGroupId = theApp.m_nGroupID;
+    o.inGroupId = joined ? joined->InGroupId() : 0;
+    o.customerKind = static_cast<CustomerKind>(m_customerKind.Value());
+    o.orderOption = theApp.OrderOptionValue();
+    o.regionCode = m_nRegionCode;
+    o.cover = m_cover.Value();
+    o.startLatitude = m_nStartLatitude;
+    o.startLongitude = m_nStartLongitude;
+    o.payKind = m_payment.Kind();
+    o.gender = std::max(m_gender.Value(), 0);
+    o.cancelCount = m_nCancelCount;
+    o.sourceOrderId = m_nSourceOrderID;
+    o.destinationDetail = m_destinationDetail.Value();
+    o.secondAmount = m_payment.SecondAmount();
+    o.stickShift = m_stick.Value();
+    // A card fee counts only for a card payment, whatever the box showed on the way to another kind.
+    const bool card = o.payKind == PayKind::Card;
+    o.cardFeePercent = card ? m_payment.CardFeePercent() : 0;
+    o.cardFee = card ? m_payment.CardFee() : 0;
+    o.destLatitude = m_nDestLatitude;
+    o.destLongitude = m_nDestLongitude;
+    o.consign = m_consign.Value();
+    return o;
+}
+
+QDateTime CDlgOrder::ReservationToSend() const
+{
+    const int lead = theApp.m_nReserveMinutes;
+    // An edit sends the stored time back unless the operator picked another.
+    if (m_loaded && m_reserve.Value() == m_loaded->reservedAt.addSecs(60 * lead).time())
+        return m_loaded->reservedAt;
+    return StoredReservationTime(m_reserve.Value(), lead, Clock::Now());
+}
+
+void CDlgOrder::OnCopy()
+{
+    if (m_nOrderID == 0)
+        return;
+    if (CDlgOrder* copy = m_slots.Take(this))
+        copy->LoadOrder(m_nCustomerID, m_nOrderID);
+}
+
+// Loading
+
+void CDlgOrder::LoadOrderInfo(int orderId, bool asCopy)
+{
+    std::optional<OrderToEdit> order = LoadOrderToEdit(orderId);
+    if (!order)
+        return;
+    if (m_bCopied) {
+        // A copy starts unpaid: cancelling its card payment would refund the original order.
+        order->cardTransactionId.clear();
+        order->cardResult.clear();
+    }
+    ApplyCompany(order->companyId, false);
+    m_nShare = order->share;
+    m_callOption.SetValue(order->callOption);
+    m_nRegionCode = order->regionCode;
+    m_fare.SetValue(order->fare);
+    m_fee.SetValue(order->fee);
+    m_start.SetValue(order->start);
+    m_destination.SetValue(order->destination);
+    m_destinationDetail.SetValue(order->destinationDetail);
+    m_note.SetValue(order->remarks);
+    m_cover.SetValue(order->cover);
+    m_stick.SetValue(order->stickShift);
+    m_consign.SetValue(order->consign);
+    m_nStartLatitude = order->startLatitude;
+    m_nStartLongitude = order->startLongitude;
+    m_nDestLatitude = order->destLatitude;
+    m_nDestLongitude = order->destLongitude;
+    m_payment.ShowStored(order->payKind, order->secondAmount, order->cardFeePercent, order->cardFee);
+    m_strCardTID = order->cardTransactionId;
+    m_strCardResult = order->cardResult;
+    m_gender.SetValue(order->gender);
+    m_nCancelCount = order->cancelCount;
+    m_caller.SetValue(FormatPhone(order->callerPhone));
+    m_phone.SetValue(m_caller.Value());
+    m_customerKind.SetValue(static_cast<int>(order->customerKind));
+    if (m_nCustomerID == 0)
+        m_nCustomerID = order->customerId;
+    if (!m_bCopied) {
+        m_nRiderID = order->riderId;
+        m_rider.SetValue(order->riderId > 0 ? QString("%1-%2").arg(order->riderNumber).arg(order->riderName) : "");
+        m_nSourceOrderID = order->sourceOrderId;
+        m_state.setCurrentText(StateName(order->state));
+        m_reserve.SetValue(order->reservedAt.addSecs(60 * theApp.m_nReserveMinutes).time());
+        m_loaded = std::move(order);
+    }
+    ShowCardCaption();
+    setWindowTitle(TimeCaption(asCopy ? "신규 접수" : "데이타 수정", m_loaded ? m_loaded->orderedAt : Clock::Now()));
+}
+
+// Money
+
+void CDlgOrder::OnFareEdited()
+{
+    m_fee.SetValue(FeeFromFareTable(theApp.m_arrCost, m_nCompanyID, theApp.m_nCompanyID, m_fare.Value()));
+}
+
+void CDlgOrder::OnFeePresets()
+{
+    m_presets.move(m_fee.mapToGlobal(QPoint(0, m_fee.height())));
+    m_presets.resize(m_fee.width() + m_presetsButton.width(), m_presets.sizeHintForRow(0) * kFeePresets.size() + 4);
+    m_presets.show();
+    m_presets.setFocus();
+}
+
+void CDlgOrder::OnFeePresetPick()
+{
+    if (const QListWidgetItem* item = m_presets.currentItem())
+        m_fee.SetValue(FeeFromPreset(item->text(), m_fare.Value()));
+    m_presets.hide();
+    m_fee.setFocus();
+}
+
+void CDlgOrder::OnCover()
+{
+    const int branch = m_nRegionCode / 100 * 100;
+    if (m_cover.Value()) {
+        m_consign.SetValue(false);
+        m_nCoverFee = m_fee.Value();
+        m_nCoverRegion = m_nRegionCode % 100;
+        m_fee.SetValue(0);
+        m_nRegionCode = branch + kCoverRegion;
+    } else {
+        m_fee.SetValue(m_nCoverFee);
+        m_nRegionCode = branch + m_nCoverRegion;
+    }
+}
+
+void CDlgOrder::OnConsign()
+{
+    // 카바 and 탁송 are never both set.
+    if (m_consign.Value() && m_cover.Value()) {
+        m_cover.SetValue(false);
+        OnCover();
+    }
+}
+
+void CDlgOrder::OnStateChanged()
+{
+    m_reserve.setEnabled(m_state.currentText() == "예약");
+}
+
+void CDlgOrder::ShowCardCaption()
+{
+    const bool paid = m_strCardResult == kCardPaid;
+    m_cardPay.setText(paid ? "카드결제취소" : "카드결제");
+    m_cardPay.setEnabled(paid || CardPayment());
+}
+
+void CDlgOrder::OnCardPay()
+{
+    InputMethod::Commit();
+    if (!theApp.CompanyMayTakeOrders() || !CheckBeforeSave())
+        return;
+    const int saved = SaveOrder();
+    if (saved == 0)
+        return;
+    if (m_nOrderID == 0) {
+        // Later saves update this order.
+        m_nOrderID = saved;
+        ShowEditLook(true);
+    }
+    const int amount = m_payment.CardAmount();
+    if (m_strCardResult != kCardPaid) {
+        if (CardPayment() && CardPayment()(m_nCompanyID, m_nCustomerID, m_nOrderID, amount))
+            accept();
+        return;
+    }
+    if (Confirm(QString("금액: %1 카드결제를 취소하시겠습니까?").arg(FormatMoney(amount)), "주의"))
+        CancelCardPayment();
+}
+
+void CDlgOrder::CancelCardPayment()
+{
+    // Keys of no other company, and none left from an earlier call of this window.
+    const MerchantKeys keys = LoadMerchantKeys(m_nCompanyID).value_or(MerchantKeys{});
+    const PaymentDetails details = LoadPaymentDetails(m_strCardTID);
+    const QByteArray form = CancelForm({keys.merchantId, keys.encodeKey, m_strCardTID, m_nOrderID, details.cardNumber,
+                                        details.approvalDate, m_payment.CardAmount(), kCardCancelPassword.Get(),
+                                        m_nCompanyID, m_nCustomerID, theApp.m_strUserID});
+    const std::optional<QByteArray> reply = SendCardCancel(form);
+    if (!reply)
+        return;
+    const std::optional<GatewayAnswer> answer = ParseGatewayAnswer(*reply);
+    if (!answer) {
+        Say("결과값이 없습니다. 다시 시도하세요!");
+        return;
+    }
+    const bool cancelled = answer->code == kCardCancelled;
+    if (cancelled)
+        RecordPaymentResult(m_nOrderID, m_nCompanyID, {}, answer->code);
+    Say(answer->message);
+    if (cancelled)
+        accept();
+}
+
+void CDlgOrder::OnPaymentRenew()
+{
+    if (const std::optional<PaymentState> state = LoadPaymentState(m_nOrderID)) {
+        m_strCardTID = state->transactionId;
+        m_strCardResult = state->resultCode;
+        ShowCardCaption();
+    }
+}

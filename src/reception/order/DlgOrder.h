@@ -1,0 +1,163 @@
+#pragma once
+
+#include "controls/edits/ACEdit.h"
+#include "controls/workspace/Workspace.h"
+#include "kit/forms/Dialog.h"
+#include "reception/order/OrderQueries.h"
+#include "reception/order/PaymentSection.h"
+
+#include <QListWidget>
+#include <QTimer>
+
+#include <functional>
+
+class ReceptionSlots;
+
+/// The order reception window: a caller becomes an order, or a stored order is edited or copied.
+///
+/// The order is on the left, the customer on the right and his history below. The frame keeps ten of these, one per
+/// slot (`ReceptionSlots`), and reuses them: OK and Cancel reset the form and hide it. A whole call can be taken from
+/// the keyboard: Enter moves on, F5 saves, Alt+R saves as 대기, Esc leaves.
+class CDlgOrder : public Dialog
+{
+    Q_OBJECT
+public:
+    CDlgOrder(ReceptionSlots& windows, int slot, QWidget* owner = nullptr);
+    ~CDlgOrder() override;
+
+    /// A caller's reception: the company follows from the line, else from the call.
+    void OpenFor(const IncomingCall& call);
+    /// Opens a stored order for editing.
+    void OpenEdit(int orderId, int customerId, int companyId);
+    /// Fills a window opened for a new order from a stored one, without its rider and its payment.
+    void LoadOrder(int customerId, int orderId);
+
+    int Slot() const { return m_nSlot; }
+    int OrderId() const { return m_nOrderID; }
+    int CompanyId() const { return m_nCompanyID; }
+    bool Copied() const { return m_bCopied; }
+
+    /// Opens the card payment dialog for an order and amount; true when the payment was approved and recorded.
+    /// The money screens provide it; without it the card button only cancels a paid order.
+    using CardPaymentDialog = std::function<bool(int companyId, int customerId, int orderId, int amount)>;
+    static void SetCardPaymentDialog(CardPaymentDialog dialog);
+
+    /// The company and caller strip blinks while the customer's pay balance is worth pointing out.
+    void SetBlinking(bool on);
+    bool BlinkLit() const { return m_bBlinkLit; }
+
+signals:
+    /// The window was closed with OK or Cancel and may take the next call.
+    void SlotFreed(int slot);
+
+protected:
+    bool OnOK() override;
+    bool OnCancel() override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    // Opening and closing
+    void OpenReception();
+    void ResetForm();
+    void ApplyCompany(int companyId, bool withDefaults);
+    void ApplyCompanyDefaults();
+    void FillCompanyList();
+    void OnCompanyAccepted(int companyId);
+    bool SetCompanyFromLine(const QString& lineKey);
+    void ShowEditLook(bool editing);
+
+    // Saving
+    bool OnBnClickedOk();
+    void OnWait();
+    void OnInquiry();
+    void OnCopy();
+    bool CheckBeforeSave();
+    /// The order's id when it was stored; 0 after a refusal or a failure, which leaves the form as it was.
+    int SaveOrder(std::optional<OrderState> state = std::nullopt);
+    OrderToSave OrderFromForm() const;
+    QDateTime ReservationToSend() const;
+
+    // Loading
+    void LoadOrderInfo(int orderId, bool asCopy);
+
+    // Money
+    void OnFareEdited();
+    void OnFeePresets();
+    void OnFeePresetPick();
+    void OnCover();
+    void OnConsign();
+    void OnStateChanged();
+    void OnCardPay();
+    void OnPaymentRenew();
+    void CancelCardPayment();
+    void ShowCardCaption();
+    void ShowBlinkPhase();
+
+    ReceptionSlots& m_slots;
+    int m_nSlot = 0;
+    int m_nOrderID = 0;
+    int m_nCustomerID = 0;
+    int m_nCompanyID = 0;
+    int m_nRiderID = 0;
+    int m_nSourceOrderID = 0;
+    int m_nCallListID = 0;
+    int m_nUseCount = 0;
+    int m_nCancelCount = 0;
+    int m_nRegionCode = 0;
+    int m_nShare = 0;
+    int m_nStartLatitude = 0, m_nStartLongitude = 0;
+    int m_nDestLatitude = 0, m_nDestLongitude = 0;
+    int m_nCoverFee = 0, m_nCoverRegion = 0; ///< what 카바 put aside
+    int m_nPointsPerUse = 0;
+    bool m_bCtiCall = false;
+    bool m_bCopied = false;
+    bool m_bBlinkLit = false;
+    QTimer m_blinkTimer;
+    QString m_strLineKey;
+    QString m_strCardTID;
+    QString m_strCardResult;
+    /// What an edited order was loaded with, so that a save sends it back unless the operator changed it.
+    std::optional<OrderToEdit> m_loaded;
+
+    CACEdit m_company;
+    TextField m_caller;
+    TextField m_introduction{{.readOnly = true}};
+    TextField m_companyPhone{{.readOnly = true}};
+
+    // The customer's and the places' values that the order is stored with.
+    TextField m_phone;
+    TextField m_customerName;
+    RadioField m_customerKind{{"개인", "업소", "법인"}};
+    TextField m_start;
+    TextField m_startDetail;
+    TextField m_destination;
+    TextField m_destinationDetail;
+
+    MemoField m_note{3};
+    IntField m_fare;
+    IntField m_fee;
+    Button m_presetsButton{"▼"};
+    QListWidget m_presets;
+    QWidget m_cardButtons;
+    Button m_cardPay{"카드결제"};
+    Button m_paymentRenew{"결제갱신"};
+    PaymentSection m_payment;
+    ChoiceField m_callOption{{"안함", "먼저전화", "근처에서"}};
+    ChoiceField m_gender{{"전체", "남성", "여성"}};
+    ChoiceField m_count{{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}};
+    ChoiceField m_state{{"예약", "접수", "배차", "대기"}};
+    TimeField m_reserve;
+    TextField m_rider;
+    CheckField m_cover{"카바"};
+    CheckField m_stick{"스틱차량"};
+    CheckField m_consign{"탁송"};
+
+    QPushButton* m_ok = nullptr;
+    Button m_wait{"대기(&R)"};
+    Button m_reReceive{"재접수"};
+    Button m_inquiry{"문 의"};
+    Button m_copy{"콜 복사"};
+    Button m_close{"닫기(&C)"};
+    QWidget m_customerPane;
+    QWidget m_historyPane;
+};

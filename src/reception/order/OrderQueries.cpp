@@ -1,0 +1,58 @@
+#include "reception/order/OrderQueries.h"
+
+#include "core/App.h"
+
+SaveAnswer SaveOrderRow(const OrderToSave& o)
+{
+    const std::optional<int> answer = theApp.ExecReturn(
+        "{? = call dbo.bp_order_in(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)}",
+        o.companyId, o.orderId, o.state, o.share, o.callOption, o.customerId, o.riderId, o.fare, o.fee, o.useCount,
+        o.reservedAt.toString("yyyy-MM-dd HH:mm"), o.callerPhone, o.customerName, o.start, o.destination, o.remarks,
+        o.userId, o.callGroupId, o.inGroupId, o.customerKind, o.carName, o.orderOption, o.regionCode, 0, o.cover, "",
+        o.startLatitude, o.startLongitude, o.payKind, o.gender, o.cancelCount, o.sourceOrderId, o.destinationDetail,
+        o.secondAmount, o.stickShift, o.cardFeePercent, o.cardFee, o.destLatitude, o.destLongitude, o.consign);
+    if (!answer)
+        return {};
+    if (*answer == -100)
+        return {SaveAnswer::Outcome::MoneyShort, 0};
+    if (*answer <= 0)
+        return {SaveAnswer::Outcome::Refused, 0};
+    return {SaveAnswer::Outcome::Saved, *answer};
+}
+
+std::optional<OrderToEdit> LoadOrderToEdit(int orderId)
+{
+    using O = OrderToEdit;
+    return theApp.Query("{ call bp_get_order_info1_by_id3(?) }", orderId)
+        .Row(&O::share, &O::callOption, &O::regionCode, &O::childId, &O::companyId, &O::fare, &O::fee, &O::usePoints,
+             &O::start, &O::destination, &O::remarks, &O::cover, &O::startLatitude, &O::startLongitude, &O::payKind,
+             odbc::Skip{1}, &O::riderId, &O::secondAmount, &O::state, &O::riderNumber, &O::riderName, &O::cancelCount,
+             &O::orderedAt, &O::gender, &O::callerPhone, odbc::Skip{1}, &O::cardTransactionId, &O::cardResult,
+             &O::cardFeePercent, &O::cardFee, &O::stickShift, &O::destLatitude, &O::destLongitude, &O::customerKind,
+             &O::customerId, &O::consign, &O::reservedAt, &O::destinationDetail, &O::sourceOrderId);
+}
+
+std::optional<MerchantKeys> LoadMerchantKeys(int companyId)
+{
+    return theApp.Query("{ call bp_GetComCardInfo(?)}", companyId)
+        .Row(&MerchantKeys::merchantId, &MerchantKeys::encodeKey);
+}
+
+PaymentDetails LoadPaymentDetails(const QString& transactionId)
+{
+    return theApp.Query("{ call bp_GetPaymentInfo(?)}", transactionId)
+        .Row(&PaymentDetails::cardNumber, &PaymentDetails::approvalDate)
+        .value_or(PaymentDetails{});
+}
+
+std::optional<PaymentState> LoadPaymentState(int orderId)
+{
+    return theApp.Query("{ call bp_PaymentRenew(?)}", orderId)
+        .Row(&PaymentState::transactionId, &PaymentState::resultCode);
+}
+
+bool RecordPaymentResult(int orderId, int companyId, const QString& transactionId, const QString& resultCode)
+{
+    return theApp.ExecReturn("{? = call bp_SetPaymentResult(?,?,?,?)}", orderId, companyId, transactionId, resultCode)
+               .value_or(0) > 0;
+}

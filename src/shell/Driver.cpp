@@ -1,0 +1,163 @@
+#include "shell/Driver.h"
+
+#include "core/document/DriverDoc.h"
+#include "kit/Boxes.h"
+#include "platform/Clock.h"
+#include "platform/Desktop.h"
+#include "platform/Format.h"
+#include "platform/Paths.h"
+#include "shell/CommandIds.h"
+#include "shell/MainFrm.h"
+#include "shell/frame/FrameQueries.h"
+#include "shell/signin/DlgLogIn.h"
+#include "shell/startup/Update.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPageSetupDialog>
+#include <QPrinter>
+
+CDriverApp::CDriverApp()
+{
+    DeclareCommands();
+}
+
+CDriverApp::~CDriverApp()
+{
+    m_frame.reset();
+    m_doc.reset();
+}
+
+bool CDriverApp::InitInstance()
+{
+    SetApplicationTitle("ZUNO Driver");
+    if (!ConnectDB()) {
+        Warn("서버에 접속할수 없습니다.");
+        return false;
+    }
+    if (!UpdateIfNeeded())
+        return false;
+    LoadDisplaySettings();
+    return SignIn() && OpenDesk();
+}
+
+bool CDriverApp::OpenDesk()
+{
+    LoadEmployeePermissions(m_strUserID, GetLoginPassword());
+    LoadConfig();
+    LoadCompanyName();
+    if (!InitCompanySettings()) {
+        DisconnectDB();
+        ShowError("초기화에 실패 하였습니다. 프로그램을 종료 합니다.", "오류");
+        return false;
+    }
+    InitCostTable();
+
+    m_doc = std::make_unique<CDriverDoc>();
+    if (!m_doc->OnNewDocument())
+        return false;
+    m_frame = std::make_unique<CMainFrame>(m_commands);
+    m_frame->setWindowTitle(ApplicationTitle());
+    m_frame->showMaximized();
+    return true;
+}
+
+bool CDriverApp::UpdateIfNeeded()
+{
+    const QString programFolder = Paths::ProgramFolder();
+    if (SwapUpdatedProgram(programFolder) == SwapResult::Started)
+        return false;
+    if (CheckVersion() == VersionCheck::Equal)
+        return SwapUpdatedProgram(programFolder) != SwapResult::Started;
+    // Another copy already runs here: it is the one to update.
+    if (CountProcesses(QFileInfo(QCoreApplication::applicationFilePath()).fileName()) >= 2)
+        return true;
+    CDlgUpdate(m_nServerVersion, m_installerSha256).Run();
+    return false;
+}
+
+CDriverApp::VersionCheck CDriverApp::CheckVersion()
+{
+    const auto row = LoadVersionRow();
+    if (!row)
+        return VersionCheck::Different;
+    if (row->version == m_nVersion) {
+        Clock::Set(row->serverTime);
+        return VersionCheck::Equal;
+    }
+    m_nServerVersion = row->version;
+    m_installerSha256 = row->installerSha256;
+    return VersionCheck::Different;
+}
+
+bool CDriverApp::SignIn()
+{
+    const bool saves = kSavesSignIn.Get() == 1;
+    CDlgLogIn dialog(kLastUserId.Get(), saves, saves ? kSavedPassword.Get() : QString());
+    if (!dialog.Run())
+        return false;
+    SetLoginPassword(dialog.Password());
+    kLastUserId.Set(dialog.UserId());
+    kSavesSignIn.Set(dialog.SavesPassword() ? 1 : 0);
+    kSavedPassword.Set(dialog.SavesPassword() ? dialog.Password() : QString());
+    m_strUserID = dialog.UserId();
+    SetApplicationTitle(Format("%s - %s", "주노 대리운전", m_strUserID));
+    return true;
+}
+
+void CDriverApp::ExitInstance()
+{
+    m_frame.reset();
+    m_arrCost.clear();
+    DisconnectDB();
+}
+
+void CDriverApp::DeclareCommands()
+{
+    namespace C = AppCommand;
+    m_commands.On(C::About, [this] { OnAppAbout(); });
+    m_commands.On(C::PrintSetup, [this] { OnPrintSetup(); });
+    m_commands.On(C::Reconnect, [this] { Reconnect(); });
+    m_commands.On(C::Sound, [this] { OnSound(); }).CheckedWhen([this] { return m_nSound == 1; });
+    m_commands.On(C::CentreAreaTool, [this] { OnCenterAreaTool(); }).EnabledWhen([this] {
+        return m_nOrgLevel == OrgLevel::Company;
+    });
+    m_commands.Rules(C::ReorderFeeLog).EnabledWhen([this] { return HeadsInGroup() && IsCompanyAdmin(); });
+    m_commands.Rules(C::CallMoneyByDay).EnabledWhen([this] { return HeadsInGroup() && IsCompanyAdmin(); });
+}
+
+void CDriverApp::Reconnect()
+{
+    for (;;) {
+        DisconnectDB();
+        if (ConnectDB()) {
+            Inform("접속 성공");
+            return;
+        }
+        if (!Confirm("접속에 실패 하였습니다.\n 재시도 하시겠습니까?"))
+            return;
+    }
+}
+
+void CDriverApp::OnSound()
+{
+    m_nSound = m_nSound == 1 ? 0 : 1;
+    kSound.Set(m_nSound);
+}
+
+void CDriverApp::OnCenterAreaTool()
+{
+    if (m_nOrgLevel == OrgLevel::Company)
+        Desktop::Start(QDir(Paths::ProgramFolder()).filePath("data/SetCenterArea.dat"));
+}
+
+void CDriverApp::OnAppAbout()
+{
+    ShowBox({.text = "Korvel Version 1.19", .title = "ZUNO Driver", .icon = Box::Icon::Information});
+}
+
+void CDriverApp::OnPrintSetup()
+{
+    QPrinter printer;
+    QPageSetupDialog(&printer, m_frame.get()).exec();
+}

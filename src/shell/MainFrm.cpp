@@ -1,0 +1,306 @@
+#include "shell/MainFrm.h"
+
+#include "controls/workspace/View.h"
+#include "core/App.h"
+#include "core/document/DriverDoc.h"
+#include "kit/Boxes.h"
+#include "kit/Theme.h"
+#include "kit/frame/StatusBar.h"
+#include "shell/signin/SignInQueries.h"
+
+#include <QCloseEvent>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto kStartupLoadDelay = 100ms;
+constexpr auto kWatchdogPeriod = 15000ms;
+constexpr auto kFirstCloseWait = 200ms;
+constexpr auto kCloseWait = 100ms;
+constexpr auto kCompanyMoneyPeriod = 30000ms;
+const QString kUserLayout = "User1Layout";
+const QString kDefaultLayout = "DefaultLayout";
+
+struct PaneSpec
+{
+    int id;
+    const char* title;
+    const char* icon;
+    QSize size;
+    Qt::DockWidgetArea side;
+};
+
+const PaneSpec kPanes[] = {
+    {Pane::CallList, "수신 목록", "call-start", {200, 120}, Qt::RightDockWidgetArea},
+    {Pane::Riders, "기사 정보", "system-users", {240, 120}, Qt::LeftDockWidgetArea},
+    {Pane::Details, "상세 정보", "document-properties", {200, 120}, Qt::LeftDockWidgetArea},
+    {Pane::Fares, "요금표 관리", "accessories-calculator", {200, 120}, Qt::RightDockWidgetArea},
+    {Pane::PhoneBook, "전화번호부", "x-office-address-book", {200, 200}, Qt::RightDockWidgetArea},
+    {Pane::Notices, "게시판", "mail-message", {200, 200}, Qt::RightDockWidgetArea},
+    {Pane::Organisation, "접수 화면", "network-workgroup", {200, 120}, Qt::LeftDockWidgetArea},
+    {Pane::AllCalls, "전체 오더", "view-list-details", {260, 120}, Qt::RightDockWidgetArea},
+};
+
+} // namespace
+
+CMainFrame::CMainFrame(const CommandTarget& applicationCommands, const std::map<ViewSlot, ViewFactory>& screens)
+    : m_applicationCommands(applicationCommands), m_screens(screens), m_router({&m_commands, &applicationCommands})
+{
+    setWindowTitle(ApplicationTitle());
+    setWindowIcon(Theme::Icon("korvel"));
+    setMinimumSize(800, 480);
+    setCentralWidget(&m_views);
+    CreatePanes();
+    DeclareCommands();
+    connect(&m_wndPropertyGrid, &CPanePropertyGrid::NewRequested, this, [this](int ownerViewId) {
+        if (m_pActiveView && ownerViewId == m_nViewId)
+            m_pActiveView->FillPropertyGrid();
+    });
+    connect(&m_wndPropertyGrid, &CPanePropertyGrid::SaveRequested, this, [this](int ownerViewId) {
+        if (m_pActiveView && ownerViewId == m_nViewId)
+            m_pActiveView->SavePropertyGrid();
+    });
+
+    m_startupLoad.setSingleShot(true);
+    m_startupLoad.callOnTimeout(this, &CMainFrame::OnStartupLoad);
+    m_startupLoad.start(kStartupLoadDelay);
+    m_pollerStart.setSingleShot(true);
+    m_pollerStart.callOnTimeout(this, &CMainFrame::StartPoller);
+    m_boardRefresh.callOnTimeout(this, [this] {
+        emit WaitingMinutesDue();
+        CountWorkingRiders();
+    });
+    m_pollerWatchdog.callOnTimeout(this, &CMainFrame::WatchPoller);
+    m_closeWait.setSingleShot(true);
+    m_closeWait.callOnTimeout(this, &CMainFrame::OnCloseWait);
+    m_companyMoney.setSingleShot(true);
+    m_companyMoney.callOnTimeout(this, [this] {
+        RefreshCompanyMoney();
+        m_companyMoney.start(kCompanyMoneyPeriod);
+    });
+    m_companyMoney.start(kCompanyMoneyPeriod);
+}
+
+CMainFrame::~CMainFrame()
+{
+    m_pThreadSend.reset();
+    Logout();
+    for (auto& [slot, view] : m_pViews)
+        delete view;
+}
+
+void CMainFrame::CreatePanes()
+{
+    for (const PaneSpec& pane : kPanes)
+        m_paneManager.Add(pane.id, pane.title, pane.icon, pane.size, pane.side);
+    m_paneManager.SetContent(Pane::Details, &m_wndPropertyGrid);
+    // Every pane starts closed, whatever stood open at the last close.
+    m_startLayout = saveState();
+}
+
+View* CMainFrame::FindView(int viewId) const
+{
+    const auto slot = SlotOf(viewId);
+    if (!slot || viewId == ViewId::TerminalNotices)
+        return nullptr;
+    const auto view = m_pViews.find(*slot);
+    return view == m_pViews.end() ? nullptr : view->second;
+}
+
+void CMainFrame::SwitchView(int viewId)
+{
+    if (viewId == m_nViewId && !RefreshesHomePage(viewId) && m_pActiveView)
+        return;
+    const auto slot = SlotOf(viewId);
+    if (!slot)
+        return;
+    View* view = FindView(viewId);
+    if (!view) {
+        // 222 has no entry of its own: each switch to it makes a new notice form, which takes the slot.
+        const auto factory = m_screens.find(*slot);
+        if (factory == m_screens.end())
+            return;
+        view = factory->second(*this);
+        if (!view)
+            return;
+        m_views.addWidget(view);
+        m_pViews[*slot] = view;
+    }
+    View* previous = m_pActiveView;
+    m_views.setCurrentWidget(view);
+    m_pActiveView = view;
+    m_nViewId = viewId;
+    m_router.SetChain({&view->Commands(), &m_commands, &m_applicationCommands});
+    if (previous != view || IsHomePage(viewId))
+        view->OnShowView();
+    m_router.Refresh();
+}
+
+void CMainFrame::ShowView(int viewId)
+{
+    if (m_pActiveView && FindView(viewId) == m_pActiveView && !IsHomePage(viewId))
+        return;
+    SwitchView(viewId);
+    m_wndPropertyGrid.m_nOwnerViewId = viewId;
+    m_wndPropertyGrid.m_bSaveEnabled = false;
+}
+
+void CMainFrame::OnTabChosen(int viewId)
+{
+    if (MayOpenView(viewId))
+        ShowView(viewId);
+}
+
+void CMainFrame::SetStatusBar(StatusBar* bar)
+{
+    m_wndStatusBar = bar;
+    setStatusBar(bar);
+    for (auto text = m_statusTexts.cbegin(); text != m_statusTexts.cend(); ++text)
+        bar->SetPaneText(text.key(), text.value());
+    bar->setVisible(theApp.MayShowStatusBar());
+}
+
+void CMainFrame::SetPaneText(int pane, const QString& text)
+{
+    m_statusTexts[pane] = text;
+    if (m_wndStatusBar)
+        m_wndStatusBar->SetPaneText(pane, text);
+}
+
+void CMainFrame::SetStatusText(StatusPane pane, const QString& text)
+{
+    SetPaneText(static_cast<int>(pane), text);
+}
+
+void CMainFrame::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    UpdateOrderCounts();
+}
+
+bool CMainFrame::event(QEvent* event)
+{
+    const auto type = event->type();
+    if (type == WM_LOG_NOTIFY || type == WM_LOG_MONEY || type == WM_LOG_SMS) {
+        OnChangeLog(static_cast<const ChangeLogEvent&>(*event));
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void CMainFrame::StartPoller()
+{
+    m_pThreadSend = std::make_unique<CThreadSend>(*this, m_nLastLogId);
+    // The first poller gives way to the operator's work.
+    m_pThreadSend->start(QThread::IdlePriority);
+    m_pollerWatchdog.start(kWatchdogPeriod);
+}
+
+void CMainFrame::WatchPoller()
+{
+    if (!m_pThreadSend || m_pThreadSend->isRunning() || m_askingToReconnect)
+        return;
+    m_askingToReconnect = true;
+    const bool reconnect = ShowBox({.text = "서버와 연결이 끊어 졌습니다. 다시 접속하십시오.",
+                                    .icon = Box::Icon::Question,
+                                    .buttons = Box::Buttons::YesNo});
+    m_askingToReconnect = false;
+    // A close asked for while the question was open has taken the poller already.
+    if (m_closing || !m_pThreadSend)
+        return;
+    if (reconnect) {
+        ReplacePoller(QThread::NormalPriority);
+        return;
+    }
+    // Ending here keeps the layout of the last orderly close.
+    m_pollerWatchdog.stop();
+    m_pThreadSend.reset();
+    CloseNow();
+}
+
+void CMainFrame::ReplacePoller(QThread::Priority priority)
+{
+    // It has ended by itself, at the last row that it handled: the new one goes on from there.
+    m_pThreadSend->wait();
+    m_nLastLogId = m_pThreadSend->LastLogId();
+    m_pThreadSend = std::make_unique<CThreadSend>(*this, m_nLastLogId);
+    m_pThreadSend->start(priority);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (m_mayClose) {
+        Logout();
+        QMainWindow::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    if (m_closing)
+        return;
+    m_closing = true;
+    m_pollerWatchdog.stop();
+    m_paneManager.SaveLayout(kUserLayout);
+    m_closeWait.start(kFirstCloseWait);
+}
+
+void CMainFrame::OnCloseWait()
+{
+    if (m_pThreadSend) {
+        m_pThreadSend->Stop();
+        // Never more than a moment at a time, so that the window keeps painting.
+        if (!m_pThreadSend->wait(QDeadlineTimer(kCloseWait))) {
+            m_closeWait.start(kCloseWait);
+            return;
+        }
+        m_pThreadSend.reset();
+    }
+    CloseNow();
+}
+
+void CMainFrame::CloseNow()
+{
+    m_mayClose = true;
+    close();
+}
+
+void CMainFrame::Logout()
+{
+    if (theApp.m_nSessionNo > 0 && CloseSignInRecord(theApp.m_nSessionNo))
+        theApp.m_nSessionNo = 0;
+}
+
+void CMainFrame::OnResetLayout()
+{
+    if (!m_paneManager.LoadLayout(kDefaultLayout))
+        restoreState(m_startLayout);
+}
+
+void CMainFrame::OnAutoPost(const QString& postCode, const QString& address)
+{
+    m_strPickedPostCode = postCode;
+    m_strPickedAddress = address;
+    // The two screens whose records have an address, and the ids of its two lines in each.
+    const auto lines = m_nViewId == ViewId::Staff    ? std::pair(657, 658)
+                       : m_nViewId == ViewId::Riders ? std::pair(607, 608)
+                                                     : std::pair(0, 0);
+    if (!m_pActiveView || lines.first == 0)
+        return;
+    m_wndPropertyGrid.m_wndGrid.SetText(lines.first, postCode);
+    m_wndPropertyGrid.m_wndGrid.SetText(lines.second, address);
+}
+
+void CMainFrame::ReloadOrders()
+{
+    const int position = theApp.Doc().LoadAllOrders();
+    if (position >= 0)
+        m_nLastLogId = position;
+    UpdateOrderCounts();
+}
+
+void CMainFrame::RefreshSidePanes()
+{
+    emit RidersPaneRebuildDue();
+    emit FareListChanged();
+    emit PhoneBookChanged();
+}

@@ -1,0 +1,175 @@
+// The frame's reactions to the change log, and the small services that write its status panes.
+#include "core/App.h"
+#include "core/Formatters.h"
+#include "core/document/DriverDoc.h"
+#include "kit/Boxes.h"
+#include "messaging/NoticeQueries.h"
+#include "platform/Desktop.h"
+#include "platform/Format.h"
+#include "shell/MainFrm.h"
+#include "shell/frame/FrameQueries.h"
+
+namespace {
+
+/// The status panes that the frame writes, by position.
+enum FramePane {
+    kCallMoneyPane = 2,
+    kMemberPane = 3,
+    kSmsPane = 4,
+    kReceivedPane = 6,
+    kDrivingPane = 7,
+    kWaitingPane = 8,
+    kFinishedPane = 9,
+    kCancelledPane = 10,
+    kReservedPane = 11,
+    kDispatchedPane = 12,
+    kInquiryPane = 13,
+    kTotalPane = 14,
+};
+
+const QString kNoticeTitles[] = {"그룹 공지", "내부 공지", "프로그램 공지"};
+
+bool ConcernsThisDesk(const NoticeRow& notice)
+{
+    switch (static_cast<NoticeKind>(notice.kind)) {
+    case NoticeKind::Group: return notice.area == theApp.m_nCompanyArea;
+    case NoticeKind::Internal: return notice.inGroupId == theApp.m_nInGroupID;
+    case NoticeKind::Suggestion: return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void CMainFrame::OnChangeLog(const ChangeLogEvent& event)
+{
+    // The target id is never a change-log position: a poller that started from it would skip or replay rows.
+    if (event.type() == WM_LOG_MONEY) {
+        RefreshCompanyMoney();
+        return;
+    }
+    if (event.type() == WM_LOG_SMS) {
+        theApp.m_nSmsCount = event.targetId;
+        UpdateSmsPane();
+        return;
+    }
+    CDriverDoc& doc = theApp.Doc();
+    switch (event.kind) {
+    case ChangeLogKind::Order: OnOrderChanged(event.targetId); break;
+    case ChangeLogKind::Rider:
+        if (doc.FindRider(event.targetId) && doc.LoadRider(event.targetId))
+            emit RiderChanged(event.targetId);
+        break;
+    case ChangeLogKind::RiderReload:
+        if (doc.LoadRider(event.targetId))
+            emit RiderChanged(event.targetId);
+        break;
+    case ChangeLogKind::Companies: OnCompaniesChanged(event.targetId); break;
+    case ChangeLogKind::AllOrders:
+        ReloadOrders();
+        emit OrdersReloaded();
+        RefreshSidePanes();
+        break;
+    case ChangeLogKind::Fees: doc.LoadCostTable(); break;
+    case ChangeLogKind::Version:
+        if (event.targetId != AppBase::m_nVersion)
+            Inform("버전이 변경 되었습니다. \n 종료후 다시 실행해 주세요");
+        break;
+    case ChangeLogKind::FareList: emit FareListChanged(); break;
+    case ChangeLogKind::PhoneBook: emit PhoneBookChanged(); break;
+    case ChangeLogKind::Notice: PollNotices(event.targetId); break;
+    case ChangeLogKind::RiderAtWork:
+    case ChangeLogKind::RiderOffWork:
+        doc.SetRiderAtWork(event.targetId, event.kind == ChangeLogKind::RiderAtWork);
+        emit RiderChanged(event.targetId);
+        break;
+    default: break;
+    }
+}
+
+void CMainFrame::OnOrderChanged(int orderId)
+{
+    CDriverDoc& doc = theApp.Doc();
+    const bool isNew = doc.LoadOrder(orderId);
+    // Also when the order has left this desk's orders: the board then drops its row.
+    emit OrderChanged(orderId, isNew);
+    UpdateOrderCounts();
+}
+
+void CMainFrame::OnCompaniesChanged(int inGroupId)
+{
+    CDriverDoc& doc = theApp.Doc();
+    doc.LoadCompanySettings();
+    doc.LoadCompanies();
+    doc.LoadOvgCompanyNames();
+    if (inGroupId == theApp.m_nInGroupID)
+        doc.LoadJoinCompanies();
+    theApp.LoadCancelReasons();
+    if (m_pThreadSend)
+        m_pThreadSend->SetScope(ChangeLogScope::Current());
+    emit CompaniesReloaded();
+    UpdateSmsPane();
+    UpdateMoneyPanes();
+}
+
+void CMainFrame::UpdateOrderCounts()
+{
+    if (!theApp.m_pDoc)
+        return;
+    const StateCounts& counts = theApp.Doc().OrderCounts();
+    const auto count = [&](OrderState state) { return counts[static_cast<size_t>(state)]; };
+    const auto write = [this](int pane, const char* text, int value) {
+        SetPaneText(pane, Format(text, FormatMoney(value)));
+    };
+    write(kReceivedPane, "접수: %s", count(OrderState::Received));
+    write(kDrivingPane, "진행: %s", count(OrderState::Driving));
+    write(kWaitingPane, "대기: %s", count(OrderState::Waiting));
+    write(kFinishedPane, "종료: %s", count(OrderState::Finished));
+    write(kCancelledPane, "취소: %s", count(OrderState::Cancelled));
+    write(kReservedPane, "예약: %s", count(OrderState::Reserved));
+    write(kDispatchedPane, "배차: %s", count(OrderState::Dispatched));
+    write(kInquiryPane, "문의: %s", count(OrderState::Inquiry));
+    write(kTotalPane, "합계: %s",
+          count(OrderState::Dispatched) + count(OrderState::Driving) + count(OrderState::Finished));
+}
+
+void CMainFrame::UpdateMoneyPanes()
+{
+    SetPaneText(kCallMoneyPane, Format("콜비: %s", FormatMoney(theApp.m_nCallMoney)));
+    SetPaneText(kMemberPane, Format("회원사: %s", FormatMoney(theApp.m_nMemberCount)));
+}
+
+void CMainFrame::UpdateSmsPane()
+{
+    SetPaneText(kSmsPane, Format("SMS: %s건", FormatMoney(theApp.m_nSmsCount)));
+}
+
+void CMainFrame::RefreshCompanyMoney()
+{
+    if (const auto money = LoadCompanyMoney(theApp.m_nCompanyID)) {
+        theApp.m_nSmsCount = money->smsCount;
+        theApp.m_nCallMoney = money->callMoney;
+        theApp.m_nMemberCount = money->memberCount;
+    }
+    UpdateMoneyPanes();
+    UpdateSmsPane();
+}
+
+void CMainFrame::CountWorkingRiders()
+{
+    const auto riders = LoadWorkingRiders(theApp.m_nGroupID, theApp.m_nInGroupID, theApp.m_nCompanyID);
+    if (riders)
+        m_paneManager.SetTitle(Pane::Riders, Format("기사정보 - 그룹(%d, %d) 내부(%d) 회사(%d)", riders->groupAtWork,
+                                                    riders->groupRiders, riders->inGroupAtWork, riders->companyAtWork));
+}
+
+void CMainFrame::PollNotices(int noticeId)
+{
+    const auto notice = LoadNotice(noticeId);
+    if (!notice || !ConcernsThisDesk(*notice))
+        return;
+    emit NoticeArrived(noticeId);
+    Desktop::PlaySound("notify.wav");
+    const QString sender = Format("%s_%s", CompanyName(notice->writerCompanyId), notice->userId);
+    m_wndNoticePopup.Show(kNoticeTitles[notice->kind], sender, notice->message);
+}

@@ -1,0 +1,441 @@
+#include "board/DlgInfoEditByTr.h"
+#include "board/DlgOrderList2.h"
+#include "board/ViewMain.h"
+#include "controls/workspace/CommonCommands.h"
+#include "core/ChangeLog.h"
+#include "platform/Clock.h"
+#include "platform/Format.h"
+#include "support/Lists.h"
+#include "support/Office.h"
+#include "support/Screens.h"
+#include "support/TestWorkspace.h"
+
+#include <QHeaderView>
+#include <QTableView>
+
+#include <QAbstractItemView>
+#include <QScrollBar>
+
+using testing::_;
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
+using testing::Not;
+using testing::StartsWith;
+
+namespace {
+
+std::vector<int> OrderIds(const ReportList& list)
+{
+    std::vector<int> ids;
+    for (const auto& row : list.Records<CRecordRefreshList>())
+        ids.push_back(row->OrderId());
+    return ids;
+}
+
+std::vector<std::string> StateTexts(const ReportList& list)
+{
+    std::vector<std::string> texts;
+    for (const QString& text : ColumnTexts(list, BoardColumn::State))
+        texts.push_back(text.left(2).toStdString());
+    return texts;
+}
+
+} // namespace
+
+class BoardScreens : public OfficeTest
+{
+protected:
+    CViewMain& Show()
+    {
+        m_lastLog = theApp.Doc().LoadAllOrders();
+        return Frame().ShowView<CViewMain>();
+    }
+    /// What the frame does on each tick of the poller: every order the change log names is reloaded and shown.
+    void Poll(CViewMain& board)
+    {
+        const ChangeLogScope scope = ChangeLogScope::Current();
+        const auto rows =
+            theApp.Connection()
+                .Run(kNextLogCall, theApp.m_nGroupID, m_lastLog, 0)
+                .Rows(&_tbLog::logId, &_tbLog::companyId, &_tbLog::targetId, &_tbLog::kind, &_tbLog::groupId);
+        for (const _tbLog& row : rows) {
+            m_lastLog = row.logId;
+            if (row.kind == ChangeLogKind::Order && scope.EventFor(row) == WM_LOG_NOTIFY)
+                board.UpdateOrderRow(theApp.Doc().LoadOrder(row.targetId), row.targetId);
+        }
+    }
+    int m_lastLog = 0;
+};
+
+TEST_F(BoardScreens, ListsTheNightsOrdersAndTheStateKeysNarrowThem)
+{
+    CViewMain& board = Show();
+    Inspect(Frame().Window(), "order-board");
+    ReportList& list = board.List();
+    ASSERT_GT(list.RowCount(), 10);
+    EXPECT_EQ(Frame().StatusText(StatusPane::RowCount), Format("총건수: %d", list.RowCount()));
+    // 재접, 부과 and 문의 start hidden; the newest order is on top.
+    const auto ids = OrderIds(list);
+    EXPECT_THAT(ids, Contains(Sample::kDispatchedOrder));
+    EXPECT_THAT(ids, Not(Contains(Sample::kReorderedOrder)));
+    EXPECT_THAT(ids, Not(Contains(Sample::kChargedOrder)));
+    EXPECT_TRUE(std::is_sorted(ids.rbegin(), ids.rend()));
+
+    list.View().setFocus();
+    Press(Qt::Key_F4);
+    EXPECT_THAT(StateTexts(list), Each("3:"));
+    EXPECT_EQ(Frame().StatusText(StatusPane::RowCount), Format("총건수: %d", list.RowCount()));
+    Press(Qt::Key_F1);
+    EXPECT_TRUE(Frame().Router().IsChecked(BoardTab::AllStates).value_or(false));
+    EXPECT_THAT(OrderIds(list), Contains(Sample::kChargedOrder));
+    Press(Qt::Key_F1);
+    EXPECT_EQ(list.RowCount(), 0);
+    EXPECT_EQ(Frame().StatusText(StatusPane::RowCount), "총건수: 0");
+
+    // 재접 brings 부과 along.
+    ASSERT_TRUE(Frame().Router().Run(BoardTab::FirstState + 7));
+    EXPECT_THAT(OrderIds(list), Contains(Sample::kReorderedOrder));
+    EXPECT_THAT(OrderIds(list), Contains(Sample::kChargedOrder));
+    EXPECT_THAT(StateTexts(list), Each(testing::AnyOf("7:", "8:")));
+    ASSERT_TRUE(Frame().Router().Run(BoardTab::FirstState + 7));
+    EXPECT_EQ(list.RowCount(), 0);
+}
+
+TEST_F(BoardScreens, TheRibbonsSearchAndTimeWindowNarrowAndWidenTheList)
+{
+    CViewMain& board = Show();
+    ReportList& list = board.List();
+    const int all = list.RowCount();
+    RibbonTab& tab = Frame().Tab();
+
+    Sql("UPDATE tbOrder SET Remarks = '공항 손님' WHERE OrderID = ?", Sample::kDispatchedOrder);
+    tab.Combo(BoardTab::SearchFor).SetValue(4);
+    tab.Edit(BoardTab::Search).SetValue("공항");
+    ASSERT_TRUE(Frame().Router().Run(BoardTab::Search));
+    EXPECT_THAT(OrderIds(list), ElementsAre(Sample::kDispatchedOrder));
+    EXPECT_EQ(Frame().StatusText(StatusPane::RowCount), "총건수: 1");
+
+    tab.Edit(BoardTab::Search).SetValue("");
+    ASSERT_TRUE(Frame().Router().Run(BoardTab::Search));
+    EXPECT_EQ(list.RowCount(), all);
+
+    // Received two hours ago: gone within a one-hour window, back within the whole night.
+    Sql("UPDATE tbOrder SET ReceiveTime = localtimestamp - interval '2 hours' WHERE OrderID = ?",
+        Sample::kDispatchedOrder);
+    theApp.Doc().LoadOrder(Sample::kDispatchedOrder);
+    tab.Combo(BoardTab::TimeWindow).SetValue(1);
+    ASSERT_TRUE(Frame().Router().Run(BoardTab::TimeWindow));
+    EXPECT_THAT(OrderIds(list), Not(Contains(Sample::kDispatchedOrder)));
+    tab.Combo(BoardTab::TimeWindow).SetValue(0);
+    ASSERT_TRUE(Frame().Router().Run(BoardTab::TimeWindow));
+    EXPECT_THAT(OrderIds(list), Contains(Sample::kDispatchedOrder));
+}
+
+TEST_F(BoardScreens, TheCompanyChoiceLimitsTheListAndTheMoneyInquiryWaitsTenSeconds)
+{
+    CViewMain& board = Show();
+    ChoiceField& companies = Frame().Tab().Combo(BoardTab::Company);
+    EXPECT_EQ(companies.itemText(0), "전체회사");
+    ASSERT_TRUE(companies.SetValue(4));
+    ASSERT_TRUE(Frame().Router().Run(BoardTab::Company));
+    ASSERT_GT(board.List().RowCount(), 0);
+    EXPECT_THAT(ColumnTexts(board.List(), BoardColumn::Company), Each(CompanyName(4)));
+    EXPECT_THAT(Frame().TakeRequests(), ElementsAre("RefreshSidePanes()"));
+
+    const QDateTime start = Clock::Now();
+    const auto inquireAt = [&](int seconds) {
+        Clock::Set(start.addSecs(seconds));
+        EXPECT_TRUE(Frame().Router().Run(BoardTab::MoneyInquiry));
+        return Frame().TakeRequests().size();
+    };
+    EXPECT_EQ(inquireAt(0), 1u);
+    EXPECT_EQ(inquireAt(8), 0u);
+    EXPECT_EQ(inquireAt(11), 1u);
+}
+
+TEST_F(BoardScreens, AnOrderChangedElsewhereMovesInPlaceKeepingSelectionAndScroll)
+{
+    CViewMain& board = Show();
+    ReportList& list = board.List();
+    const int rows = list.RowCount();
+    const int position = list.PositionOf(list.Find(Sample::kReceivedOrder));
+    ASSERT_GE(position, 0);
+    ClickRow(list, position);
+    QScrollBar& scroll = *list.View().verticalScrollBar();
+    ASSERT_GT(scroll.maximum(), 0);
+    scroll.setValue(scroll.maximum() / 2);
+    const int scrolled = scroll.value();
+
+    // Another desk dispatches it.
+    odbc::Connection other = Connect(true);
+    ASSERT_TRUE(other.Run("UPDATE tbOrder SET State = 2, RiderID = 4, DispatchTime = localtimestamp + interval '1 "
+                          "minute' WHERE OrderID = ?",
+                          Sample::kReceivedOrder));
+    Poll(board);
+    const auto row = list.Find<CRecordRefreshList>(Sample::kReceivedOrder);
+    ASSERT_TRUE(row);
+    EXPECT_THAT(row->Cell(BoardColumn::State).text.toStdString(), StartsWith("3:배차"));
+    EXPECT_THAT(row->Cell(BoardColumn::Rider).text.toStdString(), testing::HasSubstr("-104-"));
+    EXPECT_THAT(row->Cell(BoardColumn::Rider).toolTip.toStdString(), testing::HasSubstr("기사번호:104"));
+    EXPECT_EQ(list.RowCount(), rows);
+    EXPECT_EQ(Frame().StatusText(StatusPane::RowCount), Format("총건수: %d", rows));
+    ASSERT_TRUE(list.Selected<CRecordRefreshList>());
+    EXPECT_EQ(list.Selected<CRecordRefreshList>()->OrderId(), Sample::kReceivedOrder);
+    EXPECT_EQ(scroll.value(), scrolled);
+
+    // Re-received, it no longer passes and leaves at once; a new order enters at once.
+    ASSERT_TRUE(other.Run("UPDATE tbOrder SET State = 7 WHERE OrderID = ?", Sample::kReceivedOrder));
+    const int added = Number("INSERT INTO tbOrder (CoID, GroupID, InGroupID, UserID, TakenByCoID, State, Phone) "
+                             "SELECT CoID, GroupID, InGroupID, UserID, TakenByCoID, 1, Phone FROM tbOrder "
+                             "WHERE OrderID = ? RETURNING OrderID",
+                             Sample::kReceivedOrder);
+    Poll(board);
+    EXPECT_FALSE(list.Find(Sample::kReceivedOrder));
+    EXPECT_TRUE(list.Find(added));
+    EXPECT_EQ(OrderIds(list).front(), added);
+    EXPECT_EQ(list.RowCount(), rows);
+    EXPECT_EQ(Frame().StatusText(StatusPane::RowCount), Format("총건수: %d", rows));
+}
+
+TEST_F(BoardScreens, RowsShowTheirOrderAsTheOperatorReadsIt)
+{
+    Sql("UPDATE tbOrder SET ChargeKind = 1 WHERE OrderID = ?", Sample::kChargedOrder);
+    Sql("UPDATE tbOrder SET Distance = 1500, PayKind = 3, CardResult = '3001', SafeNumber = '05041234567' "
+        "WHERE OrderID = ?",
+        Sample::kDrivingOrder);
+    CViewMain& board = Show();
+    ReportList& list = board.List();
+    ASSERT_TRUE(Frame().Router().Run(BoardTab::FirstState + 7));
+
+    const auto driving = list.Find<CRecordRefreshList>(Sample::kDrivingOrder);
+    ASSERT_TRUE(driving);
+    EXPECT_EQ(driving->Cell(BoardColumn::Distance).text, "1.50");
+    EXPECT_EQ(driving->Cell(BoardColumn::Payment).text, "신용카드(결제)");
+    EXPECT_EQ(driving->Cell(BoardColumn::Company).text, "한빛대리");
+    EXPECT_EQ(driving->Cell(BoardColumn::Phone).toolTip, "가상번호:050-4123-4567");
+    EXPECT_EQ(driving->Cell(BoardColumn::Number).text, QString::number(Sample::kDrivingOrder));
+
+    const auto received = list.Find<CRecordRefreshList>(Sample::kReceivedOrder);
+    ASSERT_TRUE(received);
+    EXPECT_EQ(received->Cell(BoardColumn::Rider).text, "");
+    EXPECT_EQ(received->Cell(BoardColumn::Distance).text, "");
+    EXPECT_EQ(received->Cell(BoardColumn::Phone).toolTip, "");
+
+    // The second kind of 부과 is painted black whatever its state's colour.
+    const auto charged = list.Find<CRecordRefreshList>(Sample::kChargedOrder);
+    ASSERT_TRUE(charged);
+    ItemMetrics metrics;
+    const ReportCell cell = charged->Cell(0);
+    charged->GetItemMetrics({1, 0, cell}, metrics);
+    EXPECT_EQ(metrics.background, Bgr(0x212121));
+    EXPECT_EQ(metrics.text, Bgr(0xFFFFFF));
+}
+
+TEST_F(BoardScreens, DoubleClickOpensTheOrderForThoseWithTheRight)
+{
+    {
+        CViewMain& board = Show();
+        ReportList& list = board.List();
+        const int customer = theApp.Doc().FindOrder(Sample::kReceivedOrder)->CustomerId();
+        DoubleClickRow(list, list.PositionOf(list.Find(Sample::kReceivedOrder)), BoardColumn::Phone);
+        EXPECT_THAT(Frame().TakeRequests(),
+                    ElementsAre(Format("OpenOrderEdit(%d, %d, 1)", Sample::kReceivedOrder, customer)));
+        EXPECT_EQ(board.CurrentOrderId(), Sample::kReceivedOrder);
+
+        // A 재접 order opens nothing.
+        ASSERT_TRUE(Frame().Router().Run(BoardTab::FirstState + 7));
+        DoubleClickRow(list, list.PositionOf(list.Find(Sample::kReorderedOrder)), BoardColumn::Phone);
+        EXPECT_THAT(Frame().TakeRequests(), ElementsAre());
+        EXPECT_EQ(board.CurrentOrderId(), -1);
+
+        // A click on it leaves it beyond reach for the state commands.
+        ClickRow(list, list.PositionOf(list.Find(Sample::kReorderedOrder)));
+        EXPECT_EQ(board.CurrentOrderId(), 0);
+    }
+    SignIn(Sample::kTrainee);
+    CViewMain& board = Show();
+    ReportList& list = board.List();
+    DoubleClickRow(list, list.PositionOf(list.Find(Sample::kReceivedOrder)), BoardColumn::Phone);
+    EXPECT_THAT(Frame().TakeRequests(), ElementsAre());
+}
+
+TEST_F(BoardScreens, TheRowMenuCopiesTheCallAndOffersChargingOnlyWithTheRight)
+{
+    CViewMain& board = Show();
+    ReportList& list = board.List();
+    const int customer = theApp.Doc().FindOrder(Sample::kDispatchedOrder)->CustomerId();
+    PickFromNextMenu("콜 복사");
+    RightClickRow(list, list.PositionOf(list.Find(Sample::kDispatchedOrder)));
+    EXPECT_THAT(Frame().TakeRequests(),
+                ElementsAre(Format("OpenOrderCopy(%d, %d)", Sample::kDispatchedOrder, customer)));
+    EXPECT_EQ(board.RememberedState(), OrderState::Dispatched);
+    EXPECT_TRUE(board.RememberedHasRider());
+    EXPECT_TRUE(Frame().Router().IsAllowed(OrderRowCommand::RiderCharge));
+
+    SignIn(Sample::kOperator);
+    Show();
+    EXPECT_FALSE(Frame().Router().IsAllowed(OrderRowCommand::RiderCharge));
+}
+
+TEST_F(BoardScreens, LayoutResetNarrowsTwoColumnsAndKeepsThemForTheNextStart)
+{
+    const auto callKindWidth = [](CViewMain& board) {
+        return dynamic_cast<QTableView&>(board.List().View()).horizontalHeader()->sectionSize(BoardColumn::CallKind);
+    };
+    CViewMain& board = Show();
+    const int built = callKindWidth(board);
+    AnswerNextQuestion(true);
+    ASSERT_TRUE(Frame().Router().Run(ViewCommand::ResetLayout));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("현재 설정되어있는 항목을 초기화하시겠습니까?"));
+    const int reset = callKindWidth(board);
+    EXPECT_LT(reset, built);
+    EXPECT_GT(board.List().RowCount(), 0);
+
+    CViewMain& again = Frame().ShowView<CViewMain>();
+    EXPECT_EQ(callKindWidth(again), reset);
+}
+
+TEST_F(BoardScreens, TheTenMinuteRefreshMovesTheWaitingBadgesOfReceivedOrdersOnly)
+{
+    Sql("UPDATE tbOrder SET ReceiveTime = localtimestamp - interval '5 minutes' WHERE OrderID = ?",
+        Sample::kReceivedOrder);
+    CViewMain& board = Show();
+    const auto row = [&](int orderId) { return board.List().Find<CRecordRefreshList>(orderId); };
+    ASSERT_TRUE(row(Sample::kReceivedOrder));
+    EXPECT_EQ(row(Sample::kReceivedOrder)->IconIndex(), 5);
+    EXPECT_EQ(row(Sample::kDispatchedOrder)->IconIndex(), 32);
+
+    Clock::Set(Clock::Now().addSecs(40 * 60));
+    board.UpdateWaitingMinutes();
+    EXPECT_EQ(row(Sample::kReceivedOrder)->IconIndex(), 30);
+    EXPECT_EQ(row(Sample::kDispatchedOrder)->IconIndex(), 32);
+}
+
+class BoardDialogScreens : public OfficeTest
+{
+protected:
+    QString Destination() { return Text("SELECT Destination FROM tbOrder WHERE OrderID = ?", Sample::kDrivingOrder); }
+    int Fare() { return Number("SELECT Fare FROM tbOrder WHERE OrderID = ?", Sample::kDrivingOrder); }
+};
+
+TEST_F(BoardDialogScreens, InfoEditShowsAndSavesTheDestinationAndFare)
+{
+    Sql("UPDATE tbOrder SET Destination = '전주역', Fare = 15000 WHERE OrderID = ?", Sample::kDrivingOrder);
+    OnNextDialog<CDlgInfoEditByTr>([](CDlgInfoEditByTr& dialog) {
+        Inspect(dialog, "info-edit");
+        auto& destination = Child<TextField>(dialog, 0);
+        auto& fare = Child<IntField>(dialog, 0);
+        EXPECT_EQ(destination.Value(), "전주역");
+        EXPECT_EQ(fare.Value(), 15000);
+        Retype(destination, "O'Brien's 호프");
+        Retype(fare, "18,000");
+        Click(dialog, "확인");
+    });
+    CDlgInfoEditByTr dialog;
+    dialog.m_nOrderID = Sample::kDrivingOrder;
+    EXPECT_TRUE(dialog.Run());
+    EXPECT_EQ(Destination(), "O'Brien's 호프");
+    EXPECT_EQ(Fare(), 18000);
+}
+
+TEST_F(BoardDialogScreens, InfoEditSavesNothingAfterARefusedFareAFailedLoadOrEsc)
+{
+    Sql("UPDATE tbOrder SET Destination = '전주역', Fare = 15000 WHERE OrderID = ?", Sample::kDrivingOrder);
+    OnNextDialog<CDlgInfoEditByTr>([](CDlgInfoEditByTr& dialog) {
+        Retype(Child<TextField>(dialog, 0), "다른 곳");
+        Retype(Child<IntField>(dialog, 0), "12a");
+        Click(dialog, "확인");
+        EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("정수를 입력하십시오.")));
+        Press(Qt::Key_Escape);
+    });
+    {
+        CDlgInfoEditByTr dialog;
+        dialog.m_nOrderID = Sample::kDrivingOrder;
+        EXPECT_FALSE(dialog.Run());
+    }
+    EXPECT_EQ(Destination(), "전주역");
+    EXPECT_EQ(Fare(), 15000);
+
+    BreakProcedure("bp_GetInfoEditByTr");
+    OnNextDialog<CDlgInfoEditByTr>([](CDlgInfoEditByTr& dialog) {
+        EXPECT_THAT(TakeBoxes(), Not(ElementsAre()));
+        EXPECT_FALSE(ButtonIn(dialog, "확인").isEnabled());
+        Press(Qt::Key_Escape);
+    });
+    CDlgInfoEditByTr dialog;
+    dialog.m_nOrderID = Sample::kDrivingOrder;
+    EXPECT_FALSE(dialog.Run());
+    EXPECT_EQ(Destination(), "전주역");
+    EXPECT_EQ(Fare(), 15000);
+}
+
+TEST_F(BoardDialogScreens, TheCustomersOrderListShowsHisOrdersAndTakesANewCall)
+{
+    const int customer = Number("SELECT CustomerID FROM tbOrder WHERE OrderID = ?", Sample::kReceivedOrder);
+    Sql("UPDATE tbOrder SET ReceiveTime = localtimestamp - interval '12 minutes' WHERE OrderID = ?",
+        Sample::kReceivedOrder);
+    Sql("UPDATE tbOrder SET State = 9 WHERE OrderID = ? AND CustomerID = ?", Sample::kInquiryOrder, customer);
+    const int orders = Number("SELECT count(*) FROM tbOrder WHERE CustomerID = ? AND ODate >= to_char(current_date "
+                              "- 90, 'YYYYMMDD')::integer",
+                              customer);
+
+    CDlgOrderList2 dialog;
+    dialog.m_nCustomerID = customer;
+    dialog.m_nCompanyID = 1;
+    dialog.m_strPhone = "01060000001";
+    dialog.show();
+    Inspect(dialog, "customer-orders");
+    const auto& list = Child<ReportList>(dialog);
+    ASSERT_EQ(list.RowCount(), orders);
+    const auto row = list.Find(Sample::kReceivedOrder);
+    ASSERT_TRUE(row);
+    EXPECT_FALSE(row->Cell(0).icon.isNull());
+
+    Click(dialog, "수정");
+    EXPECT_THAT(Frame().TakeRequests(), ElementsAre(HasText("01060000001")));
+}
+
+TEST(CustomerOrderRules, ImagesAndRiderTexts)
+{
+    const QDateTime now(QDate(2026, 12, 28), QTime(23, 0));
+    CustomerOrder order;
+    order.state = 1;
+    order.receivedAt = now.addSecs(-12 * 60);
+    EXPECT_EQ(CustomerOrderIconIndex(order, now), 12);
+    order.receivedAt = now.addSecs(-45 * 60);
+    EXPECT_EQ(CustomerOrderIconIndex(order, now), 30);
+    order.receivedAt = now.addSecs(120);
+    EXPECT_LT(CustomerOrderIconIndex(order, now), 0);
+    order.state = 9;
+    EXPECT_EQ(CustomerOrderIconIndex(order, now), 39);
+    order.state = 8;
+    order.chargeKind = 1;
+    EXPECT_EQ(CustomerOrderIconIndex(order, now), 39);
+}
+
+TEST_F(BoardDialogScreens, RiderTextsOfTheCustomersList)
+{
+    CustomerOrder order;
+    EXPECT_EQ(CustomerOrderRiderText(order), "");
+    order.riderId = 1;
+    order.riderNumber = 101;
+    order.riderCompanyId = 1;
+    EXPECT_EQ(CustomerOrderRiderText(order), "101");
+    order.riderCompanyId = 4;
+    EXPECT_EQ(CustomerOrderRiderText(order), "101-" + CompanyName(4));
+    order.riderCompanyId = 999;
+    order.riderNumber = 7;
+    EXPECT_EQ(CustomerOrderRiderText(order), "(이름없음)   7");
+}
+
+TEST_F(BoardDialogScreens, TheRefusalMemoTakesAnyTextEvenNone)
+{
+    OnNextDialog<CDlgNoanswerMemo>([](CDlgNoanswerMemo& dialog) {
+        Inspect(dialog, "refusal-memo");
+        Click(dialog, "등록");
+    });
+    CDlgNoanswerMemo memo;
+    EXPECT_TRUE(memo.Run());
+    EXPECT_EQ(memo.Memo(), "");
+}

@@ -1,0 +1,475 @@
+#include "reception/order/DlgOrder.h"
+#include "core/Formatters.h"
+#include "platform/Clock.h"
+#include "reception/order/CardGateway.h"
+#include "reception/order/ReceptionSlots.h"
+#include "support/Office.h"
+#include "support/Peers.h"
+#include "support/Screens.h"
+
+#include <QUrl>
+
+namespace {
+
+const QString kNoPosition =
+    "오더의 위치값이 없으면 단말기에서 거리계산 및 자동배차가 되지 않습니다.\n\n오더를 등록하시겠습니까?";
+// Quotes, the pattern characters, a backslash and a character outside the basic plane.
+const QString kAwkward = "O'Brien \"%_\\ 😀";
+
+class ReceptionScreens : public OfficeTest
+{
+protected:
+    template <class Widget = TextField>
+    static Widget& Field(CDlgOrder& dialog, const char* name)
+    {
+        auto* widget = dialog.findChild<Widget*>(name);
+        if (!widget)
+            throw std::runtime_error(name);
+        return *widget;
+    }
+
+    CDlgOrder& OpenCall(const QString& caller)
+    {
+        CDlgOrder* dialog = m_windows.Take();
+        if (!dialog)
+            throw std::runtime_error("no free slot");
+        dialog->OpenFor({caller});
+        ShowActive(*dialog);
+        return *dialog;
+    }
+
+    /// A new caller's order, typed as an operator would.
+    static void TypeOrder(CDlgOrder& dialog, const QString& text)
+    {
+        Type(Field(dialog, "customerName"), text);
+        Type(Field(dialog, "start"), "전주역 " + text);
+        Type(Field(dialog, "destination"), "효자동 " + text);
+        Type(Field(dialog, "destinationDetail"), "2가 " + text);
+        Type(Field<MemoField>(dialog, "note"), text);
+    }
+
+    int LastOrder() { return Number("SELECT coalesce(max(OrderID), 0) FROM tbOrder"); }
+    QString Stored(int orderId, const QString& columns)
+    {
+        return Text("SELECT concat_ws('|', " + columns + ") FROM tbOrder WHERE OrderID = ?", orderId);
+    }
+
+    QWidget m_frame;
+    ReceptionSlots m_windows{m_frame};
+};
+
+} // namespace
+
+TEST_F(ReceptionScreens, ANewCallerIsStoredWithItsHistoryAndNothingOfItStaysForTheNextCall)
+{
+    CDlgOrder& dialog = OpenCall("010 1234 5678");
+    Inspect(dialog, "reception-order");
+    EXPECT_THAT(dialog.windowTitle(), HasText("신규 접수 - "));
+    EXPECT_EQ(Field(dialog, "caller").Value(), "010-1234-5678");
+    EXPECT_EQ(Field(dialog, "company").Value(), "한빛대리");
+    TypeOrder(dialog, kAwkward);
+    Retype(Field(dialog, "fare"), "18,000");
+    EXPECT_EQ(Field(dialog, "fee").Value(), "4000") << "the fare table's band up to 20,000 takes 4,000";
+    // The operator is still composing the last syllable when he saves.
+    Compose(Field<MemoField>(dialog, "note"), "역");
+    const int before = LastOrder();
+
+    Press(Qt::Key_F5);
+    EXPECT_THAT(TakeBoxes(), ElementsAre(kNoPosition));
+    const int order = LastOrder();
+    ASSERT_GT(order, before);
+    EXPECT_EQ(Stored(order, "CoID, State, Phone, CustomerName, StartPlace, Destination, DestinationDetail, Remarks, "
+                            "Fare, Fee, UserID, PayKind, coalesce(SourceOrderID, 0)"),
+              "1|1|010-1234-5678|" + kAwkward + "|전주역 " + kAwkward + "|효자동 " + kAwkward + "|2가 " + kAwkward +
+                  "|" + kAwkward + "역|18000|4000|admin|0|0");
+    EXPECT_EQ(Number("SELECT count(*) FROM tbLogOrder WHERE OrderID = ? AND OldState = -1 AND NewState = 1", order), 1);
+    EXPECT_EQ(Number("SELECT count(*) FROM tbLog WHERE tbKind = 0 AND tbID = ?", order), 1);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(m_windows.IsBusy(dialog.Slot()));
+
+    // The same window takes the next call, with none of the last one.
+    CDlgOrder& next = OpenCall("");
+    ASSERT_EQ(&next, &dialog);
+    for (const char* name : {"caller", "phone", "customerName", "start", "destination", "destinationDetail", "rider"})
+        EXPECT_EQ(Field(next, name).Value(), "") << name;
+    EXPECT_EQ(Field<MemoField>(next, "note").Value(), "");
+    EXPECT_EQ(Field(next, "fare").Value(), "15000") << "the company's default fare";
+    EXPECT_EQ(Field<ChoiceField>(next, "payKind").currentText(), "현금");
+}
+
+TEST_F(ReceptionScreens, TheCompanyIsChosenByTypingItsName)
+{
+    CDlgOrder& dialog = OpenCall("01024680000");
+    Retype(Field(dialog, "company"), "모악");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(dialog.CompanyId(), 7);
+    EXPECT_EQ(Field(dialog, "company").Value(), "모악대리");
+    EXPECT_THAT(Field(dialog, "introduction").Value(), HasText("모악대리입니다."));
+    TypeOrder(dialog, "모악");
+    Press(Qt::Key_F5);
+    TakeBoxes();
+    EXPECT_EQ(Stored(LastOrder(), "CoID, InGroupID, TakenByCoID"), "7|7|1");
+}
+
+TEST_F(ReceptionScreens, ACallOnACompanysLineIsThatCompanysOrder)
+{
+    CDlgOrder* dialog = m_windows.Take();
+    dialog->OpenFor({"01024680001", 7});
+    EXPECT_EQ(dialog->CompanyId(), 7);
+    EXPECT_EQ(Field(*dialog, "company").Value(), "모악대리");
+
+    // The strip blinks, and stops with the call.
+    dialog->SetBlinking(true);
+    EXPECT_TRUE(WaitUntil([&] { return dialog->BlinkLit(); }, std::chrono::seconds(2)));
+    EXPECT_TRUE(WaitUntil([&] { return !dialog->BlinkLit(); }, std::chrono::seconds(2)));
+    ShowActive(*dialog);
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(m_windows.IsBusy(dialog->Slot()));
+    EXPECT_FALSE(dialog->BlinkLit());
+
+    // A line that names no company is a call of the desk's own.
+    ASSERT_EQ(m_windows.Take(), dialog);
+    dialog->OpenFor({"01024680003", 42});
+    EXPECT_EQ(dialog->CompanyId(), 1);
+    dialog->reject();
+}
+
+TEST_F(ReceptionScreens, ACardPaymentSavesTheOrderOnceAndClosesWhenApproved)
+{
+    std::vector<std::pair<int, int>> payments; // order, amount
+    bool approve = false;
+    CDlgOrder::SetCardPaymentDialog([&](int, int, int order, int amount) {
+        payments.emplace_back(order, amount);
+        return approve;
+    });
+    CDlgOrder& dialog = OpenCall("01024680002");
+    TypeOrder(dialog, "카드");
+    Retype(Field(dialog, "fare"), "20000");
+    auto& box = Field<ChoiceField>(dialog, "payKind");
+    box.setFocus();
+    for (int step = 0; step < 4; ++step)
+        QTest::keyClick(&box, Qt::Key_Down);
+
+    Click(dialog, "카드결제");
+    TakeBoxes();
+    ASSERT_EQ(payments.size(), 1u);
+    const int order = payments[0].first;
+    EXPECT_EQ(payments[0].second, 20600) << "the fare and the card fee of 3%";
+    EXPECT_EQ(order, LastOrder());
+    EXPECT_TRUE(ButtonIn(dialog, "수정(F5)").isVisible());
+
+    // The operator cancelled the payment window; the second try pays the same order.
+    approve = true;
+    Click(dialog, "카드결제");
+    TakeBoxes();
+    CDlgOrder::SetCardPaymentDialog({});
+    ASSERT_EQ(payments.size(), 2u);
+    EXPECT_EQ(payments[1].first, order);
+    EXPECT_EQ(LastOrder(), order);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(ReceptionScreens, AFailedSaveKeepsAllThatWasTyped)
+{
+    CDlgOrder& dialog = OpenCall("01098765432");
+    TypeOrder(dialog, "그대로");
+    const int before = LastOrder();
+
+    Sql("UPDATE tbCompany SET BaseCallMoney = CallMoney + 1 WHERE CoID = 1");
+    Press(Qt::Key_F5);
+    EXPECT_THAT(TakeBoxes(), ElementsAre(kNoPosition, "회사 충전금이 부족합니다."));
+
+    Sql("UPDATE tbCompany SET BaseCallMoney = 0 WHERE CoID = 1");
+    // An answer that is no order id is no save either.
+    const QString signature = Text("SELECT oid::regprocedure::text FROM pg_proc WHERE proname = 'bp_order_in'");
+    Sql("DROP FUNCTION " + signature);
+    Sql("CREATE FUNCTION " + signature + " RETURNS integer LANGUAGE sql AS 'SELECT -3'");
+    Sql("REVOKE ALL ON FUNCTION " + signature + " FROM PUBLIC");
+    Sql("GRANT EXECUTE ON FUNCTION " + signature + " TO korvel");
+    Press(Qt::Key_F5);
+    EXPECT_THAT(TakeBoxes(), ElementsAre(kNoPosition, "오더를 저장하지 못했습니다."));
+    EXPECT_TRUE(dialog.isVisible());
+
+    BreakProcedure("bp_order_in");
+    Press(Qt::Key_F5);
+    const std::vector<QString> boxes = TakeBoxes();
+    ASSERT_GE(boxes.size(), 2u);
+    EXPECT_THAT(boxes[1], HasText("SQLSTATE:"));
+
+    EXPECT_EQ(LastOrder(), before);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(Field(dialog, "customerName").Value(), "그대로");
+    EXPECT_EQ(Field(dialog, "start").Value(), "전주역 그대로");
+    EXPECT_EQ(Field(dialog, "destinationDetail").Value(), "2가 그대로");
+    EXPECT_EQ(Field<MemoField>(dialog, "note").Value(), "그대로");
+}
+
+TEST_F(ReceptionScreens, AnEditKeepsTheStoredStateTimeDetailSourceAndCommission)
+{
+    const int order = Sample::kReceivedOrder;
+    Sql("UPDATE tbOrder SET DestinationDetail = '3층', SourceOrderID = 1, Fee = 1234, Fare = 22000, "
+        "ReserveTime = localtimestamp - interval '2 hours' WHERE OrderID = ?",
+        order);
+    const QString unchanged = Stored(order, "DestinationDetail, SourceOrderID, Fee, ReserveTime");
+    CDlgOrder* dialog = m_windows.Take();
+    dialog->OpenEdit(order, 0, 1);
+    ShowActive(*dialog);
+    EXPECT_THAT(dialog->windowTitle(), HasText("데이타 수정 - "));
+    EXPECT_EQ(ButtonIn(*dialog, "수정(F5)").text(), "수정(F5)");
+    EXPECT_EQ(Field(*dialog, "fee").Value(), "1234") << "loading keeps the stored commission";
+    EXPECT_FALSE(Field<ChoiceField>(*dialog, "state").isEnabled());
+
+    // Meanwhile a rider takes it on another desk.
+    Sql("UPDATE tbOrder SET State = 2, RiderID = 4 WHERE OrderID = ?", order);
+    Retype(Field<MemoField>(*dialog, "note"), "문 앞에서");
+    Press(Qt::Key_F5);
+    TakeBoxes();
+
+    EXPECT_EQ(Stored(order, "State, RiderID, Remarks"), "2|4|문 앞에서");
+    EXPECT_EQ(Stored(order, "DestinationDetail, SourceOrderID, Fee, ReserveTime"), unchanged);
+    EXPECT_EQ(Number("SELECT count(*) FROM tbLogOrder WHERE OrderID = ? AND Memo = '수정'", order), 1);
+}
+
+TEST_F(ReceptionScreens, ACopyIsANewUnpaidOrderWithoutTheRider)
+{
+    const int source = Sample::kDispatchedOrder;
+    Sql("UPDATE tbOrder SET PayKind = 3, CardTID = 'T9', CardResult = '3001' WHERE OrderID = ?", source);
+    CDlgOrder* copy = m_windows.Take();
+    copy->LoadOrder(0, source);
+    ShowActive(*copy);
+    EXPECT_THAT(copy->windowTitle(), HasText("신규 접수 - "));
+    EXPECT_EQ(Field(*copy, "rider").Value(), "");
+    EXPECT_EQ(ButtonIn(*copy, "카드결제").text(), "카드결제") << "a copy offers no cancel of the original's payment";
+
+    Press(Qt::Key_F5);
+    TakeBoxes();
+    const int order = LastOrder();
+    ASSERT_NE(order, source);
+    EXPECT_EQ(Stored(order, "SourceOrderID, coalesce(RiderID, 0), PayKind, CardTID, CardResult, StartPlace"),
+              "3|0|3|||" + Stored(source, "StartPlace"));
+    EXPECT_EQ(Stored(source, "CardResult"), "3001");
+}
+
+TEST_F(ReceptionScreens, AReservationIsStoredLessTheCompanysLead)
+{
+    CDlgOrder& dialog = OpenCall("01011112222");
+    TypeOrder(dialog, "예약");
+    auto& state = Field<ChoiceField>(dialog, "state");
+    state.setFocus();
+    QTest::keyClick(&state, Qt::Key_Home);
+    ASSERT_EQ(state.currentText(), "예약");
+    auto& reserve = Field<TimeField>(dialog, "reserve");
+    ASSERT_TRUE(reserve.isEnabled());
+    const QTime picked = reserve.Value().addSecs(3 * 3600);
+    reserve.setFocus();
+    QTest::keyClick(&reserve, Qt::Key_Home);
+    for (int hour = 0; hour < 3; ++hour)
+        QTest::keyClick(&reserve, Qt::Key_Up);
+    ASSERT_EQ(reserve.Value().hour(), picked.hour());
+    Press(Qt::Key_F5);
+    TakeBoxes();
+
+    const int order = LastOrder();
+    EXPECT_EQ(Stored(order, "State"), "0");
+    EXPECT_EQ(Stored(order, "to_char(ReserveTime, 'HH24:MI')"), picked.addSecs(-30 * 60).toString("HH:mm"));
+}
+
+TEST_F(ReceptionScreens, EachPaymentKindStoresItsAmountsAndItsNote)
+{
+    const struct
+    {
+        int position;
+        QString second;
+        int kind;
+        QString note;
+        int cardFee;
+    } cases[] = {
+        {1, "", 1, "{후불20,000원 완료 후 즉시충전}", 0}, {2, "5,000", 4, "{현금15,000/후불5,000}", 0},
+        {3, "", 2, "{후불20,000원 완료 후 즉시충전}", 0}, {4, "", 3, "{카드20,000원 완료 후 즉시충전}", 600},
+        {5, "10000", 5, "{현금10,000/Z페이10,000}", 0},   {6, "", 6, "", 0},
+    };
+    for (const auto& [position, second, kind, note, cardFee] : cases) {
+        CDlgOrder& dialog = OpenCall("01033334444");
+        TypeOrder(dialog, "지불");
+        Retype(Field(dialog, "fare"), "20000");
+        auto& box = Field<ChoiceField>(dialog, "payKind");
+        box.setFocus();
+        for (int step = 0; step < position; ++step)
+            QTest::keyClick(&box, Qt::Key_Down);
+        if (!second.isEmpty()) {
+            Retype(Field(dialog, "secondAmount"), second);
+            QTest::keyClick(&Field(dialog, "secondAmount"), Qt::Key_Tab);
+        }
+        Press(Qt::Key_F5);
+        TakeBoxes();
+        EXPECT_EQ(Stored(LastOrder(), "PayKind, SecondAmount, Remarks, CardFee"),
+                  QString("%1|%2|%3지불|%4").arg(kind).arg(ParseMoney(second)).arg(note).arg(cardFee))
+            << position;
+        EXPECT_FALSE(dialog.isVisible()) << position;
+    }
+
+    CDlgOrder& dialog = OpenCall("01033334444");
+    TypeOrder(dialog, "지불");
+    auto& box = Field<ChoiceField>(dialog, "payKind");
+    box.setFocus();
+    for (int step = 0; step < 5; ++step)
+        QTest::keyClick(&box, Qt::Key_Down);
+    const int before = LastOrder();
+    Press(Qt::Key_F5);
+    EXPECT_THAT(TakeBoxes(), ElementsAre(kNoPosition, "Z페이금액란에 금액을 입력하세요!"));
+    EXPECT_EQ(LastOrder(), before);
+    EXPECT_TRUE(Field(dialog, "secondAmount").hasFocus());
+}
+
+TEST_F(ReceptionScreens, WithoutTheCompanysReceptionRightNothingIsSaved)
+{
+    theApp.m_nSetting39 = 0;
+    int paymentsOpened = 0;
+    CDlgOrder::SetCardPaymentDialog([&](int, int, int, int) { return ++paymentsOpened > 0; });
+    CDlgOrder& dialog = OpenCall("01055556666");
+    TypeOrder(dialog, "권한");
+    auto& box = Field<ChoiceField>(dialog, "payKind");
+    box.setFocus();
+    for (int step = 0; step < 4; ++step)
+        QTest::keyClick(&box, Qt::Key_Down);
+    const int before = LastOrder();
+
+    Press(Qt::Key_F5);
+    Click(dialog, "문 의");
+    Click(dialog, "카드결제");
+    CDlgOrder::SetCardPaymentDialog({});
+    EXPECT_EQ(LastOrder(), before);
+    EXPECT_EQ(paymentsOpened, 0);
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_F(ReceptionScreens, ACardCancelUsesOnlyTheOrdersCompanyKeysAndRecordsOnlyACancel)
+{
+    QByteArray answer = R"({"ResultCode":"2001","ResultMsg":"취소 완료"})";
+    StandInWebServer gateway([&](const WebRequest&) { return WebAnswer{answer, 200, "application/json"}; });
+    kCardRelayHost.Set("http://127.0.0.1");
+    kCardRelayPort.Set(QUrl(gateway.Address()).port());
+    kCardCancelPassword.Set("12345678");
+    Sql("INSERT INTO tbCardMerchant (CoID, MID, EncodeKey) VALUES (1, 'mid-1', 'key-1')");
+    const auto pay = [this](int order, const QString& tid) {
+        Sql("UPDATE tbOrder SET PayKind = 3, Fare = 20000, CardFee = 600, CardTID = ?, CardResult = '3001' "
+            "WHERE OrderID = ?",
+            tid, order);
+        Sql("INSERT INTO tbPayment (OrderID, TID, ResultCode, CardNumber) VALUES (?, ?, '3001', '4111-****')", order,
+            tid);
+    };
+    pay(Sample::kReceivedOrder, "T1");
+
+    CDlgOrder* dialog = m_windows.Take();
+    dialog->OpenEdit(Sample::kReceivedOrder, 0, 1);
+    ShowActive(*dialog);
+    Click(*dialog, "카드결제취소");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("금액: 20,600 카드결제를 취소하시겠습니까?", "취소 완료"));
+    std::vector<WebRequest> requests = gateway.TakeRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].target, kCardCancelPath);
+    EXPECT_THAT(QString(requests[0].body),
+                HasText("MID=mid-1&EncodeKey=%6B%65%79%2D%31&TID=T1&Moid=2&CardNo=4111-****"));
+    EXPECT_THAT(QString(requests[0].body), HasText("CancelAmt=20600&"));
+    EXPECT_EQ(Stored(Sample::kReceivedOrder, "CardResult"), "2001");
+    EXPECT_FALSE(dialog->isVisible());
+
+    // The same window, for a company without keys, and a refusal.
+    Sql("UPDATE tbOrder SET CoID = 7 WHERE OrderID = ?", Sample::kWaitingOrder);
+    pay(Sample::kWaitingOrder, "T2");
+    answer = R"({"ResultCode":"2015","ResultMsg":"기취소 거래"})";
+    ASSERT_EQ(m_windows.Take(), dialog);
+    dialog->OpenEdit(Sample::kWaitingOrder, 0, 7);
+    ShowActive(*dialog);
+    Click(*dialog, "카드결제취소");
+    const std::vector<QString> boxes = TakeBoxes();
+    ASSERT_GE(boxes.size(), 2u);
+    EXPECT_THAT(boxes.end()[-2], HasText("카드결제를 취소하시겠습니까?"));
+    EXPECT_EQ(boxes.back(), "기취소 거래");
+    requests = gateway.TakeRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_THAT(QString(requests[0].body), HasText("MID=&EncodeKey=&TID=T2&"));
+    EXPECT_EQ(Stored(Sample::kWaitingOrder, "CardResult"), "3001");
+    EXPECT_TRUE(dialog->isVisible());
+
+    // What the gateway recorded meanwhile shows on asking.
+    Sql("UPDATE tbOrder SET CardResult = '2001' WHERE OrderID = ?", Sample::kWaitingOrder);
+    Click(*dialog, "결제갱신");
+    EXPECT_EQ(ButtonIn(*dialog, "카드결제").text(), "카드결제");
+}
+
+TEST_F(ReceptionScreens, TenWindowsAtMostAndAFreedSlotIsReused)
+{
+    std::vector<CDlgOrder*> opened;
+    for (int call = 0; call < 11; ++call)
+        opened.push_back(m_windows.Take());
+    EXPECT_EQ(opened[10], nullptr);
+    for (int slot = 0; slot < 10; ++slot)
+        EXPECT_EQ(opened[slot]->Slot(), slot);
+
+    opened[2]->OpenFor({"01077778888"});
+    opened[2]->reject();
+    EXPECT_EQ(m_windows.Take(), opened[2]);
+    EXPECT_EQ(m_windows.Take(), nullptr);
+}
+
+TEST_F(ReceptionScreens, KeysAloneTakeACallAsWaitingInquiryOrSeveralCopies)
+{
+    // Enter moves on to the next field; Alt+R stores the call as 대기.
+    CDlgOrder& dialog = OpenCall("01012120000");
+    TypeOrder(dialog, "키보드");
+    Field(dialog, "start").setFocus();
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(Field(dialog, "startDetail").hasFocus());
+    Press(Qt::Key_R, Qt::AltModifier);
+    TakeBoxes();
+    EXPECT_EQ(Stored(LastOrder(), "State, CustomerName"), "6|키보드");
+    EXPECT_FALSE(dialog.isVisible());
+
+    // An inquiry needs neither a start nor a position.
+    OpenCall("01012120001");
+    Type(Field(dialog, "customerName"), "문의만");
+    Click(dialog, "문 의");
+    EXPECT_EQ(Stored(LastOrder(), "State, StartPlace, CustomerName"), "9||문의만");
+    EXPECT_FALSE(dialog.isVisible());
+
+    // A count of 2 stores the order twice; the window closes after the second.
+    OpenCall("01012120002");
+    TypeOrder(dialog, "두 대");
+    auto& count = Field<ChoiceField>(dialog, "count");
+    count.setFocus();
+    QTest::keyClick(&count, Qt::Key_Down);
+    const int before = LastOrder();
+    Press(Qt::Key_F5);
+    EXPECT_EQ(count.currentText(), "1");
+    EXPECT_TRUE(dialog.isVisible());
+    Press(Qt::Key_F5);
+    TakeBoxes();
+    EXPECT_EQ(Number("SELECT count(*) FROM tbOrder WHERE OrderID > ? AND CustomerName = '두 대'", before), 2);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(ReceptionScreens, PresetsAndCoverSetTheCommission)
+{
+    CDlgOrder& dialog = OpenCall("01012340000");
+    Retype(Field(dialog, "fare"), "23555");
+    Click(dialog, "▼");
+    auto& presets = Field<QListWidget>(dialog, "presets");
+    ASSERT_TRUE(WaitUntil([&] { return presets.isVisible(); }));
+    for (int step = 0; step < 5; ++step)
+        QTest::keyClick(&presets, Qt::Key_Down);
+    QTest::keyClick(&presets, Qt::Key_Return);
+    EXPECT_EQ(Field(dialog, "fee").Value(), "2355") << "10% of 23,555, truncated";
+    EXPECT_FALSE(presets.isVisible());
+
+    // 카바 puts the commission aside, 탁송 brings it back; the two are never both ticked.
+    auto& cover = dynamic_cast<QCheckBox&>(ButtonIn(dialog, "카바"));
+    auto& consign = dynamic_cast<QCheckBox&>(ButtonIn(dialog, "탁송"));
+    cover.click();
+    EXPECT_EQ(Field(dialog, "fee").Value(), "0");
+    consign.click();
+    EXPECT_FALSE(cover.isChecked());
+    EXPECT_EQ(Field(dialog, "fee").Value(), "2355");
+    dialog.reject();
+}

@@ -1,0 +1,106 @@
+#include "shell/Driver.h"
+
+#include "shell/CommandIds.h"
+#include "shell/MainFrm.h"
+#include "shell/signin/DlgLogIn.h"
+#include "support/Office.h"
+
+TEST(ApplicationCommands, SoundTogglesAndIsKeptAtOnce)
+{
+    CDriverApp app;
+    CommandRouter router({&app.Commands()});
+    const struct
+    {
+        int before, after;
+    } cases[] = {{1, 0}, {0, 1}, {5, 1}};
+    for (const auto& [before, after] : cases) {
+        app.m_nSound = before;
+        EXPECT_TRUE(router.Run(AppCommand::Sound));
+        EXPECT_EQ(app.m_nSound, after) << before;
+        EXPECT_EQ(kSound.Get(), after) << before;
+        EXPECT_EQ(router.IsChecked(AppCommand::Sound), after == 1);
+    }
+}
+
+TEST(ApplicationCommands, CallMoneyLogsAreForTheInGroupsAdministrator)
+{
+    CDriverApp app;
+    CommandRouter router({&app.Commands()});
+    app.m_nCompanyID = app.m_nInGroupID = 4;
+    const struct
+    {
+        UserClass kind;
+        int inGroupId;
+        bool allowed;
+    } cases[] = {{UserClass::Administrator, 4, true},
+                 {UserClass::Deputy, 4, false},
+                 {UserClass::Staff, 4, false},
+                 {UserClass::Administrator, 3, false}};
+    for (const auto& [kind, inGroupId, allowed] : cases) {
+        app.m_nUserKind = kind;
+        app.m_nInGroupID = inGroupId;
+        EXPECT_EQ(router.IsAllowed(AppCommand::CallMoneyByDay), allowed);
+        EXPECT_EQ(router.IsAllowed(AppCommand::ReorderFeeLog), allowed);
+    }
+}
+
+using Reconnect = DatabaseTest;
+
+TEST_F(Reconnect, AsksAgainAfterEveryFailureUntilTheUserGivesUp)
+{
+    CDriverApp app;
+    const QVariant host = Profile::Read("Database", "Host");
+    Profile::Write("Database", "Host", "/nonexistent");
+    AnswerNextQuestion(true);
+    AnswerNextQuestion(false);
+    app.Reconnect();
+    EXPECT_THAT(TakeBoxes(), ElementsAre("접속에 실패 하였습니다.\n 재시도 하시겠습니까?",
+                                         "접속에 실패 하였습니다.\n 재시도 하시겠습니까?"));
+
+    Profile::Write("Database", "Host", host);
+    app.Reconnect();
+    EXPECT_THAT(TakeBoxes(), ElementsAre("접속 성공"));
+    EXPECT_TRUE(static_cast<bool>(app.Query("SELECT 1")));
+}
+
+using StartUp = DatabaseTest;
+
+TEST_F(StartUp, SignsInThroughItsWindowOpensTheDeskAndRemembersTheSignIn)
+{
+    {
+        CDriverApp app;
+        OnNextDialog<CDlgLogIn>([](CDlgLogIn& dialog) {
+            Type(Child<TextField>(dialog, 0), Sample::kAdmin);
+            Type(Child<TextField>(dialog, 1), Sample::Password());
+            Click(dialog, "아이디/비밀번호 저장");
+            Click(dialog, "로그인");
+        });
+        ASSERT_TRUE(app.InitInstance());
+        ASSERT_NE(app.MainFrame(), nullptr);
+        EXPECT_TRUE(app.MainFrame()->isVisible());
+        EXPECT_EQ(app.MainFrame()->windowTitle(), "주노 대리운전 - admin");
+        EXPECT_EQ(kLastUserId.Get(), Sample::kAdmin);
+        EXPECT_EQ(kSavesSignIn.Get(), 1);
+        EXPECT_EQ(kSavedPassword.Get(), Sample::Password());
+        app.MainFrame()->close();
+        ASSERT_TRUE(WaitUntil([&] { return app.MainFrame()->isHidden(); }));
+        app.ExitInstance();
+    }
+    CDriverApp app;
+    OnNextDialog<CDlgLogIn>([](CDlgLogIn& dialog) {
+        EXPECT_EQ(dialog.UserId(), Sample::kAdmin);
+        EXPECT_EQ(dialog.Password(), Sample::Password());
+        Click(dialog, "종료");
+    });
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_EQ(app.MainFrame(), nullptr);
+    EXPECT_EQ(Number("SELECT count(*) FROM tbLogin WHERE LogoutTime IS NULL"), 0);
+}
+
+TEST_F(StartUp, EndsWithItsMessageWhenTheServerCannotBeReached)
+{
+    Profile::Write("Database", "Host", "/nonexistent");
+    CDriverApp app;
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_THAT(TakeBoxes(), ElementsAre("서버에 접속할수 없습니다."));
+}

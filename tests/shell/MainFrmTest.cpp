@@ -1,0 +1,319 @@
+#include "shell/MainFrm.h"
+
+#include "controls/workspace/View.h"
+#include "core/Formatters.h"
+#include "core/document/DriverDoc.h"
+#include "platform/Format.h"
+#include "shell/CommandIds.h"
+#include "shell/Driver.h"
+#include "shell/logs/DlgLogExcell.h"
+#include "shell/signin/SignInQueries.h"
+#include "support/Office.h"
+#include "support/Screens.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+/// A signed-in desk with its main window, as start-up leaves it, and the poller running.
+class Desk : public DatabaseTest
+{
+protected:
+    void Open(const QString& userId = Sample::kAdmin)
+    {
+        ASSERT_TRUE(m_app.ConnectDB());
+        m_app.m_strUserID = userId;
+        m_app.SetLoginPassword(Sample::Password());
+        ASSERT_TRUE(m_app.LoadUserInfo(Number("SELECT UserNo FROM tbUser WHERE UserID = ?", userId)));
+        m_app.m_nSessionNo =
+            RecordLogin(userId, m_app.m_nCompanyID, SignInKind::Staff, m_app.m_strHddSerial, m_app.m_strPcName);
+        ASSERT_TRUE(m_app.OpenDesk());
+        ASSERT_TRUE(WaitUntil([this] { return Frame().Poller() && Frame().Poller()->isRunning(); }));
+    }
+
+    CMainFrame& Frame() { return *m_app.MainFrame(); }
+
+    void Post(ChangeLogKind kind, int targetId)
+    {
+        ChangeLogEvent event(WM_LOG_NOTIFY, {.targetId = targetId, .kind = kind});
+        QCoreApplication::sendEvent(&Frame(), &event);
+    }
+
+    CDriverApp m_app;
+};
+
+using MainFrame = Desk;
+using MainFrameScreens = Desk;
+
+QVariant StoredLayout(const QString& name)
+{
+    return Profile::Read("DockingPaneLayouts", name);
+}
+
+} // namespace
+
+TEST_F(MainFrameScreens, OpensWithEveryPaneClosed)
+{
+    Profile::Write("DockingPaneLayouts", "User1Layout", "left open at the last close");
+    Open();
+    for (const int pane : {Pane::CallList, Pane::Riders, Pane::Details, Pane::Fares, Pane::PhoneBook, Pane::Notices,
+                           Pane::Organisation, Pane::AllCalls})
+        EXPECT_FALSE(Frame().Panes().IsOpen(pane)) << pane;
+    Inspect(Frame(), "main-window");
+}
+
+TEST_F(MainFrame, LoadsTheDeskShowsItsCountsAndClosesCleanly)
+{
+    Open();
+    const StateCounts& counts = theApp.Doc().OrderCounts();
+    EXPECT_FALSE(theApp.Doc().Orders().empty());
+    EXPECT_EQ(Frame().StatusText(14), Format("합계: %s", FormatMoney(counts[2] + counts[3] + counts[4])));
+    EXPECT_EQ(Frame().StatusText(4), "SMS: 1,000건");
+
+    const unsigned record = theApp.m_nSessionNo;
+    Frame().close();
+    ASSERT_TRUE(WaitUntil([this] { return Frame().isHidden(); }, std::chrono::seconds(5)));
+    EXPECT_EQ(Frame().Poller(), nullptr);
+    EXPECT_EQ(theApp.m_nSessionNo, 0u);
+    EXPECT_EQ(
+        Number("SELECT count(*) FROM tbLogin WHERE LoginNo = ? AND LogoutTime IS NOT NULL", static_cast<int>(record)),
+        1);
+    EXPECT_TRUE(StoredLayout("User1Layout").isValid());
+}
+
+TEST_F(MainFrame, FollowsOrdersThroughThePollerAndDropsOneThatLeftTheDesk)
+{
+    Open();
+    QSignalSpy changes(&Frame(), &CMainFrame::OrderChanged);
+    Sql("UPDATE tbOrder SET Remarks = '대리 두 명' WHERE OrderID = ?", Sample::kDispatchedOrder);
+    ASSERT_TRUE(WaitUntil([&] { return !changes.empty(); }));
+    EXPECT_EQ(changes.takeFirst().at(0).toInt(), Sample::kDispatchedOrder);
+    EXPECT_EQ(theApp.Doc().FindOrder(Sample::kDispatchedOrder)->m_strColumn15, "대리 두 명");
+
+    Sql("UPDATE tbOrder SET State = 4, EndTime = localtimestamp - interval '3 days' WHERE OrderID = ?",
+        Sample::kReceivedOrder);
+    ASSERT_TRUE(WaitUntil([&] { return !changes.empty(); }));
+    EXPECT_EQ(changes.takeFirst().at(0).toInt(), Sample::kReceivedOrder);
+    EXPECT_EQ(theApp.Doc().FindOrder(Sample::kReceivedOrder), nullptr);
+}
+
+TEST_F(MainFrame, NeverTakesANotificationsTargetForItsLogPosition)
+{
+    Open();
+    const int position = Frame().LastLogId();
+    Post(ChangeLogKind::Order, 900'000);
+    Post(ChangeLogKind::Rider, 900'001);
+    EXPECT_EQ(Frame().LastLogId(), position);
+
+    Sql("UPDATE tbOrder SET Remarks = 'x' WHERE OrderID = ?", Sample::kReservedOrder);
+    Post(ChangeLogKind::AllOrders, 0);
+    EXPECT_GT(Frame().LastLogId(), position) << "a full reload follows the log from where it read";
+    EXPECT_EQ(theApp.Doc().FindOrder(Sample::kReservedOrder)->m_strColumn15, "x");
+}
+
+TEST_F(MainFrame, TellsOfANewVersionAndOfNoticesForThisDesk)
+{
+    Open();
+    Post(ChangeLogKind::Version, AppBase::m_nVersion);
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
+    Post(ChangeLogKind::Version, AppBase::m_nVersion + 1);
+    EXPECT_THAT(TakeBoxes(), ElementsAre("버전이 변경 되었습니다. \n 종료후 다시 실행해 주세요"));
+
+    const int elsewhere = Number("INSERT INTO tbNotice (MType, WCoID, COAREA, UserID, MSG) "
+                                 "VALUES (0, 1, 999, 'admin', '다른 지역') RETURNING MID");
+    const int everyone = Number("INSERT INTO tbNotice (MType, WCoID, UserID, MSG) "
+                                "VALUES (2, 1, 'admin', '오늘 밤 비 예보') RETURNING MID");
+    QSignalSpy arrivals(&Frame(), &CMainFrame::NoticeArrived);
+    Post(ChangeLogKind::Notice, elsewhere);
+    EXPECT_THAT(TakeDesktopRequests(), IsEmpty());
+    Post(ChangeLogKind::Notice, everyone);
+    EXPECT_THAT(TakeDesktopRequests(), ElementsAre(Desktop::Request{Desktop::Request::PlaySound, "notify.wav"}));
+    ASSERT_EQ(arrivals.size(), 1);
+    EXPECT_EQ(arrivals[0].at(0).toInt(), everyone);
+}
+
+TEST_F(MainFrame, WatchdogOffersANewPollerThatGoesOnFromTheLastRow)
+{
+    Open();
+    Sql("INSERT INTO tbLog (CoID, tbKind, tbID) VALUES (1, -2, 0)");
+    ASSERT_TRUE(WaitUntil([this] { return !Frame().Poller()->isRunning(); }));
+    CThreadSend* ended = Frame().Poller();
+
+    Frame().WatchPoller();
+    EXPECT_THAT(TakeBoxes(), ElementsAre("서버와 연결이 끊어 졌습니다. 다시 접속하십시오."));
+    ASSERT_NE(Frame().Poller(), ended);
+    EXPECT_TRUE(Frame().Poller()->isRunning());
+    EXPECT_EQ(Frame().LastLogId(), Number("SELECT max(LogID) FROM tbLog"));
+
+    QSignalSpy changes(&Frame(), &CMainFrame::OrderChanged);
+    Sql("UPDATE tbOrder SET Remarks = 'y' WHERE OrderID = ?", Sample::kWaitingOrder);
+    ASSERT_TRUE(WaitUntil([&] { return !changes.empty(); }));
+    EXPECT_EQ(changes.takeFirst().at(0).toInt(), Sample::kWaitingOrder);
+}
+
+TEST_F(MainFrame, WatchdogAnsweredNoClosesWithoutSavingTheLayout)
+{
+    Open();
+    Sql("INSERT INTO tbLog (CoID, tbKind, tbID) VALUES (1, -2, 0)");
+    ASSERT_TRUE(WaitUntil([this] { return !Frame().Poller()->isRunning(); }));
+    AnswerNextQuestion(false);
+    Frame().WatchPoller();
+    EXPECT_THAT(TakeBoxes(), ElementsAre("서버와 연결이 끊어 졌습니다. 다시 접속하십시오."));
+    EXPECT_TRUE(Frame().isHidden());
+    EXPECT_EQ(theApp.m_nSessionNo, 0u);
+    EXPECT_FALSE(StoredLayout("User1Layout").isValid());
+}
+
+TEST_F(MainFrame, ClosingWhileTheWatchdogAsksEndsWithoutANewPoller)
+{
+    Open();
+    Sql("INSERT INTO tbLog (CoID, tbKind, tbID) VALUES (1, -2, 0)");
+    ASSERT_TRUE(WaitUntil([this] { return !Frame().Poller()->isRunning(); }));
+    DuringNextBox([this] {
+        Frame().close();
+        EXPECT_TRUE(WaitUntil([this] { return Frame().isHidden(); }, std::chrono::seconds(5)));
+    });
+    Frame().WatchPoller();
+    EXPECT_THAT(TakeBoxes(), ElementsAre("서버와 연결이 끊어 졌습니다. 다시 접속하십시오."));
+    EXPECT_EQ(Frame().Poller(), nullptr);
+    EXPECT_TRUE(StoredLayout("User1Layout").isValid());
+}
+
+TEST_F(MainFrame, CommandsFollowTheSignedInUsersRights)
+{
+    Open(Sample::kTrainee);
+    CommandRouter& router = Frame().Router();
+    for (const CommandId id :
+         {FrameCommand::CompanyInfo, FrameCommand::FareSettings, FrameCommand::CancelReasons,
+          FrameCommand::StateColours, FrameCommand::CallBranches, FrameCommand::ExcelLog, FrameCommand::RiderLog,
+          FrameCommand::SignInLog, FrameCommand::Riders, FrameCommand::Staff, FrameCommand::NewOrder})
+        EXPECT_FALSE(router.IsAllowed(id)) << id;
+
+    EXPECT_TRUE(router.Run(FrameCommand::DetailsPane));
+    EXPECT_TRUE(Frame().Panes().IsOpen(Pane::Details));
+    EXPECT_EQ(router.IsChecked(FrameCommand::DetailsPane), true);
+    EXPECT_TRUE(router.Run(FrameCommand::DetailsPane));
+    EXPECT_FALSE(Frame().Panes().IsOpen(Pane::Details));
+
+    router.Run(FrameCommand::DetailsPane);
+    EXPECT_TRUE(router.Run(FrameCommand::ResetLayout));
+    EXPECT_FALSE(Frame().Panes().IsOpen(Pane::Details)) << "without a stored default, the panes go back as they began";
+}
+
+TEST_F(MainFrame, AdministratorOpensTheExportLog)
+{
+    Open();
+    bool opened = false;
+    OnNextDialog<CDlgLogExcell>([&](CDlgLogExcell& dialog) {
+        opened = true;
+        Click(dialog, "닫기");
+    });
+    EXPECT_TRUE(Frame().Router().Run(FrameCommand::ExcelLog));
+    EXPECT_TRUE(opened);
+}
+
+namespace {
+
+/// A screen that counts how often it came on display.
+class CountingView : public View
+{
+public:
+    explicit CountingView(std::vector<CountingView*>& made) { made.push_back(this); }
+    void OnShowView() override { ++shows; }
+    int shows = 0;
+};
+
+/// A frame with stand-in screens for the home page, the staff and the notices.
+class ViewSwitch : public DatabaseTest
+{
+protected:
+    ViewSwitch()
+    {
+        EXPECT_TRUE(m_app.ConnectDB());
+        m_app.m_strUserID = Sample::kAdmin;
+        EXPECT_TRUE(m_app.LoadUserInfo(Number("SELECT UserNo FROM tbUser WHERE UserID = 'admin'")));
+        EXPECT_TRUE(m_app.InitCompanySettings());
+        EXPECT_TRUE(m_doc.OnNewDocument());
+        const auto make = [this](CMainFrame&) -> View* { return new CountingView(m_made); };
+        m_frame.emplace(m_app.Commands(), std::map<ViewSlot, ViewFactory>{{ViewSlot::Home, make},
+                                                                          {ViewSlot::Staff, make},
+                                                                          {ViewSlot::Notices, make}});
+        EXPECT_TRUE(WaitUntil([this] { return m_frame->Poller() != nullptr; }));
+    }
+
+    CDriverApp m_app;
+    CDriverDoc m_doc;
+    std::optional<CMainFrame> m_frame;
+    std::vector<CountingView*> m_made;
+};
+
+} // namespace
+
+TEST_F(ViewSwitch, MakesEachScreenOnceAndShowsTheHomePageAfreshForItsMenuIds)
+{
+    CMainFrame& frame = *m_frame;
+    ASSERT_EQ(m_made.size(), 1u) << "the first view is the home page";
+    CountingView& home = *m_made[0];
+    EXPECT_EQ(frame.ActiveView(), &home);
+
+    frame.ShowView(ViewId::Home);
+    EXPECT_EQ(home.shows, 1) << "the home page on display stays as it is";
+    frame.ShowView(ViewId::RiderNoticeBoard);
+    EXPECT_EQ(home.shows, 2);
+
+    frame.ShowView(ViewId::Staff);
+    ASSERT_EQ(m_made.size(), 2u);
+    EXPECT_EQ(frame.ActiveView(), m_made[1]);
+    EXPECT_EQ(frame.PropertyGridPane().m_nOwnerViewId, ViewId::Staff);
+    frame.ShowView(ViewId::Home);
+    frame.ShowView(ViewId::Staff);
+    EXPECT_EQ(m_made.size(), 2u);
+    EXPECT_EQ(m_made[1]->shows, 2);
+
+    // Screens that the program lacks, and ids outside the table, leave the screen on display.
+    frame.ShowView(ViewId::Board);
+    frame.SwitchView(32946);
+    EXPECT_EQ(frame.ActiveView(), m_made[1]);
+    EXPECT_FALSE(frame.Router().IsEnabled(FrameCommand::OrderBoard));
+    EXPECT_TRUE(frame.Router().IsEnabled(FrameCommand::Staff));
+}
+
+TEST_F(ViewSwitch, NoticeFormTakesTheNoticesSlotEachTime)
+{
+    CMainFrame& frame = *m_frame;
+    frame.SwitchView(ViewId::TerminalNotices);
+    frame.SwitchView(ViewId::Home);
+    frame.SwitchView(ViewId::TerminalNotices);
+    ASSERT_EQ(m_made.size(), 3u);
+    EXPECT_EQ(frame.FindView(ViewId::TerminalNotices), nullptr);
+    frame.SwitchView(ViewId::Notices);
+    EXPECT_EQ(frame.ActiveView(), m_made[2]);
+    EXPECT_EQ(m_made.size(), 3u);
+}
+
+TEST_F(ViewSwitch, PostalCodeReachesTheAddressOfTheStaffRecordOnly)
+{
+    CMainFrame& frame = *m_frame;
+    PropertyGrid& grid = frame.PropertyGridPane().m_wndGrid;
+    grid.SetCategories({{"주소", {PropertyItem::Text(657, "우편번호", ""), PropertyItem::Text(658, "주소", "")}}});
+    frame.OnAutoPost("54896", "전주시 덕진구");
+    EXPECT_EQ(grid.Text(657), "") << "the home page has no record";
+
+    frame.ShowView(ViewId::Staff);
+    frame.OnAutoPost("54896", "전주시 덕진구");
+    EXPECT_EQ(grid.Text(657), "54896");
+    EXPECT_EQ(grid.Text(658), "전주시 덕진구");
+}
+
+TEST_F(ViewSwitch, RibbonTabOpensItsScreenOnlyUnderTheCommandsRule)
+{
+    CMainFrame& frame = *m_frame;
+    theApp.m_nUserKind = UserClass::Staff;
+    frame.OnTabChosen(ViewId::Staff);
+    EXPECT_EQ(frame.ViewIdOnDisplay(), ViewId::Home);
+    EXPECT_EQ(m_made.size(), 1u);
+
+    theApp.m_nUserKind = UserClass::Administrator;
+    frame.OnTabChosen(ViewId::Staff);
+    EXPECT_EQ(frame.ViewIdOnDisplay(), ViewId::Staff);
+}
