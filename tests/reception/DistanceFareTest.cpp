@@ -1,5 +1,6 @@
 #include "reception/maps/Distance.h"
 
+#include "controls/map/MapDistance.h"
 #include "support/Office.h"
 
 namespace {

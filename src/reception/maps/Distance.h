@@ -6,10 +6,6 @@
 
 #include <optional>
 
-/// Straight-line kilometres between two positions in millionths of a degree. Both differences are scaled by the
-/// kilometres per degree at the first point's latitude, as the riders' lists have always shown them.
-float DistanceKm(int latitude1, int longitude1, int latitude2, int longitude2);
-
 /// A tariff whose base distance is 0 has not been set up.
 inline bool IsSetUp(const DISTANCE_COST& tariff)
 {

@@ -2,9 +2,9 @@
 
 #include "controls/lists/ReportItems.h"
 #include "controls/map/HtmlMapView.h"
+#include "controls/map/MapDistance.h"
 #include "kit/lists/ReportList.h"
 #include "platform/Format.h"
-#include "reception/maps/Distance.h"
 
 namespace {
 
