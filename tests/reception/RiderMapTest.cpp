@@ -4,6 +4,7 @@
 #include "reception/maps/DlgOrderMap.h"
 #include "reception/maps/RiderMap.h"
 #include "support/Office.h"
+#include "support/Screens.h"
 
 #include <QUrlQuery>
 #include <QWebEngineView>
@@ -107,6 +108,8 @@ TEST_F(RiderMapScreens, MarksRidersByNameTakesBackAMovedPointAndDispatchesThePic
 
     // After the delay the riders are listed around the start and the base point, and marked twice.
     ASSERT_TRUE(WaitUntil([&] { return Markers(page) == 4; }));
+    ShowActive(map.m_dlgExplorer);
+    Inspect(map.m_dlgExplorer, "base-point-map");
     EXPECT_EQ(page.Evaluate("document.querySelector('.rider').textContent")->toString(), trap);
     EXPECT_EQ(page.Evaluate("document.title")->toString(), "지도");
     ReportList& riders = map.m_dlgExplorer.Riders();
@@ -164,4 +167,23 @@ TEST_F(RiderMapScreens, WithoutABasePointTheFirstPressOfShowMapDoesNothing)
     EXPECT_TRUE(map.m_dlgExplorer.isVisible());
     EXPECT_EQ(QUrlQuery(map.m_dlgExplorer.Map().Address()).queryItemValue("la"), "0");
     EXPECT_EQ(map.m_dlgExplorer.Riders().RowCount(), 0);
+}
+
+TEST_F(RiderMapScreens, TheOrderMapListsTheRidersOnceItsPageHasLoadedAndReturnsThePickedOne)
+{
+    Sql("UPDATE tbRider SET AtWork = 0");
+    Sql("UPDATE tbRider SET AtWork = 1, Latitude = 35830000, Longitude = 127150000 WHERE RiderID IN (2, 3)");
+    kMapTiles.Set("");
+    CDlgOrderMap dialog(35824200, 127147000);
+    OnNextDialog<CDlgOrderMap>([](CDlgOrderMap& shown) {
+        Inspect(shown, "order-map");
+        ASSERT_TRUE(WaitUntil([&] { return shown.Riders().RowCount() == 2; }));
+        Type(shown.SearchText(), "103");
+        Press(Qt::Key_Return);
+        ASSERT_EQ(shown.Riders().RowCount(), 1);
+        shown.Riders().SelectRow(0);
+        Click(shown, "기사 개별 배차");
+    });
+    EXPECT_TRUE(dialog.Run());
+    EXPECT_EQ(dialog.m_nPickedRiderID, 3);
 }

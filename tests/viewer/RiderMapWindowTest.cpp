@@ -2,6 +2,7 @@
 
 #include "controls/map/MapPages.h"
 #include "support/Office.h"
+#include "support/Screens.h"
 
 TEST(ViewerArguments, NeedBothNumbersAndNeitherZero)
 {
@@ -31,6 +32,7 @@ TEST_F(ViewerScreens, ShowsTheCompanysWorkingRidersAndFollowsThem)
     kMapTiles.Set("");
     RiderMapWindow window(1);
     window.show();
+    Inspect(window, "rider-map-viewer");
     CHtmlMapView& page = window.Map();
     const auto names = [&] {
         return page.Evaluate("Array.from(document.querySelectorAll('.rider'), e => e.textContent).join('|')")

@@ -8,7 +8,7 @@ class CHtmlMapView : public BrowserView
 {
     Q_OBJECT
 public:
-    CHtmlMapView() = default;
+    CHtmlMapView();
 
     void OpenPage(const QUrl& address) { Load(address); }
     /// Calls a function of the page; arguments travel as data, so a rider's name is never read as script. Does
@@ -19,6 +19,10 @@ signals:
     /// After every page that has loaded, or failed to.
     void MapLoaded();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    const QMetaObject::Connection m_loaded = connect(this, &BrowserView::LoadFinished, this, &CHtmlMapView::MapLoaded);
+    void KeepOutOfTabChain();
 };

@@ -10,21 +10,23 @@ namespace {
 
 constexpr auto kLeafletFolder = "/usr/share/javascript/leaflet";
 
-/// The shipped page, written out once a run so that it can load Leaflet from the disk.
+/// The shipped page, written out so that it can load Leaflet from the disk; again when it is missing or another
+/// version of the program left another.
 QString OwnPage()
 {
-    static const QString path = [] {
-        QFile resource(":/map/map.html");
-        resource.open(QIODevice::ReadOnly);
-        QByteArray page = resource.readAll();
-        page.replace("@LEAFLET@", QUrl::fromLocalFile(kLeafletFolder).toEncoded());
-        const QString target = QDir(Paths::CacheFolder()).filePath("map.html");
-        QFile out(target);
-        if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            out.write(page);
+    QFile resource(":/map/map.html");
+    resource.open(QIODevice::ReadOnly);
+    QByteArray page = resource.readAll();
+    page.replace("@LEAFLET@", QUrl::fromLocalFile(kLeafletFolder).toEncoded());
+
+    const QString target = QDir(Paths::CacheFolder()).filePath("map.html");
+    QFile file(target);
+    if (file.open(QIODevice::ReadOnly) && file.readAll() == page)
         return target;
-    }();
-    return path;
+    file.close();
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(page);
+    return target;
 }
 
 } // namespace

@@ -20,6 +20,8 @@ public:
     bool Search(const QString& text);
 
     ReportList& List() { return m_list; }
+    /// The chosen place as the reception writes it: "역삼동)역삼역", or the address of a place without a name.
+    QString PlaceText() const { return m_strName.isEmpty() ? m_strAddress : m_strRegion + ")" + m_strName; }
 
     // The chosen place.
     QString m_strName;
