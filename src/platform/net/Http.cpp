@@ -21,6 +21,15 @@ size_t Receive(char* data, size_t, size_t size, void* context)
     return size;
 }
 
+size_t ReceiveHead(char* data, size_t, size_t size, void* context)
+{
+    auto& [request, reply] = *static_cast<Exchange*>(context);
+    if (reply.head.size() + static_cast<qint64>(size) > request.sizeLimit)
+        return 0;
+    reply.head.append(data, static_cast<qsizetype>(size));
+    return size;
+}
+
 int Progress(void* context, curl_off_t expected, curl_off_t received, curl_off_t, curl_off_t)
 {
     if (const auto& report = static_cast<Exchange*>(context)->request.onProgress)
@@ -46,6 +55,10 @@ HttpReply Fetch(const HttpRequest& request)
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Receive);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &exchange);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, ReceiveHead);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &exchange);
+    if (request.activeFtp)
+        curl_easy_setopt(curl, CURLOPT_FTPPORT, "-");
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &exchange);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);

@@ -21,6 +21,8 @@ struct HttpRequest
     std::chrono::milliseconds timeLimit = std::chrono::seconds(5);
     /// A longer reply is a failure.
     qint64 sizeLimit = 1 << 20;
+    /// FTP: the server connects back to us, for servers that refuse passive transfers.
+    bool activeFtp = false;
     /// Told the bytes received and expected (0 when unknown).
     std::function<void(qint64, qint64)> onProgress;
 };
@@ -32,6 +34,8 @@ struct HttpReply
     /// Whether any of the request went out. After an error, the peer may then have acted on it.
     bool sent = false;
     int status = 0;
+    /// The reply's header lines as they came.
+    QByteArray head;
     QByteArray body;
 
     bool Succeeded() const { return error.isEmpty() && status / 100 == 2; }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "controls/map/HtmlMapView.h"
+#include "kit/forms/Dialog.h"
+#include "kit/forms/Fields.h"
+#include "kit/lists/ReportList.h"
+
+/// "위치보기": the riders around an order's start, for choosing the one to dispatch. Ends with OK and the picked rider.
+class CDlgOrderMap : public Dialog
+{
+    Q_OBJECT
+public:
+    /// The order's start, in millionths of a degree.
+    CDlgOrderMap(int startLatitude, int startLongitude, QWidget* parent = nullptr);
+
+    void SearchRiders();
+
+    int m_nPickedRiderID = 0;
+
+    CHtmlMapView& Map() { return m_map; }
+    ReportList& Riders() { return m_riders; }
+    TextField& SearchText() { return m_search; }
+
+private:
+    void OnDispatch();
+    void OnRoute();
+
+    int m_nStartLat;
+    int m_nStartLng;
+    CHtmlMapView m_map;
+    ReportList m_riders;
+    TextField m_search;
+};
+
+/// The page that an order map opens: around the start, or, without one, the company's group's own place.
+QString OrderMapPath(int startLatitude, int startLongitude, int groupId);

@@ -1,0 +1,26 @@
+// Lumaris, the rider map viewer: one company's working riders on the map. Korvel starts it with the company's id and
+// the signed-in user's number; without them it ends at once.
+#include "core/App.h"
+#include "kit/Boxes.h"
+#include "viewer/RiderMapWindow.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    BrowserView::PrepareEngine();
+    QApplication application(argc, argv);
+    const auto numbers = ParseViewerArguments(QCoreApplication::arguments());
+    if (!numbers)
+        return 0;
+    SetApplicationTitle("기사 관제");
+
+    // Its own connection; the user must be one of that company's.
+    AppBase app;
+    if (!app.ConnectDB() || !app.LoadUserInfo(numbers->userNo) || app.m_nCompanyID != numbers->companyId)
+        return 1;
+
+    RiderMapWindow window(numbers->companyId);
+    window.show();
+    return QApplication::exec();
+}

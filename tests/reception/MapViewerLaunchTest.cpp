@@ -1,0 +1,55 @@
+#include "reception/maps/MapViewerLaunch.h"
+
+#include "platform/Format.h"
+#include "support/Operator.h"
+#include "support/Peers.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+TEST(MapViewerLaunch, StartsTheInstalledViewerAtOnceWithTheCompanyAndTheUser)
+{
+    kViewerFtpHost.Set(Format("127.0.0.1:%d", ClosedPort()));
+    LaunchMapViewer(4, 12);
+    const QString installed = ProgramFolder() + "/Lumaris";
+    ASSERT_TRUE(QFileInfo(installed).isExecutable()) << "built beside the tests";
+    EXPECT_THAT(TakeDesktopRequests(), ElementsAre(Desktop::Request{Desktop::Request::Start, installed, {"4", "12"}}));
+}
+
+TEST(MapViewerLaunch, StartsAFetchedViewerWithoutFetchingItAgain)
+{
+    const QTemporaryDir noneInstalled;
+    const QString program = MapViewerProgram(noneInstalled.path());
+    ASSERT_FALSE(QFileInfo::exists(program));
+    QFile file(program);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    kViewerFtpHost.Set(Format("127.0.0.1:%d", ClosedPort()));
+    LaunchMapViewer(4, 12, noneInstalled.path());
+    EXPECT_THAT(TakeDesktopRequests(), ElementsAre(Desktop::Request{Desktop::Request::Start, program, {"4", "12"}}));
+    EXPECT_THAT(TakeBoxes(), IsEmpty()) << "no fetch";
+}
+
+TEST(MapViewerLaunch, AnUnreachableServerIsToldOnceAndNothingStarts)
+{
+    const QTemporaryDir noneInstalled;
+    kViewerFtpHost.Set(Format("127.0.0.1:%d", ClosedPort()));
+    LaunchMapViewer(4, 12, noneInstalled.path());
+    const auto boxes = TakeWholeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].icon, Box::Icon::Warning);
+    EXPECT_THAT(TakeDesktopRequests(), IsEmpty());
+    EXPECT_FALSE(QFileInfo::exists(MapViewerProgram(noneInstalled.path())));
+}
+
+TEST(MapViewerLaunch, RunsOnlyWhatHasTheConfiguredSha256)
+{
+    const QString abc = "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD";
+    EXPECT_TRUE(HasSha256("abc", abc));
+    EXPECT_TRUE(HasSha256("abc", abc.toLower()));
+    EXPECT_FALSE(HasSha256("abd", abc));
+    EXPECT_FALSE(HasSha256("", ""));
+    EXPECT_FALSE(HasSha256("abc", "")) << "nothing configured, nothing run";
+}
