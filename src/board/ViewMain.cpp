@@ -1,6 +1,7 @@
 #include "board/ViewMain.h"
 
 #include "board/DlgInfoEditByTr.h"
+#include "board/rider/DlgReceivedOrder2.h"
 #include "controls/excel/ExportGate.h"
 #include "controls/grid/PanePropertyGrid.h"
 #include "controls/workspace/CommonCommands.h"
@@ -11,6 +12,7 @@
 #include "kit/forms/Layout.h"
 #include "kit/lists/ReportHeaderMenu.h"
 #include "platform/Clock.h"
+#include "platform/Format.h"
 
 #include <QShortcut>
 
@@ -184,7 +186,9 @@ void CViewMain::DeclareCommands()
             return m_filter.flags[static_cast<size_t>(i)];
         });
     }
-    m_commands.Rules(TakenOrders).CheckedWhen([this] { return m_filter.Flag(BoardFlag::Taken); });
+    m_commands.On(TakenOrders, [this] { OnReceivedOrders(); }).CheckedWhen([this] {
+        return m_filter.Flag(BoardFlag::Taken);
+    });
     for (const auto [id, flag] : {std::pair{Pickup, BoardFlag::Pickup}, std::pair{Consign, BoardFlag::Consign}})
         m_commands
             .On(id,
@@ -489,6 +493,17 @@ void CViewMain::OnMoneyInquiry()
         return;
     throttle.stamp = Clock::Now();
     Workspace::Current().RefreshCompanyMoney();
+}
+
+void CViewMain::OnReceivedOrders()
+{
+    // Only a user of the head office, not of a call branch, sees what other companies did with our riders.
+    if (theApp.m_nUserScope != 0)
+        return;
+    theApp.SaveSearchLog(
+        Format("받은오더조회 - %d, %d, %d", theApp.m_nCenterID, theApp.m_nCompanyID, theApp.m_nUserScope));
+    CDlgReceivedOrder2 dialog(this);
+    dialog.Run();
 }
 
 void CViewMain::OnExportExcel()

@@ -104,6 +104,7 @@ private:
     void OnReload();
     void OnScopeReload();
     void OnMoneyInquiry();
+    void OnReceivedOrders();
     void OnExportExcel();
     void OnSaveLayout();
     void OnResetLayout();

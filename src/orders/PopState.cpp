@@ -2,11 +2,10 @@
 
 #include "core/App.h"
 #include "core/Formatters.h"
+#include "orders/OrderRules.h"
 #include "orders/OrderStateQueries.h"
 
 #include <QPushButton>
-
-#include <cmath>
 
 namespace {
 
@@ -18,18 +17,6 @@ QString Caption(CPopState::Mode mode)
     case CPopState::Mode::Finish: return "완료 처리";
     default: return "배 차";
     }
-}
-
-/// Great-circle distance between two points given in millionths of a degree.
-double DistanceKm(int latitude1, int longitude1, int latitude2, int longitude2)
-{
-    constexpr double kEarthKm = 6371.0;
-    const auto radians = [](int micro) { return micro / 1e6 * M_PI / 180.0; };
-    const double dLat = radians(latitude2 - latitude1);
-    const double dLon = radians(longitude2 - longitude1);
-    const double a = std::pow(std::sin(dLat / 2), 2) +
-                     std::cos(radians(latitude1)) * std::cos(radians(latitude2)) * std::pow(std::sin(dLon / 2), 2);
-    return 2 * kEarthKm * std::asin(std::min(1.0, std::sqrt(a)));
 }
 
 } // namespace

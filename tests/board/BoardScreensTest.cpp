@@ -1,6 +1,7 @@
 #include "board/DlgInfoEditByTr.h"
 #include "board/DlgOrderList2.h"
 #include "board/ViewMain.h"
+#include "board/rider/DlgReceivedOrder2.h"
 #include "controls/workspace/CommonCommands.h"
 #include "core/ChangeLog.h"
 #include "core/Formatters.h"
@@ -158,6 +159,27 @@ TEST_F(BoardScreens, TheCompanyChoiceLimitsTheListAndTheMoneyInquiryWaitsTenSeco
     EXPECT_EQ(inquireAt(0), 1u);
     EXPECT_EQ(inquireAt(8), 0u);
     EXPECT_EQ(inquireAt(11), 1u);
+}
+
+TEST_F(BoardScreens, ReceivedOrdersOpenForTheHeadOfficeOnlyAndTheSearchIsLogged)
+{
+    Show();
+    const auto searches = [&] {
+        return Text("SELECT count(*) FROM tbLogSearch WHERE Description LIKE '받은오더조회%'");
+    };
+    const QString before = searches();
+    bool opened = false;
+    OnNextDialog<CDlgReceivedOrder2>([&](CDlgReceivedOrder2&) { opened = true; });
+    ASSERT_TRUE(Frame().Router().Run(BoardTab::TakenOrders));
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(Text("SELECT Description FROM tbLogSearch ORDER BY NID DESC LIMIT 1"),
+              Format("받은오더조회 - %d, %d, 0", theApp.m_nCenterID, theApp.m_nCompanyID));
+
+    theApp.m_nUserScope = 2;
+    const QString logged = searches();
+    ASSERT_TRUE(Frame().Router().Run(BoardTab::TakenOrders));
+    EXPECT_EQ(searches(), logged);
+    EXPECT_NE(logged, before);
 }
 
 TEST_F(BoardScreens, AnOrderChangedElsewhereMovesInPlaceKeepingSelectionAndScroll)

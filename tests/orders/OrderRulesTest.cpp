@@ -122,6 +122,27 @@ TEST(OrderLock, StartsFifteenWholeMinutesAfterTheStartInTheLockingCallGroup)
     EXPECT_EQ(LockedMinutes(order, kLockingCallGroup, now), std::nullopt);
 }
 
+TEST(RiderDistance, WeighsLatitudeAndLongitudeAlikeAtTheFirstPointsScale)
+{
+    const struct
+    {
+        int lat1, lon1, lat2, lon2;
+        float km;
+        const char* shown;
+    } cases[] = {
+        {37566535, 126977969, 37556535, 126977969, 0.882350F, "0.88"},
+        {37566535, 126977969, 37566535, 126987969, 0.882350F, "0.88"},
+        {37500000, 127000000, 37400000, 127100000, 12.489456F, "12.49"},
+        {37500000, 127000000, 37500000, 127000000, 0.0F, "0.00"},
+        {0, 0, 37500000, 127000000, 14740.69F, "14740.69"},
+    };
+    for (const auto& c : cases) {
+        const float km = DistanceKm(c.lat1, c.lon1, c.lat2, c.lon2);
+        EXPECT_NEAR(km, c.km, 0.01F) << c.shown;
+        EXPECT_EQ(QString::asprintf("%.2f", km), c.shown);
+    }
+}
+
 TEST(PhoneNumbers, DialOnlyWhatIsLongEnoughAndCannotBreakARecord)
 {
     const struct
