@@ -191,20 +191,6 @@ QDateTime ReservationTimeToStore(const QDateTime& picked, const QDateTime& now, 
     return stored;
 }
 
-float DistanceKm(int latitude1, int longitude1, int latitude2, int longitude2)
-{
-    constexpr double kPi = 3.14159265358979;
-    constexpr double kKmPerDegree = 111.3170997;
-    const double p1 = latitude1 / 1e6;
-    const double p2 = longitude1 / 1e6;
-    const double p3 = latitude2 / 1e6;
-    const double p4 = longitude2 / 1e6;
-    const auto degrees = static_cast<float>(std::sqrt((p3 - p1) * (p3 - p1) + (p4 - p2) * (p4 - p2)));
-    const auto perDegree = static_cast<float>(std::cos(p1 * kPi / 180) * kKmPerDegree);
-    const auto metres = perDegree * degrees * 1000.0F;
-    return metres / 1000.0F;
-}
-
 std::optional<QString> DialableNumber(const QString& number)
 {
     QString digits = number;

@@ -69,11 +69,6 @@ std::optional<int> LockedMinutes(const CObjOrder& order, int callGroup, const QD
 /// added in the evening when the picked time or the result lies before 07:00, which is then the next morning.
 QDateTime ReservationTimeToStore(const QDateTime& picked, const QDateTime& now, int leadMinutes);
 
-/// The straight-line estimate, in kilometres, between two positions in millionths of a degree: the distance in degrees,
-/// latitude and longitude alike, scaled by the kilometres per degree at the first point's latitude. Each step is kept
-/// as a float, so that every screen shows the same figure for the same two points.
-float DistanceKm(int latitude1, int longitude1, int latitude2, int longitude2);
-
 /// A number to dial: without "-" and blanks. Nothing when it is too short, or holds a character that would end or
 /// break a record of the caller-ID box or the CTI server ("|", "$", "]" or a control character).
 std::optional<QString> DialableNumber(const QString& number);

@@ -1,5 +1,6 @@
 #include "orders/PopState.h"
 
+#include "controls/map/MapDistance.h"
 #include "core/App.h"
 #include "core/Formatters.h"
 #include "orders/OrderRules.h"

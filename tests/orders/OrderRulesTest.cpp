@@ -1,4 +1,5 @@
 #include "orders/OrderRules.h"
+#include "controls/map/MapDistance.h"
 #include "orders/SafeNumber.h"
 
 #include <gmock/gmock.h>
