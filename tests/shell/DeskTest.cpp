@@ -1,5 +1,6 @@
 #include "board/ViewMain.h"
 #include "controls/grid/PanePropertyGrid.h"
+#include "kit/BrowserView.h"
 #include "kit/commands/Ribbon.h"
 #include "kit/frame/StatusBar.h"
 #include "shell/CommandIds.h"
@@ -138,6 +139,9 @@ TEST_F(DeskScreens, AdministratorMakesAStaffUserWhoseAuthorisedPcGivesHimExactly
 
         // Each tab as the operator sees it on a small screen; a shut one is opened for the look of its controls.
         frame.resize(1366, 768);
+        // The page shipped with the program, not an empty browser, stands behind the home tab.
+        const auto* home = dynamic_cast<CFormHome*>(frame.ActiveView())->findChild<BrowserView*>();
+        ASSERT_TRUE(WaitUntil([&] { return home->IsLoaded(); }));
         for (const int id : Tabs()) {
             ribbon.SetTabEnabled(id, true);
             ribbon.ChooseTab(id);
