@@ -140,22 +140,22 @@ void CDlgCardPayment::DeleteSelectedCard()
 
 void CDlgCardPayment::ChangeTel()
 {
-    if (!HasCard())
-        return Say("카드를 선택하세요");
-    if (!Confirm("전화번호를 변경하시겠습니까?", "정보수정"))
-        return;
-    if (SetCardTel(m_card.cardId, m_tel.Value()))
-        Say("전화번호를 변경하였습니다.");
-    LoadCardList();
+    ChangeCard("전화번호를 변경하시겠습니까?", SetCardTel, m_tel, "전화번호를 변경하였습니다.");
 }
 
 void CDlgCardPayment::ChangeEmail()
 {
+    ChangeCard("이메일을 변경하시겠습니까??", SetCardEmail, m_email, "이메일을 변경하였습니다.");
+}
+
+void CDlgCardPayment::ChangeCard(const QString& question, bool (*change)(int, const QString&), const TextField& field,
+                                 const QString& done)
+{
     if (!HasCard())
         return Say("카드를 선택하세요");
-    if (!Confirm("이메일을 변경하시겠습니까??", "정보수정"))
+    if (!Confirm(question, "정보수정"))
         return;
-    if (SetCardEmail(m_card.cardId, m_email.Value()))
-        Say("이메일을 변경하였습니다.");
+    if (change(m_card.cardId, field.Value()))
+        Say(done);
     LoadCardList();
 }
