@@ -10,8 +10,7 @@ std::optional<std::vector<Complaint>> LoadCustomerComplaints(int customerId)
 
 std::optional<int> SaveCustomerComplaint(int complaintId, int customerId, const QString& text)
 {
-    return theApp.ExecReturn("{? = call bp_SaveComplants (?,?,?,?,?)}", complaintId, theApp.m_nCompanyID, customerId,
-                             theApp.m_nUserNo, text);
+    return SaveCompanyComplaint("{? = call bp_SaveComplants (?,?,?,?,?)}", complaintId, customerId, text);
 }
 
 std::optional<int> DeleteCustomerComplaint(int complaintId)

@@ -15,10 +15,14 @@ std::optional<std::vector<Complaint>> LoadRiderComplaints(int riderId)
     return LoadCompanyComplaints("bp_SelectRiderComplants(?,?)", riderId);
 }
 
+std::optional<int> SaveCompanyComplaint(const QString& call, int complaintId, int subjectId, const QString& text)
+{
+    return theApp.ExecReturn(call, complaintId, theApp.m_nCompanyID, subjectId, theApp.m_nUserNo, text);
+}
+
 std::optional<int> SaveRiderComplaint(int complaintId, int riderId, const QString& text)
 {
-    return theApp.ExecReturn("{? = call bp_SaveRiderComplants (?,?,?,?,?)}", complaintId, theApp.m_nCompanyID, riderId,
-                             theApp.m_nUserNo, text);
+    return SaveCompanyComplaint("{? = call bp_SaveRiderComplants (?,?,?,?,?)}", complaintId, riderId, text);
 }
 
 std::optional<int> DeleteRiderComplaint(int complaintId)

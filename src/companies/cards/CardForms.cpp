@@ -1,5 +1,6 @@
 #include "companies/cards/CardForms.h"
 
+#include "companies/cards/CardSettings.h"
 #include "companies/money/PostForm.h"
 #include "core/Formatters.h"
 
@@ -28,6 +29,22 @@ QString FindReplyValue(const QString& reply, const QString& name, qsizetype& fro
         ++end;
     from = end;
     return reply.mid(start, end - start).trimmed();
+}
+
+std::optional<CardReply> ReadCardReply(const QByteArray& reply)
+{
+    CardReply answer{.text = QString::fromUtf8(reply)};
+    if (!answer.text.contains("ResultCode"))
+        return std::nullopt;
+    answer.code = FindReplyValue(answer.text, "ResultCode", answer.next);
+    answer.message = FindReplyValue(answer.text, "ResultMsg", answer.next);
+    return answer;
+}
+
+std::optional<QByteArray> PostCardForm(const QString& path, const QString& form)
+{
+    return PostForm(kCardRelayHost.Get() + path, kCardRelayPort.Get(),
+                    {"Content-Type: application/x-www-form-urlencoded"}, form);
 }
 
 namespace {

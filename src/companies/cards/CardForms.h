@@ -1,11 +1,29 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 /// Reads `"name":"value"` from the gateway's reply, starting at `from`, which then stands past the value. The value
 /// runs to its closing quote, so a last value or one with a comma comes whole; an unquoted value runs to the next
 /// comma or brace. Empty when the name is not there.
 QString FindReplyValue(const QString& reply, const QString& name, qsizetype& from);
+
+/// The gateway's answer to a form: its result code and message, and where its further values are read from.
+struct CardReply
+{
+    QString text;
+    QString code;
+    QString message;
+    qsizetype next = 0;
+};
+
+/// Reads the result out of the gateway's reply; nothing when the reply has no result code.
+std::optional<CardReply> ReadCardReply(const QByteArray& reply);
+
+/// Posts a form to one of the card gateway's pages and gives the reply body; nothing when the exchange failed.
+std::optional<QByteArray> PostCardForm(const QString& path, const QString& form);
 
 struct CardPayment
 {

@@ -3,7 +3,6 @@
 #include "companies/cards/CardForms.h"
 #include "companies/cards/CardSettings.h"
 #include "companies/cards/DlgCardReg.h"
-#include "companies/money/PostForm.h"
 #include "core/App.h"
 #include "core/Formatters.h"
 
@@ -98,29 +97,24 @@ void CDlgCardPayment::Pay()
                         .buyerEmail = m_email.Value().isEmpty() ? m_merchant.buyerEmail : m_email.Value(),
                         .cancelPassword = kCardCancelPassword.Get(),
                         .cardNumber = m_card.cardNumber};
-    const std::optional<QByteArray> reply =
-        PostForm(kCardRelayHost.Get() + kCardPayPath, kCardRelayPort.Get(),
-                 {"Content-Type: application/x-www-form-urlencoded"}, PaymentForm(payment));
+    const std::optional<QByteArray> reply = PostCardForm(kCardPayPath, PaymentForm(payment));
     // The charge may or may not have gone through: the operator must know before trying again.
     if (!reply)
         return ShowError("카드사와 통신하지 못했습니다. 결제 여부를 확인한 후 다시 시도하세요.");
-    const QString text = QString::fromUtf8(*reply);
-    if (!text.contains("ResultCode"))
+    std::optional<CardReply> answer = ReadCardReply(*reply);
+    if (!answer)
         return Say("결과값이 없습니다. 다시 시도하세요!");
-    qsizetype at = 0;
-    const QString code = FindReplyValue(text, "ResultCode", at);
-    const QString message = FindReplyValue(text, "ResultMsg", at);
-    const bool approved = code == kCardApproved;
+    const bool approved = answer->code == kCardApproved;
     if (approved) {
-        const QString transactionId = FindReplyValue(text, "TID", at);
-        if (transactionId.isEmpty() || !RecordPaymentResult(m_orderId, transactionId, code)) {
+        const QString transactionId = FindReplyValue(answer->text, "TID", answer->next);
+        if (transactionId.isEmpty() || !RecordPaymentResult(m_orderId, transactionId, answer->code)) {
             ShowError(transactionId.isEmpty()
                           ? QString("결제는 승인되었으나 거래번호를 받지 못해 기록하지 못했습니다.")
                           : QString("결제는 승인되었으나 기록하지 못했습니다. 거래번호: %1").arg(transactionId));
             return reject();
         }
     }
-    Say(QString("%1(%2)").arg(message, code));
+    Say(QString("%1(%2)").arg(answer->message, answer->code));
     approved ? accept() : reject();
 }
 
@@ -146,22 +140,22 @@ void CDlgCardPayment::DeleteSelectedCard()
 
 void CDlgCardPayment::ChangeTel()
 {
-    if (!HasCard())
-        return Say("카드를 선택하세요");
-    if (!Confirm("전화번호를 변경하시겠습니까?", "정보수정"))
-        return;
-    if (SetCardTel(m_card.cardId, m_tel.Value()))
-        Say("전화번호를 변경하였습니다.");
-    LoadCardList();
+    ChangeCard("전화번호를 변경하시겠습니까?", SetCardTel, m_tel, "전화번호를 변경하였습니다.");
 }
 
 void CDlgCardPayment::ChangeEmail()
 {
+    ChangeCard("이메일을 변경하시겠습니까??", SetCardEmail, m_email, "이메일을 변경하였습니다.");
+}
+
+void CDlgCardPayment::ChangeCard(const QString& question, bool (*change)(int, const QString&), const TextField& field,
+                                 const QString& done)
+{
     if (!HasCard())
         return Say("카드를 선택하세요");
-    if (!Confirm("이메일을 변경하시겠습니까??", "정보수정"))
+    if (!Confirm(question, "정보수정"))
         return;
-    if (SetCardEmail(m_card.cardId, m_email.Value()))
-        Say("이메일을 변경하였습니다.");
+    if (change(m_card.cardId, field.Value()))
+        Say(done);
     LoadCardList();
 }

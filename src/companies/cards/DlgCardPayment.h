@@ -23,6 +23,9 @@ private:
     void SelectCard(const RegisteredCard& card);
     void ShowCard();
     bool HasCard() const { return m_card.cardId != 0; }
+    /// Stores `field`'s value with the picked card through `change`, once the operator agrees to `question`.
+    void ChangeCard(const QString& question, bool (*change)(int, const QString&), const TextField& field,
+                    const QString& done);
 
     int m_companyId;
     int m_customerId;

@@ -2,7 +2,6 @@
 
 #include "companies/cards/CardForms.h"
 #include "companies/cards/CardSettings.h"
-#include "companies/money/PostForm.h"
 #include "core/App.h"
 
 namespace {
@@ -56,18 +55,13 @@ void CDlgCardReg::Register()
                                 .merchantId = m_merchant.merchantId,
                                 .merchantKey = m_merchant.merchantKey,
                                 .buyerName = m_name.Value()};
-    const std::optional<QByteArray> reply =
-        PostForm(kCardRelayHost.Get() + kCardRegisterPath, kCardRelayPort.Get(),
-                 {"Content-Type: application/x-www-form-urlencoded"}, RegistrationForm(card));
+    const std::optional<QByteArray> reply = PostCardForm(kCardRegisterPath, RegistrationForm(card));
     if (!reply)
         return ShowError("카드사와 통신하지 못했습니다. 다시 시도하세요.");
     // The raw reply is not shown: it can carry the billing key and the card number.
-    const QString text = QString::fromUtf8(*reply);
-    if (!text.contains("ResultCode"))
+    const std::optional<CardReply> answer = ReadCardReply(*reply);
+    if (!answer)
         return Say("결과값이 없습니다. 다시 시도하세요!");
-    qsizetype at = 0;
-    const QString code = FindReplyValue(text, "ResultCode", at);
-    const QString message = FindReplyValue(text, "ResultMsg", at);
-    Say(code == kCardRegistered ? QString("등록성공") : message);
+    Say(answer->code == kCardRegistered ? QString("등록성공") : answer->message);
     accept();
 }
