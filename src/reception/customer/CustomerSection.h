@@ -7,9 +7,11 @@
 #include <QListWidget>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class CAutoCustomer;
+class CAutoPost;
 
 /// The customer side of a reception: who is calling, his record, his registered numbers and his pay balance.
 ///
@@ -23,9 +25,10 @@ public:
     explicit CustomerSection(QWidget* parent = nullptr);
     ~CustomerSection() override;
 
-    /// Looks `phone` up for `companyId` (0: the company follows from the number, else the default one). One hit is
-    /// taken, several open the pick list, none starts a new customer.
-    void Load(const QString& phone, int companyId);
+    /// Looks `phone` up for `companyId`. One hit is taken, several open the pick list, none starts a new customer.
+    /// Without a company, or for a call without a line (`lineCall` false), a number that is a company's main number
+    /// makes that company the reception's; failing that the company is the default one.
+    void Load(const QString& phone, int companyId, bool lineCall = false);
     /// Looks the number up with the registered-number search, which also finds a customer by his other phones.
     void LoadByCaller(const QString& phone, int companyId);
     /// Loads the stored record; the company follows the customer.
@@ -51,6 +54,9 @@ public:
     /// The order save stores the customer itself; this takes the id it got back.
     void SetCustomerId(int customerId);
 
+    /// What the order side knows of the customer: the region code, the call option and the start position, which the
+    /// button "고객정보저장" saves with him. Without it the stored values stay.
+    void SetSaveContext(std::function<void(CObjCustomer&)> complete) { m_completeForSave = std::move(complete); }
     /// Saves the form's customer ("고객정보저장"). False, with the message shown, when it was not stored.
     bool SaveCustomer();
     /// Registers the caller's number as another of the customer's phones.
@@ -58,19 +64,23 @@ public:
     void DeletePhone();
     /// Adjusts the pay balance ("주노페이 사용"); needs the pay right.
     void UsePay();
-    void ShowCashHistory();
 
     // The widgets the owner lays out or moves the focus through.
     TextField& NameEdit() { return m_name; }
+    TextField& DongEdit() { return m_dong; }
+    TextField& AddressEdit() { return m_address; }
     TextField& PhoneEdit() { return m_phone; }
     TextField& CallerEdit() { return m_caller; }
     QListWidget& PhoneList() { return m_phones; }
 
 signals:
-    /// A stored customer is on the form now. `usualPlace` goes to `side`; `latitude`/`longitude` are his base point
-    /// (0 when unknown).
-    void CustomerFound(const CObjCustomer& customer, UsualPlaceSide side);
-    /// Nobody matched: the form holds a new customer of `companyId`.
+    /// A stored customer is on the form now, by a lookup (`fromLookup`) or by his record. His usual place
+    /// (`m_strAddrDetail`) goes to `side`: a lookup puts a business's into the start, with his region code and base
+    /// point, and anyone else's into the destination, emptying the destination detail; the record load changes
+    /// neither place. His company is `m_nCompanyID` (see also `CompanyChanged`).
+    void CustomerFound(const CObjCustomer& customer, UsualPlaceSide side, bool fromLookup);
+    /// Nobody matched: the form holds a new customer of `companyId`; the owner applies the company's defaults and
+    /// empties the destination and its detail.
     void NewCustomer(int companyId);
     /// The reception's company changed (by the customer's record or by the company's phone number).
     void CompanyChanged(int companyId);
@@ -79,10 +89,15 @@ signals:
 
 private:
     void Take(const CObjCustomer& customer);
-    void StartNewCustomer(CustomerSearchMode mode, const QString& key);
-    void ShowRecord(const CObjCustomer& customer);
+    void StartNewCustomer(CustomerSearchMode mode, const QString& key, bool lineCall);
+    void ShowOnForm(const CObjCustomer& customer);
+    void SetCompany(int companyId);
+    void ShowCounts();
     void LoadPhones();
     void OnKindChanged();
+    void ShowPostCodes();
+    void UpdateButtons();
+    bool OfferPicks(int rows, QWidget& under);
 
     CObjCustomer m_customer; ///< what the last load brought, for the values the form does not show
     TextField m_caller;
@@ -91,11 +106,9 @@ private:
     RadioField m_kind;
     QCheckBox m_smsRefused;
     TextField m_dong;
-    TextField m_postCode;
     TextField m_usualPlace;
     QLabel m_usualPlaceLabel;
     TextField m_sketch;
-    TextField m_carName;
     TextField m_address;
     MemoField m_memo;
     TextField m_groupName;
@@ -103,5 +116,12 @@ private:
     QLabel m_cancelCount;
     QLabel m_cash;
     QListWidget m_phones;
+    QPushButton m_save{"고객정보저장"};
+    QPushButton m_addPhone{"등록"};
+    QPushButton m_deletePhone{"삭제"};
+    QPushButton m_usePay{"주노페이 사용"};
+    QPushButton m_cashHistory{"고객 입출금 내역"};
     std::unique_ptr<CAutoCustomer> m_popup;
+    std::unique_ptr<CAutoPost> m_postPopup;
+    std::function<void(CObjCustomer&)> m_completeForSave;
 };
