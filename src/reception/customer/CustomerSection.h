@@ -51,6 +51,9 @@ public:
     UsualPlaceSide PlaceSide() const;
     bool Blinking() const { return m_customer.m_nCash >= kBlinkingBalance; }
 
+    /// The company the reception takes the order for, as its company box or line gives it; lookups search its
+    /// customers.
+    void SetCompanyId(int companyId) { m_customer.m_nCompanyID = companyId; }
     /// The order save stores the customer itself; this takes the id it got back.
     void SetCustomerId(int customerId);
 

@@ -37,21 +37,21 @@ bool SaveAddrEntry(const AddrEntry& entry, int companyId, int callGroupId, const
 
 std::vector<PlaceFare> LoadPlaceFares(int inGroupId, int tab)
 {
-    // The consonants bound the names in Korean order, in which 까 still lies before ㄴ.
+    // The bounds compare in Korean order, which puts digits before Hangul and Latin letters after it; 까 lies
+    // between ㄱ and ㄴ.
     static const QString consonants = "ㄱㄴㄷㄹㅁㅂㅅㅇㅈㅊㅋㅌㅍㅎ";
-    QString from;
-    QString below;
-    if (tab >= 1 && tab <= 14) {
-        from = consonants[tab - 1];
-        below = tab < 14 ? QString(consonants[tab]) : QString();
-    } else if (tab == 15) {
-        below = consonants[0];
-    }
+    QString filter = "true";
+    if (tab >= 1 && tab <= 13)
+        filter = QString("l.SMemo >= '%1' AND l.SMemo < '%2'").arg(consonants[tab - 1], consonants[tab]);
+    else if (tab == 14)
+        filter = "l.SMemo >= 'ㅎ' AND l.SMemo <= 'A'";
+    else if (tab == 15)
+        filter = "(l.SMemo < 'ㄱ' OR l.SMemo >= 'A')";
     using F = PlaceFare;
     return theApp
         .Query("SELECT l.CID, l.CoID, l.SMemo, l.Cost FROM tbCostLocate l JOIN tbCompany c USING (CoID) "
-               "WHERE c.CoInGroup = ? AND (? = '' OR l.SMemo >= ?) AND (? = '' OR l.SMemo < ?) "
-               "ORDER BY l.Locate, l.SMemo, l.CID",
-               inGroupId, from, from, below, below)
+               "WHERE c.CoInGroup = ? AND " +
+                   filter + " ORDER BY l.Locate, l.SMemo, l.CID",
+               inGroupId)
         .Rows(&F::id, &F::companyId, &F::place, &F::fare);
 }
