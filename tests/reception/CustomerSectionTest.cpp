@@ -1,6 +1,7 @@
 #include "reception/customer/CustomerSection.h"
 
 #include "reception/customer/AutoCustomer.h"
+#include "reception/customer/CallActions.h"
 #include "reception/customer/PayChangeDialog.h"
 #include "support/Office.h"
 #include "support/Screens.h"
@@ -209,4 +210,15 @@ TEST_F(CustomerScreens, FindsPostalCodesOfTheDistrict)
     EXPECT_EQ(m_section.AddressEdit().Value(), "전북 전주시 완산구 효자동2가");
     EXPECT_EQ(m_section.Customer().m_strPost, "55002");
     EXPECT_TRUE(m_section.AddressEdit().hasFocus());
+}
+
+TEST_F(CustomerScreens, RefusesANumbersCallsOnce)
+{
+    EXPECT_EQ(RefuseCalls(1, "010-6000-0001", "admin", "손님 '1'", 1, "욕설"), RefusalOutcome::Registered);
+    EXPECT_EQ(Text("SELECT Phone || '|' || CName || '|' || Memo || '|' || CustomerID FROM tbCallEject"),
+              "01060000001|손님 '1'|욕설|1");
+    EXPECT_EQ(RefuseCalls(1, "01060000001", "admin", "", 0, ""), RefusalOutcome::AlreadyRegistered);
+    EXPECT_EQ(RefusalMessage(RefusalOutcome::AlreadyRegistered), "이미 등록된 전화번호입니다");
+    // Another company may refuse the same number.
+    EXPECT_EQ(RefuseCalls(4, "01060000001", "admin", "", 0, ""), RefusalOutcome::Registered);
 }

@@ -1,3 +1,4 @@
+#include "reception/customer/CallActions.h"
 #include "reception/customer/CustomerRules.h"
 #include "reception/history/PastOrdersList.h"
 #include "reception/places/PlacesSection.h"
@@ -166,4 +167,33 @@ TEST(HistoryRules, OffersTheStateCommandsThatTheOrdersStateAllows)
     context.userMayForceDispatch = false;
     EXPECT_THAT(Commands(PastOrderMenuItems(order, HistoryListMode::Today, context)),
                 testing::Not(testing::Contains(163)));
+}
+
+TEST(CallRules, WritesCtiRecordsAndRefusesNumbersThatWouldForgeOne)
+{
+    EXPECT_EQ(DialRecord("201", "9", "010-6000-0001"), "#DIAL|201|901060000001$");
+    EXPECT_EQ(DialRecord("201", "", "0635550100"), "#DIAL|201|0635550100$");
+    EXPECT_EQ(RefusalRecord("063-555-0100"), "#EJECTINS|0635550100$");
+    for (const char* forged : {"0101|#DROP|201", "0101$#ANSWER", "-", ""}) {
+        EXPECT_EQ(DialRecord("201", "9", forged), std::nullopt) << forged;
+        EXPECT_EQ(RefusalRecord(forged), std::nullopt) << forged;
+    }
+}
+
+TEST(CallRules, ChecksSmsNumbersAndCoins)
+{
+    EXPECT_TRUE(IsSmsNumber("0106000000"));
+    EXPECT_FALSE(IsSmsNumber("010600000"));
+    EXPECT_FALSE(IsSmsNumber("0212345678"));
+    EXPECT_TRUE(IsBulkSmsNumber("0106000000123"));
+    EXPECT_FALSE(IsBulkSmsNumber("01060000001234"));
+    EXPECT_TRUE(CoinsCover(3, 0, 0));
+    EXPECT_FALSE(CoinsCover(1, 0, -1));
+    EXPECT_FALSE(CoinsCover(3, 20, 59));
+
+    CObjOrder order;
+    order.m_strRiderPda = "01055520001";
+    EXPECT_EQ(RiderSmsNumber(order), "01055520001");
+    order.m_strRiderPhone = "01055510001";
+    EXPECT_EQ(RiderSmsNumber(order), "01055510001");
 }

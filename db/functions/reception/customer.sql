@@ -207,3 +207,22 @@ LANGUAGE sql STABLE AS $$
     ORDER BY Dong, PostCode, Address, LotNumber
     LIMIT 500
 $$;
+
+-- Refuses a number's calls for the company. The new refusal's id; -100 when the number is refused already.
+CREATE FUNCTION bp_CallEjectReg2(p_company integer, p_phone text, p_user text, p_name text, p_customer integer,
+                                 p_memo text) RETURNS integer
+LANGUAGE plpgsql AS $$
+DECLARE
+    v_phone text := fn_Digits(p_phone);
+    v_id integer;
+BEGIN
+    IF v_phone = '' THEN
+        RAISE EXCEPTION 'a refused number needs digits';
+    END IF;
+    INSERT INTO tbCallEject (CoID, Phone, CustomerID, CName, Memo, UserID)
+    VALUES (p_company, v_phone, (SELECT CustomerID FROM tbCustomer WHERE CustomerID = p_customer AND CoID = p_company),
+            p_name, p_memo, p_user)
+    ON CONFLICT (CoID, Phone) WHERE LiftedAt IS NULL DO NOTHING
+    RETURNING EjectID INTO v_id;
+    RETURN coalesce(v_id, -100);
+END $$;
