@@ -38,6 +38,7 @@ TEST_F(CustomerScreens, FindsTheCallerByHisPhoneOrARegisteredNumberWhateverTheDa
         EXPECT_EQ(m_section.NameEdit().Value(), owner) << number;
     }
     EXPECT_EQ(found.size(), 3);
+    Inspect(m_window, "reception-customer");
 
     // A landline is a business's on the form, whatever the record says.
     Sql("UPDATE tbCustomer SET CHp = '063-555-3333', CType = 0 WHERE CustomerID = 3");

@@ -3,6 +3,7 @@
 #include "reception/places/PlacesSection.h"
 #include "support/Lists.h"
 #include "support/Office.h"
+#include "support/Screens.h"
 
 #include <QSignalSpy>
 
@@ -35,6 +36,7 @@ TEST_F(HistoryScreens, ListsTheCustomersOrdersNewestFirstWithTheirStartTimes)
     ASSERT_GT(count, 1);
     EXPECT_EQ(m_history.Load(2, 1), std::min(count, 30));
     EXPECT_TRUE(m_history.OlderEnabled());
+    Inspect(m_window, "reception-history");
     const auto& orders = m_history.Orders();
     ASSERT_EQ(int(orders.size()), m_list.RowCount());
     const int newest = Number("SELECT OrderID FROM tbOrder WHERE CustomerID = 2 ORDER BY OrderTime DESC, OrderID DESC");

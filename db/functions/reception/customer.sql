@@ -8,28 +8,31 @@ DECLARE
     v_digits text := fn_Digits(p_key);
     v_stem text := trim(regexp_replace(p_key, '%$', ''));
 BEGIN
+    -- The matches are told by id first: comparing whole customer rows to drop repeats would cost more than the
+    -- search itself.
     IF p_mode = 0 THEN
         IF v_digits = '' THEN
             RETURN;
         END IF;
         RETURN QUERY
-            SELECT c.* FROM tbCustomer c WHERE c.CHpDigits = v_digits AND c.CoID = p_company
-            UNION
-            SELECT c.* FROM tbCuTel t JOIN tbCustomer c USING (CustomerID)
-            WHERE t.Tel = v_digits AND t.CoID = p_company AND c.CoID = p_company
-            ORDER BY CLastUse DESC, CustomerID DESC;
+            SELECT c.* FROM tbCustomer c
+            WHERE c.CoID = p_company
+              AND c.CustomerID IN (SELECT m.CustomerID FROM tbCustomer m WHERE m.CHpDigits = v_digits AND m.CoID = p_company
+                                   UNION ALL
+                                   SELECT t.CustomerID FROM tbCuTel t WHERE t.Tel = v_digits AND t.CoID = p_company)
+            ORDER BY c.CLastUse DESC, c.CustomerID DESC;
     ELSIF p_mode = 2 THEN
         IF v_digits = '' THEN
             RETURN;
         END IF;
         RETURN QUERY
-            SELECT * FROM (
-                SELECT c.* FROM tbCustomer c WHERE c.CHpDigits LIKE v_digits || '%' AND c.CoID = p_company
-                UNION
-                SELECT c.* FROM tbCuTel t JOIN tbCustomer c USING (CustomerID)
-                WHERE t.Tel LIKE v_digits || '%' AND t.CoID = p_company AND c.CoID = p_company
-            ) found
-            ORDER BY CHpDigits, CustomerID LIMIT 200;
+            SELECT c.* FROM tbCustomer c
+            WHERE c.CoID = p_company
+              AND c.CustomerID IN (SELECT m.CustomerID FROM tbCustomer m
+                                   WHERE m.CHpDigits LIKE v_digits || '%' AND m.CoID = p_company
+                                   UNION ALL
+                                   SELECT t.CustomerID FROM tbCuTel t WHERE t.Tel LIKE v_digits || '%' AND t.CoID = p_company)
+            ORDER BY c.CHpDigits, c.CustomerID LIMIT 200;
     ELSIF p_mode = 3 THEN
         IF v_stem = '' THEN
             RETURN;
@@ -43,13 +46,12 @@ BEGIN
             RETURN;
         END IF;
         RETURN QUERY
-            SELECT * FROM (
-                SELECT c.* FROM tbCustomer c WHERE c.CHp4 = v_digits AND c.CoID = p_company
-                UNION
-                SELECT c.* FROM tbCuTel t JOIN tbCustomer c USING (CustomerID)
-                WHERE right(t.Tel, 4) = v_digits AND t.CoID = p_company AND c.CoID = p_company
-            ) found
-            ORDER BY CLastUse DESC, CustomerID DESC LIMIT 200;
+            SELECT c.* FROM tbCustomer c
+            WHERE c.CoID = p_company
+              AND c.CustomerID IN (SELECT m.CustomerID FROM tbCustomer m WHERE m.CHp4 = v_digits AND m.CoID = p_company
+                                   UNION ALL
+                                   SELECT t.CustomerID FROM tbCuTel t WHERE right(t.Tel, 4) = v_digits AND t.CoID = p_company)
+            ORDER BY c.CLastUse DESC, c.CustomerID DESC LIMIT 200;
     ELSE
         RAISE EXCEPTION 'no customer search of mode %', p_mode;
     END IF;
