@@ -1,7 +1,5 @@
 #include "reception/customer/CallActions.h"
 
-#include "core/App.h"
-
 namespace {
 
 QString WithoutDashes(QString number)
@@ -50,18 +48,6 @@ QString RiderSmsNumber(const CObjOrder& order)
 bool CoinsCover(int messages, double pricePerMessage, int balance)
 {
     return messages * pricePerMessage <= balance;
-}
-
-RefusalOutcome RefuseCalls(int companyId, const QString& number, const QString& userId, const QString& customerName,
-                           int customerId, const QString& memo)
-{
-    const auto answer = theApp.ExecReturn("{? = call bp_CallEjectReg2(?,?,?,?,?,?)}", companyId, WithoutDashes(number),
-                                          userId, customerName, customerId, memo);
-    if (!answer || *answer == 0)
-        return RefusalOutcome::Failed;
-    if (*answer == -100)
-        return RefusalOutcome::AlreadyRegistered;
-    return *answer > 0 ? RefusalOutcome::Registered : RefusalOutcome::Failed;
 }
 
 QString RefusalMessage(RefusalOutcome outcome)

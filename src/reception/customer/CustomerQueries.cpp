@@ -1,6 +1,7 @@
 #include "reception/customer/CustomerQueries.h"
 
 #include "core/App.h"
+#include "reception/customer/CallActions.h"
 
 using C = CObjCustomer;
 
@@ -80,4 +81,16 @@ std::vector<PostCodeRow> SearchPostCodes(const QString& dong)
 {
     return theApp.Query("{ call tp_PostCode(?) }", dong)
         .Rows(&PostCodeRow::postCode, &PostCodeRow::address, &PostCodeRow::lotNumber);
+}
+
+RefusalOutcome RefuseCalls(int companyId, const QString& number, const QString& userId, const QString& customerName,
+                           int customerId, const QString& memo)
+{
+    const auto answer = theApp.ExecReturn("{? = call bp_CallEjectReg2(?,?,?,?,?,?)}", companyId,
+                                          QString(number).remove('-'), userId, customerName, customerId, memo);
+    if (!answer || *answer == 0)
+        return RefusalOutcome::Failed;
+    if (*answer == -100)
+        return RefusalOutcome::AlreadyRegistered;
+    return *answer > 0 ? RefusalOutcome::Registered : RefusalOutcome::Failed;
 }

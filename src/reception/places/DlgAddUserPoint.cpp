@@ -1,9 +1,9 @@
 #include "reception/places/DlgAddUserPoint.h"
 
 #include "core/App.h"
-#include "core/document/DocumentQueries.h"
 #include "core/document/DriverDoc.h"
 #include "kit/Boxes.h"
+#include "reception/places/PlaceQueries.h"
 
 CDlgAddUserPoint::CDlgAddUserPoint(QWidget* parent) : Dialog("등록지 추가", parent), m_list(this)
 {
@@ -92,8 +92,7 @@ void CDlgAddUserPoint::Register()
         m_name.setFocus();
         return;
     }
-    auto result = theApp.ExecProc("bp_AddPointUserData(?,?,?)", m_basePointId, m_name.Value(), theApp.m_nUserNo);
-    const auto added = ReadUserPoints(result);
+    const auto added = AddUserPoint(m_basePointId, m_name.Value(), theApp.m_nUserNo);
     if (added.empty()) {
         ShowError("등록 실패 - 데이터를 확인하세요", "에러");
         return;
@@ -113,8 +112,7 @@ void CDlgAddUserPoint::Delete()
         ShowError("등록지가 선택되지 않았습니다. ", "에러");
         return;
     }
-    const auto answer =
-        theApp.ExecReturn("{? = call bp_DeletePointUserData(?, ?)}", m_placeId, theApp.m_nUserNo).value_or(0);
+    const int answer = DeleteUserPoint(m_placeId, theApp.m_nUserNo);
     if (answer > 0) {
         Inform("삭제 되었습니다.", "성공");
         theApp.Doc().RemoveUserPoint(m_placeId);
