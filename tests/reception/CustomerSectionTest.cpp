@@ -223,3 +223,15 @@ TEST_F(CustomerScreens, RefusesANumbersCallsOnce)
     // Another company may refuse the same number.
     EXPECT_EQ(RefuseCalls(4, "01060000001", "admin", "", 0, ""), RefusalOutcome::Registered);
 }
+
+TEST_F(CustomerScreens, TheCallersNumberFromARidersWindowAlsoFindsRegisteredNumbers)
+{
+    QSignalSpy newCustomer(&m_section, &CustomerSection::NewCustomer);
+    m_section.LoadByCaller("0635557001", 1);
+    EXPECT_EQ(m_section.CustomerId(), 1);
+    m_section.Reset();
+    m_section.LoadByCaller("0635550999", 1);
+    EXPECT_EQ(m_section.CustomerId(), 0);
+    EXPECT_EQ(m_section.Customer().m_nKind, CustomerKind::Business);
+    EXPECT_EQ(newCustomer.size(), 1);
+}

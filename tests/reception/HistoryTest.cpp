@@ -69,6 +69,23 @@ TEST_F(HistoryScreens, ADoubleClickHandsOverTheOrderAndWhatItsColumnCopies)
     EXPECT_EQ(picked[1].at(1).value<PastOrderPick>(), PastOrderPick::Start);
 }
 
+TEST_F(HistoryScreens, ARightClickOffersTheOrdersCommandsAndGivesTheChosenOne)
+{
+    Sql("UPDATE tbOrder SET OrderTime = localtimestamp, State = 6 WHERE OrderID = "
+        "(SELECT max(OrderID) FROM tbOrder WHERE CustomerID = 2)");
+    m_history.Load(2, 1);
+    int chosen = -1;
+    QObject::connect(&m_history, &PastOrdersList::PastOrderMenu, [&](const CObjOrder& order, const QPoint& point) {
+        PastOrderMenuContext context{true, theApp.CompanyMayForceDispatch(), theApp.MayForceDispatch(),
+                                     theApp.m_strCancelReason, QDateTime::currentDateTime()};
+        chosen = ChoosePastOrderCommand(PastOrderMenuItems(order, m_history.Mode(), context), point, &m_window);
+    });
+    PickFromNextMenu("접수 상태");
+    const QRect cell = m_list.RevealCell(0, 1);
+    QTest::mouseClick(m_list.View().viewport(), Qt::RightButton, {}, cell.center());
+    EXPECT_EQ(chosen, 162);
+}
+
 TEST_F(HistoryScreens, EnteringAPlaceOffersThePlacesOfHisOrdersAndTakesOne)
 {
     auto& places = *new PlacesSection(&m_window);
@@ -118,4 +135,33 @@ TEST_F(HistoryScreens, TypingAStartOffersBasePointsAndKeepsItsLeadingSymbols)
     EXPECT_EQ(places.RegionCode(), 1);
     EXPECT_GT(places.Start().latitude, 0);
     EXPECT_TRUE(places.DestinationEdit().hasFocus());
+}
+
+TEST_F(HistoryScreens, GuessesTheStartsRegionFromItsLongestRegionName)
+{
+    const struct
+    {
+        const char* start;
+        int home;
+        int region;
+    } cases[] = {
+        {"완산구 효자동", 0, 1}, {"익산역 앞", 0, 4}, {"효자동", 0, 0}, {"익", 0, 0}, {"익산", 0, 4},
+    };
+    for (const auto& [start, home, region] : cases)
+        EXPECT_EQ(GuessRegionIndex(start, home, theApp.Doc()), region) << start;
+
+    // Where two regions share a name, the home region wins.
+    Sql("INSERT INTO tbLocate VALUES (103, '익산')");
+    SignIn("admin");
+    EXPECT_EQ(GuessRegionIndex("익산역", 103, theApp.Doc()), 3);
+    EXPECT_EQ(GuessRegionIndex("익산역", 4, theApp.Doc()), 4);
+
+    // Typing guesses only while no region is chosen.
+    auto& places = *new PlacesSection(&m_window);
+    places.show();
+    places.StartEdit().setFocus();
+    Type(places.StartEdit(), "완산구");
+    EXPECT_EQ(places.RegionCode(), 1);
+    Type(places.StartEdit(), " 익산역");
+    EXPECT_EQ(places.RegionCode(), 1);
 }

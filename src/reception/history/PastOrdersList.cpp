@@ -8,6 +8,8 @@
 #include "platform/Clock.h"
 #include "reception/history/HistoryQueries.h"
 
+#include <QMenu>
+
 namespace {
 
 QString OrderTimeText(const QDateTime& time)
@@ -138,6 +140,25 @@ std::vector<PastOrderMenuItem> PastOrderMenuItems(const CObjOrder& order, Histor
     if (order.m_nRiderID != 0)
         items.push_back({32956, "기사문자...(G)"});
     return items;
+}
+
+int ChoosePastOrderCommand(const std::vector<PastOrderMenuItem>& items, const QPoint& screenPoint, QWidget* owner)
+{
+    if (items.empty())
+        return 0;
+    QMenu menu(owner);
+    QMenu* reasons = nullptr;
+    for (const auto& item : items) {
+        QMenu* into = &menu;
+        if (item.cancelReason) {
+            if (!reasons)
+                reasons = menu.addMenu("취소 사유");
+            into = reasons;
+        }
+        into->addAction(item.text)->setData(item.command);
+    }
+    const QAction* chosen = menu.exec(screenPoint);
+    return chosen ? chosen->data().toInt() : 0;
 }
 
 PastOrdersList::PastOrdersList(QWidget* parent) : QWidget(parent)

@@ -53,6 +53,9 @@ struct PastOrderMenuContext
 std::vector<PastOrderMenuItem> PastOrderMenuItems(const CObjOrder& order, HistoryListMode mode,
                                                   const PastOrderMenuContext& context);
 
+/// Shows the menu at the point and gives the chosen command; 0 when the operator chose none.
+int ChoosePastOrderCommand(const std::vector<PastOrderMenuItem>& items, const QPoint& screenPoint, QWidget* owner);
+
 /// The history list of a reception with its row of mode buttons.
 ///
 /// `Load` fills the current mode for a customer; in `Today` and `Older` each row keeps a whole copy of its order,
