@@ -333,6 +333,7 @@ bool CustomerSection::SaveCustomer()
 void CustomerSection::LoadPhones()
 {
     m_phones.clear();
+    m_phones.setSortingEnabled(true);
     if (CustomerId() <= 0)
         return;
     for (const auto& phone : LoadCustomerPhones(CompanyId(), CustomerId())) {
@@ -366,7 +367,6 @@ void CustomerSection::AddPhone()
     auto* item = new QListWidgetItem(FormatPhone(StripPhone(number)), &m_phones);
     item->setData(Qt::UserRole, id);
     m_phones.setCurrentItem(item);
-    m_phones.setSortingEnabled(false);
 }
 
 void CustomerSection::DeletePhone()

@@ -33,7 +33,7 @@ CPaneAddr::CPaneAddr(QWidget* parent) : QWidget(parent)
 {
     for (const char* tab : {"공유전화", "업무전화", "기사전화"})
         m_tabs.addTab(tab);
-    m_list.SetColumns({{"이름", 110}, {"전화번호", 90, Qt::AlignHCenter}, {"메 모", 140}});
+    m_list.SetColumns({{"이름", 110}, {"전화번호", 110, Qt::AlignHCenter}, {"메 모", 140}});
     m_list.SetSortable(false);
     m_list.SetMultipleSelection(false);
     // Phone-book entries are never deleted from a desk.

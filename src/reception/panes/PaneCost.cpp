@@ -21,6 +21,8 @@ CPaneCost::CPaneCost(QWidget* parent) : QWidget(parent)
          {"@", "ㄱ", "ㄴ", "ㄷ", "ㄹ", "ㅁ", "ㅂ", "ㅅ", "ㅇ", "ㅈ", "ㅊ", "ㅋ", "ㅌ", "ㅍ", "ㅎ", "A"})
         m_tabs.addTab(tab);
     m_tabs.setExpanding(false);
+    // Sixteen narrow tabs, so that a consonant is one click away in a narrow pane.
+    m_tabs.setStyleSheet(QString("QTabBar::tab { width: %1px; padding: 2px 0px; }").arg(fontMetrics().height() + 2));
     m_tabs.setUsesScrollButtons(true);
     m_list.SetColumns({{"지 역", 120}, {"요 금", 60, Qt::AlignRight}});
     m_list.SetSortable(false);
