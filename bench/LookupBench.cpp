@@ -12,10 +12,10 @@ double Median(std::vector<double> values)
 }
 
 /// An office of 1,000 customers with 1,000 orders, which `Grow` takes to a million and two million.
-class ReceptionBench : public OfficeTest
+class LookupBench : public OfficeTest
 {
 protected:
-    ReceptionBench() : OfficeTest({"customers=1000", "orders=200", "past_orders=800"}) {}
+    LookupBench() : OfficeTest({"customers=1000", "orders=200", "past_orders=800"}) {}
 
     void Grow(int customers, int orders)
     {
@@ -74,7 +74,7 @@ protected:
 } // namespace
 
 // The caller waits while the reception finds him, however many customers and orders the office has gathered.
-TEST_F(ReceptionBench, lookup_1m_vs_1k)
+TEST_F(LookupBench, lookup_1m_vs_1k)
 {
     ASSERT_EQ(Number("SELECT count(*) FROM tbCustomer"), 1000);
     ASSERT_EQ(Number("SELECT count(*) FROM tbOrder"), 1000);
