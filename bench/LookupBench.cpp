@@ -1,4 +1,5 @@
 #include "bench/Figures.h"
+#include "reception/customer/AutoCustomer.h"
 #include "reception/customer/CustomerSection.h"
 #include "reception/history/PastOrdersList.h"
 #include "support/Office.h"
@@ -62,8 +63,10 @@ protected:
             }));
             EXPECT_EQ(section.CustomerId(), customer);
             section.Reset();
+            section.SetCompanyId(1);
             section.PhoneEdit().SetValue(phone.right(4));
             byLastFour.push_back(Seconds([&] { section.Search(CustomerSearchMode::LastFourDigits); }));
+            EXPECT_TRUE(section.CustomerId() == customer || window.findChild<CAutoCustomer*>()->isVisible());
             section.Reset();
         }
         TakeBoxes();

@@ -1,7 +1,8 @@
 -- The customer side of a reception: lookups, the record, registered numbers and the pay balance.
 
 -- The customers of a company that a lookup finds, best first. A number matches a customer's own phone or one of his
--- registered numbers, digits only. Prefix searches stop at 200: the operator narrows what he typed instead.
+-- registered numbers, digits only. A partial key lists at most 50, those who called last first: more would not help
+-- an operator with a caller waiting, who types more of the number or the name instead.
 CREATE FUNCTION fn_FindCustomers(p_company integer, p_key text, p_mode integer) RETURNS SETOF tbCustomer
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
@@ -15,24 +16,23 @@ BEGIN
             RETURN;
         END IF;
         RETURN QUERY
-            SELECT c.* FROM tbCustomer c
-            WHERE c.CoID = p_company
-              AND c.CustomerID IN (SELECT m.CustomerID FROM tbCustomer m WHERE m.CHpDigits = v_digits AND m.CoID = p_company
-                                   UNION ALL
-                                   SELECT t.CustomerID FROM tbCuTel t WHERE t.Tel = v_digits AND t.CoID = p_company)
+            SELECT c.*
+            FROM (SELECT m.CustomerID FROM tbCustomer m WHERE m.CHpDigits = v_digits AND m.CoID = p_company
+                  UNION
+                  SELECT t.CustomerID FROM tbCuTel t WHERE t.Tel = v_digits AND t.CoID = p_company) found
+            JOIN tbCustomer c ON c.CustomerID = found.CustomerID AND c.CoID = p_company
             ORDER BY c.CLastUse DESC, c.CustomerID DESC;
     ELSIF p_mode = 2 THEN
         IF v_digits = '' THEN
             RETURN;
         END IF;
         RETURN QUERY
-            SELECT c.* FROM tbCustomer c
-            WHERE c.CoID = p_company
-              AND c.CustomerID IN (SELECT m.CustomerID FROM tbCustomer m
-                                   WHERE m.CHpDigits LIKE v_digits || '%' AND m.CoID = p_company
-                                   UNION ALL
-                                   SELECT t.CustomerID FROM tbCuTel t WHERE t.Tel LIKE v_digits || '%' AND t.CoID = p_company)
-            ORDER BY c.CHpDigits, c.CustomerID LIMIT 200;
+            SELECT c.*
+            FROM (SELECT m.CustomerID FROM tbCustomer m WHERE m.CHpDigits LIKE v_digits || '%' AND m.CoID = p_company
+                  UNION
+                  SELECT t.CustomerID FROM tbCuTel t WHERE t.Tel LIKE v_digits || '%' AND t.CoID = p_company) found
+            JOIN tbCustomer c ON c.CustomerID = found.CustomerID AND c.CoID = p_company
+            ORDER BY c.CLastUse DESC, c.CustomerID DESC LIMIT 50;
     ELSIF p_mode = 3 THEN
         IF v_stem = '' THEN
             RETURN;
@@ -40,18 +40,25 @@ BEGIN
         RETURN QUERY
             SELECT c.* FROM tbCustomer c
             WHERE c.CoID = p_company AND c.CName LIKE fn_LikeLiteral(v_stem) || '%'
-            ORDER BY c.CName, c.CustomerID LIMIT 200;
+            ORDER BY c.CLastUse DESC, c.CustomerID DESC LIMIT 50;
     ELSIF p_mode = 4 THEN
         IF length(v_digits) <> 4 THEN
             RETURN;
         END IF;
+        -- Each side stops at the 50 latest callers, which its index gives in that order.
         RETURN QUERY
-            SELECT c.* FROM tbCustomer c
-            WHERE c.CoID = p_company
-              AND c.CustomerID IN (SELECT m.CustomerID FROM tbCustomer m WHERE m.CHp4 = v_digits AND m.CoID = p_company
-                                   UNION ALL
-                                   SELECT t.CustomerID FROM tbCuTel t WHERE right(t.Tel, 4) = v_digits AND t.CoID = p_company)
-            ORDER BY c.CLastUse DESC, c.CustomerID DESC LIMIT 200;
+            SELECT * FROM (
+                SELECT DISTINCT ON (x.CustomerID) x.* FROM (
+                    (SELECT c.* FROM tbCustomer c WHERE c.CHp4 = v_digits AND c.CoID = p_company
+                     ORDER BY c.CLastUse DESC, c.CustomerID DESC LIMIT 50)
+                    UNION ALL
+                    (SELECT c.* FROM tbCuTel t JOIN tbCustomer c ON c.CustomerID = t.CustomerID AND c.CoID = p_company
+                     WHERE right(t.Tel, 4) = v_digits AND t.CoID = p_company
+                     ORDER BY c.CLastUse DESC, c.CustomerID DESC LIMIT 50)
+                ) x
+                ORDER BY x.CustomerID
+            ) found
+            ORDER BY found.CLastUse DESC, found.CustomerID DESC LIMIT 50;
     ELSE
         RAISE EXCEPTION 'no customer search of mode %', p_mode;
     END IF;

@@ -5,24 +5,25 @@
 
 using C = CObjCustomer;
 
+// The reception reads none of the lookups' date-times.
 std::vector<CObjCustomer> SearchCustomers(int mode, int companyId, const QString& key)
 {
     return theApp.Query("{ call bp_get_customer_info2_by_id(?,?,?) }", companyId, key, mode)
         .Rows(&C::m_nCustomerID, &C::m_strName, &C::m_strHp, &C::m_strDong, &C::m_strPost, &C::m_strAddrDetail,
-              &C::m_nKind, &C::m_nUseCount, &C::m_nPay, &C::m_nCash, &C::m_bSmsRefused, &C::m_dtFirstUse,
-              &C::m_dtLastUse, &C::m_dtLastSms, &C::m_strMemo, &C::m_strCarName, &C::m_nCancelCount, &C::m_nCompanyID,
-              &C::m_nRegionCode, odbc::Skip{}, &C::m_strTel, &C::m_nCallOption, &C::m_strAddress, &C::m_strPrivateMemo,
-              &C::m_strGroupName, &C::m_nLatitude, &C::m_nLongitude);
+              &C::m_nKind, &C::m_nUseCount, &C::m_nPay, &C::m_nCash, &C::m_bSmsRefused, odbc::Skip{3}, &C::m_strMemo,
+              &C::m_strCarName, &C::m_nCancelCount, &C::m_nCompanyID, &C::m_nRegionCode, odbc::Skip{}, &C::m_strTel,
+              &C::m_nCallOption, &C::m_strAddress, &C::m_strPrivateMemo, &C::m_strGroupName, &C::m_nLatitude,
+              &C::m_nLongitude);
 }
 
 std::vector<CObjCustomer> SearchCustomersByPhone(int companyId, const QString& number)
 {
     return theApp.Query("{ call bp_get_customer_info(?,?) }", companyId, number)
         .Rows(&C::m_nCustomerID, &C::m_strName, &C::m_strHp, &C::m_strDong, &C::m_strPost, &C::m_strAddrDetail,
-              &C::m_nKind, &C::m_nUseCount, &C::m_nPay, &C::m_nCash, &C::m_bSmsRefused, &C::m_dtFirstUse,
-              &C::m_dtLastUse, &C::m_strMemo, &C::m_strCarName, &C::m_nCancelCount, odbc::Skip{}, &C::m_nRegionCode,
-              odbc::Skip{}, &C::m_nCallOption, &C::m_strAddress, &C::m_strPrivateMemo, &C::m_strGroupName,
-              &C::m_nLatitude, &C::m_nLongitude, &C::m_dtLastSms, &C::m_dtBusiness, &C::m_nCompanyID);
+              &C::m_nKind, &C::m_nUseCount, &C::m_nPay, &C::m_nCash, &C::m_bSmsRefused, odbc::Skip{2}, &C::m_strMemo,
+              &C::m_strCarName, &C::m_nCancelCount, odbc::Skip{}, &C::m_nRegionCode, odbc::Skip{}, &C::m_nCallOption,
+              &C::m_strAddress, &C::m_strPrivateMemo, &C::m_strGroupName, &C::m_nLatitude, &C::m_nLongitude,
+              &C::m_dtLastSms, &C::m_dtBusiness, &C::m_nCompanyID);
 }
 
 std::optional<CObjCustomer> LoadCustomerRecord(int customerId)
