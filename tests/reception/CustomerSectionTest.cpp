@@ -72,6 +72,15 @@ TEST_F(CustomerScreens, OffersSeveralHitsAndTakesThePickedOne)
     EXPECT_FALSE(popup()->isVisible());
     EXPECT_EQ(m_section.CustomerId(), picked);
 
+    // A prefix lists the first numbers in order, as many as help.
+    Retype(m_section.PhoneEdit(), "0106000");
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(popup()->isVisible());
+    EXPECT_EQ(popup()->RowCount(), 30);
+    EXPECT_EQ(popup()->SelectedCustomer()->m_strHp, "01060000001");
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(popup()->isVisible());
+
     // A name search takes the single match at once; a pattern character is refused.
     const QString name = Text("SELECT CName FROM tbCustomer WHERE CustomerID = 6");
     ASSERT_EQ(Number("SELECT count(*) FROM tbCustomer WHERE CoID = 1 AND CName LIKE ?", name + "%"), 1);

@@ -1,64 +1,68 @@
 -- The customer side of a reception: lookups, the record, registered numbers and the pay balance.
 
--- The customers of a company that a lookup finds, best first. A number matches a customer's own phone or one of his
--- registered numbers, digits only. A partial key lists at most 50, those who called last first: more would not help
--- an operator with a caller waiting, who types more of the number or the name instead.
-CREATE FUNCTION fn_FindCustomers(p_company integer, p_key text, p_mode integer) RETURNS SETOF tbCustomer
+-- The customers of a company that a lookup finds, best first (`Rank`). A number matches a customer's own phone or
+-- one of his registered numbers, digits only. A partial key lists at most 30 (the latest callers for the last four
+-- digits): more would not help an operator with a caller waiting, who types more of the number or the name instead.
+-- Only ids come out, from the indexes where they can, so that the rows are read once, by those who show them.
+CREATE FUNCTION fn_FindCustomers(p_company integer, p_key text, p_mode integer)
+RETURNS TABLE (CustomerID integer, Rank bigint)
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_digits text := fn_Digits(p_key);
     v_stem text := trim(regexp_replace(p_key, '%$', ''));
 BEGIN
-    -- The matches are told by id first: comparing whole customer rows to drop repeats would cost more than the
-    -- search itself.
     IF p_mode = 0 THEN
         IF v_digits = '' THEN
             RETURN;
         END IF;
         RETURN QUERY
-            SELECT c.*
+            SELECT c.CustomerID, row_number() OVER (ORDER BY c.CLastUse DESC, c.CustomerID DESC)
             FROM (SELECT m.CustomerID FROM tbCustomer m WHERE m.CHpDigits = v_digits AND m.CoID = p_company
                   UNION
                   SELECT t.CustomerID FROM tbCuTel t WHERE t.Tel = v_digits AND t.CoID = p_company) found
-            JOIN tbCustomer c ON c.CustomerID = found.CustomerID AND c.CoID = p_company
-            ORDER BY c.CLastUse DESC, c.CustomerID DESC;
+            JOIN tbCustomer c ON c.CustomerID = found.CustomerID AND c.CoID = p_company;
     ELSIF p_mode = 2 THEN
         IF v_digits = '' THEN
             RETURN;
         END IF;
+        -- In number order, so that each side's index stops at 30 however short the prefix.
         RETURN QUERY
-            SELECT c.*
-            FROM (SELECT m.CustomerID FROM tbCustomer m WHERE m.CHpDigits LIKE v_digits || '%' AND m.CoID = p_company
-                  UNION
-                  SELECT t.CustomerID FROM tbCuTel t WHERE t.Tel LIKE v_digits || '%' AND t.CoID = p_company) found
-            JOIN tbCustomer c ON c.CustomerID = found.CustomerID AND c.CoID = p_company
-            ORDER BY c.CLastUse DESC, c.CustomerID DESC LIMIT 50;
+            SELECT x.CustomerID, row_number() OVER (ORDER BY min(x.Number), x.CustomerID)
+            FROM ((SELECT c.CustomerID, c.CHpDigits AS Number FROM tbCustomer c
+                   WHERE c.CHpDigits LIKE v_digits || '%' AND c.CoID = p_company
+                   ORDER BY c.CHpDigits, c.CustomerID LIMIT 30)
+                  UNION ALL
+                  (SELECT t.CustomerID, t.Tel FROM tbCuTel t
+                   WHERE t.Tel LIKE v_digits || '%' AND t.CoID = p_company
+                   ORDER BY t.Tel, t.CustomerID LIMIT 30)) x
+            GROUP BY x.CustomerID
+            ORDER BY 2 LIMIT 30;
     ELSIF p_mode = 3 THEN
         IF v_stem = '' THEN
             RETURN;
         END IF;
         RETURN QUERY
-            SELECT c.* FROM tbCustomer c
+            SELECT c.CustomerID, row_number() OVER (ORDER BY c.CName, c.CustomerID)
+            FROM tbCustomer c
             WHERE c.CoID = p_company AND c.CName LIKE fn_LikeLiteral(v_stem) || '%'
-            ORDER BY c.CLastUse DESC, c.CustomerID DESC LIMIT 50;
+            ORDER BY 2 LIMIT 30;
     ELSIF p_mode = 4 THEN
         IF length(v_digits) <> 4 THEN
             RETURN;
         END IF;
-        -- Each side stops at the 50 latest callers, which its index gives in that order.
+        -- Each side stops at the 30 latest callers, which its index gives in that order.
         RETURN QUERY
-            SELECT * FROM (
-                SELECT DISTINCT ON (x.CustomerID) x.* FROM (
-                    (SELECT c.* FROM tbCustomer c WHERE c.CHp4 = v_digits AND c.CoID = p_company
-                     ORDER BY c.CLastUse DESC, c.CustomerID DESC LIMIT 50)
-                    UNION ALL
-                    (SELECT c.* FROM tbCuTel t JOIN tbCustomer c ON c.CustomerID = t.CustomerID AND c.CoID = p_company
-                     WHERE right(t.Tel, 4) = v_digits AND t.CoID = p_company
-                     ORDER BY c.CLastUse DESC, c.CustomerID DESC LIMIT 50)
-                ) x
-                ORDER BY x.CustomerID
-            ) found
-            ORDER BY found.CLastUse DESC, found.CustomerID DESC LIMIT 50;
+            SELECT x.CustomerID, row_number() OVER (ORDER BY max(x.LastUse) DESC, x.CustomerID DESC)
+            FROM ((SELECT c.CustomerID, c.CLastUse AS LastUse FROM tbCustomer c
+                   WHERE c.CHp4 = v_digits AND c.CoID = p_company
+                   ORDER BY c.CLastUse DESC, c.CustomerID DESC LIMIT 30)
+                  UNION ALL
+                  (SELECT c.CustomerID, c.CLastUse FROM tbCuTel t
+                   JOIN tbCustomer c ON c.CustomerID = t.CustomerID AND c.CoID = p_company
+                   WHERE right(t.Tel, 4) = v_digits AND t.CoID = p_company
+                   ORDER BY c.CLastUse DESC, c.CustomerID DESC LIMIT 30)) x
+            GROUP BY x.CustomerID
+            ORDER BY 2 LIMIT 30;
     ELSE
         RAISE EXCEPTION 'no customer search of mode %', p_mode;
     END IF;
@@ -74,7 +78,8 @@ LANGUAGE sql STABLE AS $$
     SELECT c.CustomerID, c.CName, c.CHp, c.CDong, c.CPost, c.CAdd1, c.CType, c.CUseCnt, c.CPay, c.CCash, c.CNSms,
            c.CFirstUse, c.CLastUse, coalesce(c.LastSms, c.CFirstUse), c.CMemo, c.CCarName, c.CCancelCnt, c.CoID,
            c.RegionCode, 0, c.CTel, c.CallOption, c.CAdd, c.CPriMemo, c.GroupName, c.Latitude, c.Longitude
-    FROM fn_FindCustomers(p_company, p_key, p_mode) c
+    FROM fn_FindCustomers(p_company, p_key, p_mode) f JOIN tbCustomer c USING (CustomerID)
+    ORDER BY f.Rank
 $$;
 
 -- The caller's number, whole, against the customers' phones and registered numbers.
@@ -89,7 +94,8 @@ LANGUAGE sql STABLE AS $$
            c.CFirstUse, c.CLastUse, c.CMemo, c.CCarName, c.CCancelCnt, 0, c.RegionCode, 0, c.CallOption, c.CAdd,
            c.CPriMemo, c.GroupName, c.Latitude, c.Longitude, coalesce(c.LastSms, c.CFirstUse),
            coalesce(c.BusinessDate, c.CFirstUse), c.CoID
-    FROM fn_FindCustomers(p_company, p_number, 0) c
+    FROM fn_FindCustomers(p_company, p_number, 0) f JOIN tbCustomer c USING (CustomerID)
+    ORDER BY f.Rank
 $$;
 
 CREATE FUNCTION bp_get_customer_info1_by_id(p_customer integer)
@@ -214,7 +220,7 @@ LANGUAGE sql STABLE AS $$
     FROM tbPostCode
     WHERE trim(p_dong) <> '' AND Dong LIKE fn_LikeLiteral(trim(p_dong)) || '%'
     ORDER BY Dong, PostCode, Address, LotNumber
-    LIMIT 500
+    LIMIT 300
 $$;
 
 -- Refuses a number's calls for the company. The new refusal's id; -100 when the number is refused already.
