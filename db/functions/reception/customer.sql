@@ -6,7 +6,7 @@
 -- Only ids come out, from the indexes where they can, so that the rows are read once, by those who show them.
 CREATE FUNCTION fn_FindCustomers(p_company integer, p_key text, p_mode integer)
 RETURNS TABLE (CustomerID integer, Rank bigint)
-LANGUAGE plpgsql STABLE AS $$
+LANGUAGE plpgsql STABLE ROWS 10 AS $$
 DECLARE
     v_digits text := fn_Digits(p_key);
     v_stem text := trim(regexp_replace(p_key, '%$', ''));
