@@ -44,6 +44,8 @@ TEST_F(HistoryScreens, ListsTheCustomersOrdersNewestFirstWithTheirStartTimes)
     EXPECT_EQ(orders.front()->m_dtOrder,
               Sql("SELECT OrderTime FROM tbOrder WHERE OrderID = ?", newest).Value<QDateTime>().value());
     EXPECT_EQ(orders.front()->Start(), Text("SELECT StartPlace FROM tbOrder WHERE OrderID = ?", newest));
+    EXPECT_EQ(orders.front()->m_dtProgress,
+              Sql("SELECT ProgressTime FROM tbOrder WHERE OrderID = ?", newest).Value<QDateTime>().value());
     EXPECT_THAT(RowTexts(m_list, 0), ElementsAre(orders.front()->m_dtOrder.toString("MM-dd HH:mm"), _, _,
                                                  orders.front()->Start(), _, _, _, _, _, _, _));
 

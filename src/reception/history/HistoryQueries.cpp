@@ -13,7 +13,7 @@ std::vector<CObjOrder> OrderRows(Result result)
                        &O::m_strRiderPhone, &O::m_strRiderPda, odbc::Skip{}, &O::m_nColumn32, &O::m_nPayKind,
                        &O::m_nColumn8, &O::m_nColumn9, &O::m_nColumn10, &O::m_dtOrder, &O::m_strColumn13,
                        &O::m_strColumn14, &O::m_strColumn15, &O::m_strColumn16, &O::m_dtReceive, &O::m_nColumn20,
-                       &O::m_strColumn21, &O::m_nColumn39, &O::m_nColumn40, &O::m_nColumn5);
+                       &O::m_strColumn21, &O::m_nColumn39, &O::m_nColumn40, &O::m_nColumn5, &O::m_dtProgress);
 }
 
 } // namespace
