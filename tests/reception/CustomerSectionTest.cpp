@@ -1,9 +1,10 @@
 #include "reception/customer/CustomerSection.h"
 
+#include "companies/money/DlgCash.h"
 #include "reception/customer/AutoCustomer.h"
 #include "reception/customer/CallActions.h"
-#include "reception/customer/PayChangeDialog.h"
 #include "support/Office.h"
+#include "support/Operator.h"
 #include "support/Screens.h"
 
 #include <QSignalSpy>
@@ -186,8 +187,8 @@ TEST_F(CustomerScreens, PayChangesAreBookedAndReportedOnlyWhenBooked)
     m_section.Load("01060000001", 1);
     const int before = Number("SELECT CCash FROM tbCustomer WHERE CustomerID = 1");
 
-    OnNextDialog<PayChangeDialog>([](PayChangeDialog& dialog) {
-        dialog.AmountField().SetValue(3000);
+    OnNextDialog<CDlgCash>([](CDlgCash& dialog) {
+        Retype(Child<IntField>(dialog), "3000");
         dialog.accept();
     });
     m_section.UsePay();
@@ -196,9 +197,9 @@ TEST_F(CustomerScreens, PayChangesAreBookedAndReportedOnlyWhenBooked)
     EXPECT_EQ(m_section.Customer().m_nCash, before - 3000);
 
     BreakProcedure("bp_SetCash");
-    OnNextDialog<PayChangeDialog>([](PayChangeDialog& dialog) {
-        dialog.ChoiceField().SetValue(1);
-        dialog.AmountField().SetValue(50000);
+    OnNextDialog<CDlgCash>([](CDlgCash& dialog) {
+        Child<RadioField>(dialog).SetValue(1);
+        Retype(Child<IntField>(dialog), "50000");
         dialog.accept();
     });
     m_section.UsePay();

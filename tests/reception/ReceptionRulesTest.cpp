@@ -49,12 +49,10 @@ TEST(CustomerRules, RefusesEmptyNamesAndPatternCharacters)
     EXPECT_EQ(NameSearchComplaint(" 김민 "), "");
 }
 
-TEST(CustomerRules, SplitsRegionCodesAndSignsPayChanges)
+TEST(CustomerRules, SplitsRegionCodesAndNamesTheUsualPlaceSide)
 {
     EXPECT_EQ(SplitRegionCode(304), (RegionPosition{3, 4}));
     EXPECT_EQ(JoinRegionCode({3, 4}), 304);
-    EXPECT_EQ(SignedPayAmount(0, 3000), -3000);
-    EXPECT_EQ(SignedPayAmount(1, 3000), 3000);
     EXPECT_EQ(UsualPlaceLabel(UsualPlaceSideFor(1)), "출발지");
     EXPECT_EQ(UsualPlaceLabel(UsualPlaceSideFor(0)), "도착지");
 }

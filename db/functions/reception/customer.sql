@@ -184,29 +184,6 @@ BEGIN
     RETURN CASE WHEN FOUND THEN 1 ELSE 0 END;
 END $$;
 
--- Books a change of a customer's pay balance and answers the new balance.
-CREATE FUNCTION bp_SetCash(p_customer integer, p_amount integer, p_company integer, p_user text, p_choice integer,
-                           p_memo text) RETURNS integer
-LANGUAGE plpgsql AS $$
-DECLARE
-    v_balance numeric;
-BEGIN
-    IF p_amount = 0 THEN
-        RAISE EXCEPTION 'a pay change needs an amount';
-    END IF;
-    IF p_choice NOT IN (0, 1) OR (p_choice = 0) <> (p_amount < 0) THEN
-        RAISE EXCEPTION 'pay change % does not fit choice %', p_amount, p_choice;
-    END IF;
-    PERFORM FROM tbCustomer WHERE CustomerID = p_customer AND CoID = p_company FOR UPDATE;
-    IF NOT FOUND THEN
-        RAISE EXCEPTION 'customer % of company % is not stored', p_customer, p_company;
-    END IF;
-    INSERT INTO tbCash (CustomerID, Kind, Amount, Balance, CoID, UserID, Memo)
-    VALUES (p_customer, 0, p_amount, 0, p_company, p_user, p_memo)
-    RETURNING Balance INTO v_balance;
-    RETURN v_balance::integer;
-END $$;
-
 CREATE FUNCTION bp_GetCash(p_customer integer) RETURNS integer
 LANGUAGE sql STABLE AS $$
     SELECT coalesce((SELECT CCash FROM tbCustomer WHERE CustomerID = p_customer), 0)

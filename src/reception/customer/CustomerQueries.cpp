@@ -65,14 +65,6 @@ bool DeleteCustomerPhone(int companyId, int customerId, int phoneId)
     return theApp.ExecReturnProc("{? = call bp_CustomerDelCuTel(?,?,?)}", companyId, customerId, phoneId) == 1;
 }
 
-bool ChangeCustomerPay(int customerId, int signedAmount, int companyId, const QString& userId, int choice,
-                       const QString& memo)
-{
-    return theApp
-        .ExecReturn("{? = call bp_SetCash(?,?,?,?,?,?)}", customerId, signedAmount, companyId, userId, choice, memo)
-        .has_value();
-}
-
 std::optional<int> LoadCustomerPay(int customerId)
 {
     return theApp.ExecReturn("{? = call bp_GetCash(?)}", customerId);

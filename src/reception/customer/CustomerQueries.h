@@ -34,9 +34,6 @@ PhoneRegistration AddCustomerPhone(int companyId, int customerId, const QString&
 /// True when the number was removed.
 bool DeleteCustomerPhone(int companyId, int customerId, int phoneId);
 
-/// Books a change of the pay balance; false when it was not booked.
-bool ChangeCustomerPay(int customerId, int signedAmount, int companyId, const QString& userId, int choice,
-                       const QString& memo);
 /// The live balance; nothing when it could not be read.
 std::optional<int> LoadCustomerPay(int customerId);
 

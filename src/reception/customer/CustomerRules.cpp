@@ -56,8 +56,3 @@ int JoinRegionCode(RegionPosition position)
 {
     return position.branch * 100 + position.region;
 }
-
-int SignedPayAmount(int choice, int amount)
-{
-    return choice == 0 ? -amount : amount;
-}

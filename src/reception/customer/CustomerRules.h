@@ -44,6 +44,3 @@ int JoinRegionCode(RegionPosition position);
 
 /// A pay balance at which the top of the reception blinks.
 inline constexpr int kBlinkingBalance = 10000;
-
-/// The signed amount of a pay adjustment: position 0 (빼기) takes away, position 1 (더하기) adds.
-int SignedPayAmount(int choice, int amount);

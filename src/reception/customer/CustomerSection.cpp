@@ -1,5 +1,6 @@
 #include "reception/customer/CustomerSection.h"
 
+#include "companies/money/DlgCash.h"
 #include "core/App.h"
 #include "core/Formatters.h"
 #include "core/document/DriverDoc.h"
@@ -8,7 +9,6 @@
 #include "reception/customer/AutoCustomer.h"
 #include "reception/customer/AutoPost.h"
 #include "reception/customer/CustomerQueries.h"
-#include "reception/customer/PayChangeDialog.h"
 
 namespace {
 
@@ -390,11 +390,10 @@ void CustomerSection::UsePay()
         Say("고객이 선택되지 않았습니다.");
         return;
     }
-    PayChangeDialog dialog(this);
+    CDlgCash dialog(this);
     if (!dialog.Run())
         return;
-    const bool booked = ChangeCustomerPay(CustomerId(), SignedPayAmount(dialog.Choice(), dialog.Amount()), CompanyId(),
-                                          theApp.m_strUserID, dialog.Choice(), dialog.Memo());
+    const bool booked = ApplyPayChange(dialog, CustomerId(), CompanyId()).has_value();
     const bool wasBlinking = Blinking();
     // What is shown is always the balance read back, whether or not the change was booked.
     if (const auto balance = LoadCustomerPay(CustomerId())) {

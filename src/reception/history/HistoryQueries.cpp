@@ -18,26 +18,7 @@ std::vector<CObjOrder> OrderRows(Result result)
 
 } // namespace
 
-std::vector<CObjOrder> LoadPastOrders(int companyId, int customerId)
-{
-    return OrderRows(theApp.Query("{ call bp_get_past_order_list1_ex(?,?) }", companyId, customerId));
-}
-
 std::vector<CObjOrder> LoadOldOrders(int customerId)
 {
     return OrderRows(theApp.ExecProc("bp_GetCuOldOrderList2(?)", customerId));
-}
-
-std::vector<SmsHistoryEntry> LoadSmsHistory(int companyId, int customerId)
-{
-    using S = SmsHistoryEntry;
-    return theApp.Query("{ call bp_FindCuSmsMsg (?, ?)}", companyId, customerId)
-        .Rows(&S::sentAt, &S::name, &S::kind, &S::message);
-}
-
-std::vector<PayHistoryEntry> LoadPayHistory(int companyId, int customerId)
-{
-    using P = PayHistoryEntry;
-    return theApp.Query("{ call bp_FindCuMisu (?, ?)}", companyId, customerId)
-        .Rows(&P::date, &P::paid, &P::taken, &P::before, &P::after, &P::memo);
 }

@@ -5,6 +5,7 @@
 #include "core/Labels.h"
 #include "core/document/DriverDoc.h"
 #include "kit/forms/Layout.h"
+#include "orders/history/ReceptionHistoryRows.h"
 #include "platform/Clock.h"
 #include "reception/history/HistoryQueries.h"
 
@@ -12,28 +13,10 @@
 
 namespace {
 
-QString OrderTimeText(const QDateTime& time)
-{
-    return time.toString("MM-dd HH:mm");
-}
-
 QString RiderText(const CObjOrder& order)
 {
     return order.m_nRiderID == 0 ? QString() : QString("%1 %2").arg(order.m_nRiderNumber).arg(order.m_strRiderName);
 }
-
-class CRecordPastOrder : public RecordOf<OrderPtr>
-{
-public:
-    explicit CRecordPastOrder(const OrderPtr& order)
-        : RecordOf(order, {OrderTimeText(order->m_dtOrder), g_strOrderState[order->m_nState], RiderText(*order),
-                           order->Start(), order->Destination(), order->Remarks(), g_strPayKind[order->m_nPayKind],
-                           FormatMoney(order->Fare()), FormatMoney(order->Fee()), order->CancelReason(),
-                           order->Receptionist()})
-    {
-    }
-    qint64 Key() const override { return Value()->m_nOrderID; }
-};
 
 class CRecordOldOrder : public RecordOf<OrderPtr>
 {
@@ -46,22 +29,6 @@ public:
     {
     }
     qint64 Key() const override { return Value()->m_nOrderID; }
-};
-
-struct CRecordSmsHistory : ReportRecord
-{
-    explicit CRecordSmsHistory(const SmsHistoryEntry& entry)
-        : ReportRecord{entry.sentAt, entry.name, entry.kind, entry.message}
-    {
-    }
-};
-
-struct CRecordPayHistory : ReportRecord
-{
-    CRecordPayHistory(const PayHistoryEntry& entry, const QString& name)
-        : ReportRecord{entry.date, name, entry.paid, entry.taken, entry.before, entry.after, entry.memo}
-    {
-    }
 };
 
 std::vector<ReportColumn> ColumnsOf(HistoryListMode mode)
@@ -194,15 +161,17 @@ PastOrdersList::PastOrdersList(QWidget* parent) : QWidget(parent)
     connect(&m_list, &ReportList::DoubleClicked, this, [this](const ReportHit& hit) {
         if (m_mode != HistoryListMode::Today)
             return;
-        const auto row = hit.As<CRecordPastOrder>();
+        const auto row = hit.As<CReportRecordCuPastOrder>();
         if (!row)
             return;
         if (const PastOrderPick what = PickForColumn(hit.column); what != PastOrderPick::None)
-            emit PastOrderPicked(*row->Value(), what);
+            emit PastOrderPicked(row->Order(), what);
     });
     connect(&m_list, &ReportList::RightClicked, this, [this](const ReportHit& hit) {
-        if (const auto row = std::dynamic_pointer_cast<RecordOf<OrderPtr>>(hit.record))
-            emit PastOrderMenu(*row->Value(), hit.screenPos);
+        if (const auto row = hit.As<CReportRecordCuPastOrder>())
+            emit PastOrderMenu(row->Order(), hit.screenPos);
+        else if (const auto old = std::dynamic_pointer_cast<RecordOf<OrderPtr>>(hit.record))
+            emit PastOrderMenu(*old->Value(), hit.screenPos);
     });
     Rebuild();
 }
@@ -247,9 +216,10 @@ int PastOrdersList::Reload()
         return 0;
     switch (m_mode) {
     case HistoryListMode::Today: {
-        for (auto& order : LoadPastOrders(m_companyId, m_customerId))
-            m_orders.push_back(std::make_shared<const CObjOrder>(std::move(order)));
-        m_list.Fill<CRecordPastOrder>(m_orders);
+        const auto orders = LoadCustomerPastOrders(m_companyId, m_customerId).value_or(std::vector<CObjOrder>{});
+        m_list.Fill<CReportRecordCuPastOrder>(orders, Clock::Now());
+        for (const CObjOrder& order : orders)
+            m_orders.push_back(std::make_shared<const CObjOrder>(order));
         emit OrdersLoaded(m_orders);
         break;
     }
@@ -261,12 +231,14 @@ int PastOrdersList::Reload()
         break;
     }
     case HistoryListMode::Process: break;
-    case HistoryListMode::Sms: m_list.Fill<CRecordSmsHistory>(LoadSmsHistory(theApp.m_nCompanyID, m_customerId)); break;
-    case HistoryListMode::Pay: {
-        const auto entries = LoadPayHistory(theApp.m_nCompanyID, m_customerId);
-        m_list.Fill<CRecordPayHistory>(entries, m_customerName);
+    case HistoryListMode::Sms:
+        m_list.Fill<CRecordFindCUSmsMsg>(
+            LoadCustomerSms(theApp.m_nCompanyID, m_customerId).value_or(std::vector<CustomerSms>{}));
         break;
-    }
+    case HistoryListMode::Pay:
+        m_list.Fill<CRecordFindCUMisu>(
+            LoadCustomerPayMovements(theApp.m_nCompanyID, m_customerId).value_or(std::vector<CustomerPayMovement>{}));
+        break;
     }
     return m_list.RowCount();
 }
@@ -274,7 +246,6 @@ int PastOrdersList::Reload()
 void PastOrdersList::Clear()
 {
     m_customerId = 0;
-    m_customerName.clear();
     m_orders.clear();
     m_list.Clear();
     m_modeButtons[int(HistoryListMode::Older)]->setEnabled(false);

@@ -73,8 +73,6 @@ public:
     /// Loads again with the last customer, e.g. after a state command.
     int Reload();
     void Clear();
-    /// The name that the pay ledger's rows show.
-    void SetCustomerName(const QString& name) { m_customerName = name; }
 
     HistoryListMode Mode() const { return m_mode; }
     void SetMode(HistoryListMode mode);
@@ -98,7 +96,6 @@ private:
     HistoryListMode m_mode = HistoryListMode::Today;
     int m_customerId = 0;
     int m_companyId = 0;
-    QString m_customerName;
     std::vector<OrderPtr> m_orders;
     ReportList m_list;
     std::vector<QPushButton*> m_modeButtons;
