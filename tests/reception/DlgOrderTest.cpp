@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "reception/order/CardGateway.h"
 #include "reception/order/ReceptionSlots.h"
+#include "support/Lists.h"
 #include "support/Office.h"
 #include "support/Peers.h"
 #include "support/Screens.h"
@@ -229,6 +230,31 @@ TEST_F(ReceptionScreens, AnEditKeepsTheStoredStateTimeDetailSourceAndCommission)
     EXPECT_EQ(Stored(order, "State, RiderID, Remarks"), "2|4|문 앞에서");
     EXPECT_EQ(Stored(order, "DestinationDetail, SourceOrderID, Fee, ReserveTime"), unchanged);
     EXPECT_EQ(Number("SELECT count(*) FROM tbLogOrder WHERE OrderID = ? AND Memo = '수정'", order), 1);
+}
+
+TEST_F(ReceptionScreens, TheCustomersHistoryFillsTheOrderAndLeavesWithTheCall)
+{
+    const int order = Number("SELECT max(OrderID) FROM tbOrder WHERE CustomerID = 2 AND CoID = 1");
+    Sql("UPDATE tbOrder SET Destination = ? WHERE OrderID = ?", kAwkward, order);
+    CDlgOrder* dialog = m_windows.Take();
+    dialog->OpenEdit(order, 2, 1);
+    ShowActive(*dialog);
+    auto& history = Field<ReportList>(*dialog, "CuPastOrderList");
+    ASSERT_EQ(history.RowCount(), Number("SELECT count(*) FROM bp_get_past_order_list1_ex(1, 2)"));
+    ASSERT_GT(history.RowCount(), 0);
+    Inspect(*dialog, "reception-order-history");
+
+    Retype(Field(*dialog, "destination"), "다른 곳");
+    const int row = RowOf(history, 4, kAwkward);
+    ASSERT_GE(row, 0);
+    DoubleClickRow(history, row, 4);
+    EXPECT_EQ(Field(*dialog, "destination").Value(), kAwkward);
+
+    Press(Qt::Key_Escape);
+    TakeBoxes();
+    EXPECT_EQ(history.RowCount(), 0) << "the next call does not see this customer's orders";
+    CDlgOrder& next = OpenCall("010 2222 3333");
+    EXPECT_EQ(Field<ReportList>(next, "CuPastOrderList").RowCount(), 0);
 }
 
 TEST_F(ReceptionScreens, ACopyIsANewUnpaidOrderWithoutTheRider)

@@ -4,6 +4,8 @@
 #include "core/Formatters.h"
 #include "core/document/DriverDoc.h"
 #include "kit/Theme.h"
+#include "orders/DlgCancelState.h"
+#include "orders/DlgLogOrder.h"
 #include "platform/Clock.h"
 #include "platform/InputMethod.h"
 #include "reception/order/CardGateway.h"
@@ -143,7 +145,7 @@ CDlgOrder::CDlgOrder(ReceptionSlots& windows, int slot, QWidget* owner)
                                                  {"구분", m_customerKind}})),
                         Grow(m_customerPane)},
                  2)},
-        Row{m_ok, m_wait, m_reReceive, m_inquiry, m_copy, m_cardButtons, Stretch, m_close}, Grow(m_historyPane)});
+        Row{m_ok, m_wait, m_reReceive, m_inquiry, m_copy, m_cardButtons, Stretch, m_close}, Grow(m_history)});
 
     connect(&m_company, &CACEdit::Accepted, this, [this](int companyId) { OnCompanyAccepted(companyId); });
     m_fare.OnChange([this] { OnFareEdited(); });
@@ -163,6 +165,10 @@ CDlgOrder::CDlgOrder(ReceptionSlots& windows, int slot, QWidget* owner)
     m_close.OnClick([this] { reject(); });
     m_cardPay.OnClick([this] { OnCardPay(); });
     m_paymentRenew.OnClick([this] { OnPaymentRenew(); });
+    connect(&m_history, &PastOrdersList::PastOrderPicked, this,
+            [this](const CObjOrder& order, PastOrderPick what) { OnPastOrderPicked(order, what); });
+    connect(&m_history, &PastOrdersList::PastOrderMenu, this,
+            [this](const CObjOrder& order, const QPoint& point) { OnPastOrderMenu(order, point); });
     OnKey(Qt::Key_F5, [this] { OnBnClickedOk(); });
     // Alt+R wherever the focus is, Hangul input or not; the button's own mnemonic would only compete with it.
     m_wait.setShortcut({});
@@ -215,6 +221,7 @@ void CDlgOrder::LoadOrder(int customerId, int orderId)
     ApplyCompanyDefaults();
     m_nSourceOrderID = orderId;
     m_reserve.SetValue(Clock::Now().time());
+    LoadHistory();
     Present();
     m_startDetail.setFocus();
     InputMethod::SwitchToHangul();
@@ -238,6 +245,7 @@ void CDlgOrder::OpenReception()
         newOnly->setEnabled(!editing);
     m_copy.setEnabled(editing && !(m_loaded && m_loaded->state == OrderState::Inquiry));
     ShowEditLook(editing);
+    LoadHistory();
     Present();
     m_startDetail.setFocus();
     InputMethod::SwitchToHangul();
@@ -276,6 +284,7 @@ void CDlgOrder::ResetForm()
     for (QWidget* enabled : std::initializer_list<QWidget*>{m_ok, &m_wait, &m_inquiry, &m_state, &m_count, &m_cover})
         enabled->setEnabled(true);
     m_copy.setEnabled(false);
+    m_history.Clear();
     ShowEditLook(false);
     ShowCardCaption();
 }
@@ -562,6 +571,88 @@ void CDlgOrder::LoadOrderInfo(int orderId, bool asCopy)
     }
     ShowCardCaption();
     setWindowTitle(TimeCaption(asCopy ? "신규 접수" : "데이타 수정", m_loaded ? m_loaded->orderedAt : Clock::Now()));
+}
+
+// The customer's history
+
+bool ReceptionRunsPastOrderCommand(int command)
+{
+    constexpr int kCancelReasons = 170, kTypedReason = 179;
+    switch (command) {
+    case 162: // 접수 상태
+    case 163: // 강제 배차
+    case 164: // 진행 상태
+    case 184: // 대기 상태
+    case kTypedReason:
+    case 256:   // 신규 복사
+    case 32965: // 콜 복사
+    case 32853: // 타사처리
+    case 32880: // 오더수정내역
+        return true;
+    default: return command >= kCancelReasons && command < kTypedReason;
+    }
+}
+
+void CDlgOrder::LoadHistory()
+{
+    if (m_nCustomerID > 0)
+        m_history.Load(m_nCustomerID, m_nCompanyID);
+    else
+        m_history.Clear();
+}
+
+void CDlgOrder::OnPastOrderPicked(const CObjOrder& order, PastOrderPick what)
+{
+    const bool whole = what == PastOrderPick::Whole;
+    if (whole || what == PastOrderPick::Start) {
+        m_start.SetValue(order.Start());
+        m_nRegionCode = order.RegionCode();
+        m_nStartLatitude = order.m_nColumn39;
+        m_nStartLongitude = order.m_nColumn40;
+    }
+    if (whole || what == PastOrderPick::Destination)
+        m_destination.SetValue(order.Destination());
+    if (whole || what == PastOrderPick::Remarks)
+        m_note.SetValue(order.Remarks());
+    if (whole || what == PastOrderPick::Fare) {
+        m_fare.SetValue(order.Fare());
+        m_fee.SetValue(order.Fee());
+    }
+}
+
+void CDlgOrder::OnPastOrderMenu(const CObjOrder& order, const QPoint& screenPoint)
+{
+    std::vector<PastOrderMenuItem> items =
+        PastOrderMenuItems(order, m_history.Mode(),
+                           {theApp.CompanyMayTakeOrders(), theApp.CompanyMayForceDispatch(), theApp.MayForceDispatch(),
+                            theApp.m_strCancelReason, Clock::Now()});
+    std::erase_if(items, [](const PastOrderMenuItem& item) { return !ReceptionRunsPastOrderCommand(item.command); });
+    if (const int command = ChoosePastOrderCommand(items, screenPoint, this))
+        RunPastOrderCommand(command, order);
+}
+
+void CDlgOrder::RunPastOrderCommand(int command, const CObjOrder& order)
+{
+    switch (command) {
+    case 162: m_stateCommands.Receive(order); break;
+    case 163: m_stateCommands.ForceDispatch(order); break;
+    case 164: m_stateCommands.Progress(order); break;
+    case 184: m_stateCommands.Wait(order); break;
+    case 179: m_stateCommands.Cancel(order, CDlgCancelState::kTypedReason); break;
+    case 256: m_stateCommands.Copy(order); break;
+    case 32965: Workspace::Current().OpenOrderCopy(order.m_nOrderID, order.CustomerId()); return;
+    case 32853: m_stateCommands.OtherCompanyDone(order); break;
+    case 32880: {
+        CDlgLogOrder log(order.m_nOrderID, this);
+        log.Run();
+        return;
+    }
+    default:
+        if (command >= 170 && command < 179)
+            m_stateCommands.Cancel(order, command - 170);
+        break;
+    }
+    m_history.Reload();
 }
 
 // Money

@@ -3,6 +3,8 @@
 #include "controls/edits/ACEdit.h"
 #include "controls/workspace/Workspace.h"
 #include "kit/forms/Dialog.h"
+#include "orders/OrderStateCommands.h"
+#include "reception/history/PastOrdersList.h"
 #include "reception/order/OrderQueries.h"
 #include "reception/order/PaymentSection.h"
 
@@ -79,6 +81,12 @@ private:
 
     // Loading
     void LoadOrderInfo(int orderId, bool asCopy);
+
+    // The customer's history
+    void LoadHistory();
+    void OnPastOrderPicked(const CObjOrder& order, PastOrderPick what);
+    void OnPastOrderMenu(const CObjOrder& order, const QPoint& screenPoint);
+    void RunPastOrderCommand(int command, const CObjOrder& order);
 
     // Money
     void OnFareEdited();
@@ -159,5 +167,9 @@ private:
     Button m_copy{"콜 복사"};
     Button m_close{"닫기(&C)"};
     QWidget m_customerPane;
-    QWidget m_historyPane;
+    PastOrdersList m_history;
+    OrderStateCommands m_stateCommands;
 };
+
+/// Whether the reception carries out a command of its history rows' menu; the others are left out of the menu.
+bool ReceptionRunsPastOrderCommand(int command);
