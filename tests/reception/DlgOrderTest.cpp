@@ -1,5 +1,7 @@
 #include "reception/order/DlgOrder.h"
+
 #include "core/Formatters.h"
+#include "customers/DlgCuComplants.h"
 #include "platform/Clock.h"
 #include "reception/order/CardGateway.h"
 #include "reception/order/ReceptionSlots.h"
@@ -255,6 +257,45 @@ TEST_F(ReceptionScreens, TheCustomersHistoryFillsTheOrderAndLeavesWithTheCall)
     EXPECT_EQ(history.RowCount(), 0) << "the next call does not see this customer's orders";
     CDlgOrder& next = OpenCall("010 2222 3333");
     EXPECT_EQ(Field<ReportList>(next, "CuPastOrderList").RowCount(), 0);
+}
+
+TEST_F(ReceptionScreens, ReReceivingAnEditedOrderStoresItsCopyAndClosesTheWindow)
+{
+    const int order = Sample::kReceivedOrder;
+    CDlgOrder* dialog = m_windows.Take();
+    dialog->OpenEdit(order, 0, 1);
+    ShowActive(*dialog);
+    const int before = LastOrder();
+    Click(*dialog, "재접수");
+    TakeBoxes();
+    EXPECT_EQ(Stored(order, "State"), QString::number(int(OrderState::Reordered)));
+    EXPECT_EQ(Number("SELECT count(*) FROM tbOrder WHERE OrderID > ? AND SourceOrderID = ?", before, order), 1);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(ButtonIn(*dialog, "재접수").isEnabled()) << "the reused window has no order to take again";
+}
+
+TEST_F(ReceptionScreens, TheRiderCardAndTheComplaintsOpenBesideTheWindowAndCloseWithTheCall)
+{
+    CDlgOrder* dialog = m_windows.Take();
+    dialog->OpenEdit(Sample::kDispatchedOrder, 0, 1);
+    ShowActive(*dialog);
+    auto& card = *dialog->findChild<CDlgRiderInfo2*>();
+    auto& complaints = *dialog->findChild<CDlgCuComplants*>();
+    Click(*dialog, "기사정보");
+    ASSERT_TRUE(card.isVisible());
+    EXPECT_EQ(card.Card().riderId, Number("SELECT RiderID FROM tbOrder WHERE OrderID = ?", Sample::kDispatchedOrder));
+    EXPECT_EQ(card.x(), std::max(0, dialog->x() - card.width())) << "left of the window, or at the screen's edge";
+    Click(*dialog, "고객민원");
+    EXPECT_TRUE(complaints.isVisible());
+
+    ShowActive(*dialog);
+    Press(Qt::Key_Escape);
+    TakeBoxes();
+    EXPECT_FALSE(card.isVisible());
+    EXPECT_FALSE(complaints.isVisible());
+    CDlgOrder& next = OpenCall("010 2222 3333");
+    EXPECT_FALSE(ButtonIn(next, "기사정보").isEnabled()) << "a new caller has no rider";
+    EXPECT_FALSE(ButtonIn(next, "기사정보").isChecked());
 }
 
 TEST_F(ReceptionScreens, ACopyIsANewUnpaidOrderWithoutTheRider)

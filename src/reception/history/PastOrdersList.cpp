@@ -146,11 +146,10 @@ PastOrdersList::PastOrdersList(QWidget* parent) : QWidget(parent)
         buttons.emplace_back(button);
     }
     buttons.push_back(Stretch);
-    // The complaint and rider panels are the customer and rider screens' windows; they stay off until those are here.
-    for (const char* caption : {"기사정보", "고객민원", "기사민원"}) {
-        auto* button = new QPushButton(caption);
+    // The side windows these open belong to the owner; it enables them by what it knows of the order.
+    for (QPushButton* button : {&m_riderCard, &m_customerComplaints, &m_riderComplaints}) {
+        button->setCheckable(true);
         button->setEnabled(false);
-        m_panelButtons.push_back(button);
         buttons.emplace_back(button);
     }
     m_list.setObjectName("CuPastOrderList");

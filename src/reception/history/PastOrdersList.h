@@ -82,6 +82,12 @@ public:
     /// "과거내역" works once a customer is known.
     bool OlderEnabled() const;
 
+    // The toggles of the owner's side windows: the order's rider card and the complaints about the customer and
+    // about the rider.
+    QPushButton& RiderCardButton() { return m_riderCard; }
+    QPushButton& CustomerComplaintsButton() { return m_customerComplaints; }
+    QPushButton& RiderComplaintsButton() { return m_riderComplaints; }
+
 signals:
     /// A double click on today's orders; `what` by the column (see `PickForColumn`).
     void PastOrderPicked(const CObjOrder& order, PastOrderPick what);
@@ -99,7 +105,9 @@ private:
     std::vector<OrderPtr> m_orders;
     ReportList m_list;
     std::vector<QPushButton*> m_modeButtons;
-    std::vector<QPushButton*> m_panelButtons;
+    QPushButton m_riderCard{"기사정보"};
+    QPushButton m_customerComplaints{"고객민원"};
+    QPushButton m_riderComplaints{"기사민원"};
 };
 
 /// Whether an order was taken in the running business day (from 07:00 to 07:00), compared as date-times.

@@ -169,12 +169,29 @@ CDlgOrder::CDlgOrder(ReceptionSlots& windows, int slot, QWidget* owner)
             [this](const CObjOrder& order, PastOrderPick what) { OnPastOrderPicked(order, what); });
     connect(&m_history, &PastOrdersList::PastOrderMenu, this,
             [this](const CObjOrder& order, const QPoint& point) { OnPastOrderMenu(order, point); });
+    m_cuComplaints.SetSubject([this] { return ComplaintsDialog::Subject{m_nCustomerID, m_customerName.Value()}; });
+    m_riderComplaints.SetSubject([this] { return ComplaintsDialog::Subject{m_nRiderID, m_rider.Value()}; });
+    connect(&m_history.RiderCardButton(), &QPushButton::toggled, this, [this](bool on) {
+        ToggleSideWindow(m_history.RiderCardButton(), m_card, on, [this] { m_card.LoadRider(m_nRiderID); });
+    });
+    connect(&m_history.CustomerComplaintsButton(), &QPushButton::toggled, this, [this](bool on) {
+        ToggleSideWindow(m_history.CustomerComplaintsButton(), m_cuComplaints, on,
+                         [this] { m_cuComplaints.LoadComplaints(); });
+    });
+    connect(&m_history.RiderComplaintsButton(), &QPushButton::toggled, this, [this](bool on) {
+        ToggleSideWindow(m_history.RiderComplaintsButton(), m_riderComplaints, on,
+                         [this] { m_riderComplaints.LoadComplaints(); });
+    });
+    connect(&m_card, &CDlgRiderInfo2::Closed, this, [this] { m_history.RiderCardButton().setChecked(false); });
+    connect(&m_cuComplaints, &ComplaintsDialog::Closed, this,
+            [this] { m_history.CustomerComplaintsButton().setChecked(false); });
+    connect(&m_riderComplaints, &ComplaintsDialog::Closed, this,
+            [this] { m_history.RiderComplaintsButton().setChecked(false); });
     OnKey(Qt::Key_F5, [this] { OnBnClickedOk(); });
     // Alt+R wherever the focus is, Hangul input or not; the button's own mnemonic would only compete with it.
     m_wait.setShortcut({});
     OnKey(QKeySequence(Qt::ALT | Qt::Key_R), [this] { OnWait(); });
-    // Changing the state of a stored order belongs to the order commands.
-    m_reReceive.setEnabled(false);
+    m_reReceive.OnClick([this] { OnReReceive(); });
 
     const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
     resize(std::min(1180, room.width() - 20), std::min(720, room.height() - 40)); // room for the frame
@@ -244,6 +261,7 @@ void CDlgOrder::OpenReception()
     for (QWidget* newOnly : std::initializer_list<QWidget*>{&m_state, &m_count, &m_wait, &m_cover, &m_inquiry})
         newOnly->setEnabled(!editing);
     m_copy.setEnabled(editing && !(m_loaded && m_loaded->state == OrderState::Inquiry));
+    m_reReceive.setEnabled(editing && m_loaded && m_loaded->state != OrderState::Inquiry);
     ShowEditLook(editing);
     LoadHistory();
     Present();
@@ -284,7 +302,12 @@ void CDlgOrder::ResetForm()
     for (QWidget* enabled : std::initializer_list<QWidget*>{m_ok, &m_wait, &m_inquiry, &m_state, &m_count, &m_cover})
         enabled->setEnabled(true);
     m_copy.setEnabled(false);
+    m_reReceive.setEnabled(false);
     m_history.Clear();
+    UpdateSideWindows();
+    for (QPushButton* button :
+         {&m_history.RiderCardButton(), &m_history.CustomerComplaintsButton(), &m_history.RiderComplaintsButton()})
+        button->setChecked(false);
     ShowEditLook(false);
     ShowCardCaption();
 }
@@ -514,6 +537,20 @@ QDateTime CDlgOrder::ReservationToSend() const
     return StoredReservationTime(m_reserve.Value(), lead, Clock::Now());
 }
 
+void CDlgOrder::OnReReceive()
+{
+    if (m_nOrderID == 0 || !m_loaded)
+        return;
+    CObjOrder order;
+    order.m_nOrderID = m_nOrderID;
+    order.m_nState = m_loaded->state;
+    order.m_nCompanyID = m_nCompanyID;
+    order.m_nRiderID = m_nRiderID;
+    // The order is taken again as a copy of itself; this window has done its part.
+    if (m_stateCommands.ReReceive(order) == 1)
+        accept();
+}
+
 void CDlgOrder::OnCopy()
 {
     if (m_nOrderID == 0)
@@ -593,8 +630,36 @@ bool ReceptionRunsPastOrderCommand(int command)
     }
 }
 
+void CDlgOrder::ToggleSideWindow(QPushButton& button, Dialog& window, bool show, const std::function<void()>& load)
+{
+    if (!show) {
+        window.hide();
+        return;
+    }
+    load();
+    if (!window.isVisible())
+        window.adjustSize();
+    // Beside the reception, to the left of its edge, where it hides nothing the operator is typing into; a screen
+    // without room there keeps it on the screen.
+    window.PresentBeside(QPoint(-window.width(), 0));
+    button.setChecked(window.isVisible());
+}
+
+void CDlgOrder::UpdateSideWindows()
+{
+    const bool rider = m_nRiderID > 0;
+    m_history.RiderCardButton().setEnabled(rider);
+    m_history.RiderComplaintsButton().setEnabled(rider);
+    m_history.CustomerComplaintsButton().setEnabled(m_nCompanyID > 0);
+    for (QPushButton* button :
+         {&m_history.RiderCardButton(), &m_history.CustomerComplaintsButton(), &m_history.RiderComplaintsButton()})
+        if (!button->isEnabled())
+            button->setChecked(false);
+}
+
 void CDlgOrder::LoadHistory()
 {
+    UpdateSideWindows();
     if (m_nCustomerID > 0)
         m_history.Load(m_nCustomerID, m_nCompanyID);
     else

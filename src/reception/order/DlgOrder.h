@@ -2,11 +2,14 @@
 
 #include "controls/edits/ACEdit.h"
 #include "controls/workspace/Workspace.h"
+#include "customers/DlgCuComplants.h"
 #include "kit/forms/Dialog.h"
 #include "orders/OrderStateCommands.h"
 #include "reception/history/PastOrdersList.h"
 #include "reception/order/OrderQueries.h"
 #include "reception/order/PaymentSection.h"
+#include "riders/DlgRiderComplaints.h"
+#include "riders/DlgRiderInfo2.h"
 
 #include <QListWidget>
 #include <QTimer>
@@ -73,6 +76,7 @@ private:
     void OnWait();
     void OnInquiry();
     void OnCopy();
+    void OnReReceive();
     bool CheckBeforeSave();
     /// The order's id when it was stored; 0 after a refusal or a failure, which leaves the form as it was.
     int SaveOrder(std::optional<OrderState> state = std::nullopt);
@@ -87,6 +91,8 @@ private:
     void OnPastOrderPicked(const CObjOrder& order, PastOrderPick what);
     void OnPastOrderMenu(const CObjOrder& order, const QPoint& screenPoint);
     void RunPastOrderCommand(int command, const CObjOrder& order);
+    void ToggleSideWindow(QPushButton& button, Dialog& window, bool show, const std::function<void()>& load);
+    void UpdateSideWindows();
 
     // Money
     void OnFareEdited();
@@ -169,6 +175,9 @@ private:
     QWidget m_customerPane;
     PastOrdersList m_history;
     OrderStateCommands m_stateCommands;
+    CDlgRiderInfo2 m_card{this};
+    CDlgCuComplants m_cuComplaints{this};
+    CDlgRiderComplaints m_riderComplaints{this};
 };
 
 /// Whether the reception carries out a command of its history rows' menu; the others are left out of the menu.
