@@ -1,8 +1,10 @@
 #include "reception/customer/CustomerSection.h"
 
 #include "companies/money/DlgCash.h"
+#include "companies/money/DlgCashList.h"
 #include "reception/customer/AutoCustomer.h"
 #include "reception/customer/CallActions.h"
+#include "support/Lists.h"
 #include "support/Office.h"
 #include "support/Operator.h"
 #include "support/Screens.h"
@@ -207,9 +209,19 @@ TEST_F(CustomerScreens, PayChangesAreBookedAndReportedOnlyWhenBooked)
     EXPECT_THAT(boxes, testing::Not(testing::Contains("적립금 변경 완료")));
     EXPECT_EQ(m_section.Customer().m_nCash, before - 3000);
 
+    std::vector<QString> amounts;
+    OnNextDialog<CDlgCashList>([&](CDlgCashList& history) {
+        history.Search();
+        amounts = ColumnTexts(Child<ReportList>(history), 1);
+        history.reject();
+    });
+    m_section.ShowCashHistory();
+    EXPECT_THAT(amounts, testing::Contains("-3000.0000")) << "the customer's movements, the change above among them";
+
     m_section.Reset();
     m_section.UsePay();
-    EXPECT_THAT(TakeBoxes(), ElementsAre("고객이 선택되지 않았습니다."));
+    m_section.ShowCashHistory();
+    EXPECT_THAT(TakeBoxes(), ElementsAre("고객이 선택되지 않았습니다.", "고객이 선택되지 않았습니다."));
 }
 
 TEST_F(CustomerScreens, FindsPostalCodesOfTheDistrict)

@@ -1,6 +1,7 @@
 #include "reception/customer/CustomerSection.h"
 
 #include "companies/money/DlgCash.h"
+#include "companies/money/DlgCashList.h"
 #include "core/App.h"
 #include "core/Formatters.h"
 #include "core/document/DriverDoc.h"
@@ -74,8 +75,7 @@ CustomerSection::CustomerSection(QWidget* parent)
     connect(&m_addPhone, &QPushButton::clicked, this, &CustomerSection::AddPhone);
     connect(&m_deletePhone, &QPushButton::clicked, this, &CustomerSection::DeletePhone);
     connect(&m_usePay, &QPushButton::clicked, this, &CustomerSection::UsePay);
-    // The pay history is the money screens' window; until it is here the button stays off.
-    m_cashHistory.setEnabled(false);
+    connect(&m_cashHistory, &QPushButton::clicked, this, &CustomerSection::ShowCashHistory);
     UpdateButtons();
 }
 
@@ -404,6 +404,16 @@ void CustomerSection::UsePay()
         Say("적립금 변경 완료");
     if (Blinking() != wasBlinking)
         emit BlinkChanged(Blinking());
+}
+
+void CustomerSection::ShowCashHistory()
+{
+    if (CustomerId() == 0) {
+        Say("고객이 선택되지 않았습니다.");
+        return;
+    }
+    CDlgCashList history(CustomerId(), this);
+    history.Run();
 }
 
 void CustomerSection::ShowPostCodes()

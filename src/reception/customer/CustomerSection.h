@@ -67,6 +67,8 @@ public:
     void DeletePhone();
     /// Adjusts the pay balance ("주노페이 사용"); needs the pay right.
     void UsePay();
+    /// The customer's pay movements ("고객 입출금 내역").
+    void ShowCashHistory();
 
     // The widgets the owner lays out or moves the focus through.
     TextField& NameEdit() { return m_name; }
