@@ -87,6 +87,9 @@ TEST_F(ReceptionScreens, ANewCallerIsStoredWithItsHistoryAndNothingOfItStaysForT
                   "|" + kAwkward + "역|18000|4000|admin|0|0");
     EXPECT_EQ(Number("SELECT count(*) FROM tbLogOrder WHERE OrderID = ? AND OldState = -1 AND NewState = 1", order), 1);
     EXPECT_EQ(Number("SELECT count(*) FROM tbLog WHERE tbKind = 0 AND tbID = ?", order), 1);
+    EXPECT_EQ(Number("SELECT CustomerID FROM tbOrder WHERE OrderID = ?", order),
+              Number("SELECT CustomerID FROM tbCustomer WHERE CName = ? AND CHpDigits = '01012345678'", kAwkward))
+        << "the new caller is stored as a customer first";
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_FALSE(m_windows.IsBusy(dialog.Slot()));
 
@@ -98,6 +101,22 @@ TEST_F(ReceptionScreens, ANewCallerIsStoredWithItsHistoryAndNothingOfItStaysForT
     EXPECT_EQ(Field<MemoField>(next, "note").Value(), "");
     EXPECT_EQ(Field(next, "fare").Value(), "15000") << "the company's default fare";
     EXPECT_EQ(Field<ChoiceField>(next, "payKind").currentText(), "현금");
+}
+
+TEST_F(ReceptionScreens, AKnownCallerIsFoundByHisPhoneOrARegisteredOneAndHisOrderNamesHim)
+{
+    const QString owner = Text("SELECT CName FROM tbCustomer WHERE CustomerID = 1");
+    for (const char* number : {"010 6000 0001", "063 555 7001"}) {
+        CDlgOrder& dialog = OpenCall(number);
+        EXPECT_EQ(Field(dialog, "customerName").Value(), owner) << number;
+        EXPECT_GT(Field<ReportList>(dialog, "CuPastOrderList").RowCount(), 0) << "his orders are listed";
+        Retype(Field(dialog, "start"), "전주역");
+        const int before = LastOrder();
+        Press(Qt::Key_F5);
+        TakeBoxes();
+        ASSERT_GT(LastOrder(), before) << number;
+        EXPECT_EQ(Stored(LastOrder(), "CustomerID, CustomerName"), "1|" + owner);
+    }
 }
 
 TEST_F(ReceptionScreens, TheCompanyIsChosenByTypingItsName)

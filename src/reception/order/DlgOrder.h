@@ -5,6 +5,7 @@
 #include "customers/DlgCuComplants.h"
 #include "kit/forms/Dialog.h"
 #include "orders/OrderStateCommands.h"
+#include "reception/customer/CustomerSection.h"
 #include "reception/history/PastOrdersList.h"
 #include "reception/order/OrderQueries.h"
 #include "reception/order/PaymentSection.h"
@@ -91,6 +92,10 @@ private:
     void OnPastOrderPicked(const CObjOrder& order, PastOrderPick what);
     void OnPastOrderMenu(const CObjOrder& order, const QPoint& screenPoint);
     void RunPastOrderCommand(int command, const CObjOrder& order);
+
+    // The customer
+    void OnCustomerFound(const CObjCustomer& customer, UsualPlaceSide side, bool fromLookup);
+    void OnNewCustomer(int companyId);
     void ToggleSideWindow(QPushButton& button, Dialog& window, bool show, const std::function<void()>& load);
     void UpdateSideWindows();
 
@@ -134,14 +139,10 @@ private:
     std::optional<OrderToEdit> m_loaded;
 
     CACEdit m_company;
-    TextField m_caller;
     TextField m_introduction{{.readOnly = true}};
     TextField m_companyPhone{{.readOnly = true}};
 
-    // The customer's and the places' values that the order is stored with.
-    TextField m_phone;
-    TextField m_customerName;
-    RadioField m_customerKind{{"개인", "업소", "법인"}};
+    // The places' values that the order is stored with.
     TextField m_start;
     TextField m_startDetail;
     TextField m_destination;
@@ -172,7 +173,7 @@ private:
     Button m_inquiry{"문 의"};
     Button m_copy{"콜 복사"};
     Button m_close{"닫기(&C)"};
-    QWidget m_customerPane;
+    CustomerSection m_customer;
     PastOrdersList m_history;
     OrderStateCommands m_stateCommands;
     CDlgRiderInfo2 m_card{this};
