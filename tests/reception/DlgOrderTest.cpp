@@ -1,8 +1,11 @@
 #include "reception/order/DlgOrder.h"
+
 #include "core/Formatters.h"
+#include "customers/DlgCuComplants.h"
 #include "platform/Clock.h"
 #include "reception/order/CardGateway.h"
 #include "reception/order/ReceptionSlots.h"
+#include "support/Lists.h"
 #include "support/Office.h"
 #include "support/Peers.h"
 #include "support/Screens.h"
@@ -84,6 +87,9 @@ TEST_F(ReceptionScreens, ANewCallerIsStoredWithItsHistoryAndNothingOfItStaysForT
                   "|" + kAwkward + "역|18000|4000|admin|0|0");
     EXPECT_EQ(Number("SELECT count(*) FROM tbLogOrder WHERE OrderID = ? AND OldState = -1 AND NewState = 1", order), 1);
     EXPECT_EQ(Number("SELECT count(*) FROM tbLog WHERE tbKind = 0 AND tbID = ?", order), 1);
+    EXPECT_EQ(Number("SELECT CustomerID FROM tbOrder WHERE OrderID = ?", order),
+              Number("SELECT CustomerID FROM tbCustomer WHERE CName = ? AND CHpDigits = '01012345678'", kAwkward))
+        << "the new caller is stored as a customer first";
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_FALSE(m_windows.IsBusy(dialog.Slot()));
 
@@ -95,6 +101,22 @@ TEST_F(ReceptionScreens, ANewCallerIsStoredWithItsHistoryAndNothingOfItStaysForT
     EXPECT_EQ(Field<MemoField>(next, "note").Value(), "");
     EXPECT_EQ(Field(next, "fare").Value(), "15000") << "the company's default fare";
     EXPECT_EQ(Field<ChoiceField>(next, "payKind").currentText(), "현금");
+}
+
+TEST_F(ReceptionScreens, AKnownCallerIsFoundByHisPhoneOrARegisteredOneAndHisOrderNamesHim)
+{
+    const QString owner = Text("SELECT CName FROM tbCustomer WHERE CustomerID = 1");
+    for (const char* number : {"010 6000 0001", "063 555 7001"}) {
+        CDlgOrder& dialog = OpenCall(number);
+        EXPECT_EQ(Field(dialog, "customerName").Value(), owner) << number;
+        EXPECT_GT(Field<ReportList>(dialog, "CuPastOrderList").RowCount(), 0) << "his orders are listed";
+        Retype(Field(dialog, "start"), "전주역");
+        const int before = LastOrder();
+        Press(Qt::Key_F5);
+        TakeBoxes();
+        ASSERT_GT(LastOrder(), before) << number;
+        EXPECT_EQ(Stored(LastOrder(), "CustomerID, CustomerName"), "1|" + owner);
+    }
 }
 
 TEST_F(ReceptionScreens, TheCompanyIsChosenByTypingItsName)
@@ -229,6 +251,70 @@ TEST_F(ReceptionScreens, AnEditKeepsTheStoredStateTimeDetailSourceAndCommission)
     EXPECT_EQ(Stored(order, "State, RiderID, Remarks"), "2|4|문 앞에서");
     EXPECT_EQ(Stored(order, "DestinationDetail, SourceOrderID, Fee, ReserveTime"), unchanged);
     EXPECT_EQ(Number("SELECT count(*) FROM tbLogOrder WHERE OrderID = ? AND Memo = '수정'", order), 1);
+}
+
+TEST_F(ReceptionScreens, TheCustomersHistoryFillsTheOrderAndLeavesWithTheCall)
+{
+    const int order = Number("SELECT max(OrderID) FROM tbOrder WHERE CustomerID = 2 AND CoID = 1");
+    Sql("UPDATE tbOrder SET Destination = ? WHERE OrderID = ?", kAwkward, order);
+    CDlgOrder* dialog = m_windows.Take();
+    dialog->OpenEdit(order, 2, 1);
+    ShowActive(*dialog);
+    auto& history = Field<ReportList>(*dialog, "CuPastOrderList");
+    ASSERT_EQ(history.RowCount(), Number("SELECT count(*) FROM bp_get_past_order_list1_ex(1, 2)"));
+    ASSERT_GT(history.RowCount(), 0);
+    Inspect(*dialog, "reception-order-history");
+
+    Retype(Field(*dialog, "destination"), "다른 곳");
+    const int row = RowOf(history, 4, kAwkward);
+    ASSERT_GE(row, 0);
+    DoubleClickRow(history, row, 4);
+    EXPECT_EQ(Field(*dialog, "destination").Value(), kAwkward);
+
+    Press(Qt::Key_Escape);
+    TakeBoxes();
+    EXPECT_EQ(history.RowCount(), 0) << "the next call does not see this customer's orders";
+    CDlgOrder& next = OpenCall("010 2222 3333");
+    EXPECT_EQ(Field<ReportList>(next, "CuPastOrderList").RowCount(), 0);
+}
+
+TEST_F(ReceptionScreens, ReReceivingAnEditedOrderStoresItsCopyAndClosesTheWindow)
+{
+    const int order = Sample::kReceivedOrder;
+    CDlgOrder* dialog = m_windows.Take();
+    dialog->OpenEdit(order, 0, 1);
+    ShowActive(*dialog);
+    const int before = LastOrder();
+    Click(*dialog, "재접수");
+    TakeBoxes();
+    EXPECT_EQ(Stored(order, "State"), QString::number(int(OrderState::Reordered)));
+    EXPECT_EQ(Number("SELECT count(*) FROM tbOrder WHERE OrderID > ? AND SourceOrderID = ?", before, order), 1);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(ButtonIn(*dialog, "재접수").isEnabled()) << "the reused window has no order to take again";
+}
+
+TEST_F(ReceptionScreens, TheRiderCardAndTheComplaintsOpenBesideTheWindowAndCloseWithTheCall)
+{
+    CDlgOrder* dialog = m_windows.Take();
+    dialog->OpenEdit(Sample::kDispatchedOrder, 0, 1);
+    ShowActive(*dialog);
+    auto& card = *dialog->findChild<CDlgRiderInfo2*>();
+    auto& complaints = *dialog->findChild<CDlgCuComplants*>();
+    Click(*dialog, "기사정보");
+    ASSERT_TRUE(card.isVisible());
+    EXPECT_EQ(card.Card().riderId, Number("SELECT RiderID FROM tbOrder WHERE OrderID = ?", Sample::kDispatchedOrder));
+    EXPECT_EQ(card.x(), std::max(0, dialog->x() - card.width())) << "left of the window, or at the screen's edge";
+    Click(*dialog, "고객민원");
+    EXPECT_TRUE(complaints.isVisible());
+
+    ShowActive(*dialog);
+    Press(Qt::Key_Escape);
+    TakeBoxes();
+    EXPECT_FALSE(card.isVisible());
+    EXPECT_FALSE(complaints.isVisible());
+    CDlgOrder& next = OpenCall("010 2222 3333");
+    EXPECT_FALSE(ButtonIn(next, "기사정보").isEnabled()) << "a new caller has no rider";
+    EXPECT_FALSE(ButtonIn(next, "기사정보").isChecked());
 }
 
 TEST_F(ReceptionScreens, ACopyIsANewUnpaidOrderWithoutTheRider)

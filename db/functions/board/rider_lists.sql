@@ -48,19 +48,20 @@ LANGUAGE sql STABLE AS $$
     ORDER BY o.StartPlace COLLATE "ko-x-icu"
 $$;
 
--- The customer's last hundred orders. Column 25, the progress time, follows the 24 that the history list keeps.
+-- The customer's last hundred orders that the company sees, newest first. Columns 22-24 are the start position and
+-- the customer; the progress time and the order's company follow the 24 that the history list keeps.
 CREATE FUNCTION bp_get_past_order_list1_ex(p_company integer, p_customer integer)
 RETURNS TABLE (OrderID integer, State integer, RiderID integer, RName text, RNum integer, RHPNum text,
-               RPdaNum text, RCoID integer, CustomerKind integer, PayKind integer, Fare integer, Fee integer,
-               CoID integer, OrderTime timestamp, StartPlace text, Destination text, Remarks text, UserID text,
-               ReceiveTime timestamp, ChargeKind integer, CancelReason text, RegionCode integer, CallOption integer,
-               SecondAmount integer, ProgressTime timestamp)
+               RPdaNum text, RCoID integer, RegionCode integer, PayKind integer, Fare integer, Fee integer,
+               UseCount integer, OrderTime timestamp, StartPlace text, Destination text, Remarks text, UserID text,
+               ReceiveTime timestamp, ChargeKind integer, CancelReason text, StartLatitude integer,
+               StartLongitude integer, CustomerID integer, ProgressTime timestamp, CoID integer)
 LANGUAGE sql STABLE AS $$
     SELECT o.OrderID, o.State::integer, coalesce(o.RiderID, 0), coalesce(r.RName, ''), coalesce(r.RNum, 0)::integer,
-           coalesce(r.RHPNum, ''), coalesce(r.RPdaNum, ''), coalesce(r.RCoID, 0), o.CustomerKind::integer,
-           o.PayKind::integer, o.Fare, o.Fee, o.CoID, o.OrderTime, o.StartPlace, o.Destination, o.Remarks, o.UserID,
-           o.ReceiveTime, o.ChargeKind::integer, o.CancelReason, o.RegionCode, o.CallOption::integer,
-           o.SecondAmount, o.ProgressTime
+           coalesce(r.RHPNum, ''), coalesce(r.RPdaNum, ''), coalesce(r.RCoID, 0), o.RegionCode, o.PayKind::integer,
+           o.Fare, o.Fee, o.UseCount, o.OrderTime, o.StartPlace, o.Destination, o.Remarks, o.UserID, o.ReceiveTime,
+           o.ChargeKind::integer, o.CancelReason, o.StartLatitude, o.StartLongitude, coalesce(o.CustomerID, 0),
+           o.ProgressTime, o.CoID
     FROM tbOrder o
     LEFT JOIN tbRider r ON r.RiderID = o.RiderID
     WHERE p_customer > 0

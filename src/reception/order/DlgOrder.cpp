@@ -4,6 +4,8 @@
 #include "core/Formatters.h"
 #include "core/document/DriverDoc.h"
 #include "kit/Theme.h"
+#include "orders/DlgCancelState.h"
+#include "orders/DlgLogOrder.h"
 #include "platform/Clock.h"
 #include "platform/InputMethod.h"
 #include "reception/order/CardGateway.h"
@@ -57,7 +59,7 @@ void CDlgOrder::ShowBlinkPhase()
 {
     const QColor background = Bgr(m_bBlinkLit ? 0x880088 : 0xFE9966);
     m_company.SetColours(background, Bgr(0x66FFFF));
-    m_caller.SetColours(background, Bgr(0x66FFFF));
+    m_customer.CallerEdit().SetColours(background, Bgr(0x66FFFF));
 }
 
 void CDlgOrder::SetCardPaymentDialog(CardPaymentDialog dialog)
@@ -77,9 +79,9 @@ CDlgOrder::CDlgOrder(ReceptionSlots& windows, int slot, QWidget* owner)
 
     m_company.Init(25, Bgr(0xFE9966));
     m_company.SetColours(Bgr(0xFE9966), Bgr(0x66FFFF));
-    m_caller.setFont(Theme::Font("굴림체", 32, true));
-    m_caller.SetColours(Bgr(0xFE9966), Bgr(0x66FFFF));
-    m_phone.SetColours(Bgr(0xF8E6FE));
+    m_customer.CallerEdit().setFont(Theme::Font("굴림체", 32, true));
+    m_customer.CallerEdit().SetColours(Bgr(0xFE9966), Bgr(0x66FFFF));
+    m_customer.PhoneEdit().SetColours(Bgr(0xF8E6FE));
     for (TextField* place : {&m_start, &m_destination})
         place->SetColours(Bgr(0xCFFCEA));
     m_note.setStyleSheet(QString("background: %1").arg(Bgr(0xCFFCEA).name()));
@@ -92,9 +94,9 @@ CDlgOrder::CDlgOrder(ReceptionSlots& windows, int slot, QWidget* owner)
     // Names for the tests and for assistive tools.
     const std::pair<QWidget*, const char*> names[] = {{&m_company, "company"},
                                                       {&m_introduction, "introduction"},
-                                                      {&m_caller, "caller"},
-                                                      {&m_phone, "phone"},
-                                                      {&m_customerName, "customerName"},
+                                                      {&m_customer.CallerEdit(), "caller"},
+                                                      {&m_customer.PhoneEdit(), "phone"},
+                                                      {&m_customer.NameEdit(), "customerName"},
                                                       {&m_start, "start"},
                                                       {&m_startDetail, "startDetail"},
                                                       {&m_destination, "destination"},
@@ -126,7 +128,7 @@ CDlgOrder::CDlgOrder(ReceptionSlots& windows, int slot, QWidget* owner)
         return shown;
     };
     SetBody(Column{
-        Row{Grow(m_company, 3), Grow(m_caller, 2)},
+        Row{Grow(m_company, 3), Grow(m_customer.CallerEdit(), 2)},
         Row{Grow(Column{Tight(Form{{label("회사소개", 0xFEF7ED), m_introduction, "전화", m_companyPhone},
                                    {label("출발지", 0xD1F5FF), m_start, m_startDetail},
                                    {label("도착지", 0xB8D3FE), m_destination, m_destinationDetail},
@@ -138,12 +140,8 @@ CDlgOrder::CDlgOrder(ReceptionSlots& windows, int slot, QWidget* owner)
                             {label("건수", 0xE2E2E2), m_count, label("상태", 0xE7D788), Row{Grow(m_state), m_reserve}},
                             {label("기사", 0xE2E2E2), m_rider, Row{m_cover, m_stick, m_consign}}})},
                  3),
-            Grow(Column{Group("고객", Tight(Form{{label("전화", 0xF3E8FF), m_phone},
-                                                 {"고객명", m_customerName},
-                                                 {"구분", m_customerKind}})),
-                        Grow(m_customerPane)},
-                 2)},
-        Row{m_ok, m_wait, m_reReceive, m_inquiry, m_copy, m_cardButtons, Stretch, m_close}, Grow(m_historyPane)});
+            Grow(Group("고객", m_customer), 2)},
+        Row{m_ok, m_wait, m_reReceive, m_inquiry, m_copy, m_cardButtons, Stretch, m_close}, Grow(m_history)});
 
     connect(&m_company, &CACEdit::Accepted, this, [this](int companyId) { OnCompanyAccepted(companyId); });
     m_fare.OnChange([this] { OnFareEdited(); });
@@ -163,12 +161,52 @@ CDlgOrder::CDlgOrder(ReceptionSlots& windows, int slot, QWidget* owner)
     m_close.OnClick([this] { reject(); });
     m_cardPay.OnClick([this] { OnCardPay(); });
     m_paymentRenew.OnClick([this] { OnPaymentRenew(); });
+    connect(&m_customer, &CustomerSection::CustomerFound, this,
+            [this](const CObjCustomer& customer, UsualPlaceSide side, bool fromLookup) {
+                OnCustomerFound(customer, side, fromLookup);
+            });
+    connect(&m_customer, &CustomerSection::NewCustomer, this, [this](int companyId) { OnNewCustomer(companyId); });
+    // A stored order keeps its company, whoever's customer the caller is.
+    connect(&m_customer, &CustomerSection::CompanyChanged, this, [this](int companyId) {
+        if (m_nOrderID == 0)
+            ApplyCompany(companyId, false);
+    });
+    connect(&m_customer, &CustomerSection::BlinkChanged, this, [this](bool on) { SetBlinking(on); });
+    m_customer.SetSaveContext([this](CObjCustomer& customer) {
+        customer.m_nRegionCode = m_nRegionCode;
+        customer.m_nCallOption = std::max(m_callOption.Value(), 0);
+        customer.m_nLatitude = m_nStartLatitude;
+        customer.m_nLongitude = m_nStartLongitude;
+    });
+    connect(&m_history, &PastOrdersList::PastOrderPicked, this,
+            [this](const CObjOrder& order, PastOrderPick what) { OnPastOrderPicked(order, what); });
+    connect(&m_history, &PastOrdersList::PastOrderMenu, this,
+            [this](const CObjOrder& order, const QPoint& point) { OnPastOrderMenu(order, point); });
+    m_cuComplaints.SetSubject([this] {
+        return ComplaintsDialog::Subject{m_nCustomerID, m_customer.NameEdit().Value()};
+    });
+    m_riderComplaints.SetSubject([this] { return ComplaintsDialog::Subject{m_nRiderID, m_rider.Value()}; });
+    connect(&m_history.RiderCardButton(), &QPushButton::toggled, this, [this](bool on) {
+        ToggleSideWindow(m_history.RiderCardButton(), m_card, on, [this] { m_card.LoadRider(m_nRiderID); });
+    });
+    connect(&m_history.CustomerComplaintsButton(), &QPushButton::toggled, this, [this](bool on) {
+        ToggleSideWindow(m_history.CustomerComplaintsButton(), m_cuComplaints, on,
+                         [this] { m_cuComplaints.LoadComplaints(); });
+    });
+    connect(&m_history.RiderComplaintsButton(), &QPushButton::toggled, this, [this](bool on) {
+        ToggleSideWindow(m_history.RiderComplaintsButton(), m_riderComplaints, on,
+                         [this] { m_riderComplaints.LoadComplaints(); });
+    });
+    connect(&m_card, &CDlgRiderInfo2::Closed, this, [this] { m_history.RiderCardButton().setChecked(false); });
+    connect(&m_cuComplaints, &ComplaintsDialog::Closed, this,
+            [this] { m_history.CustomerComplaintsButton().setChecked(false); });
+    connect(&m_riderComplaints, &ComplaintsDialog::Closed, this,
+            [this] { m_history.RiderComplaintsButton().setChecked(false); });
     OnKey(Qt::Key_F5, [this] { OnBnClickedOk(); });
     // Alt+R wherever the focus is, Hangul input or not; the button's own mnemonic would only compete with it.
     m_wait.setShortcut({});
     OnKey(QKeySequence(Qt::ALT | Qt::Key_R), [this] { OnWait(); });
-    // Changing the state of a stored order belongs to the order commands.
-    m_reReceive.setEnabled(false);
+    m_reReceive.OnClick([this] { OnReReceive(); });
 
     const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
     resize(std::min(1180, room.width() - 20), std::min(720, room.height() - 40)); // room for the frame
@@ -184,7 +222,7 @@ CDlgOrder::~CDlgOrder() = default;
 void CDlgOrder::OpenFor(const IncomingCall& call)
 {
     const QStringList parts = call.caller.split('#');
-    m_caller.SetValue(FormatPhone(parts.value(0).remove(' ')));
+    m_customer.CallerEdit().SetValue(FormatPhone(parts.value(0).remove(' ')));
     m_nCustomerID = std::max(parts.value(1).toInt(), 0);
     m_nCallListID = call.callListId;
     m_bCtiCall = call.line > 0;
@@ -215,6 +253,7 @@ void CDlgOrder::LoadOrder(int customerId, int orderId)
     ApplyCompanyDefaults();
     m_nSourceOrderID = orderId;
     m_reserve.SetValue(Clock::Now().time());
+    LoadHistory();
     Present();
     m_startDetail.setFocus();
     InputMethod::SwitchToHangul();
@@ -222,7 +261,6 @@ void CDlgOrder::LoadOrder(int customerId, int orderId)
 
 void CDlgOrder::OpenReception()
 {
-    m_phone.SetValue(m_caller.Value());
     SetCompanyFromLine(m_strLineKey);
     const bool editing = m_nOrderID != 0;
     m_company.setReadOnly(editing);
@@ -231,13 +269,20 @@ void CDlgOrder::OpenReception()
         m_reserve.SetValue(Clock::Now().time());
         ApplyCompany(m_nCompanyID, true);
         setWindowTitle(TimeCaption("신규 접수", Clock::Now()));
+        m_customer.SetCompanyId(m_nCompanyID);
+        if (m_nCustomerID > 0)
+            m_customer.LoadById(m_nCustomerID);
+        else
+            m_customer.Load(m_customer.CallerEdit().Value(), m_nCompanyID, !m_strLineKey.isEmpty());
     } else {
         LoadOrderInfo(m_nOrderID, false);
     }
     for (QWidget* newOnly : std::initializer_list<QWidget*>{&m_state, &m_count, &m_wait, &m_cover, &m_inquiry})
         newOnly->setEnabled(!editing);
     m_copy.setEnabled(editing && !(m_loaded && m_loaded->state == OrderState::Inquiry));
+    m_reReceive.setEnabled(editing && m_loaded && m_loaded->state != OrderState::Inquiry);
     ShowEditLook(editing);
+    LoadHistory();
     Present();
     m_startDetail.setFocus();
     InputMethod::SwitchToHangul();
@@ -258,14 +303,14 @@ void CDlgOrder::ResetForm()
     m_loaded.reset();
 
     m_company.SetText({});
-    for (TextField* text : {&m_caller, &m_introduction, &m_companyPhone, &m_phone, &m_customerName, &m_start,
-                            &m_startDetail, &m_destination, &m_destinationDetail, &m_rider})
+    for (TextField* text :
+         {&m_introduction, &m_companyPhone, &m_start, &m_startDetail, &m_destination, &m_destinationDetail, &m_rider})
         text->SetValue({});
     m_note.SetValue({});
     m_fare.SetValue(0);
     m_fee.SetValue(0);
     m_payment.Reset();
-    m_customerKind.SetValue(0);
+    m_customer.Reset();
     m_callOption.SetValue(0);
     m_gender.SetValue(0);
     m_count.SetValue(0);
@@ -276,6 +321,12 @@ void CDlgOrder::ResetForm()
     for (QWidget* enabled : std::initializer_list<QWidget*>{m_ok, &m_wait, &m_inquiry, &m_state, &m_count, &m_cover})
         enabled->setEnabled(true);
     m_copy.setEnabled(false);
+    m_reReceive.setEnabled(false);
+    m_history.Clear();
+    UpdateSideWindows();
+    for (QPushButton* button :
+         {&m_history.RiderCardButton(), &m_history.CustomerComplaintsButton(), &m_history.RiderComplaintsButton()})
+        button->setChecked(false);
     ShowEditLook(false);
     ShowCardCaption();
 }
@@ -372,8 +423,8 @@ bool CDlgOrder::CheckBeforeSave()
         return false;
     if (m_start.Value().trimmed().size() < 2)
         return Refuse(m_start, "출발지 정보를 입력해 주세요.", {}, Box::Icon::Warning);
-    if (m_phone.Value().trimmed().isEmpty())
-        return Refuse(m_phone, "전화번호를 입력해 주세요.", {}, Box::Icon::Warning);
+    if (m_customer.PhoneEdit().Value().trimmed().isEmpty())
+        return Refuse(m_customer.PhoneEdit(), "전화번호를 입력해 주세요.", {}, Box::Icon::Warning);
     if ((m_nStartLatitude == 0 || m_nStartLongitude == 0) &&
         !ShowBox({"오더의 위치값이 없으면 단말기에서 거리계산 및 자동배차가 되지 않습니다.\n\n오더를 등록하시겠습니까?",
                   {},
@@ -431,10 +482,17 @@ int CDlgOrder::SaveOrder(std::optional<OrderState> state)
     const PayKind kind = m_payment.Kind();
     if (const QString field = MissingSecondAmount(kind, m_payment.SecondAmount()); !field.isEmpty())
         return Refuse(m_payment.SecondAmountEdit(), QString("%1란에 금액을 입력하세요!").arg(field));
-    for (TextField* text : {&m_phone, &m_customerName, &m_destination, &m_rider})
+    for (TextField* text : {&m_customer.PhoneEdit(), &m_customer.NameEdit(), &m_destination, &m_rider})
         text->SetValue(text->Value().trimmed());
     m_note.SetValue(m_note.Value().trimmed());
 
+    // The order is stored with its customer: a new caller becomes one first. A customer that cannot be stored
+    // leaves everything on the form.
+    if (!m_customer.PhoneEdit().Value().isEmpty()) {
+        if (!m_customer.SaveCustomer())
+            return 0;
+        m_nCustomerID = m_customer.CustomerId();
+    }
     OrderToSave order = OrderFromForm();
     if (state)
         order.state = *state;
@@ -465,15 +523,16 @@ OrderToSave CDlgOrder::OrderFromForm() const
     o.fee = m_fee.Value();
     o.useCount = m_nUseCount;
     o.reservedAt = ReservationToSend();
-    o.callerPhone = m_caller.Value().trimmed();
-    o.customerName = m_customerName.Value().trimmed();
+    o.callerPhone = m_customer.CallerPhone().trimmed();
+    const CObjCustomer customer = m_customer.Customer();
+    o.customerName = customer.m_strName.trimmed();
     o.start = StartToSend(m_start.Value().trimmed(), joined.get(), m_nOrderID == 0, m_cover.Value());
     o.destination = m_destination.Value().trimmed();
     o.remarks = m_note.Value().trimmed();
     o.userId = theApp.m_strUserID;
     o.callGroupId = theApp.m_nGroupID;
     o.inGroupId = joined ? joined->InGroupId() : 0;
-    o.customerKind = static_cast<CustomerKind>(m_customerKind.Value());
+    o.customerKind = customer.m_nKind;
     o.orderOption = theApp.OrderOptionValue();
     o.regionCode = m_nRegionCode;
     o.cover = m_cover.Value();
@@ -503,6 +562,20 @@ QDateTime CDlgOrder::ReservationToSend() const
     if (m_loaded && m_reserve.Value() == m_loaded->reservedAt.addSecs(60 * lead).time())
         return m_loaded->reservedAt;
     return StoredReservationTime(m_reserve.Value(), lead, Clock::Now());
+}
+
+void CDlgOrder::OnReReceive()
+{
+    if (m_nOrderID == 0 || !m_loaded)
+        return;
+    CObjOrder order;
+    order.m_nOrderID = m_nOrderID;
+    order.m_nState = m_loaded->state;
+    order.m_nCompanyID = m_nCompanyID;
+    order.m_nRiderID = m_nRiderID;
+    // The order is taken again as a copy of itself; this window has done its part.
+    if (m_stateCommands.ReReceive(order) == 1)
+        accept();
 }
 
 void CDlgOrder::OnCopy()
@@ -547,11 +620,14 @@ void CDlgOrder::LoadOrderInfo(int orderId, bool asCopy)
     m_strCardResult = order->cardResult;
     m_gender.SetValue(order->gender);
     m_nCancelCount = order->cancelCount;
-    m_caller.SetValue(FormatPhone(order->callerPhone));
-    m_phone.SetValue(m_caller.Value());
-    m_customerKind.SetValue(static_cast<int>(order->customerKind));
     if (m_nCustomerID == 0)
         m_nCustomerID = order->customerId;
+    if (m_nCustomerID > 0) {
+        m_customer.LoadById(m_nCustomerID);
+    } else {
+        m_customer.PhoneEdit().SetValue(FormatPhone(order->callerPhone));
+    }
+    m_customer.SetCallerPhone(FormatPhone(order->callerPhone));
     if (!m_bCopied) {
         m_nRiderID = order->riderId;
         m_rider.SetValue(order->riderId > 0 ? QString("%1-%2").arg(order->riderNumber).arg(order->riderName) : "");
@@ -562,6 +638,148 @@ void CDlgOrder::LoadOrderInfo(int orderId, bool asCopy)
     }
     ShowCardCaption();
     setWindowTitle(TimeCaption(asCopy ? "신규 접수" : "데이타 수정", m_loaded ? m_loaded->orderedAt : Clock::Now()));
+}
+
+// The customer's history
+
+bool ReceptionRunsPastOrderCommand(int command)
+{
+    constexpr int kCancelReasons = 170, kTypedReason = 179;
+    switch (command) {
+    case 162: // 접수 상태
+    case 163: // 강제 배차
+    case 164: // 진행 상태
+    case 184: // 대기 상태
+    case kTypedReason:
+    case 256:   // 신규 복사
+    case 32965: // 콜 복사
+    case 32853: // 타사처리
+    case 32880: // 오더수정내역
+        return true;
+    default: return command >= kCancelReasons && command < kTypedReason;
+    }
+}
+
+void CDlgOrder::ToggleSideWindow(QPushButton& button, Dialog& window, bool show, const std::function<void()>& load)
+{
+    if (!show) {
+        window.hide();
+        return;
+    }
+    load();
+    if (!window.isVisible())
+        window.adjustSize();
+    // Beside the reception, to the left of its edge, where it hides nothing the operator is typing into; a screen
+    // without room there keeps it on the screen.
+    window.PresentBeside(QPoint(-window.width(), 0));
+    button.setChecked(window.isVisible());
+}
+
+void CDlgOrder::UpdateSideWindows()
+{
+    const bool rider = m_nRiderID > 0;
+    m_history.RiderCardButton().setEnabled(rider);
+    m_history.RiderComplaintsButton().setEnabled(rider);
+    m_history.CustomerComplaintsButton().setEnabled(m_nCompanyID > 0);
+    for (QPushButton* button :
+         {&m_history.RiderCardButton(), &m_history.CustomerComplaintsButton(), &m_history.RiderComplaintsButton()})
+        if (!button->isEnabled())
+            button->setChecked(false);
+}
+
+void CDlgOrder::OnCustomerFound(const CObjCustomer& customer, UsualPlaceSide side, bool fromLookup)
+{
+    m_nCustomerID = customer.m_nCustomerID;
+    m_nUseCount = customer.m_nUseCount;
+    m_nCancelCount = customer.m_nCancelCount;
+    if (fromLookup && m_nOrderID == 0 && !customer.m_strAddrDetail.isEmpty()) {
+        if (side == UsualPlaceSide::Start) {
+            m_start.SetValue(customer.m_strAddrDetail);
+            m_nRegionCode = customer.m_nRegionCode;
+            m_nStartLatitude = customer.m_nLatitude;
+            m_nStartLongitude = customer.m_nLongitude;
+        } else {
+            m_destination.SetValue(customer.m_strAddrDetail);
+            m_destinationDetail.SetValue({});
+        }
+    }
+    if (m_nOrderID == 0 && customer.m_nCompanyID > 0 && customer.m_nCompanyID != m_nCompanyID)
+        ApplyCompany(customer.m_nCompanyID, false);
+    LoadHistory();
+}
+
+void CDlgOrder::OnNewCustomer(int companyId)
+{
+    m_nCustomerID = 0;
+    if (m_nOrderID == 0) {
+        ApplyCompany(companyId, true);
+        m_destination.SetValue({});
+        m_destinationDetail.SetValue({});
+    }
+    LoadHistory();
+}
+
+void CDlgOrder::LoadHistory()
+{
+    UpdateSideWindows();
+    if (m_nCustomerID > 0)
+        m_history.Load(m_nCustomerID, m_nCompanyID);
+    else
+        m_history.Clear();
+}
+
+void CDlgOrder::OnPastOrderPicked(const CObjOrder& order, PastOrderPick what)
+{
+    const bool whole = what == PastOrderPick::Whole;
+    if (whole || what == PastOrderPick::Start) {
+        m_start.SetValue(order.Start());
+        m_nRegionCode = order.RegionCode();
+        m_nStartLatitude = order.m_nColumn39;
+        m_nStartLongitude = order.m_nColumn40;
+    }
+    if (whole || what == PastOrderPick::Destination)
+        m_destination.SetValue(order.Destination());
+    if (whole || what == PastOrderPick::Remarks)
+        m_note.SetValue(order.Remarks());
+    if (whole || what == PastOrderPick::Fare) {
+        m_fare.SetValue(order.Fare());
+        m_fee.SetValue(order.Fee());
+    }
+}
+
+void CDlgOrder::OnPastOrderMenu(const CObjOrder& order, const QPoint& screenPoint)
+{
+    std::vector<PastOrderMenuItem> items =
+        PastOrderMenuItems(order, m_history.Mode(),
+                           {theApp.CompanyMayTakeOrders(), theApp.CompanyMayForceDispatch(), theApp.MayForceDispatch(),
+                            theApp.m_strCancelReason, Clock::Now()});
+    std::erase_if(items, [](const PastOrderMenuItem& item) { return !ReceptionRunsPastOrderCommand(item.command); });
+    if (const int command = ChoosePastOrderCommand(items, screenPoint, this))
+        RunPastOrderCommand(command, order);
+}
+
+void CDlgOrder::RunPastOrderCommand(int command, const CObjOrder& order)
+{
+    switch (command) {
+    case 162: m_stateCommands.Receive(order); break;
+    case 163: m_stateCommands.ForceDispatch(order); break;
+    case 164: m_stateCommands.Progress(order); break;
+    case 184: m_stateCommands.Wait(order); break;
+    case 179: m_stateCommands.Cancel(order, CDlgCancelState::kTypedReason); break;
+    case 256: m_stateCommands.Copy(order); break;
+    case 32965: Workspace::Current().OpenOrderCopy(order.m_nOrderID, order.CustomerId()); return;
+    case 32853: m_stateCommands.OtherCompanyDone(order); break;
+    case 32880: {
+        CDlgLogOrder log(order.m_nOrderID, this);
+        log.Run();
+        return;
+    }
+    default:
+        if (command >= 170 && command < 179)
+            m_stateCommands.Cancel(order, command - 170);
+        break;
+    }
+    m_history.Reload();
 }
 
 // Money

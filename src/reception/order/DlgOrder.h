@@ -2,9 +2,15 @@
 
 #include "controls/edits/ACEdit.h"
 #include "controls/workspace/Workspace.h"
+#include "customers/DlgCuComplants.h"
 #include "kit/forms/Dialog.h"
+#include "orders/OrderStateCommands.h"
+#include "reception/customer/CustomerSection.h"
+#include "reception/history/PastOrdersList.h"
 #include "reception/order/OrderQueries.h"
 #include "reception/order/PaymentSection.h"
+#include "riders/DlgRiderComplaints.h"
+#include "riders/DlgRiderInfo2.h"
 
 #include <QListWidget>
 #include <QTimer>
@@ -71,6 +77,7 @@ private:
     void OnWait();
     void OnInquiry();
     void OnCopy();
+    void OnReReceive();
     bool CheckBeforeSave();
     /// The order's id when it was stored; 0 after a refusal or a failure, which leaves the form as it was.
     int SaveOrder(std::optional<OrderState> state = std::nullopt);
@@ -79,6 +86,18 @@ private:
 
     // Loading
     void LoadOrderInfo(int orderId, bool asCopy);
+
+    // The customer's history
+    void LoadHistory();
+    void OnPastOrderPicked(const CObjOrder& order, PastOrderPick what);
+    void OnPastOrderMenu(const CObjOrder& order, const QPoint& screenPoint);
+    void RunPastOrderCommand(int command, const CObjOrder& order);
+
+    // The customer
+    void OnCustomerFound(const CObjCustomer& customer, UsualPlaceSide side, bool fromLookup);
+    void OnNewCustomer(int companyId);
+    void ToggleSideWindow(QPushButton& button, Dialog& window, bool show, const std::function<void()>& load);
+    void UpdateSideWindows();
 
     // Money
     void OnFareEdited();
@@ -120,14 +139,10 @@ private:
     std::optional<OrderToEdit> m_loaded;
 
     CACEdit m_company;
-    TextField m_caller;
     TextField m_introduction{{.readOnly = true}};
     TextField m_companyPhone{{.readOnly = true}};
 
-    // The customer's and the places' values that the order is stored with.
-    TextField m_phone;
-    TextField m_customerName;
-    RadioField m_customerKind{{"개인", "업소", "법인"}};
+    // The places' values that the order is stored with.
     TextField m_start;
     TextField m_startDetail;
     TextField m_destination;
@@ -158,6 +173,13 @@ private:
     Button m_inquiry{"문 의"};
     Button m_copy{"콜 복사"};
     Button m_close{"닫기(&C)"};
-    QWidget m_customerPane;
-    QWidget m_historyPane;
+    CustomerSection m_customer;
+    PastOrdersList m_history;
+    OrderStateCommands m_stateCommands;
+    CDlgRiderInfo2 m_card{this};
+    CDlgCuComplants m_cuComplaints{this};
+    CDlgRiderComplaints m_riderComplaints{this};
 };
+
+/// Whether the reception carries out a command of its history rows' menu; the others are left out of the menu.
+bool ReceptionRunsPastOrderCommand(int command);

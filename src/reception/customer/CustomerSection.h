@@ -1,0 +1,132 @@
+#pragma once
+
+#include "core/model/ObjCustomer.h"
+#include "kit/forms/Fields.h"
+#include "reception/customer/CustomerRules.h"
+
+#include <QListWidget>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class CAutoCustomer;
+class CAutoPost;
+
+/// The customer side of a reception: who is calling, his record, his registered numbers and his pay balance.
+///
+/// The owner tells it the company and the caller's number; it looks the customer up, shows him and says so with
+/// `CustomerFound` or `NewCustomer`. Where his usual place goes (start or destination) is the owner's business: the
+/// signal carries the side. Everything typed on it stays until `Reset`.
+class CustomerSection : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CustomerSection(QWidget* parent = nullptr);
+    ~CustomerSection() override;
+
+    /// Looks `phone` up for `companyId`. One hit is taken, several open the pick list, none starts a new customer.
+    /// Without a company, or for a call without a line (`lineCall` false), a number that is a company's main number
+    /// makes that company the reception's; failing that the company is the default one.
+    void Load(const QString& phone, int companyId, bool lineCall = false);
+    /// Looks the number up with the registered-number search, which also finds a customer by his other phones.
+    void LoadByCaller(const QString& phone, int companyId);
+    /// Loads the stored record; the company follows the customer.
+    void LoadById(int customerId);
+    /// Searches by what is typed in the phone edit (mode by its length) or, for `NamePrefix`, the name edit.
+    void Search(CustomerSearchMode mode);
+
+    /// Empties every field, the list of numbers and the pick list, and stops the blink.
+    void Reset();
+
+    /// The form's values; `m_nCustomerID` is 0 for a customer not stored yet. Includes a syllable still being
+    /// composed.
+    CObjCustomer Customer() const;
+    int CustomerId() const { return m_customer.m_nCustomerID; }
+    int CompanyId() const { return m_customer.m_nCompanyID; }
+    /// The caller's number as the top edit shows it.
+    QString CallerPhone() const;
+    void SetCallerPhone(const QString& phone);
+    /// Where the usual place goes for the kind chosen now.
+    UsualPlaceSide PlaceSide() const;
+    bool Blinking() const { return m_customer.m_nCash >= kBlinkingBalance; }
+
+    /// The company the reception takes the order for, as its company box or line gives it; lookups search its
+    /// customers.
+    void SetCompanyId(int companyId) { m_customer.m_nCompanyID = companyId; }
+    /// The order save stores the customer itself; this takes the id it got back.
+    void SetCustomerId(int customerId);
+
+    /// What the order side knows of the customer: the region code, the call option and the start position, which the
+    /// button "고객정보저장" saves with him. Without it the stored values stay.
+    void SetSaveContext(std::function<void(CObjCustomer&)> complete) { m_completeForSave = std::move(complete); }
+    /// Saves the form's customer ("고객정보저장"). False, with the message shown, when it was not stored.
+    bool SaveCustomer();
+    /// Registers the caller's number as another of the customer's phones.
+    void AddPhone();
+    void DeletePhone();
+    /// Adjusts the pay balance ("주노페이 사용"); needs the pay right.
+    void UsePay();
+    /// The customer's pay movements ("고객 입출금 내역").
+    void ShowCashHistory();
+
+    // The widgets the owner lays out or moves the focus through.
+    TextField& NameEdit() { return m_name; }
+    TextField& DongEdit() { return m_dong; }
+    TextField& AddressEdit() { return m_address; }
+    TextField& PhoneEdit() { return m_phone; }
+    TextField& CallerEdit() { return m_caller; }
+    QListWidget& PhoneList() { return m_phones; }
+
+signals:
+    /// A stored customer is on the form now, by a lookup (`fromLookup`) or by his record. His usual place
+    /// (`m_strAddrDetail`) goes to `side`: a lookup puts a business's into the start, with his region code and base
+    /// point, and anyone else's into the destination, emptying the destination detail; the record load changes
+    /// neither place. His company is `m_nCompanyID` (see also `CompanyChanged`).
+    void CustomerFound(const CObjCustomer& customer, UsualPlaceSide side, bool fromLookup);
+    /// Nobody matched: the form holds a new customer of `companyId`; the owner applies the company's defaults and
+    /// empties the destination and its detail.
+    void NewCustomer(int companyId);
+    /// The reception's company changed (by the customer's record or by the company's phone number).
+    void CompanyChanged(int companyId);
+    /// The pay balance moved across the blinking mark.
+    void BlinkChanged(bool blinking);
+
+private:
+    void Take(const CObjCustomer& customer);
+    void StartNewCustomer(CustomerSearchMode mode, const QString& key, bool lineCall);
+    void ShowOnForm(const CObjCustomer& customer);
+    void SetCompany(int companyId);
+    void ShowCounts();
+    void LoadPhones();
+    void OnKindChanged();
+    void ShowPostCodes();
+    void UpdateButtons();
+    bool OfferPicks(int rows, QWidget& under);
+
+    CObjCustomer m_customer; ///< what the last load brought, for the values the form does not show
+    TextField m_caller;
+    TextField m_name;
+    TextField m_phone;
+    RadioField m_kind;
+    QCheckBox m_smsRefused;
+    TextField m_dong;
+    TextField m_usualPlace;
+    QLabel m_usualPlaceLabel;
+    TextField m_sketch;
+    TextField m_address;
+    MemoField m_memo;
+    TextField m_groupName;
+    QLabel m_useCount;
+    QLabel m_cancelCount;
+    QLabel m_cash;
+    QListWidget m_phones;
+    QPushButton m_save{"고객정보저장"};
+    QPushButton m_addPhone{"등록"};
+    QPushButton m_deletePhone{"삭제"};
+    QPushButton m_usePay{"주노페이 사용"};
+    QPushButton m_cashHistory{"고객 입출금 내역"};
+    std::unique_ptr<CAutoCustomer> m_popup;
+    std::unique_ptr<CAutoPost> m_postPopup;
+    std::function<void(CObjCustomer&)> m_completeForSave;
+};

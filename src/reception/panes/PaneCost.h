@@ -1,0 +1,43 @@
+#pragma once
+
+#include "kit/lists/ReportList.h"
+
+#include <QPushButton>
+#include <QTabBar>
+#include <QWidget>
+
+/// The fare of one named place for one company.
+struct PlaceFare
+{
+    int id = 0;
+    int companyId = 0;
+    QString place;
+    int fare = 0;
+};
+
+/// The fare-by-place pane: the fares of the in-group's companies by place name, filtered by the name's initial
+/// consonant so that a fare can be quoted while the caller waits. Adding and editing a fare are the fare screen's,
+/// the Excel list the frame's: the pane asks for them with its signals.
+class CPaneCost : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CPaneCost(QWidget* parent = nullptr);
+
+    /// Reloads with the names of the tab: 0 "@" all, 1-14 ㄱ-ㅎ, 15 "A" the rest.
+    void LoadCosts(int tab);
+    int CurrentTab() const { return m_tabs.currentIndex(); }
+    void SetCurrentTab(int tab) { m_tabs.setCurrentIndex(tab); }
+    ReportList& List() { return m_list; }
+
+signals:
+    void EditFareRequested(int fareId);
+    /// The list as "요금표".
+    void ExcelRequested(ReportList& list);
+
+private:
+    QPushButton m_add{"추가"};
+    QPushButton m_excel{"엑셀"};
+    QTabBar m_tabs;
+    ReportList m_list;
+};
