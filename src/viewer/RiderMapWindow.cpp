@@ -38,7 +38,12 @@ RiderMapWindow::RiderMapWindow(int companyId) : m_nCompanyID(companyId)
 
 void RiderMapWindow::Refresh()
 {
+    // Without the database every tick would open its messages over the last ones, hour after hour.
+    if (m_refreshing)
+        return;
+    m_refreshing = true;
     const std::vector<ViewerRider> riders = LoadViewerRiders(m_nCompanyID);
+    m_refreshing = false;
     // Our own page clears its markers; a map server's page without that function keeps adding to them.
     m_map.ExecScript("ClearRiders");
     for (int index = 0; index < static_cast<int>(riders.size()); ++index) {

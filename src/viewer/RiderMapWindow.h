@@ -24,7 +24,8 @@ public:
     explicit RiderMapWindow(int companyId);
 
     CHtmlMapView& Map() { return m_map; }
-    /// Puts the riders where their terminals last reported them.
+    /// Puts the riders where their terminals last reported them. A refresh that comes while one is still at work (its
+    /// database message open) is left out.
     void Refresh();
 
 private:
@@ -32,4 +33,5 @@ private:
     CHtmlMapView m_map;
     QTimer m_refresh;
     bool m_centred = false;
+    bool m_refreshing = false;
 };

@@ -58,6 +58,11 @@ TEST(DistanceFare, ABandWithoutAStepAndANightThatNeverBeginsAddNothing)
     tariff.firstStep = tariff.secondStep = 0;
     tariff.nightFromHour = tariff.nightUntilHour = 23;
     EXPECT_EQ(FareByDistance(tariff, 14000, {23, 30}), 15000);
+
+    // A distance no trip has, with a metre's step: no fare, rather than one that has wrapped.
+    tariff.secondStep = 1;
+    EXPECT_EQ(FareByDistance(tariff, 1'000'000, {12, 0}), 15000 + 990'000 * 1500);
+    EXPECT_EQ(FareByDistance(tariff, INT_MAX, {12, 0}), std::nullopt);
 }
 
 using DistanceTariffs = OfficeTest;

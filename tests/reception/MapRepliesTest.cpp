@@ -40,6 +40,13 @@ TEST(MapReplies, AnAddressGivesItsLotNumberAndItsNamedRoadAddress)
     EXPECT_EQ(hits[0].Latitude(), 37566501);
     EXPECT_EQ(hits[0].PlaceText(), "서울 중구 태평로1가 31");
     EXPECT_EQ(hits[1].PlaceText(), "태평로1가)서울특별시청");
+
+    // A reply's number that no position can hold is no position.
+    const auto far = ParseAddressReply(R"({"meta":{},"documents":[{"address":{"address_name":"a",)"
+                                       R"("region_3depth_name":"b","x":"9999","y":"-3000"}}]})");
+    ASSERT_EQ(far.size(), 1u);
+    EXPECT_EQ(far[0].Longitude(), 0);
+    EXPECT_EQ(far[0].Latitude(), 0);
 }
 
 TEST(MapReplies, AKeywordGivesEachPlaceWithTheThirdWordOfItsAddress)
@@ -93,8 +100,16 @@ TEST(MapReplies, SurviveMangledReplies)
             }
         }
         // A hit needs an address key, so there can never be more hits than keys.
-        EXPECT_LE(ParseAddressReply(text).size(), size_t(text.count("address_name")));
-        EXPECT_LE(ParseKeywordReply(text).size(), size_t(text.count("\"address_name\"")));
+        const auto addresses = ParseAddressReply(text);
+        const auto places = ParseKeywordReply(text);
+        EXPECT_LE(addresses.size(), size_t(text.count("address_name")));
+        EXPECT_LE(places.size(), size_t(text.count("\"address_name\"")));
+        // What a hit's numbers become is the undefined-behaviour sanitizer's to watch.
+        for (const auto& hits : {addresses, places})
+            for (const PlaceHit& hit : hits) {
+                (void)hit.Latitude();
+                (void)hit.Longitude();
+            }
         ParseRouteDistance(text);
     }
 }

@@ -47,6 +47,24 @@ TEST(RidersNear, ListsAroundACentreAndMarksOnlyThoseWithin500Km)
     EXPECT_EQ(DispatchRefusal(poor), "");
 }
 
+TEST(BasePoint, ReadsThePagesPositionAsAWholeNumberAndAnythingElseAsNone)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"37566535", 37566535},
+        {"  126977969.9xyz", 126977969},
+        {"-1.7", -1},
+        {"", 0},
+        {"abc", 0},
+        {"1e20", 0},
+        {"-1e20", 0},
+        {"nan", 0},
+        {"inf", 0},
+        {"2147483647", 2147483647},
+    };
+    for (const auto& [text, position] : cases)
+        EXPECT_EQ(PagePosition(text), position) << text;
+}
+
 TEST(OrderMap, OpensAroundTheStartOrTheGroupsOwnPlace)
 {
     const struct

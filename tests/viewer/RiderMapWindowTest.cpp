@@ -48,3 +48,17 @@ TEST_F(ViewerScreens, ShowsTheCompanysWorkingRidersAndFollowsThem)
     window.Refresh();
     EXPECT_EQ(names(), "102-" + Text("SELECT RName FROM tbRider WHERE RiderID = 2"));
 }
+
+TEST_F(ViewerScreens, ADatabaseMessageIsNotPiledUpByTheNextRefresh)
+{
+    RiderMapWindow window(1);
+    Sql("ALTER FUNCTION bp_SearchRiderPosition(integer) RENAME TO bp_searchriderposition_away");
+    window.Refresh();
+    const size_t once = TakeBoxes().size();
+    ASSERT_GE(once, 1u);
+
+    // As the refresh timer would while the message is open.
+    DuringNextBox([&] { window.Refresh(); });
+    window.Refresh();
+    EXPECT_EQ(TakeBoxes().size(), once);
+}

@@ -12,8 +12,12 @@ public:
 
     void OpenPage(const QUrl& address) { Load(address); }
     /// Calls a function of the page; arguments travel as data, so a rider's name is never read as script. Does
-    /// nothing before the page has loaded.
-    void ExecScript(const QString& function, const QVariantList& arguments = {}) { CallScript(function, arguments); }
+    /// nothing before the page has loaded, nor without a function.
+    void ExecScript(const QString& function, const QVariantList& arguments = {})
+    {
+        if (!function.isEmpty())
+            CallScript(function, arguments);
+    }
 
 signals:
     /// After every page that has loaded, or failed to.

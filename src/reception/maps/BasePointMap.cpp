@@ -3,6 +3,7 @@
 #include "controls/map/MapPages.h"
 #include "kit/Theme.h"
 #include "platform/Format.h"
+#include "reception/maps/MapReplies.h"
 
 #include <cstdlib>
 
@@ -11,6 +12,11 @@ namespace {
 constexpr std::chrono::milliseconds kRiderDelay(2500);
 
 } // namespace
+
+int PagePosition(const QString& text)
+{
+    return TruncatedPosition(std::strtod(text.toLatin1().constData(), nullptr));
+}
 
 BasePointMap::BasePointMap(QWidget& reception, std::function<int()> orderState)
     : m_dlgExplorer(std::move(orderState), &reception), m_reception(reception)
@@ -136,10 +142,7 @@ void BasePointMap::ReadPointFromPage()
     if (!latitude || !longitude)
         return;
     // A text that is no number gives 0, which leaves the reception without a base point.
-    const auto value = [](const QString& text) {
-        return static_cast<int>(std::strtod(text.toLatin1().constData(), nullptr));
-    };
-    SetStart(value(*latitude), value(*longitude));
+    SetStart(PagePosition(*latitude), PagePosition(*longitude));
     SetBasePoint(m_nStartLat, m_nStartLng);
     emit StartTaken(m_nStartLat, m_nStartLng);
 }

@@ -6,6 +6,10 @@
 #include <QPushButton>
 #include <QTimer>
 
+/// A position that the page shows as text, in millionths of a degree: the number at its start, truncated; 0 for a text
+/// that is no number or one beyond what a position can hold.
+int PagePosition(const QString& text);
+
 /// The reception's base point (거점): its label, the buttons "거점 수정" and "지도 보기", and the map window beside the
 /// reception that is centred on it. The reception places the three widgets and calls `RefreshBasePoint` after every
 /// change of the point.

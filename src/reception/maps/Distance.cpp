@@ -4,15 +4,16 @@
 #include "core/document/DriverDoc.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
 /// The steps begun: a part of a step counts as a whole one. Nothing for a band without a step length.
-int StepsBegun(int metres, int step)
+double StepsBegun(double metres, int step)
 {
     if (step == 0)
         return 0;
-    return static_cast<int>(std::ceil(static_cast<float>(static_cast<double>(metres) / step)));
+    return std::ceil(static_cast<float>(metres / step));
 }
 
 /// Hours before seven belong to the night that began the day before.
@@ -28,17 +29,20 @@ std::optional<int> FareByDistance(const DISTANCE_COST& tariff, int metres, QTime
     if (metres <= 0)
         return std::nullopt;
     const DISTANCE_COST& t = tariff;
-    int fare = t.baseFare;
+    // Reckoned wide: a distance that no trip has (a garbled reply) gives no fare rather than one that has wrapped.
+    double fare = t.baseFare;
     if (metres <= t.firstBandEnd)
-        fare += StepsBegun(metres - t.baseDistance, t.firstStep) * t.firstPrice;
+        fare += StepsBegun(double(metres) - t.baseDistance, t.firstStep) * t.firstPrice;
     else
-        fare += StepsBegun(t.firstBandEnd - t.baseDistance, t.firstStep) * t.firstPrice +
-                StepsBegun(metres - t.firstBandEnd, t.secondStep) * t.secondPrice;
+        fare += StepsBegun(double(t.firstBandEnd) - t.baseDistance, t.firstStep) * t.firstPrice +
+                StepsBegun(double(metres) - t.firstBandEnd, t.secondStep) * t.secondPrice;
 
     const int hour = NightHour(at.hour());
     if (NightHour(t.nightFromHour) <= hour && hour < NightHour(t.nightUntilHour))
         fare += t.nightSurcharge;
-    return fare;
+    if (!(fare >= std::numeric_limits<int>::min() && fare <= std::numeric_limits<int>::max()))
+        return std::nullopt;
+    return static_cast<int>(fare);
 }
 
 std::optional<DISTANCE_COST> TariffForCompany(int companyId)

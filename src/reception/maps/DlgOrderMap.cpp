@@ -34,6 +34,7 @@ CDlgOrderMap::CDlgOrderMap(int startLatitude, int startLongitude, QWidget* paren
     SetBody(
         Column{Row{new Button("출발지", [this] { OnRoute(); }), Stretch},
                Row{m_map, Column{Row{m_search, new Button("검색", [this] { SearchRiders(); })}, m_riders,
+                                 Row{m_riderSms, m_customerSms, Stretch},
                                  Row{new Button("기사 개별 배차", [this] { OnDispatch(); }), RejectButton("닫기")}}}});
     SetBackground(Theme::kDialogBackground);
     resize(1000, 640);

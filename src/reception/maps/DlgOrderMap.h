@@ -30,6 +30,8 @@ private:
     CHtmlMapView m_map;
     ReportList m_riders;
     TextField m_search;
+    CheckField m_riderSms{"기사 문자전송", true};
+    CheckField m_customerSms{"고객 문자전송", true};
 };
 
 /// The page that an order map opens: around the start, or, without one, the company's group's own place.
