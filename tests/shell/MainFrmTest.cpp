@@ -1,16 +1,25 @@
 #include "shell/MainFrm.h"
 
+#include "board/rider/DlgROrder2.h"
+#include "companies/fares/DlgCostList.h"
 #include "controls/workspace/View.h"
 #include "core/Formatters.h"
 #include "core/document/DriverDoc.h"
+#include "messaging/DlgSms.h"
 #include "platform/Format.h"
+#include "platform/Profile.h"
+#include "reception/order/DlgOrder.h"
+#include "reception/telephony/DlgCallList.h"
+#include "riders/DlgStopRider2.h"
 #include "shell/CommandIds.h"
 #include "shell/Driver.h"
 #include "shell/logs/DlgLogExcell.h"
 #include "shell/signin/SignInQueries.h"
 #include "support/Office.h"
+#include "support/Peers.h"
 #include "support/Screens.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
 
 namespace {
@@ -210,6 +219,88 @@ TEST_F(MainFrame, AdministratorOpensTheExportLog)
     });
     EXPECT_TRUE(Frame().Router().Run(FrameCommand::ExcelLog));
     EXPECT_TRUE(opened);
+}
+
+namespace {
+
+/// Whether one of the window's edits shows the number, however it is written.
+bool ShowsNumber(QWidget& window, const QString& number)
+{
+    const auto edits = window.findChildren<QLineEdit*>();
+    return std::ranges::any_of(edits, [&](const QLineEdit* edit) { return DigitsOnly(edit->text()) == number; });
+}
+
+} // namespace
+
+TEST_F(MainFrame, ACallerIdNumberOpensAReceptionForTheCallerAndARidersNumberHisWindow)
+{
+    StandInBox box;
+    Profile::Write("SETTING", "CIDKIND", 0);
+    Profile::Write("SETTING", "PORT1", 1);
+    Open();
+
+    box.Send({"Number: 01060000001\r\n"});
+    ASSERT_TRUE(WaitUntil([this] { return Frame().Receptions().IsBusy(0); }));
+    CDlgOrder& reception = *Frame().Receptions().Window(0);
+    EXPECT_TRUE(reception.isVisible());
+    EXPECT_TRUE(ShowsNumber(reception, "01060000001"));
+
+    box.Send({"Number: 01055510001\r\n"});
+    ASSERT_TRUE(WaitUntil([this] { return Frame().RiderWindow(0) != nullptr; }));
+    EXPECT_EQ(Frame().RiderWindow(0)->RiderId(), 1);
+    EXPECT_FALSE(Frame().Receptions().IsBusy(1)) << "a rider's call opens no reception";
+    EXPECT_EQ(Text("SELECT CallerName FROM tbCallList WHERE CallID = (SELECT max(CallID) FROM tbCallList)"),
+              Frame().RiderWindow(0)->RiderName())
+        << "the call is listed under the rider";
+
+    Frame().RiderWindow(0)->close();
+    ASSERT_TRUE(WaitUntil([this] { return Frame().RiderWindow(0) == nullptr; })) << "closing frees the slot";
+}
+
+TEST_F(MainFrame, EachWiredCommandRunsItsScreen)
+{
+    Open();
+    CommandRouter& router = Frame().Router();
+
+    EXPECT_TRUE(router.Run(FrameCommand::NewOrder));
+    ASSERT_TRUE(Frame().Receptions().IsBusy(0));
+    EXPECT_TRUE(Frame().Receptions().Window(0)->isVisible()) << "an empty reception";
+
+    for (const CommandId toggle : {FrameCommand::FareList, FrameCommand::FareListToggle}) {
+        EXPECT_TRUE(router.Run(toggle));
+        EXPECT_TRUE(Frame().FareList().isVisible()) << toggle;
+        EXPECT_EQ(router.IsChecked(FrameCommand::FareSettings), true) << "one window, one state";
+        EXPECT_TRUE(router.Run(FrameCommand::FareSettings));
+        EXPECT_FALSE(Frame().FareList().isVisible()) << toggle;
+    }
+    for (const CommandId toggle : {FrameCommand::CallList, FrameCommand::CallListToggle}) {
+        EXPECT_TRUE(router.Run(toggle));
+        EXPECT_TRUE(Frame().DeskPhone().CallList().isVisible()) << toggle;
+        EXPECT_TRUE(router.Run(toggle));
+        EXPECT_FALSE(Frame().DeskPhone().CallList().isVisible()) << toggle;
+    }
+    for (const auto& [command, pane] :
+         {std::pair{FrameCommand::AllCallsPane, Pane::AllCalls}, std::pair{FrameCommand::NoticesRibbon, Pane::Notices},
+          std::pair{FrameCommand::RidersPane, Pane::Riders}}) {
+        EXPECT_TRUE(router.Run(command)) << command;
+        EXPECT_TRUE(Frame().Panes().IsOpen(pane)) << command;
+    }
+
+    QString reply;
+    OnNextDialog<CDlgSms>([&](CDlgSms& dialog) {
+        reply = dialog.m_strReply;
+        dialog.reject();
+    });
+    EXPECT_TRUE(router.Run(FrameCommand::SendSms));
+    EXPECT_EQ(reply, theApp.m_strCompanyTel);
+
+    bool restrictions = false;
+    OnNextDialog<CDlgStopRider2>([&](CDlgStopRider2& dialog) {
+        restrictions = true;
+        dialog.reject();
+    });
+    EXPECT_TRUE(router.Run(FrameCommand::BadRiders));
+    EXPECT_TRUE(restrictions);
 }
 
 namespace {
