@@ -1,6 +1,7 @@
 #include "board/ViewMain.h"
 
 #include "board/DlgInfoEditByTr.h"
+#include "board/rider/DlgReceivedOrder2.h"
 #include "controls/excel/ExportGate.h"
 #include "controls/grid/PanePropertyGrid.h"
 #include "controls/workspace/CommonCommands.h"
@@ -11,6 +12,7 @@
 #include "kit/forms/Layout.h"
 #include "kit/lists/ReportHeaderMenu.h"
 #include "platform/Clock.h"
+#include "platform/Format.h"
 
 #include <QShortcut>
 
@@ -140,8 +142,11 @@ std::vector<RibbonGroup> CViewMain::RibbonGroups()
 
 CViewMain::CViewMain(RibbonTab& tab, QWidget* parent)
     : m_tab(tab),
-      m_stateCommands(
-          {.refreshRow = [this](int orderId) { UpdateOrderRow(false, orderId); }, .riderSms = RiderSmsKey()})
+      m_rowActions(DeskRowActions()),
+      m_stateCommands({.refreshRow = [this](int orderId) { UpdateOrderRow(false, orderId); },
+                       .customerSms = SendCustomerSms,
+                       .riderSms = RiderSmsKey(),
+                       .riderCharge = ChargeOrderRider})
 {
     setParent(parent);
     setAutoFillBackground(true);
@@ -184,7 +189,10 @@ void CViewMain::DeclareCommands()
             return m_filter.flags[static_cast<size_t>(i)];
         });
     }
-    m_commands.Rules(TakenOrders).CheckedWhen([this] { return m_filter.Flag(BoardFlag::Taken); });
+    m_takenPause.setSingleShot(true);
+    m_commands.On(TakenOrders, [this] { OnTakenOrders(); })
+        .EnabledWhen([this] { return !m_takenPause.isActive(); })
+        .CheckedWhen([this] { return m_filter.Flag(BoardFlag::Taken); });
     for (const auto [id, flag] : {std::pair{Pickup, BoardFlag::Pickup}, std::pair{Consign, BoardFlag::Consign}})
         m_commands
             .On(id,
@@ -220,9 +228,17 @@ void CViewMain::DeclareCommands()
     m_rowCommands.On(OrderMenu::RiderSms, [this] { m_rowActions.RiderSms(SelectedOrders()); }).EnabledWhen([this] {
         return m_rowActions.CanSendSms();
     });
-    m_rowCommands.Rules(OrderMenu::RiderCharge).EnabledWhen([] {
-        return theApp.MayChargeRiders() && theApp.m_nOrgLevel == OrgLevel::Company;
+    m_rowCommands.On(OrderMenu::CustomerSms, [this] {
+        if (const OrderPtr order = RememberedOrder())
+            SendCustomerSms(*order);
     });
+    m_rowCommands
+        .On(OrderMenu::RiderCharge,
+            [this] {
+                if (const OrderPtr order = RememberedOrder())
+                    ChargeOrderRider(*order);
+            })
+        .EnabledWhen([] { return theApp.MayChargeRiders() && theApp.m_nOrgLevel == OrgLevel::Company; });
 }
 
 void CViewMain::DeclareKeys()
@@ -268,6 +284,18 @@ std::function<void(const CObjOrder&)> CViewMain::RiderSmsKey()
     if (!m_rowActions.CanSendSms())
         return nullptr;
     return [this](const CObjOrder&) { m_rowActions.RiderSms(SelectedOrders()); };
+}
+
+void CViewMain::OnTakenOrders()
+{
+    m_filter.SetFlag(BoardFlag::Taken, !m_filter.Flag(BoardFlag::Taken));
+    RebuildRows();
+    m_takenPause.start(std::chrono::seconds(3));
+    if (theApp.CallBranchId() != 0)
+        return;
+    theApp.SaveSearchLog(
+        Format("받은오더조회 - %d, %d, %d", theApp.m_nCenterID, theApp.m_nCompanyID, theApp.CallBranchId()));
+    CDlgReceivedOrder2(&Workspace::Current().Window()).Run();
 }
 
 std::vector<OrderPtr> CViewMain::SelectedOrders() const

@@ -267,7 +267,7 @@ TEST_F(RiderWindowScreens, ItemsFollowTheStateOfTheOrderClicked)
 {
     CDlgROrder2& window = OpenWindow();
     ReportList& orders = Orders(window);
-    // 대기: 예약 and 접수 enabled; 배차: 진행 and 신규복사+벌금 but not 강제 배차. SMS and 타사 이동 never here.
+    // 대기: 예약 and 접수 enabled; 배차: 진행 and 신규복사+벌금 but not 강제 배차. The SMS always, 타사 이동 never.
     const struct
     {
         int order;
@@ -277,7 +277,7 @@ TEST_F(RiderWindowScreens, ItemsFollowTheStateOfTheOrderClicked)
         {Sample::kWaitingOrder, "예약 상태", true},       {Sample::kWaitingOrder, "접수 상태", true},
         {Sample::kWaitingOrder, "진행 상태", false},      {Sample::kDispatchedOrder, "진행 상태", true},
         {Sample::kDispatchedOrder, "강제 배차", false},   {Sample::kDispatchedOrder, "신규복사+벌금", true},
-        {Sample::kReceivedOrder, "신규복사+벌금", false}, {Sample::kReceivedOrder, "고객문자", false},
+        {Sample::kReceivedOrder, "신규복사+벌금", false}, {Sample::kReceivedOrder, "고객문자", true},
         {Sample::kReceivedOrder, "타사 이동", false},     {Sample::kReceivedOrder, "대기 상태", true},
     };
     for (const auto& [orderId, item, enabled] : cases) {

@@ -1,5 +1,7 @@
 #include "shell/MainFrm.h"
 
+#include "board/RecordRefreshList.h"
+#include "board/ViewMain.h"
 #include "board/rider/DlgROrder2.h"
 #include "companies/fares/DlgCostList.h"
 #include "controls/workspace/View.h"
@@ -16,6 +18,7 @@
 #include "shell/logs/DlgLogExcell.h"
 #include "shell/signin/SignInQueries.h"
 #include "support/Office.h"
+#include "support/Operator.h"
 #include "support/Peers.h"
 #include "support/Screens.h"
 
@@ -255,6 +258,34 @@ TEST_F(MainFrame, ACallerIdNumberOpensAReceptionForTheCallerAndARidersNumberHisW
 
     Frame().RiderWindow(0)->close();
     ASSERT_TRUE(WaitUntil([this] { return Frame().RiderWindow(0) == nullptr; })) << "closing frees the slot";
+}
+
+TEST_F(MainFrame, AnOrderSavedInAReceptionReachesTheBoardAfterThePoll)
+{
+    Open();
+    Frame().ShowView(ViewId::Board);
+    auto* board = qobject_cast<CViewMain*>(Frame().ActiveView());
+    ASSERT_NE(board, nullptr);
+    const auto onBoard = [board](int orderId) {
+        const auto rows = board->List().Records<CRecordRefreshList>();
+        return std::ranges::any_of(rows, [orderId](const auto& row) { return row->OrderId() == orderId; });
+    };
+
+    Frame().OnIncomingCall({.caller = "010 7777 0000"});
+    ASSERT_TRUE(Frame().Receptions().IsBusy(0));
+    CDlgOrder& reception = *Frame().Receptions().Window(0);
+    EXPECT_EQ(reception.windowTitle(), "신규 접수 - 신규 고객 입니다.");
+    ShowActive(reception);
+    Type(*reception.findChild<QLineEdit*>("customerName"), "한밤손님");
+    Type(*reception.findChild<QLineEdit*>("start"), "전주역");
+    Type(*reception.findChild<QLineEdit*>("destination"), "효자동");
+    const int before = Number("SELECT coalesce(max(OrderID), 0) FROM tbOrder");
+    Press(Qt::Key_F5);
+    (void)TakeBoxes(); // the warning about an order without a position, answered yes
+    const int order = Number("SELECT coalesce(max(OrderID), 0) FROM tbOrder");
+    ASSERT_GT(order, before);
+    EXPECT_FALSE(Frame().Receptions().IsBusy(0)) << "the saved reception frees its slot";
+    EXPECT_TRUE(WaitUntil([&] { return onBoard(order); }, std::chrono::seconds(5)));
 }
 
 TEST_F(MainFrame, EachWiredCommandRunsItsScreen)
