@@ -260,7 +260,7 @@ TEST_F(MainFrame, ACallerIdNumberOpensAReceptionForTheCallerAndARidersNumberHisW
     ASSERT_TRUE(WaitUntil([this] { return Frame().RiderWindow(0) == nullptr; })) << "closing frees the slot";
 }
 
-TEST_F(MainFrame, AnOrderSavedInAReceptionReachesTheBoardAfterThePoll)
+TEST_F(MainFrameScreens, AnOrderSavedInAReceptionReachesTheBoardAfterThePoll)
 {
     Open();
     Frame().ShowView(ViewId::Board);
@@ -279,6 +279,7 @@ TEST_F(MainFrame, AnOrderSavedInAReceptionReachesTheBoardAfterThePoll)
     Type(*reception.findChild<QLineEdit*>("customerName"), "한밤손님");
     Type(*reception.findChild<QLineEdit*>("start"), "전주역");
     Type(*reception.findChild<QLineEdit*>("destination"), "효자동");
+    Inspect(reception, "desk-reception-call");
     const int before = Number("SELECT coalesce(max(OrderID), 0) FROM tbOrder");
     Press(Qt::Key_F5);
     (void)TakeBoxes(); // the warning about an order without a position, answered yes
@@ -286,6 +287,8 @@ TEST_F(MainFrame, AnOrderSavedInAReceptionReachesTheBoardAfterThePoll)
     ASSERT_GT(order, before);
     EXPECT_FALSE(Frame().Receptions().IsBusy(0)) << "the saved reception frees its slot";
     EXPECT_TRUE(WaitUntil([&] { return onBoard(order); }, std::chrono::seconds(5)));
+    Frame().resize(1366, 768);
+    Inspect(Frame(), "desk-board-after-save");
 }
 
 TEST_F(MainFrame, EachWiredCommandRunsItsScreen)
