@@ -291,6 +291,21 @@ TEST_F(MainFrameScreens, AnOrderSavedInAReceptionReachesTheBoardAfterThePoll)
     Inspect(Frame(), "desk-board-after-save");
 }
 
+TEST_F(MainFrame, ACallerWithAnAppOrderGetsItForEditing)
+{
+    Sql("UPDATE tbOrder SET FromApp = 1, Phone = '010-7000-0001' WHERE OrderID = ?", Sample::kReceivedOrder);
+    Open();
+    Frame().OnIncomingCall({.caller = "01070000001"});
+    ASSERT_TRUE(Frame().Receptions().IsBusy(0));
+    CDlgOrder& reception = *Frame().Receptions().Window(0);
+    EXPECT_EQ(reception.OrderId(), Sample::kReceivedOrder);
+    EXPECT_EQ(reception.windowTitle(), "앱 접수 - 앱 접수 고객 입니다.");
+
+    Frame().OnIncomingCall({.caller = "01070000002"});
+    ASSERT_TRUE(Frame().Receptions().IsBusy(1));
+    EXPECT_EQ(Frame().Receptions().Window(1)->OrderId(), 0) << "another caller has none";
+}
+
 TEST_F(MainFrame, EachWiredCommandRunsItsScreen)
 {
     Open();

@@ -5,13 +5,16 @@
 #include "companies/money/PopMoney.h"
 #include "core/App.h"
 #include "core/document/DriverDoc.h"
+#include "platform/Desktop.h"
 #include "reception/order/DlgOrder.h"
 #include "reception/telephony/CallListQueries.h"
 #include "shell/MainFrm.h"
+#include "shell/frame/FrameQueries.h"
 
 namespace {
 
 const QString kNewCustomerCaption = "신규 접수 - 신규 고객 입니다.";
+const QString kAppOrderCaption = "앱 접수 - 앱 접수 고객 입니다.";
 
 } // namespace
 
@@ -49,6 +52,15 @@ void CMainFrame::OnIncomingCall(const IncomingCall& call)
     CDlgOrder* window = m_receptions.Take();
     if (!window)
         return;
+    // An order that the caller made in the customer app opens for editing, when this desk sees it.
+    if (const int appOrderId = caller.phone.isEmpty() ? 0 : FindAppOrder(caller.phone); appOrderId > 0) {
+        if (const OrderPtr order = theApp.Doc().FindOrder(appOrderId)) {
+            window->OpenEdit(appOrderId, order->CustomerId(), order->m_nCompanyID);
+            window->setWindowTitle(kAppOrderCaption);
+            Desktop::PlaySound("app_alarm2.wav");
+            return;
+        }
+    }
     window->OpenFor(call);
     if (caller.customerId <= 0 && !caller.phone.isEmpty())
         window->setWindowTitle(kNewCustomerCaption);
