@@ -1,6 +1,7 @@
 #include "shell/MainFrm.h"
 
 #include "board/rider/DlgAllCall.h"
+#include "companies/cards/DlgCardPayment.h"
 #include "companies/fares/DlgCostList.h"
 #include "controls/workspace/View.h"
 #include "core/App.h"
@@ -62,6 +63,10 @@ CMainFrame::CMainFrame(const CommandTarget& applicationCommands, const std::map<
     DeclareCommands();
     CreateRibbon();
     SetStatusBar(new CMainStatusBar(theApp.m_strCompanyName, theApp.m_strUserID));
+    // A reception's 카드결제 charges through the card window.
+    CDlgOrder::SetCardPaymentDialog([this](int companyId, int customerId, int orderId, int amount) {
+        return CDlgCardPayment(companyId, customerId, orderId, amount, this).Run();
+    });
     connect(&m_wndPropertyGrid, &CPanePropertyGrid::NewRequested, this, [this](int ownerViewId) {
         if (m_pActiveView && ownerViewId == m_nViewId)
             m_pActiveView->FillPropertyGrid();
@@ -93,6 +98,7 @@ CMainFrame::CMainFrame(const CommandTarget& applicationCommands, const std::map<
 
 CMainFrame::~CMainFrame()
 {
+    CDlgOrder::SetCardPaymentDialog({});
     m_pThreadSend.reset();
     Logout();
     m_router.SetChain({});

@@ -97,6 +97,8 @@ void CMainFrame::DeclareCommands()
     const auto callList = [this]() -> QWidget& { return m_telephone.CallList(); };
     showOrHide(C::CallList, callList, [] { return theApp.MayViewCallList(); });
     showOrHide(C::CallListToggle, callList, [] { return theApp.MayViewCallList(); });
+    // The menu item shows the pane of that name checked, which has no window and stays closed.
+    m_commands.Rules(C::CallList).CheckedWhen([this] { return m_paneManager.IsOpen(Pane::CallList); });
     const auto fareList = [this]() -> QWidget& { return *m_fareList; };
     showOrHide(C::FareList, fareList, {});
     showOrHide(C::FareListToggle, fareList, {});
