@@ -314,6 +314,9 @@ TEST_F(MainFrame, EachWiredCommandRunsItsScreen)
     EXPECT_TRUE(router.Run(FrameCommand::NewOrder));
     ASSERT_TRUE(Frame().Receptions().IsBusy(0));
     EXPECT_TRUE(Frame().Receptions().Window(0)->isVisible()) << "an empty reception";
+    EXPECT_TRUE(router.Run(FrameCommand::TestCall));
+    ASSERT_TRUE(Frame().Receptions().IsBusy(1));
+    EXPECT_TRUE(ShowsNumber(*Frame().Receptions().Window(1), "01000000000")) << "the test call, as from line 1";
 
     for (const CommandId toggle : {FrameCommand::FareList, FrameCommand::FareListToggle}) {
         EXPECT_TRUE(router.Run(toggle));

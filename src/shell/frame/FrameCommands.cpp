@@ -109,6 +109,7 @@ void CMainFrame::DeclareCommands()
     m_commands.On(C::BadRiders, [this] { CDlgStopRider2(this).Run(); });
     m_commands.On(C::CidTest, [this] { m_telephone.TestCallerId(); });
     m_commands.On(C::TestCall, [this] { OnIncomingCall({.caller = "01000000000", .line = 1}); });
+    m_router.AddKey(*this, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_T), C::TestCall);
     m_commands
         .On(C::StatusBar,
             [this] {
