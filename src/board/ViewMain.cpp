@@ -142,8 +142,11 @@ std::vector<RibbonGroup> CViewMain::RibbonGroups()
 
 CViewMain::CViewMain(RibbonTab& tab, QWidget* parent)
     : m_tab(tab),
-      m_stateCommands(
-          {.refreshRow = [this](int orderId) { UpdateOrderRow(false, orderId); }, .riderSms = RiderSmsKey()})
+      m_rowActions(DeskRowActions()),
+      m_stateCommands({.refreshRow = [this](int orderId) { UpdateOrderRow(false, orderId); },
+                       .customerSms = SendCustomerSms,
+                       .riderSms = RiderSmsKey(),
+                       .riderCharge = ChargeOrderRider})
 {
     setParent(parent);
     setAutoFillBackground(true);
@@ -186,9 +189,10 @@ void CViewMain::DeclareCommands()
             return m_filter.flags[static_cast<size_t>(i)];
         });
     }
-    m_commands.On(TakenOrders, [this] { OnReceivedOrders(); }).CheckedWhen([this] {
-        return m_filter.Flag(BoardFlag::Taken);
-    });
+    m_takenPause.setSingleShot(true);
+    m_commands.On(TakenOrders, [this] { OnTakenOrders(); })
+        .EnabledWhen([this] { return !m_takenPause.isActive(); })
+        .CheckedWhen([this] { return m_filter.Flag(BoardFlag::Taken); });
     for (const auto [id, flag] : {std::pair{Pickup, BoardFlag::Pickup}, std::pair{Consign, BoardFlag::Consign}})
         m_commands
             .On(id,
@@ -224,9 +228,17 @@ void CViewMain::DeclareCommands()
     m_rowCommands.On(OrderMenu::RiderSms, [this] { m_rowActions.RiderSms(SelectedOrders()); }).EnabledWhen([this] {
         return m_rowActions.CanSendSms();
     });
-    m_rowCommands.Rules(OrderMenu::RiderCharge).EnabledWhen([] {
-        return theApp.MayChargeRiders() && theApp.m_nOrgLevel == OrgLevel::Company;
+    m_rowCommands.On(OrderMenu::CustomerSms, [this] {
+        if (const OrderPtr order = RememberedOrder())
+            SendCustomerSms(*order);
     });
+    m_rowCommands
+        .On(OrderMenu::RiderCharge,
+            [this] {
+                if (const OrderPtr order = RememberedOrder())
+                    ChargeOrderRider(*order);
+            })
+        .EnabledWhen([] { return theApp.MayChargeRiders() && theApp.m_nOrgLevel == OrgLevel::Company; });
 }
 
 void CViewMain::DeclareKeys()
@@ -272,6 +284,18 @@ std::function<void(const CObjOrder&)> CViewMain::RiderSmsKey()
     if (!m_rowActions.CanSendSms())
         return nullptr;
     return [this](const CObjOrder&) { m_rowActions.RiderSms(SelectedOrders()); };
+}
+
+void CViewMain::OnTakenOrders()
+{
+    m_filter.SetFlag(BoardFlag::Taken, !m_filter.Flag(BoardFlag::Taken));
+    RebuildRows();
+    m_takenPause.start(std::chrono::seconds(3));
+    if (theApp.CallBranchId() != 0)
+        return;
+    theApp.SaveSearchLog(
+        Format("받은오더조회 - %d, %d, %d", theApp.m_nCenterID, theApp.m_nCompanyID, theApp.CallBranchId()));
+    CDlgReceivedOrder2(&Workspace::Current().Window()).Run();
 }
 
 std::vector<OrderPtr> CViewMain::SelectedOrders() const
@@ -493,17 +517,6 @@ void CViewMain::OnMoneyInquiry()
         return;
     throttle.stamp = Clock::Now();
     Workspace::Current().RefreshCompanyMoney();
-}
-
-void CViewMain::OnReceivedOrders()
-{
-    // Only a user of the head office, not of a call branch, sees what other companies did with our riders.
-    if (theApp.m_nUserScope != 0)
-        return;
-    theApp.SaveSearchLog(
-        Format("받은오더조회 - %d, %d, %d", theApp.m_nCenterID, theApp.m_nCompanyID, theApp.m_nUserScope));
-    CDlgReceivedOrder2 dialog(this);
-    dialog.Run();
 }
 
 void CViewMain::OnExportExcel()

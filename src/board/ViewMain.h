@@ -91,6 +91,7 @@ private:
     std::vector<OrderPtr> SelectedOrders() const;
     /// The key's way to the rider SMS, while the SMS windows are there.
     std::function<void(const CObjOrder&)> RiderSmsKey();
+    void OnTakenOrders();
     void ReadRibbon();
     BoardViewer Viewer() const;
     std::shared_ptr<CRecordRefreshList> MakeRow(const OrderPtr& order, FillRule rule) const;
@@ -104,7 +105,6 @@ private:
     void OnReload();
     void OnScopeReload();
     void OnMoneyInquiry();
-    void OnReceivedOrders();
     void OnExportExcel();
     void OnSaveLayout();
     void OnResetLayout();
@@ -130,4 +130,6 @@ private:
     CommandTarget m_rowCommands;
     CommandRouter m_rowRouter{{&m_rowCommands}};
     QTimer m_elapsedTimer;
+    /// 받음 stays disabled for three seconds after a click.
+    QTimer m_takenPause;
 };

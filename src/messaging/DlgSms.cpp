@@ -52,3 +52,11 @@ bool CDlgSms::OnOK()
     }
     return true;
 }
+
+bool OpenSms(const QString& receiver, const QString& reply, QWidget* parent)
+{
+    CDlgSms dialog(parent);
+    dialog.m_strReceiver = receiver;
+    dialog.m_strReply = reply;
+    return dialog.Run();
+}

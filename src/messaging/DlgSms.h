@@ -26,3 +26,6 @@ private:
     TextField m_reply{{.maxLength = 40, .digitsOnly = true}};
     bool m_shown = false;
 };
+
+/// The one way the desk's screens write a single SMS: to `receiver`, answered at `reply`. True when it was queued.
+bool OpenSms(const QString& receiver, const QString& reply, QWidget* parent);

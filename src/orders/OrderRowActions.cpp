@@ -1,13 +1,56 @@
 #include "orders/OrderRowActions.h"
 
+#include "companies/money/PopMoney.h"
 #include "controls/workspace/Telephone.h"
 #include "controls/workspace/Workspace.h"
 #include "core/App.h"
 #include "core/document/DriverDoc.h"
 #include "kit/Boxes.h"
+#include "messaging/BulkSms.h"
+#include "messaging/DlgSms.h"
 #include "orders/OrderRules.h"
 #include "orders/OrderStateQueries.h"
 #include "platform/Format.h"
+#include "riders/DlgRiderStop.h"
+
+RowActionOptions DeskRowActions()
+{
+    return {
+        .askRestriction = [](const CObjOrder& order, bool forCustomer) -> std::optional<RiderRestriction> {
+            const RiderStopPreset preset{
+                .riderId = order.m_nRiderID,
+                .riderText = order.m_nRiderID > 0 ? Format("%d-%s", order.m_nRiderNumber, order.m_strRiderName) : "",
+                .forCustomer = forCustomer,
+                .customerId = order.CustomerId(),
+                .customerName = order.CustomerName(),
+                .customerPhone = order.m_strPhone};
+            const auto choice = AskRiderStop(preset);
+            if (!choice)
+                return std::nullopt;
+            return RiderRestriction{.riderId = choice->riderId, .days = choice->days, .reason = choice->reason};
+        },
+        .openSms = [](const QString& receiver,
+                      const QString& reply) { OpenSms(receiver, reply, &Workspace::Current().Window()); },
+        .sendBulkSms =
+            [](const std::vector<QString>& receivers, int) {
+                SendBulkSms(receivers, {.companyId = theApp.m_nCompanyID, .wording = BulkSmsWording::Coins});
+            },
+    };
+}
+
+void SendCustomerSms(const CObjOrder& order)
+{
+    const auto company = theApp.Doc().FindCompany(order.m_nCompanyID);
+    OpenSms(order.m_strPhone, company ? company->Phone() : theApp.m_strCompanyTel, &Workspace::Current().Window());
+}
+
+void ChargeOrderRider(const CObjOrder& order)
+{
+    if (order.m_nRiderID <= 0)
+        return;
+    if (const auto charge = AskRiderCharge(order.m_nRiderID, DepositKind::Cash, &Workspace::Current().Window()))
+        theApp.SaveRiderMoney(charge->kind, charge->amount, order.m_nRiderID, charge->memo);
+}
 
 OrderRowActions::OrderRowActions(RowActionOptions options) : m_options(std::move(options)) {}
 

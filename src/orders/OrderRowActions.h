@@ -28,6 +28,14 @@ struct RowActionOptions
     std::function<void(const std::vector<QString>& receivers, int selectedRows)> sendBulkSms;
 };
 
+/// The desk's own windows for the row actions: the restriction dialog, the single SMS window and the bulk SMS charged
+/// in coins. Every screen with order rows takes these.
+RowActionOptions DeskRowActions();
+/// The single SMS to the order's customer, answered at the order company's number.
+void SendCustomerSms(const CObjOrder& order);
+/// Asks for a deposit for the order's rider and books it.
+void ChargeOrderRider(const CObjOrder& order);
+
 /// The quick actions on the person behind an order row: dialling him and sending him an SMS.
 class OrderRowActions
 {

@@ -41,11 +41,14 @@ bool SerialLine::Open(const QString& devicePath, int baudRate)
 
 void SerialLine::Close()
 {
-    if (!m_port.isOpen())
+    // Lowering the line of a device that has gone reports another error, which lands here again: close only once.
+    if (!m_port.isOpen() || m_closing)
         return;
+    m_closing = true;
     m_port.setDataTerminalReady(false);
     m_port.clear();
     m_port.close();
+    m_closing = false;
 }
 
 bool SerialLine::Write(const QByteArray& bytes)

@@ -25,4 +25,5 @@ signals:
 
 private:
     QSerialPort m_port;
+    bool m_closing = false;
 };

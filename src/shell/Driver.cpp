@@ -1,5 +1,7 @@
 #include "shell/Driver.h"
 
+#include "companies/money/DlgCallMoneyReq.h"
+#include "core/Formatters.h"
 #include "core/document/DriverDoc.h"
 #include "kit/Boxes.h"
 #include "platform/Clock.h"
@@ -128,6 +130,11 @@ void CDriverApp::DeclareCommands()
         return m_nOrgLevel == OrgLevel::Company;
     });
     m_commands.On(C::FontSetting, [this] { EditDeskFont(m_frame.get()); });
+    m_commands.On(C::CallMoneyWithdrawal, [this] {
+        CDlgCallMoneyReq dialog(WithdrawalOwner::Company, m_nCompanyID, m_frame.get());
+        dialog.SetBalanceText(FormatMoney(m_nCallMoney));
+        dialog.Run();
+    });
     m_commands.On(C::OrderCountsPerUser, [this] { CDlgUserCnt(IsCentre(), m_frame.get()).Run(); });
     m_commands.Rules(C::ReorderFeeLog).EnabledWhen([this] { return HeadsInGroup() && IsCompanyAdmin(); });
     m_commands.Rules(C::CallMoneyByDay).EnabledWhen([this] { return HeadsInGroup() && IsCompanyAdmin(); });

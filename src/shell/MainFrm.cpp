@@ -1,11 +1,16 @@
 #include "shell/MainFrm.h"
 
+#include "board/rider/DlgAllCall.h"
+#include "companies/cards/DlgCardPayment.h"
+#include "companies/fares/DlgCostList.h"
 #include "controls/workspace/View.h"
 #include "core/App.h"
 #include "core/document/DriverDoc.h"
 #include "kit/Boxes.h"
 #include "kit/Theme.h"
 #include "kit/frame/StatusBar.h"
+#include "messaging/PaneNotice.h"
+#include "riders/PaneRider.h"
 #include "shell/ribbon/MainRibbon.h"
 #include "shell/ribbon/ViewRights.h"
 #include "shell/signin/SignInQueries.h"
@@ -58,6 +63,10 @@ CMainFrame::CMainFrame(const CommandTarget& applicationCommands, const std::map<
     DeclareCommands();
     CreateRibbon();
     SetStatusBar(new CMainStatusBar(theApp.m_strCompanyName, theApp.m_strUserID));
+    // A reception's 카드결제 charges through the card window.
+    CDlgOrder::SetCardPaymentDialog([this](int companyId, int customerId, int orderId, int amount) {
+        return CDlgCardPayment(companyId, customerId, orderId, amount, this).Run();
+    });
     connect(&m_wndPropertyGrid, &CPanePropertyGrid::NewRequested, this, [this](int ownerViewId) {
         if (m_pActiveView && ownerViewId == m_nViewId)
             m_pActiveView->FillPropertyGrid();
@@ -89,6 +98,7 @@ CMainFrame::CMainFrame(const CommandTarget& applicationCommands, const std::map<
 
 CMainFrame::~CMainFrame()
 {
+    CDlgOrder::SetCardPaymentDialog({});
     m_pThreadSend.reset();
     Logout();
     m_router.SetChain({});
@@ -131,6 +141,19 @@ void CMainFrame::CreatePanes()
     for (const PaneSpec& pane : kPanes)
         m_paneManager.Add(pane.id, pane.title, pane.icon, pane.size, pane.side);
     m_paneManager.SetContent(Pane::Details, &m_wndPropertyGrid);
+    m_riders = new CPaneRider;
+    m_paneManager.SetContent(Pane::Riders, m_riders);
+    connect(this, &CMainFrame::RidersPaneRebuildDue, m_riders, &CPaneRider::RebuildRows);
+    connect(this, &CMainFrame::RiderChanged, m_riders, &CPaneRider::ShowRider);
+    DeclareRiderPaneCommands();
+    m_notices = new CPaneNotice(this);
+    m_paneManager.SetContent(Pane::Notices, m_notices);
+    m_allCalls = new CDlgAllCall(this);
+    m_paneManager.SetContent(Pane::AllCalls, m_allCalls);
+    m_fareList = new CDlgCostList(this);
+    m_fareList->hide();
+    connect(this, &CMainFrame::FareListChanged, m_fareList, &CDlgCostList::RefreshList);
+    connect(this, &CMainFrame::NoticeArrived, m_notices, &CPaneNotice::LoadNotices);
     // Every pane starts closed, whatever stood open at the last close.
     m_startLayout = saveState();
 }

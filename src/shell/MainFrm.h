@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/rider/DlgROrder2.h"
 #include "controls/grid/PanePropertyGrid.h"
 #include "controls/workspace/Telephone.h"
 #include "controls/workspace/Workspace.h"
@@ -7,29 +8,28 @@
 #include "kit/commands/Commands.h"
 #include "kit/frame/DockingPanes.h"
 #include "kit/frame/NoticePopup.h"
+#include "reception/order/DlgOrder.h"
+#include "reception/order/ReceptionSlots.h"
+#include "reception/telephony/DeskTelephone.h"
+#include "reception/telephony/DlgCallList.h"
 #include "shell/frame/ViewTable.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTimer>
 
+#include <array>
+
+class CDlgAllCall;
+class CDlgCostList;
+class CPaneNotice;
+class CPaneRider;
 class MainRibbon;
 class Ribbon;
 class RibbonTab;
 class StatusBar;
 class View;
-
-/// The desk's line while no caller-ID box or CTI server is set up: nothing to dial on.
-class NoTelephone : public Telephone
-{
-public:
-    bool UsesCtiServer() const override { return false; }
-    bool IsCtiConnected() const override { return false; }
-    bool HasSerialPort() const override { return false; }
-    bool DialOnSerialPort(const QString&) override { return false; }
-    bool DialOnCti(const QString&, const QString&) override { return false; }
-    bool SetRefused(const QString&, bool) override { return false; }
-};
 
 /// The program's one main window: the main screens, the docking panes, the change-log poller and the timers that
 /// drive the desk. Its entry points stay short and hand the work on.
@@ -93,7 +93,7 @@ public:
     void OpenOrderCopy(int orderId, int customerId) override;
     void OpenRiderOrders(int riderId, const IncomingCall& call) override;
     QWidget& Window() override { return *this; }
-    Telephone& Phone() override { return m_phone; }
+    Telephone& Phone() override { return m_telephone; }
     CommandRouter& Router() override { return m_router; }
     DockingPanes& Panes() override { return m_paneManager; }
     CPanePropertyGrid& PropertyGridPane() override { return m_wndPropertyGrid; }
@@ -101,6 +101,17 @@ public:
     void RefreshCompanyMoney() override;
     void ReloadOrders() override;
     void RefreshSidePanes() override;
+
+    /// The caller-ID terminals, the CTI link and the received-call list.
+    DeskTelephone& DeskPhone() { return m_telephone; }
+    /// The ten reception windows, and the ten rider-order windows (empty where a slot is free).
+    ReceptionSlots& Receptions() { return m_receptions; }
+    static constexpr int kRiderWindowCount = 10;
+    CDlgROrder2* RiderWindow(int slot) const { return m_riderWindows.at(slot); }
+    CDlgCostList& FareList() { return *m_fareList; }
+    CPaneNotice& NoticesPane() { return *m_notices; }
+    CPaneRider& RidersPane() { return *m_riders; }
+    CDlgAllCall& AllCallsMonitor() { return *m_allCalls; }
 
     static constexpr int kStatusPaneCount = 15;
     QString StatusText(int pane) const { return m_statusTexts.value(pane); }
@@ -139,8 +150,12 @@ private:
     void Logout();
     void ReplacePoller(QThread::Priority priority);
     void DeclareCommands();
+    void DeclareRiderPaneCommands();
     void CreateRibbon();
     void SetChain(View* view);
+    void BringToFront();
+    /// A taken reception window's caption after it opened for a caller: new customer or known.
+    void LinkCallToCustomer(CDlgOrder& window, int callListId, int customerId);
 
     const CommandTarget& m_applicationCommands;
     const std::map<ViewSlot, ViewFactory> m_screens;
@@ -152,7 +167,13 @@ private:
     CPanePropertyGrid m_wndPropertyGrid;
     std::unique_ptr<CThreadSend> m_pThreadSend;
     NoticePopup m_wndNoticePopup{this};
-    NoTelephone m_phone;
+    DeskTelephone m_telephone{*this};
+    ReceptionSlots m_receptions{*this};
+    std::array<QPointer<CDlgROrder2>, kRiderWindowCount> m_riderWindows;
+    CDlgAllCall* m_allCalls = nullptr;
+    CPaneNotice* m_notices = nullptr;
+    CPaneRider* m_riders = nullptr;
+    CDlgCostList* m_fareList = nullptr;
     StatusBar* m_wndStatusBar = nullptr;
     QHash<int, QString> m_statusTexts;
 

@@ -2,9 +2,11 @@
 #include "board/DlgOrderList2.h"
 #include "board/ViewMain.h"
 #include "board/rider/DlgReceivedOrder2.h"
+#include "companies/money/PopMoney.h"
 #include "controls/workspace/CommonCommands.h"
 #include "core/ChangeLog.h"
 #include "core/Formatters.h"
+#include "messaging/DlgSms.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
 #include "support/Lists.h"
@@ -175,6 +177,9 @@ TEST_F(BoardScreens, ReceivedOrdersOpenForTheHeadOfficeOnlyAndTheSearchIsLogged)
     EXPECT_EQ(Text("SELECT Description FROM tbLogSearch ORDER BY NID DESC LIMIT 1"),
               Format("받은오더조회 - %d, %d, 0", theApp.m_nCenterID, theApp.m_nCompanyID));
 
+    // The button rests for three seconds after each press.
+    EXPECT_FALSE(Frame().Router().IsEnabled(BoardTab::TakenOrders));
+    QTest::qWait(3100);
     theApp.m_nUserScope = 2;
     const QString logged = searches();
     ASSERT_TRUE(Frame().Router().Run(BoardTab::TakenOrders));
@@ -485,10 +490,10 @@ TEST_F(BoardOrderCommands, TheRowMenuRunsTheSharedCommandsAndFollowsTheClickedCo
     EXPECT_EQ(main.back(), "정보수정");
     EXPECT_THAT(main, IsSupersetOf({"오더수정내역...(S)", "콜 복사...(H)"}));
     EXPECT_THAT(main, Not(Contains("기사문자...(G)"))) << "the order is not under way";
-    // Screens that others own keep their commands disabled.
-    for (CommandId id : {OrderMenu::CustomerSms, OrderMenu::RiderSms, OrderMenu::SendSms, OrderMenu::RiderStopDay,
-                         OrderMenu::RiderCharge})
-        EXPECT_FALSE(board.RowMenuRouter().IsEnabled(id)) << id;
+    // The SMS windows and the rider charge are the desk's; a restriction needs the order's rider.
+    for (CommandId id : {OrderMenu::CustomerSms, OrderMenu::RiderSms, OrderMenu::RiderCharge})
+        EXPECT_TRUE(board.RowMenuRouter().IsEnabled(id)) << id;
+    EXPECT_FALSE(board.RowMenuRouter().IsEnabled(OrderMenu::RiderStopDay));
     EXPECT_TRUE(board.RowMenuRouter().IsEnabled(OrderMenu::Receive));
     EXPECT_FALSE(board.RowMenuRouter().IsEnabled(OrderMenu::Progress));
 
@@ -543,11 +548,29 @@ TEST_F(BoardOrderCommands, TheLetterKeysActOnTheClickedOrderWithTheirOwnGuards)
     EXPECT_THAT(TakeBoxes(), ElementsAre("대기상태로 변경하시겠습니까?"));
     EXPECT_EQ(Number("SELECT State FROM tbOrder WHERE OrderID = ?", Sample::kReceivedOrder), 6);
 
-    // The customer SMS and the rider charge belong to other windows: their keys ask nothing.
+    // F writes to the customer, answered at the order company's number; D charges the order's rider.
     click(Sample::kDrivingOrder);
+    const OrderPtr driving = theApp.Doc().FindOrder(Sample::kDrivingOrder);
+    ASSERT_NE(driving, nullptr);
+    QString receiver;
+    OnNextDialog<CDlgSms>([&](CDlgSms& dialog) {
+        receiver = dialog.m_strReceiver;
+        dialog.reject();
+    });
     Press(Qt::Key_F);
+    EXPECT_THAT(TakeBoxes(), ElementsAre("고객문자를 사용 하시겠습니까?"));
+    EXPECT_EQ(receiver, driving->m_strPhone);
+    ShowActive(Frame().Window()); // the keyboard went with the closed window
+    click(Sample::kDrivingOrder);
+    int charged = 0;
+    OnNextDialog<CPopMoney>([&](CPopMoney& pop) {
+        charged = pop.RiderId();
+        pop.reject();
+    });
     Press(Qt::Key_D);
+    EXPECT_EQ(charged, driving->m_nRiderID);
     EXPECT_THAT(TakeBoxes(), IsEmpty());
+    ShowActive(Frame().Window());
 
     // An order beyond reach takes no key.
     ASSERT_TRUE(Frame().Router().Run(BoardTab::FirstState + 7));

@@ -306,7 +306,7 @@ TEST_F(RiderWindowScreens, ItemsFollowTheStateOfTheOrderClicked)
 {
     CDlgROrder2& window = OpenWindow();
     ReportList& orders = Orders(window);
-    // 대기: 예약 and 접수 enabled; 배차: 진행 and 신규복사+벌금 but not 강제 배차. 타사 이동 never here.
+    // 대기: 예약 and 접수 enabled; 배차: 진행 and 신규복사+벌금 but not 강제 배차. The SMS always, 타사 이동 never.
     const struct
     {
         int order;

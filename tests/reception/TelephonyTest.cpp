@@ -13,53 +13,9 @@
 
 #include <QComboBox>
 
-#include <fcntl.h>
-#include <pty.h>
-#include <unistd.h>
-
 #include <atomic>
 
 namespace {
-
-/// A caller-ID box: the far end of a pseudo-terminal that the desk takes for serial port 1.
-class StandInBox
-{
-public:
-    StandInBox()
-    {
-        char name[256] = {};
-        if (openpty(&m_box, &m_device, name, nullptr, nullptr) != 0)
-            throw std::runtime_error("No pseudo-terminal");
-        Profile::Write("SerialDevices", "COM1", QString::fromLocal8Bit(name));
-    }
-    ~StandInBox()
-    {
-        close(m_device);
-        close(m_box);
-    }
-
-    /// Each piece a moment after the last, as a slow line delivers them.
-    void Send(const std::vector<QByteArray>& pieces)
-    {
-        for (const QByteArray& piece : pieces) {
-            EXPECT_EQ(write(m_box, piece.constData(), piece.size()), piece.size());
-            QTest::qWait(30);
-        }
-    }
-    QByteArray Heard()
-    {
-        QByteArray bytes(256, '\0');
-        const int flags = fcntl(m_box, F_GETFL);
-        fcntl(m_box, F_SETFL, flags | O_NONBLOCK);
-        const ssize_t size = read(m_box, bytes.data(), bytes.size());
-        fcntl(m_box, F_SETFL, flags);
-        return bytes.first(std::max<ssize_t>(size, 0));
-    }
-
-private:
-    int m_box = -1;
-    int m_device = -1;
-};
 
 QByteArray Shifted(quint8 high, const QByteArray& digits)
 {

@@ -1,16 +1,28 @@
 #include "shell/MainFrm.h"
 
+#include "board/RecordRefreshList.h"
+#include "board/ViewMain.h"
+#include "board/rider/DlgROrder2.h"
+#include "companies/fares/DlgCostList.h"
 #include "controls/workspace/View.h"
 #include "core/Formatters.h"
 #include "core/document/DriverDoc.h"
+#include "messaging/DlgSms.h"
 #include "platform/Format.h"
+#include "platform/Profile.h"
+#include "reception/order/DlgOrder.h"
+#include "reception/telephony/DlgCallList.h"
+#include "riders/DlgStopRider2.h"
 #include "shell/CommandIds.h"
 #include "shell/Driver.h"
 #include "shell/logs/DlgLogExcell.h"
 #include "shell/signin/SignInQueries.h"
 #include "support/Office.h"
+#include "support/Operator.h"
+#include "support/Peers.h"
 #include "support/Screens.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
 
 namespace {
@@ -210,6 +222,137 @@ TEST_F(MainFrame, AdministratorOpensTheExportLog)
     });
     EXPECT_TRUE(Frame().Router().Run(FrameCommand::ExcelLog));
     EXPECT_TRUE(opened);
+}
+
+namespace {
+
+/// Whether one of the window's edits shows the number, however it is written.
+bool ShowsNumber(QWidget& window, const QString& number)
+{
+    const auto edits = window.findChildren<QLineEdit*>();
+    return std::ranges::any_of(edits, [&](const QLineEdit* edit) { return DigitsOnly(edit->text()) == number; });
+}
+
+} // namespace
+
+TEST_F(MainFrame, ACallerIdNumberOpensAReceptionForTheCallerAndARidersNumberHisWindow)
+{
+    StandInBox box;
+    Profile::Write("SETTING", "CIDKIND", 0);
+    Profile::Write("SETTING", "PORT1", 1);
+    Open();
+
+    box.Send({"Number: 01060000001\r\n"});
+    ASSERT_TRUE(WaitUntil([this] { return Frame().Receptions().IsBusy(0); }));
+    CDlgOrder& reception = *Frame().Receptions().Window(0);
+    EXPECT_TRUE(reception.isVisible());
+    EXPECT_TRUE(ShowsNumber(reception, "01060000001"));
+
+    box.Send({"Number: 01055510001\r\n"});
+    ASSERT_TRUE(WaitUntil([this] { return Frame().RiderWindow(0) != nullptr; }));
+    EXPECT_EQ(Frame().RiderWindow(0)->RiderId(), 1);
+    EXPECT_FALSE(Frame().Receptions().IsBusy(1)) << "a rider's call opens no reception";
+    EXPECT_EQ(Text("SELECT CallerName FROM tbCallList WHERE CallID = (SELECT max(CallID) FROM tbCallList)"),
+              Frame().RiderWindow(0)->RiderName())
+        << "the call is listed under the rider";
+
+    Frame().RiderWindow(0)->close();
+    ASSERT_TRUE(WaitUntil([this] { return Frame().RiderWindow(0) == nullptr; })) << "closing frees the slot";
+}
+
+TEST_F(MainFrameScreens, AnOrderSavedInAReceptionReachesTheBoardAfterThePoll)
+{
+    Open();
+    Frame().ShowView(ViewId::Board);
+    auto* board = qobject_cast<CViewMain*>(Frame().ActiveView());
+    ASSERT_NE(board, nullptr);
+    const auto onBoard = [board](int orderId) {
+        const auto rows = board->List().Records<CRecordRefreshList>();
+        return std::ranges::any_of(rows, [orderId](const auto& row) { return row->OrderId() == orderId; });
+    };
+
+    Frame().OnIncomingCall({.caller = "010 7777 0000"});
+    ASSERT_TRUE(Frame().Receptions().IsBusy(0));
+    CDlgOrder& reception = *Frame().Receptions().Window(0);
+    EXPECT_EQ(reception.windowTitle(), "신규 접수 - 신규 고객 입니다.");
+    ShowActive(reception);
+    Type(*reception.findChild<QLineEdit*>("customerName"), "한밤손님");
+    Type(*reception.findChild<QLineEdit*>("start"), "전주역");
+    Type(*reception.findChild<QLineEdit*>("destination"), "효자동");
+    Inspect(reception, "desk-reception-call");
+    const int before = Number("SELECT coalesce(max(OrderID), 0) FROM tbOrder");
+    Press(Qt::Key_F5);
+    (void)TakeBoxes(); // the warning about an order without a position, answered yes
+    const int order = Number("SELECT coalesce(max(OrderID), 0) FROM tbOrder");
+    ASSERT_GT(order, before);
+    EXPECT_FALSE(Frame().Receptions().IsBusy(0)) << "the saved reception frees its slot";
+    EXPECT_TRUE(WaitUntil([&] { return onBoard(order); }, std::chrono::seconds(5)));
+    Frame().resize(1366, 768);
+    Inspect(Frame(), "desk-board-after-save");
+}
+
+TEST_F(MainFrame, ACallerWithAnAppOrderGetsItForEditing)
+{
+    Sql("UPDATE tbOrder SET FromApp = 1, Phone = '010-7000-0001' WHERE OrderID = ?", Sample::kReceivedOrder);
+    Open();
+    Frame().OnIncomingCall({.caller = "01070000001"});
+    ASSERT_TRUE(Frame().Receptions().IsBusy(0));
+    CDlgOrder& reception = *Frame().Receptions().Window(0);
+    EXPECT_EQ(reception.OrderId(), Sample::kReceivedOrder);
+    EXPECT_EQ(reception.windowTitle(), "앱 접수 - 앱 접수 고객 입니다.");
+
+    Frame().OnIncomingCall({.caller = "01070000002"});
+    ASSERT_TRUE(Frame().Receptions().IsBusy(1));
+    EXPECT_EQ(Frame().Receptions().Window(1)->OrderId(), 0) << "another caller has none";
+}
+
+TEST_F(MainFrame, EachWiredCommandRunsItsScreen)
+{
+    Open();
+    CommandRouter& router = Frame().Router();
+
+    EXPECT_TRUE(router.Run(FrameCommand::NewOrder));
+    ASSERT_TRUE(Frame().Receptions().IsBusy(0));
+    EXPECT_TRUE(Frame().Receptions().Window(0)->isVisible()) << "an empty reception";
+    EXPECT_TRUE(router.Run(FrameCommand::TestCall));
+    ASSERT_TRUE(Frame().Receptions().IsBusy(1));
+    EXPECT_TRUE(ShowsNumber(*Frame().Receptions().Window(1), "01000000000")) << "the test call, as from line 1";
+
+    for (const CommandId toggle : {FrameCommand::FareList, FrameCommand::FareListToggle}) {
+        EXPECT_TRUE(router.Run(toggle));
+        EXPECT_TRUE(Frame().FareList().isVisible()) << toggle;
+        EXPECT_EQ(router.IsChecked(FrameCommand::FareSettings), true) << "one window, one state";
+        EXPECT_TRUE(router.Run(FrameCommand::FareSettings));
+        EXPECT_FALSE(Frame().FareList().isVisible()) << toggle;
+    }
+    for (const CommandId toggle : {FrameCommand::CallList, FrameCommand::CallListToggle}) {
+        EXPECT_TRUE(router.Run(toggle));
+        EXPECT_TRUE(Frame().DeskPhone().CallList().isVisible()) << toggle;
+        EXPECT_TRUE(router.Run(toggle));
+        EXPECT_FALSE(Frame().DeskPhone().CallList().isVisible()) << toggle;
+    }
+    for (const auto& [command, pane] :
+         {std::pair{FrameCommand::AllCallsPane, Pane::AllCalls}, std::pair{FrameCommand::NoticesRibbon, Pane::Notices},
+          std::pair{FrameCommand::RidersPane, Pane::Riders}}) {
+        EXPECT_TRUE(router.Run(command)) << command;
+        EXPECT_TRUE(Frame().Panes().IsOpen(pane)) << command;
+    }
+
+    QString reply;
+    OnNextDialog<CDlgSms>([&](CDlgSms& dialog) {
+        reply = dialog.m_strReply;
+        dialog.reject();
+    });
+    EXPECT_TRUE(router.Run(FrameCommand::SendSms));
+    EXPECT_EQ(reply, theApp.m_strCompanyTel);
+
+    bool restrictions = false;
+    OnNextDialog<CDlgStopRider2>([&](CDlgStopRider2& dialog) {
+        restrictions = true;
+        dialog.reject();
+    });
+    EXPECT_TRUE(router.Run(FrameCommand::BadRiders));
+    EXPECT_TRUE(restrictions);
 }
 
 namespace {

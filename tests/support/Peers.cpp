@@ -1,10 +1,17 @@
 #include "support/Peers.h"
 
-#include <QRegularExpression>
+#include "platform/Profile.h"
 
+#include <QRegularExpression>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <pty.h>
 #include <unistd.h>
 
 namespace {
@@ -121,4 +128,36 @@ void StandInWebServer::Serve(PeerConnection& client)
 int ClosedPort()
 {
     return StandInServer([](PeerConnection&) {}).Port();
+}
+
+StandInBox::StandInBox()
+{
+    char name[256] = {};
+    if (openpty(&m_box, &m_device, name, nullptr, nullptr) != 0)
+        throw std::runtime_error("No pseudo-terminal");
+    Profile::Write("SerialDevices", "COM1", QString::fromLocal8Bit(name));
+}
+
+StandInBox::~StandInBox()
+{
+    close(m_device);
+    close(m_box);
+}
+
+void StandInBox::Send(const std::vector<QByteArray>& pieces)
+{
+    for (const QByteArray& piece : pieces) {
+        EXPECT_EQ(write(m_box, piece.constData(), piece.size()), piece.size());
+        QTest::qWait(30);
+    }
+}
+
+QByteArray StandInBox::Heard()
+{
+    QByteArray bytes(256, '\0');
+    const int flags = fcntl(m_box, F_GETFL);
+    fcntl(m_box, F_SETFL, flags | O_NONBLOCK);
+    const ssize_t size = read(m_box, bytes.data(), bytes.size());
+    fcntl(m_box, F_SETFL, flags);
+    return bytes.first(std::max<ssize_t>(size, 0));
 }

@@ -84,3 +84,19 @@ private:
 
 /// A loopback port on which nothing listens.
 int ClosedPort();
+
+/// A caller-ID box: the far end of a pseudo-terminal that the desk takes for serial port 1.
+class StandInBox
+{
+public:
+    StandInBox();
+    ~StandInBox();
+
+    /// Each piece a moment after the last, as a slow line delivers them.
+    void Send(const std::vector<QByteArray>& pieces);
+    QByteArray Heard();
+
+private:
+    int m_box = -1;
+    int m_device = -1;
+};

@@ -47,6 +47,8 @@ public:
     void Open();
     int Slot() const { return m_nSlot; }
     int RiderId() const { return m_nRiderId; }
+    /// The rider's name as the header shows it, once loaded.
+    QString RiderName() const { return m_name.Value(); }
 
     void LoadRiderSummary();
     /// The rider's orders, then his cash statement.

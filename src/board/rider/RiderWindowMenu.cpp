@@ -1,7 +1,10 @@
 #include "board/rider/RiderWindowMenu.h"
 
+#include "controls/workspace/Workspace.h"
 #include "core/App.h"
 #include "core/document/DriverDoc.h"
+#include "messaging/DlgSms.h"
+#include "orders/OrderRowActions.h"
 #include "orders/OrderRowMenu.h"
 #include "platform/Format.h"
 
@@ -140,6 +143,17 @@ void AddRiderWindowCommands(CommandTarget& target, std::function<OrderPtr()> cur
             return IsIn(s, {S::Dispatched, S::Driving, S::Finished});
         },
         [state](const CObjOrder& o) { return state->CopyWithFine(o); });
+    const auto sms = [&](CommandId id, std::function<void(const CObjOrder&)> send) {
+        target.On(id, [current, send] {
+            if (const OrderPtr order = current())
+                send(*order);
+        });
+    };
+    sms(CustomerSms, SendCustomerSms);
+    sms(RiderSms, [](const CObjOrder& o) {
+        const auto company = theApp.Doc().FindCompany(o.m_nCompanyID);
+        OpenSms(o.m_strRiderPhone, company ? company->Phone() : theApp.m_strCompanyTel, &Workspace::Current().Window());
+    });
     // The rider's window never moves an order to another company.
     target.Rules(MoveToOtherCompany).EnabledWhen([] { return false; });
 }

@@ -41,3 +41,11 @@ bool CPopMoney::OnOK()
 {
     return Confirm(QString("금액:   %1 원\r\n입금 하시겠습니까?").arg(FormatMoney(m_amount.Value())));
 }
+
+std::optional<RiderCharge> AskRiderCharge(int riderId, DepositKind kind, QWidget* parent)
+{
+    CPopMoney pop(riderId, kind, parent);
+    if (!pop.Run())
+        return std::nullopt;
+    return RiderCharge{.kind = pop.Kind(), .amount = pop.Amount(), .memo = pop.Memo()};
+}

@@ -3,6 +3,8 @@
 #include "core/model/Kinds.h"
 #include "kit/forms/Dialog.h"
 
+#include <optional>
+
 /// Takes one rider's deposit: kind, amount and memo, with the rider and his balance for reference. It books nothing;
 /// after OK the caller passes the values to `SaveRiderMoney`.
 class CPopMoney : public Dialog
@@ -32,3 +34,14 @@ private:
     TextField m_companyName{{.readOnly = true}};
     TextField m_balance{{.readOnly = true}};
 };
+
+/// A rider's deposit as the operator entered it in `CPopMoney`.
+struct RiderCharge
+{
+    DepositKind kind = DepositKind::Cash;
+    int amount = 0;
+    QString memo;
+};
+
+/// The one way the desk's screens ask for a rider's deposit: nothing when the operator cancelled.
+std::optional<RiderCharge> AskRiderCharge(int riderId, DepositKind kind, QWidget* parent);

@@ -1,10 +1,17 @@
 // The main window's commands: the main screens, the panes and the tools. A command whose screen the program does not
 // have yet keeps its enable rule and no handler, and so shows disabled.
 #include "board/ViewMain.h"
+#include "companies/fares/DlgCostList.h"
+#include "companies/money/PopMoney.h"
 #include "controls/workspace/View.h"
 #include "core/App.h"
+#include "core/document/DriverDoc.h"
+#include "kit/Boxes.h"
 #include "kit/frame/StatusBar.h"
+#include "messaging/DlgSms.h"
 #include "platform/Desktop.h"
+#include "riders/DlgStopRider2.h"
+#include "riders/PaneRider.h"
 #include "shell/CommandIds.h"
 #include "shell/MainFrm.h"
 #include "shell/auth/DlgAuth.h"
@@ -72,9 +79,37 @@ void CMainFrame::DeclareCommands()
            [] { return IsAdminOrDeputy() && (theApp.IsCentre() || theApp.HeadsInGroup()); });
     toggle(C::OrganisationHidden, Pane::Organisation);
     toggle(C::AllCallsPane, Pane::AllCalls);
-    m_commands.Rules(C::CallList).EnabledWhen([] { return theApp.MayViewCallList(); }).CheckedWhen([this] {
-        return m_paneManager.IsOpen(Pane::CallList);
-    });
+    // The received-call list and the fare list are windows that stay made and are only shown or hidden.
+    const auto showOrHide = [this](CommandId command, std::function<QWidget&()> window, std::function<bool()> enabled) {
+        Command& rules = m_commands
+                             .On(command,
+                                 [window] {
+                                     QWidget& shown = window();
+                                     if (shown.isVisible())
+                                         shown.hide();
+                                     else if (auto* dialog = qobject_cast<Dialog*>(&shown))
+                                         dialog->Present();
+                                 })
+                             .CheckedWhen([window] { return window().isVisible(); });
+        if (enabled)
+            rules.EnabledWhen(std::move(enabled));
+    };
+    const auto callList = [this]() -> QWidget& { return m_telephone.CallList(); };
+    showOrHide(C::CallList, callList, [] { return theApp.MayViewCallList(); });
+    showOrHide(C::CallListToggle, callList, [] { return theApp.MayViewCallList(); });
+    // The menu item shows the pane of that name checked, which has no window and stays closed.
+    m_commands.Rules(C::CallList).CheckedWhen([this] { return m_paneManager.IsOpen(Pane::CallList); });
+    const auto fareList = [this]() -> QWidget& { return *m_fareList; };
+    showOrHide(C::FareList, fareList, {});
+    showOrHide(C::FareListToggle, fareList, {});
+    showOrHide(C::FareSettings, fareList, IsAdminOrDeputy);
+
+    // The telephone
+    m_commands.On(C::LineSettings, [this] { m_telephone.EditSettings(); });
+    m_commands.On(C::BadRiders, [this] { CDlgStopRider2(this).Run(); });
+    m_commands.On(C::CidTest, [this] { m_telephone.TestCallerId(); });
+    m_commands.On(C::TestCall, [this] { OnIncomingCall({.caller = "01000000000", .line = 1}); });
+    m_router.AddKey(*this, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_T), C::TestCall);
     m_commands
         .On(C::StatusBar,
             [this] {
@@ -87,7 +122,7 @@ void CMainFrame::DeclareCommands()
     m_commands.On(C::Exit, [this] { close(); });
 
     // Dialogs
-    for (const CommandId command : {C::CompanyInfo, C::FareSettings, C::CancelReasons, C::CallBranches, C::RiderLog})
+    for (const CommandId command : {C::CompanyInfo, C::CancelReasons, C::CallBranches, C::RiderLog})
         m_commands.Rules(command).EnabledWhen(IsAdminOrDeputy);
     m_commands
         .On(C::StateColours,
@@ -108,8 +143,19 @@ void CMainFrame::DeclareCommands()
     m_commands.On(C::ListFont, [this] { CDlgFontChange(this).Run(); });
     m_commands.On(C::ReceptionistReport, [this] { CDlgUserReport(this).Run(); });
     m_commands.On(C::ExcelLog, [this] { CDlgLogExcell(this).Run(); }).EnabledWhen(IsAdminOrDeputy);
-    m_commands.Rules(C::SendSms).EnabledWhen([] { return theApp.MaySendSms(); });
-    m_commands.Rules(C::NewOrder).EnabledWhen([this] { return m_bNewOrderRight && theApp.MayTakeCalls(); });
+    m_commands.On(C::SendSms, [this] { OpenSms({}, theApp.m_strCompanyTel, this); }).EnabledWhen([] {
+        return theApp.MaySendSms();
+    });
+    m_commands
+        .On(C::NewOrder,
+            [this] {
+                if (!m_bNewOrderRight) {
+                    Inform("신규 접수 권한이 필요합니다. 관리자에게 문의하십시오.", "알림");
+                    return;
+                }
+                OnIncomingCall({.noRiderCheck = true});
+            })
+        .EnabledWhen([this] { return m_bNewOrderRight && theApp.MayTakeCalls(); });
     m_commands
         .On(C::PcAuthorisation,
             [this] {
@@ -135,4 +181,27 @@ void CMainFrame::DeclareCommands()
     page(C::RemoteControl, kRemoteSupportPage);
     page(C::MakerHomePage, kMakerHomePage);
     page(C::PhoneModels, kMakerWebHost, "/2005/phone.htm");
+}
+
+void CMainFrame::DeclareRiderPaneCommands()
+{
+    // The riders pane's row menu works on the rider last right-clicked.
+    CommandTarget& commands = m_riders->Commands();
+    const auto deposit = [this](DepositKind kind) {
+        return [this, kind] {
+            const int riderId = m_riders->ClickedRider();
+            if (riderId <= 0)
+                return;
+            if (const auto charge = AskRiderCharge(riderId, kind, this))
+                theApp.SaveRiderMoney(charge->kind, charge->amount, riderId, charge->memo);
+        };
+    };
+    commands.On(CPaneRider::CashDeposit, deposit(DepositKind::Cash)).EnabledWhen([] {
+        return theApp.MayManageRiders();
+    });
+    commands.On(CPaneRider::RemittanceDeposit, deposit(DepositKind::Remittance));
+    commands.On(CPaneRider::SendSms, [this] {
+        if (const auto rider = theApp.Doc().FindRider(m_riders->ClickedRider()))
+            OpenSms(rider->Phone(), theApp.m_strCompanyTel, this);
+    });
 }

@@ -34,3 +34,8 @@ std::optional<VersionRow> LoadVersionRow()
     return result.Row<VersionRow>(&VersionRow::version, &VersionRow::serverTime, &VersionRow::installerSha256)
         .value_or(VersionRow{});
 }
+
+int FindAppOrder(const QString& phone)
+{
+    return theApp.ExecReturn("{? = call bp_GetAppCall(?)}", phone).value_or(0);
+}

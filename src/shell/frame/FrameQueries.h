@@ -50,3 +50,6 @@ struct VersionRow
 
 /// The program's row; a missing row is version 0. Nothing after a failure.
 std::optional<VersionRow> LoadVersionRow();
+
+/// The id of the app order waiting for that caller; 0 when there is none or the call failed, which has been shown.
+int FindAppOrder(const QString& phone);
