@@ -194,18 +194,14 @@ std::optional<Menu> CPaneRider::RowMenu(int riderId) const
 void CPaneRider::Deposit(DepositKind kind)
 {
     // The booking shows its own refusals; the change log brings the new balance to the row.
-    CPopMoney popup(m_nClickedRider, kind, this);
-    if (popup.Run())
-        theApp.SaveRiderMoney(popup.Kind(), popup.Amount(), m_nClickedRider, popup.Memo(), {});
+    if (const auto charge = AskRiderCharge(m_nClickedRider, kind, this))
+        theApp.SaveRiderMoney(charge->kind, charge->amount, m_nClickedRider, charge->memo);
 }
 
 void CPaneRider::SendText()
 {
-    CDlgSms dialog(this);
-    if (const auto rider = theApp.Doc().FindRider(m_nClickedRider))
-        dialog.m_strReceiver = rider->Phone();
-    dialog.m_strReply = theApp.m_strCompanyTel;
-    dialog.Run();
+    const auto rider = theApp.Doc().FindRider(m_nClickedRider);
+    OpenSms(rider ? rider->Phone() : QString(), theApp.m_strCompanyTel, this);
 }
 
 void CPaneRider::OnRightClick(const ReportHit& hit)

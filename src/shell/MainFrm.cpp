@@ -145,7 +145,6 @@ void CMainFrame::CreatePanes()
     m_paneManager.SetContent(Pane::Riders, m_riders);
     connect(this, &CMainFrame::RidersPaneRebuildDue, m_riders, &CPaneRider::RebuildRows);
     connect(this, &CMainFrame::RiderChanged, m_riders, &CPaneRider::ShowRider);
-    DeclareRiderPaneCommands();
     m_notices = new CPaneNotice(this);
     m_paneManager.SetContent(Pane::Notices, m_notices);
     m_allCalls = new CDlgAllCall(this);

@@ -150,7 +150,6 @@ private:
     void Logout();
     void ReplacePoller(QThread::Priority priority);
     void DeclareCommands();
-    void DeclareRiderPaneCommands();
     void CreateRibbon();
     void SetChain(View* view);
     void BringToFront();

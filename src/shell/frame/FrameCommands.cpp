@@ -182,26 +182,3 @@ void CMainFrame::DeclareCommands()
     page(C::MakerHomePage, kMakerHomePage);
     page(C::PhoneModels, kMakerWebHost, "/2005/phone.htm");
 }
-
-void CMainFrame::DeclareRiderPaneCommands()
-{
-    // The riders pane's row menu works on the rider last right-clicked.
-    CommandTarget& commands = m_riders->Commands();
-    const auto deposit = [this](DepositKind kind) {
-        return [this, kind] {
-            const int riderId = m_riders->ClickedRider();
-            if (riderId <= 0)
-                return;
-            if (const auto charge = AskRiderCharge(riderId, kind, this))
-                theApp.SaveRiderMoney(charge->kind, charge->amount, riderId, charge->memo);
-        };
-    };
-    commands.On(CPaneRider::CashDeposit, deposit(DepositKind::Cash)).EnabledWhen([] {
-        return theApp.MayManageRiders();
-    });
-    commands.On(CPaneRider::RemittanceDeposit, deposit(DepositKind::Remittance));
-    commands.On(CPaneRider::SendSms, [this] {
-        if (const auto rider = theApp.Doc().FindRider(m_riders->ClickedRider()))
-            OpenSms(rider->Phone(), theApp.m_strCompanyTel, this);
-    });
-}
