@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 
 namespace {
@@ -82,13 +83,11 @@ CDlgOrder::CDlgOrder(ReceptionSlots& windows, int slot, QWidget* owner)
     m_customer.CallerEdit().setFont(Theme::Font("굴림체", 32, true));
     m_customer.CallerEdit().SetColours(Bgr(0xFE9966), Bgr(0x66FFFF));
     m_customer.PhoneEdit().SetColours(Bgr(0xF8E6FE));
-    for (TextField* place : {&m_start, &m_destination})
+    for (TextField* place : {&m_places.StartEdit(), &m_places.DestinationEdit()})
         place->SetColours(Bgr(0xCFFCEA));
     m_note.setStyleSheet(QString("background: %1").arg(Bgr(0xCFFCEA).name()));
     for (TextField* shown : {&m_introduction, &m_companyPhone})
         shown->setFocusPolicy(Qt::NoFocus);
-    m_startDetail.setPlaceholderText("상세");
-    m_destinationDetail.setPlaceholderText("상세");
     m_reserve.setDisplayFormat("HH:mm");
     m_reserve.setWrapping(true); // a reservation after midnight is picked past 23:59
     // Names for the tests and for assistive tools.
@@ -97,10 +96,10 @@ CDlgOrder::CDlgOrder(ReceptionSlots& windows, int slot, QWidget* owner)
                                                       {&m_customer.CallerEdit(), "caller"},
                                                       {&m_customer.PhoneEdit(), "phone"},
                                                       {&m_customer.NameEdit(), "customerName"},
-                                                      {&m_start, "start"},
-                                                      {&m_startDetail, "startDetail"},
-                                                      {&m_destination, "destination"},
-                                                      {&m_destinationDetail, "destinationDetail"},
+                                                      {&m_places.StartEdit(), "start"},
+                                                      {&m_places.StartDetailEdit(), "startDetail"},
+                                                      {&m_places.DestinationEdit(), "destination"},
+                                                      {&m_places.DestinationDetailEdit(), "destinationDetail"},
                                                       {&m_note, "note"},
                                                       {&m_fare, "fare"},
                                                       {&m_fee, "fee"},
@@ -129,10 +128,8 @@ CDlgOrder::CDlgOrder(ReceptionSlots& windows, int slot, QWidget* owner)
     };
     SetBody(Column{
         Row{Grow(m_company, 3), Grow(m_customer.CallerEdit(), 2)},
-        Row{Grow(Column{Tight(Form{{label("회사소개", 0xFEF7ED), m_introduction, "전화", m_companyPhone},
-                                   {label("출발지", 0xD1F5FF), m_start, m_startDetail},
-                                   {label("도착지", 0xB8D3FE), m_destination, m_destinationDetail},
-                                   {label("적 요", 0xB8D3FE), m_note},
+        Row{Grow(Column{Tight(Form{{label("회사소개", 0xFEF7ED), m_introduction, "전화", m_companyPhone}}), m_places,
+                        Tight(Form{{label("적 요", 0xB8D3FE), m_note},
                                    {label("요금", 0xF3E8FF), m_fare, "수수료", Row{Grow(m_fee), m_presetsButton}}}),
                         m_payment,
                         Tight(Form{
@@ -173,11 +170,17 @@ CDlgOrder::CDlgOrder(ReceptionSlots& windows, int slot, QWidget* owner)
     });
     connect(&m_customer, &CustomerSection::BlinkChanged, this, [this](bool on) { SetBlinking(on); });
     m_customer.SetSaveContext([this](CObjCustomer& customer) {
-        customer.m_nRegionCode = m_nRegionCode;
+        customer.m_nRegionCode = RegionToSend();
         customer.m_nCallOption = std::max(m_callOption.Value(), 0);
-        customer.m_nLatitude = m_nStartLatitude;
-        customer.m_nLongitude = m_nStartLongitude;
+        const Place start = m_places.Start();
+        customer.m_nLatitude = start.latitude;
+        customer.m_nLongitude = start.longitude;
     });
+    connect(&m_history, &PastOrdersList::OrdersLoaded, this,
+            [this](const std::vector<OrderPtr>& orders) { m_places.SetPastOrders(orders); });
+    connect(&m_places, &PlacesSection::DestinationTaken, this, [this] { m_note.setFocus(); });
+    auto* pasteUsualPlace = new QShortcut(QKeySequence(Qt::Key_F8), this);
+    connect(pasteUsualPlace, &QShortcut::activated, this, [this] { PasteUsualPlace(); });
     connect(&m_history, &PastOrdersList::PastOrderPicked, this,
             [this](const CObjOrder& order, PastOrderPick what) { OnPastOrderPicked(order, what); });
     connect(&m_history, &PastOrdersList::PastOrderMenu, this,
@@ -255,7 +258,7 @@ void CDlgOrder::LoadOrder(int customerId, int orderId)
     m_reserve.SetValue(Clock::Now().time());
     LoadHistory();
     Present();
-    m_startDetail.setFocus();
+    m_places.StartDetailEdit().setFocus();
     InputMethod::SwitchToHangul();
 }
 
@@ -284,7 +287,7 @@ void CDlgOrder::OpenReception()
     ShowEditLook(editing);
     LoadHistory();
     Present();
-    m_startDetail.setFocus();
+    m_places.StartDetailEdit().setFocus();
     InputMethod::SwitchToHangul();
 }
 
@@ -292,8 +295,7 @@ void CDlgOrder::ResetForm()
 {
     setWindowTitle("신규 접수");
     m_nOrderID = m_nCustomerID = m_nCompanyID = m_nRiderID = m_nSourceOrderID = m_nCallListID = 0;
-    m_nUseCount = m_nCancelCount = m_nRegionCode = m_nShare = 0;
-    m_nStartLatitude = m_nStartLongitude = m_nDestLatitude = m_nDestLongitude = 0;
+    m_nUseCount = m_nCancelCount = m_nRegionCode = m_nShownRegion = m_nShare = 0;
     m_nCoverFee = m_nCoverRegion = m_nPointsPerUse = 0;
     m_bCtiCall = m_bCopied = false;
     SetBlinking(false);
@@ -303,9 +305,9 @@ void CDlgOrder::ResetForm()
     m_loaded.reset();
 
     m_company.SetText({});
-    for (TextField* text :
-         {&m_introduction, &m_companyPhone, &m_start, &m_startDetail, &m_destination, &m_destinationDetail, &m_rider})
+    for (TextField* text : {&m_introduction, &m_companyPhone, &m_rider})
         text->SetValue({});
+    m_places.Reset(0);
     m_note.SetValue({});
     m_fare.SetValue(0);
     m_fee.SetValue(0);
@@ -368,7 +370,7 @@ void CDlgOrder::ApplyCompanyDefaults()
     m_nShare = static_cast<int>(joined->DefaultShare());
     m_callOption.SetValue(joined->DefaultCallOption());
     m_company.SetText(joined->Name());
-    m_nRegionCode = joined->HomeRegionCode();
+    SetRegion(joined->HomeRegionCode());
     m_count.SetValue(0);
     m_nPointsPerUse = theApp.DefaultPointsPerUse();
 }
@@ -421,11 +423,12 @@ bool CDlgOrder::CheckBeforeSave()
 {
     if (!CheckFields(*this))
         return false;
-    if (m_start.Value().trimmed().size() < 2)
-        return Refuse(m_start, "출발지 정보를 입력해 주세요.", {}, Box::Icon::Warning);
+    const Place start = m_places.Start();
+    if (start.text.trimmed().size() < 2)
+        return Refuse(m_places.StartEdit(), "출발지 정보를 입력해 주세요.", {}, Box::Icon::Warning);
     if (m_customer.PhoneEdit().Value().trimmed().isEmpty())
         return Refuse(m_customer.PhoneEdit(), "전화번호를 입력해 주세요.", {}, Box::Icon::Warning);
-    if ((m_nStartLatitude == 0 || m_nStartLongitude == 0) &&
+    if ((start.latitude == 0 || start.longitude == 0) &&
         !ShowBox({"오더의 위치값이 없으면 단말기에서 거리계산 및 자동배차가 되지 않습니다.\n\n오더를 등록하시겠습니까?",
                   {},
                   Box::Icon::Warning,
@@ -482,7 +485,7 @@ int CDlgOrder::SaveOrder(std::optional<OrderState> state)
     const PayKind kind = m_payment.Kind();
     if (const QString field = MissingSecondAmount(kind, m_payment.SecondAmount()); !field.isEmpty())
         return Refuse(m_payment.SecondAmountEdit(), QString("%1란에 금액을 입력하세요!").arg(field));
-    for (TextField* text : {&m_customer.PhoneEdit(), &m_customer.NameEdit(), &m_destination, &m_rider})
+    for (TextField* text : {&m_customer.PhoneEdit(), &m_customer.NameEdit(), &m_places.DestinationEdit(), &m_rider})
         text->SetValue(text->Value().trimmed());
     m_note.SetValue(m_note.Value().trimmed());
 
@@ -526,31 +529,33 @@ OrderToSave CDlgOrder::OrderFromForm() const
     o.callerPhone = m_customer.CallerPhone().trimmed();
     const CObjCustomer customer = m_customer.Customer();
     o.customerName = customer.m_strName.trimmed();
-    o.start = StartToSend(m_start.Value().trimmed(), joined.get(), m_nOrderID == 0, m_cover.Value());
-    o.destination = m_destination.Value().trimmed();
+    const Place start = m_places.Start();
+    const Place destination = m_places.Destination();
+    o.start = StartToSend(start.text.trimmed(), joined.get(), m_nOrderID == 0, m_cover.Value());
+    o.destination = destination.text.trimmed();
     o.remarks = m_note.Value().trimmed();
     o.userId = theApp.m_strUserID;
     o.callGroupId = theApp.m_nGroupID;
     o.inGroupId = joined ? joined->InGroupId() : 0;
     o.customerKind = customer.m_nKind;
     o.orderOption = theApp.OrderOptionValue();
-    o.regionCode = m_nRegionCode;
+    o.regionCode = RegionToSend();
     o.cover = m_cover.Value();
-    o.startLatitude = m_nStartLatitude;
-    o.startLongitude = m_nStartLongitude;
+    o.startLatitude = start.latitude;
+    o.startLongitude = start.longitude;
     o.payKind = m_payment.Kind();
     o.gender = std::max(m_gender.Value(), 0);
     o.cancelCount = m_nCancelCount;
     o.sourceOrderId = m_nSourceOrderID;
-    o.destinationDetail = m_destinationDetail.Value();
+    o.destinationDetail = m_places.DestinationDetail();
     o.secondAmount = m_payment.SecondAmount();
     o.stickShift = m_stick.Value();
     // A card fee counts only for a card payment, whatever the box showed on the way to another kind.
     const bool card = o.payKind == PayKind::Card;
     o.cardFeePercent = card ? m_payment.CardFeePercent() : 0;
     o.cardFee = card ? m_payment.CardFee() : 0;
-    o.destLatitude = m_nDestLatitude;
-    o.destLongitude = m_nDestLongitude;
+    o.destLatitude = destination.latitude;
+    o.destLongitude = destination.longitude;
     o.consign = m_consign.Value();
     return o;
 }
@@ -601,20 +606,16 @@ void CDlgOrder::LoadOrderInfo(int orderId, bool asCopy)
     ApplyCompany(order->companyId, false);
     m_nShare = order->share;
     m_callOption.SetValue(order->callOption);
-    m_nRegionCode = order->regionCode;
+    SetRegion(order->regionCode);
     m_fare.SetValue(order->fare);
     m_fee.SetValue(order->fee);
-    m_start.SetValue(order->start);
-    m_destination.SetValue(order->destination);
-    m_destinationDetail.SetValue(order->destinationDetail);
+    m_places.SetStart({order->start, order->startLatitude, order->startLongitude});
+    m_places.SetDestination({order->destination, order->destLatitude, order->destLongitude});
+    m_places.SetDestinationDetail(order->destinationDetail);
     m_note.SetValue(order->remarks);
     m_cover.SetValue(order->cover);
     m_stick.SetValue(order->stickShift);
     m_consign.SetValue(order->consign);
-    m_nStartLatitude = order->startLatitude;
-    m_nStartLongitude = order->startLongitude;
-    m_nDestLatitude = order->destLatitude;
-    m_nDestLongitude = order->destLongitude;
     m_payment.ShowStored(order->payKind, order->secondAmount, order->cardFeePercent, order->cardFee);
     m_strCardTID = order->cardTransactionId;
     m_strCardResult = order->cardResult;
@@ -694,13 +695,11 @@ void CDlgOrder::OnCustomerFound(const CObjCustomer& customer, UsualPlaceSide sid
     m_nCancelCount = customer.m_nCancelCount;
     if (fromLookup && m_nOrderID == 0 && !customer.m_strAddrDetail.isEmpty()) {
         if (side == UsualPlaceSide::Start) {
-            m_start.SetValue(customer.m_strAddrDetail);
-            m_nRegionCode = customer.m_nRegionCode;
-            m_nStartLatitude = customer.m_nLatitude;
-            m_nStartLongitude = customer.m_nLongitude;
+            m_places.SetStart({customer.m_strAddrDetail, customer.m_nLatitude, customer.m_nLongitude});
+            SetRegion(customer.m_nRegionCode);
         } else {
-            m_destination.SetValue(customer.m_strAddrDetail);
-            m_destinationDetail.SetValue({});
+            m_places.SetDestination({customer.m_strAddrDetail, 0, 0});
+            m_places.SetDestinationDetail({});
         }
     }
     if (m_nOrderID == 0 && customer.m_nCompanyID > 0 && customer.m_nCompanyID != m_nCompanyID)
@@ -713,10 +712,33 @@ void CDlgOrder::OnNewCustomer(int companyId)
     m_nCustomerID = 0;
     if (m_nOrderID == 0) {
         ApplyCompany(companyId, true);
-        m_destination.SetValue({});
-        m_destinationDetail.SetValue({});
+        m_places.SetDestination({});
+        m_places.SetDestinationDetail({});
     }
     LoadHistory();
+}
+
+void CDlgOrder::SetRegion(int code)
+{
+    m_nRegionCode = code;
+    m_places.SetRegionCode(code);
+    m_nShownRegion = m_places.RegionCode();
+}
+
+int CDlgOrder::RegionToSend() const
+{
+    // The places' box lists only the office's regions: a code it cannot show (카바's, or one no longer listed) is
+    // kept as set, unless the operator chose another region or the typed start suggested one since.
+    const int shown = m_places.RegionCode();
+    return shown != m_nShownRegion ? shown : m_nRegionCode;
+}
+
+void CDlgOrder::PasteUsualPlace()
+{
+    // F8: the place on the customer's side becomes his usual place; saving him stores it with the region and the
+    // start's position.
+    const bool start = m_customer.PlaceSide() == UsualPlaceSide::Start;
+    m_customer.SetUsualPlace((start ? m_places.Start() : m_places.Destination()).text.trimmed());
 }
 
 void CDlgOrder::LoadHistory()
@@ -732,13 +754,11 @@ void CDlgOrder::OnPastOrderPicked(const CObjOrder& order, PastOrderPick what)
 {
     const bool whole = what == PastOrderPick::Whole;
     if (whole || what == PastOrderPick::Start) {
-        m_start.SetValue(order.Start());
-        m_nRegionCode = order.RegionCode();
-        m_nStartLatitude = order.m_nColumn39;
-        m_nStartLongitude = order.m_nColumn40;
+        m_places.SetStart({order.Start(), order.m_nColumn39, order.m_nColumn40});
+        SetRegion(order.RegionCode());
     }
     if (whole || what == PastOrderPick::Destination)
-        m_destination.SetValue(order.Destination());
+        m_places.SetDestination({order.Destination(), 0, 0});
     if (whole || what == PastOrderPick::Remarks)
         m_note.SetValue(order.Remarks());
     if (whole || what == PastOrderPick::Fare) {
@@ -807,16 +827,17 @@ void CDlgOrder::OnFeePresetPick()
 
 void CDlgOrder::OnCover()
 {
-    const int branch = m_nRegionCode / 100 * 100;
+    const int region = RegionToSend();
+    const int branch = region / 100 * 100;
     if (m_cover.Value()) {
         m_consign.SetValue(false);
         m_nCoverFee = m_fee.Value();
-        m_nCoverRegion = m_nRegionCode % 100;
+        m_nCoverRegion = region % 100;
         m_fee.SetValue(0);
-        m_nRegionCode = branch + kCoverRegion;
+        SetRegion(branch + kCoverRegion);
     } else {
         m_fee.SetValue(m_nCoverFee);
-        m_nRegionCode = branch + m_nCoverRegion;
+        SetRegion(branch + m_nCoverRegion);
     }
 }
 

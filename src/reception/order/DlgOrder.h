@@ -9,6 +9,7 @@
 #include "reception/history/PastOrdersList.h"
 #include "reception/order/OrderQueries.h"
 #include "reception/order/PaymentSection.h"
+#include "reception/places/PlacesSection.h"
 #include "riders/DlgRiderComplaints.h"
 #include "riders/DlgRiderInfo2.h"
 
@@ -96,6 +97,9 @@ private:
     // The customer
     void OnCustomerFound(const CObjCustomer& customer, UsualPlaceSide side, bool fromLookup);
     void OnNewCustomer(int companyId);
+    void SetRegion(int code);
+    int RegionToSend() const;
+    void PasteUsualPlace();
     void ToggleSideWindow(QPushButton& button, Dialog& window, bool show, const std::function<void()>& load);
     void UpdateSideWindows();
 
@@ -123,9 +127,8 @@ private:
     int m_nUseCount = 0;
     int m_nCancelCount = 0;
     int m_nRegionCode = 0;
+    int m_nShownRegion = 0; ///< the region the places' box showed when the window set it
     int m_nShare = 0;
-    int m_nStartLatitude = 0, m_nStartLongitude = 0;
-    int m_nDestLatitude = 0, m_nDestLongitude = 0;
     int m_nCoverFee = 0, m_nCoverRegion = 0; ///< what 카바 put aside
     int m_nPointsPerUse = 0;
     bool m_bCtiCall = false;
@@ -142,11 +145,7 @@ private:
     TextField m_introduction{{.readOnly = true}};
     TextField m_companyPhone{{.readOnly = true}};
 
-    // The places' values that the order is stored with.
-    TextField m_start;
-    TextField m_startDetail;
-    TextField m_destination;
-    TextField m_destinationDetail;
+    PlacesSection m_places;
 
     MemoField m_note{3};
     IntField m_fare;
