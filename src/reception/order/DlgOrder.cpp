@@ -1,21 +1,26 @@
 #include "reception/order/DlgOrder.h"
 
+#include "controls/workspace/Telephone.h"
 #include "core/App.h"
 #include "core/Formatters.h"
 #include "core/document/DriverDoc.h"
 #include "kit/Theme.h"
+#include "messaging/DlgSms.h"
 #include "orders/DlgCancelState.h"
 #include "orders/DlgLogOrder.h"
 #include "platform/Clock.h"
 #include "platform/InputMethod.h"
+#include "reception/customer/CallActions.h"
+#include "reception/customer/NoanswerMemo.h"
+#include "reception/maps/RouteFare.h"
 #include "reception/order/CardGateway.h"
 #include "reception/order/OrderRules.h"
 #include "reception/order/ReceptionSlots.h"
+#include "reception/places/DlgAddUserPoint.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QShortcut>
 #include <QWindow>
 
 namespace {
@@ -100,6 +105,7 @@ CDlgOrder::CDlgOrder(ReceptionSlots& windows, int slot, QWidget* owner)
                                                       {&m_places.StartDetailEdit(), "startDetail"},
                                                       {&m_places.DestinationEdit(), "destination"},
                                                       {&m_places.DestinationDetailEdit(), "destinationDetail"},
+                                                      {&m_distance, "distance"},
                                                       {&m_note, "note"},
                                                       {&m_fare, "fare"},
                                                       {&m_fee, "fee"},
@@ -127,8 +133,12 @@ CDlgOrder::CDlgOrder(ReceptionSlots& windows, int slot, QWidget* owner)
         return shown;
     };
     SetBody(Column{
-        Row{Grow(m_company, 3), Grow(m_customer.CallerEdit(), 2)},
+        Row{Grow(m_company, 3), Grow(m_customer.CallerEdit(), 2), Column{m_dial, m_refuse}},
         Row{Grow(Column{Tight(Form{{label("회사소개", 0xFEF7ED), m_introduction, "전화", m_companyPhone}}), m_places,
+                        Tight(Form{
+                            {label("거점", 0xD1F5FF),
+                             Row{Grow(m_map.m_stBase), m_map.m_btnEditBase, m_map.m_btnShowMap, m_registerBasePoint},
+                             "거리", m_distance}}),
                         Tight(Form{{label("적 요", 0xB8D3FE), m_note},
                                    {label("요금", 0xF3E8FF), m_fare, "수수료", Row{Grow(m_fee), m_presetsButton}}}),
                         m_payment,
@@ -138,7 +148,8 @@ CDlgOrder::CDlgOrder(ReceptionSlots& windows, int slot, QWidget* owner)
                             {label("기사", 0xE2E2E2), m_rider, Row{m_cover, m_stick, m_consign}}})},
                  3),
             Grow(Group("고객", m_customer), 2)},
-        Row{m_ok, m_wait, m_reReceive, m_inquiry, m_copy, m_cardButtons, Stretch, m_close}, Grow(m_history)});
+        Row{m_ok, m_wait, m_reReceive, m_inquiry, m_copy, m_cardButtons, Stretch, m_customerSms, m_riderSms, m_close},
+        Grow(m_history)});
 
     connect(&m_company, &CACEdit::Accepted, this, [this](int companyId) { OnCompanyAccepted(companyId); });
     m_fare.OnChange([this] { OnFareEdited(); });
@@ -179,8 +190,26 @@ CDlgOrder::CDlgOrder(ReceptionSlots& windows, int slot, QWidget* owner)
     connect(&m_history, &PastOrdersList::OrdersLoaded, this,
             [this](const std::vector<OrderPtr>& orders) { m_places.SetPastOrders(orders); });
     connect(&m_places, &PlacesSection::DestinationTaken, this, [this] { m_note.setFocus(); });
-    auto* pasteUsualPlace = new QShortcut(QKeySequence(Qt::Key_F8), this);
-    connect(pasteUsualPlace, &QShortcut::activated, this, [this] { PasteUsualPlace(); });
+    connect(&m_places, &PlacesSection::StartTaken, this, [this] { ShowStartOnMap(); });
+    connect(&m_places, &PlacesSection::AddressSearchRequested, this,
+            [this](int target, const QString& text) { OnAddressSearch(target, text); });
+    connect(&m_findAddress, &CDlgFindAddress::AddressChosen, this, [this](int target) { OnAddressChosen(target); });
+    connect(&m_map, &BasePointMap::StartTaken, this, [this](int latitude, int longitude) {
+        m_places.SetStart({m_places.Start().text, latitude, longitude});
+        ShowStartOnMap();
+    });
+    connect(&m_map.m_dlgExplorer, &CDlgExplorer::RiderPicked, this,
+            [this](int riderId, const QString& riderText) { OnRiderPicked(riderId, riderText); });
+    m_distance.setFocusPolicy(Qt::NoFocus);
+    m_dial.setToolTip("전화걸기");
+    m_refuse.setToolTip("수신거부 등록");
+    for (QPushButton* small : {&m_dial, &m_refuse})
+        small->setFocusPolicy(Qt::NoFocus);
+    m_dial.OnClick([this] { OnDial(); });
+    m_refuse.OnClick([this] { OnCallRefusal(); });
+    m_customerSms.OnClick([this] { OnCustomerSms(); });
+    m_riderSms.OnClick([this] { OnRiderSms(); });
+    m_registerBasePoint.OnClick([this] { OnRegisterBasePoint(); });
     connect(&m_history, &PastOrdersList::PastOrderPicked, this,
             [this](const CObjOrder& order, PastOrderPick what) { OnPastOrderPicked(order, what); });
     connect(&m_history, &PastOrdersList::PastOrderMenu, this,
@@ -206,6 +235,7 @@ CDlgOrder::CDlgOrder(ReceptionSlots& windows, int slot, QWidget* owner)
     connect(&m_riderComplaints, &ComplaintsDialog::Closed, this,
             [this] { m_history.RiderComplaintsButton().setChecked(false); });
     OnKey(Qt::Key_F5, [this] { OnBnClickedOk(); });
+    OnKey(Qt::Key_F8, [this] { PasteUsualPlace(); });
     // Alt+R wherever the focus is, Hangul input or not; the button's own mnemonic would only compete with it.
     m_wait.setShortcut({});
     OnKey(QKeySequence(Qt::ALT | Qt::Key_R), [this] { OnWait(); });
@@ -237,6 +267,7 @@ void CDlgOrder::OpenFor(const IncomingCall& call)
         m_strLineKey.clear();
         m_nCompanyID = call.companyId < 0 ? theApp.m_nCompanyID : call.companyId;
     }
+    m_map.NewCall();
     OpenReception();
 }
 
@@ -283,6 +314,7 @@ void CDlgOrder::OpenReception()
     for (QWidget* newOnly : std::initializer_list<QWidget*>{&m_state, &m_count, &m_wait, &m_cover, &m_inquiry})
         newOnly->setEnabled(!editing);
     m_copy.setEnabled(editing && !(m_loaded && m_loaded->state == OrderState::Inquiry));
+    m_registerBasePoint.setEnabled(theApp.MayRegisterBasePoints());
     m_reReceive.setEnabled(editing && m_loaded && m_loaded->state != OrderState::Inquiry);
     ShowEditLook(editing);
     LoadHistory();
@@ -297,7 +329,10 @@ void CDlgOrder::ResetForm()
     m_nOrderID = m_nCustomerID = m_nCompanyID = m_nRiderID = m_nSourceOrderID = m_nCallListID = 0;
     m_nUseCount = m_nCancelCount = m_nRegionCode = m_nShownRegion = m_nShare = 0;
     m_nCoverFee = m_nCoverRegion = m_nPointsPerUse = 0;
-    m_bCtiCall = m_bCopied = false;
+    m_bCtiCall = m_bCopied = m_bRiderPicked = false;
+    m_map.Reset();
+    m_findAddress.hide();
+    m_distance.SetValue({});
     SetBlinking(false);
     m_strLineKey.clear();
     m_strCardTID.clear();
@@ -436,7 +471,9 @@ bool CDlgOrder::CheckBeforeSave()
         return false;
 
     const int riderNumber = LeadingNumber(m_rider.Value().trimmed());
-    if (m_nOrderID == 0 && riderNumber > 0) {
+    if (m_bRiderPicked) {
+        // The map's dispatch already checked him; his number may be shared with a rider of another company.
+    } else if (m_nOrderID == 0 && riderNumber > 0) {
         m_nRiderID = theApp.GetRiderId(riderNumber, m_nCompanyID);
         if (m_nRiderID == 0)
             return Refuse(m_rider, "등록 되지 않은 기사이거나 퇴사한 기사입니다.", {}, Box::Icon::Warning);
@@ -612,6 +649,7 @@ void CDlgOrder::LoadOrderInfo(int orderId, bool asCopy)
     m_places.SetStart({order->start, order->startLatitude, order->startLongitude});
     m_places.SetDestination({order->destination, order->destLatitude, order->destLongitude});
     m_places.SetDestinationDetail(order->destinationDetail);
+    ShowStartOnMap();
     m_note.SetValue(order->remarks);
     m_cover.SetValue(order->cover);
     m_stick.SetValue(order->stickShift);
@@ -656,6 +694,8 @@ bool ReceptionRunsPastOrderCommand(int command)
     case 32965: // 콜 복사
     case 32853: // 타사처리
     case 32880: // 오더수정내역
+    case 32955: // 고객문자
+    case 32956: // 기사문자
         return true;
     default: return command >= kCancelReasons && command < kTypedReason;
     }
@@ -697,6 +737,7 @@ void CDlgOrder::OnCustomerFound(const CObjCustomer& customer, UsualPlaceSide sid
         if (side == UsualPlaceSide::Start) {
             m_places.SetStart({customer.m_strAddrDetail, customer.m_nLatitude, customer.m_nLongitude});
             SetRegion(customer.m_nRegionCode);
+            ShowStartOnMap();
         } else {
             m_places.SetDestination({customer.m_strAddrDetail, 0, 0});
             m_places.SetDestinationDetail({});
@@ -741,6 +782,146 @@ void CDlgOrder::PasteUsualPlace()
     m_customer.SetUsualPlace((start ? m_places.Start() : m_places.Destination()).text.trimmed());
 }
 
+void CDlgOrder::ShowStartOnMap()
+{
+    const Place start = m_places.Start();
+    m_map.SetStart(start.latitude, start.longitude);
+    m_map.SetBasePoint(start.latitude, start.longitude);
+    m_map.RefreshBasePoint();
+}
+
+void CDlgOrder::OnAddressSearch(int target, const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return;
+    m_findAddress.m_nTarget = target;
+    TextField& edit = target == 0 ? m_places.StartDetailEdit() : m_places.DestinationDetailEdit();
+    if (m_findAddress.Search(text.trimmed()))
+        m_findAddress.ShowBelow(edit, QSize(std::max(edit.width(), 420), 220));
+}
+
+void CDlgOrder::OnAddressChosen(int target)
+{
+    const Place chosen{m_findAddress.PlaceText(), m_findAddress.m_nLat, m_findAddress.m_nLng};
+    m_findAddress.hide();
+    if (target == 0) {
+        m_places.SetStart(chosen);
+        ShowStartOnMap();
+        m_places.DestinationEdit().setFocus();
+    } else {
+        m_places.SetDestination(chosen);
+        m_note.setFocus();
+    }
+    const Place start = m_places.Start();
+    const Place destination = m_places.Destination();
+    if (const auto route = PriceRoute(m_nCompanyID, start.latitude, start.longitude, destination.latitude,
+                                      destination.longitude, Clock::Now().time())) {
+        if (route->distance)
+            m_distance.SetValue(*route->distance + " km");
+        if (route->fare)
+            m_fare.SetValue(*route->fare);
+    }
+}
+
+OrderState CDlgOrder::StateForDispatch() const
+{
+    return m_loaded ? m_loaded->state : StateFromText(m_state.currentText()).value_or(OrderState::Received);
+}
+
+void CDlgOrder::OnRiderPicked(int riderId, const QString& riderText)
+{
+    m_nRiderID = riderId;
+    m_bRiderPicked = true;
+    m_rider.SetValue(riderText);
+    UpdateSideWindows();
+    OnBnClickedOk();
+}
+
+void CDlgOrder::OnDial()
+{
+    TextField& caller = m_customer.CallerEdit();
+    caller.SetValue(caller.Value().remove('-'));
+    const QString number = caller.Value().trimmed();
+    const auto company = theApp.Doc().FindCompany(m_nCompanyID);
+    if (number.isEmpty() || !company)
+        return;
+    Telephone& phone = Workspace::Current().Phone();
+    // The line refuses a number that would forge a record; nothing is shown, as for a line that is down.
+    if (phone.UsesCtiServer())
+        phone.DialOnCti(company->DialPrefix(), number);
+    else if (phone.HasSerialPort())
+        phone.DialOnSerialPort(number);
+}
+
+void CDlgOrder::OnCallRefusal()
+{
+    TextField& caller = m_customer.CallerEdit();
+    caller.SetValue(caller.Value().remove('-'));
+    const QString number = caller.Value().trimmed();
+    if (number.isEmpty())
+        return;
+    if (!RefusalRecord(number))
+        return Say("전화번호가 올바르지 않습니다.");
+    CDlgNoanswerMemo memo(this);
+    if (!memo.Run() || !theApp.Doc().FindCompany(m_nCompanyID))
+        return;
+    const RefusalOutcome outcome = RefuseCalls(m_nCompanyID, number, theApp.m_strUserID,
+                                               m_customer.NameEdit().Value().trimmed(), m_nCustomerID, memo.Memo());
+    Say(RefusalMessage(outcome));
+    if (outcome == RefusalOutcome::Registered)
+        Workspace::Current().Phone().SetRefused(number, true);
+}
+
+void CDlgOrder::OpenSms(const QString& receiver)
+{
+    const auto company = theApp.Doc().FindCompany(m_nCompanyID);
+    CDlgSms sms(this);
+    sms.m_strReceiver = receiver;
+    sms.m_strReply = company ? company->Phone() : QString();
+    sms.Run();
+}
+
+void CDlgOrder::OnCustomerSms()
+{
+    const QString number = m_customer.PhoneEdit().Value().trimmed();
+    if (!IsSmsNumber(number)) {
+        ShowBox({"고객의 전화번호가 올바르지 않습니다.", "오류", Box::Icon::Error});
+        return;
+    }
+    OpenSms(number);
+}
+
+void CDlgOrder::OnRiderSms()
+{
+    const QString number = m_nRiderID > 0 ? theApp.GetRiderPhone(m_nRiderID) : QString();
+    if (!IsSmsNumber(number)) {
+        ShowBox({"기사 전화번호가 올바르지 않습니다.", "오류", Box::Icon::Error});
+        return;
+    }
+    OpenSms(number);
+}
+
+void CDlgOrder::SmsToCustomer()
+{
+    OpenSms(m_customer.PhoneEdit().Value().trimmed());
+}
+
+void CDlgOrder::SmsToRider(const CObjOrder& order)
+{
+    const int balance = theApp.GetCallMoney(theApp.m_nCompanyID);
+    if (!CoinsCover(1, theApp.m_fSmsUnitPrice, balance))
+        return Say(QString("금액이 부족합니다.\n현재잔액 : %1 코인").arg(balance));
+    if (order.m_nRiderID < 1)
+        return Say("기사정보가 없습니다.");
+    OpenSms(RiderSmsNumber(order));
+}
+
+void CDlgOrder::OnRegisterBasePoint()
+{
+    if (theApp.MayRegisterBasePoints())
+        CDlgAddUserPoint(this).Run();
+}
+
 void CDlgOrder::LoadHistory()
 {
     UpdateSideWindows();
@@ -756,6 +937,7 @@ void CDlgOrder::OnPastOrderPicked(const CObjOrder& order, PastOrderPick what)
     if (whole || what == PastOrderPick::Start) {
         m_places.SetStart({order.Start(), order.m_nColumn39, order.m_nColumn40});
         SetRegion(order.RegionCode());
+        ShowStartOnMap();
     }
     if (whole || what == PastOrderPick::Destination)
         m_places.SetDestination({order.Destination(), 0, 0});
@@ -789,6 +971,8 @@ void CDlgOrder::RunPastOrderCommand(int command, const CObjOrder& order)
     case 256: m_stateCommands.Copy(order); break;
     case 32965: Workspace::Current().OpenOrderCopy(order.m_nOrderID, order.CustomerId()); return;
     case 32853: m_stateCommands.OtherCompanyDone(order); break;
+    case 32955: SmsToCustomer(); return;
+    case 32956: SmsToRider(order); return;
     case 32880: {
         CDlgLogOrder log(order.m_nOrderID, this);
         log.Run();
