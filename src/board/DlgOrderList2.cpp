@@ -116,8 +116,3 @@ void CDlgOrderList2::OnExcel()
     if (PassExportGate(m_wndReport.RowCount(), "고객접수리스트", m_nCompanyID))
         ExportReportToExcel(m_wndReport, TextColumns::AllBut({kFareColumn}));
 }
-
-CDlgNoanswerMemo::CDlgNoanswerMemo(QWidget* parent) : Dialog("거부메모", parent)
-{
-    SetBody(Column{Form{{"거부사유", Width(m_memo, 420)}}, Row{Stretch, AcceptButton("등록"), RejectButton()}});
-}

@@ -3,6 +3,7 @@
 #include "board/BoardQueries.h"
 #include "kit/forms/Dialog.h"
 #include "kit/lists/ReportList.h"
+#include "reception/customer/NoanswerMemo.h"
 
 /// The image of a line: as on the board, except that 문의 shows 39 and a reception in the future shows none.
 int CustomerOrderIconIndex(const CustomerOrder& order, const QDateTime& now);
@@ -47,18 +48,4 @@ private:
     DateField m_endDate;
     ReportList m_wndReport;
     bool m_bSearched = false;
-};
-
-/// "거부메모": why a caller's number is being refused. The memo may be empty.
-class CDlgNoanswerMemo : public Dialog
-{
-    Q_OBJECT
-public:
-    explicit CDlgNoanswerMemo(QWidget* parent = nullptr);
-
-    /// After OK.
-    QString Memo() const { return m_memo.Value(); }
-
-private:
-    MemoField m_memo{3};
 };

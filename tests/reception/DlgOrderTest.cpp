@@ -3,12 +3,15 @@
 #include "core/Formatters.h"
 #include "customers/DlgCuComplants.h"
 #include "platform/Clock.h"
+#include "reception/customer/NoanswerMemo.h"
+#include "reception/maps/DlgExplorer.h"
 #include "reception/order/CardGateway.h"
 #include "reception/order/ReceptionSlots.h"
 #include "support/Lists.h"
 #include "support/Office.h"
 #include "support/Peers.h"
 #include "support/Screens.h"
+#include "support/TestWorkspace.h"
 
 #include <QUrl>
 
@@ -498,6 +501,55 @@ TEST_F(ReceptionScreens, TenWindowsAtMostAndAFreedSlotIsReused)
     opened[2]->reject();
     EXPECT_EQ(m_windows.Take(), opened[2]);
     EXPECT_EQ(m_windows.Take(), nullptr);
+}
+
+TEST_F(ReceptionScreens, F8MakesTheStartTheCallersUsualPlaceAndTheMapsRiderIsTheOneDispatched)
+{
+    CDlgOrder& dialog = OpenCall("01013130000");
+    TypeOrder(dialog, "지도");
+    // An ordinary caller's usual place is where he is driven to.
+    Press(Qt::Key_F8);
+    // The rider edit shows a number no rider of the company has: the map's pick is not looked up again by it.
+    auto* explorer = dialog.findChild<CDlgExplorer*>();
+    ASSERT_NE(explorer, nullptr);
+    emit explorer->RiderPicked(2, "999-지도기사");
+    TakeBoxes();
+    ASSERT_FALSE(dialog.isVisible()) << "saved";
+    EXPECT_EQ(Stored(LastOrder(), "RiderID, StartPlace"), "2|전주역 지도");
+    EXPECT_EQ(Text("SELECT concat_ws('|', CAdd1, RegionCode) FROM tbCustomer WHERE CHpDigits = '01013130000'"),
+              "효자동 지도|" +
+                  QString::number(Number("SELECT RegionCode FROM tbOrder WHERE OrderID = ?", LastOrder())));
+}
+
+TEST_F(ReceptionScreens, TheCallersNumberIsDialledOrRefusedOnceAndOnlyAMobileGetsAnSms)
+{
+    CDlgOrder& dialog = OpenCall("010 2222 3333");
+    Frame().TakeRequests();
+    Click(dialog, "☎");
+    const QString prefix = theApp.Doc().FindCompany(dialog.CompanyId())->DialPrefix();
+    EXPECT_THAT(Frame().TakeRequests(), ElementsAre("DialOnCti(" + prefix + ", 01022223333)"));
+
+    // Refused once with the memo; a second refusal is told apart and changes nothing.
+    const auto refuse = [&](const QString& memo) {
+        OnNextDialog<CDlgNoanswerMemo>([&](CDlgNoanswerMemo& box) {
+            Type(*box.findChild<MemoField*>(), memo);
+            Click(box, "등록");
+        });
+        Click(dialog, "거부");
+    };
+    refuse(kAwkward);
+    EXPECT_THAT(TakeBoxes(), ElementsAre("수신거부 등록되었습니다"));
+    EXPECT_THAT(Frame().TakeRequests(), ElementsAre("SetRefused(01022223333, 1)"));
+    EXPECT_EQ(Text("SELECT Memo FROM tbCallEject WHERE Phone = '01022223333' AND LiftedAt IS NULL"), kAwkward);
+    refuse("again");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("이미 등록된 전화번호입니다"));
+    EXPECT_THAT(Frame().TakeRequests(), IsEmpty());
+
+    Retype(Field(dialog, "phone"), "063-555-1234");
+    Click(dialog, "고객문자");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("고객의 전화번호가 올바르지 않습니다."));
+    Click(dialog, "기사문자");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("기사 전화번호가 올바르지 않습니다.")) << "no rider yet";
 }
 
 TEST_F(ReceptionScreens, KeysAloneTakeACallAsWaitingInquiryOrSeveralCopies)

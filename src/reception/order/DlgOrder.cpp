@@ -1,16 +1,22 @@
 #include "reception/order/DlgOrder.h"
 
+#include "controls/workspace/Telephone.h"
 #include "core/App.h"
 #include "core/Formatters.h"
 #include "core/document/DriverDoc.h"
 #include "kit/Theme.h"
+#include "messaging/DlgSms.h"
 #include "orders/DlgCancelState.h"
 #include "orders/DlgLogOrder.h"
 #include "platform/Clock.h"
 #include "platform/InputMethod.h"
+#include "reception/customer/CallActions.h"
+#include "reception/customer/NoanswerMemo.h"
+#include "reception/maps/RouteFare.h"
 #include "reception/order/CardGateway.h"
 #include "reception/order/OrderRules.h"
 #include "reception/order/ReceptionSlots.h"
+#include "reception/places/DlgAddUserPoint.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -82,13 +88,11 @@ CDlgOrder::CDlgOrder(ReceptionSlots& windows, int slot, QWidget* owner)
     m_customer.CallerEdit().setFont(Theme::Font("굴림체", 32, true));
     m_customer.CallerEdit().SetColours(Bgr(0xFE9966), Bgr(0x66FFFF));
     m_customer.PhoneEdit().SetColours(Bgr(0xF8E6FE));
-    for (TextField* place : {&m_start, &m_destination})
+    for (TextField* place : {&m_places.StartEdit(), &m_places.DestinationEdit()})
         place->SetColours(Bgr(0xCFFCEA));
     m_note.setStyleSheet(QString("background: %1").arg(Bgr(0xCFFCEA).name()));
     for (TextField* shown : {&m_introduction, &m_companyPhone})
         shown->setFocusPolicy(Qt::NoFocus);
-    m_startDetail.setPlaceholderText("상세");
-    m_destinationDetail.setPlaceholderText("상세");
     m_reserve.setDisplayFormat("HH:mm");
     m_reserve.setWrapping(true); // a reservation after midnight is picked past 23:59
     // Names for the tests and for assistive tools.
@@ -97,10 +101,11 @@ CDlgOrder::CDlgOrder(ReceptionSlots& windows, int slot, QWidget* owner)
                                                       {&m_customer.CallerEdit(), "caller"},
                                                       {&m_customer.PhoneEdit(), "phone"},
                                                       {&m_customer.NameEdit(), "customerName"},
-                                                      {&m_start, "start"},
-                                                      {&m_startDetail, "startDetail"},
-                                                      {&m_destination, "destination"},
-                                                      {&m_destinationDetail, "destinationDetail"},
+                                                      {&m_places.StartEdit(), "start"},
+                                                      {&m_places.StartDetailEdit(), "startDetail"},
+                                                      {&m_places.DestinationEdit(), "destination"},
+                                                      {&m_places.DestinationDetailEdit(), "destinationDetail"},
+                                                      {&m_distance, "distance"},
                                                       {&m_note, "note"},
                                                       {&m_fare, "fare"},
                                                       {&m_fee, "fee"},
@@ -128,11 +133,13 @@ CDlgOrder::CDlgOrder(ReceptionSlots& windows, int slot, QWidget* owner)
         return shown;
     };
     SetBody(Column{
-        Row{Grow(m_company, 3), Grow(m_customer.CallerEdit(), 2)},
-        Row{Grow(Column{Tight(Form{{label("회사소개", 0xFEF7ED), m_introduction, "전화", m_companyPhone},
-                                   {label("출발지", 0xD1F5FF), m_start, m_startDetail},
-                                   {label("도착지", 0xB8D3FE), m_destination, m_destinationDetail},
-                                   {label("적 요", 0xB8D3FE), m_note},
+        Row{Grow(m_company, 3), Grow(m_customer.CallerEdit(), 2), Column{m_dial, m_refuse}},
+        Row{Grow(Column{Tight(Form{{label("회사소개", 0xFEF7ED), m_introduction, "전화", m_companyPhone}}), m_places,
+                        Tight(Form{
+                            {label("거점", 0xD1F5FF),
+                             Row{Grow(m_map.m_stBase), m_map.m_btnEditBase, m_map.m_btnShowMap, m_registerBasePoint},
+                             "거리", m_distance}}),
+                        Tight(Form{{label("적 요", 0xB8D3FE), m_note},
                                    {label("요금", 0xF3E8FF), m_fare, "수수료", Row{Grow(m_fee), m_presetsButton}}}),
                         m_payment,
                         Tight(Form{
@@ -141,7 +148,8 @@ CDlgOrder::CDlgOrder(ReceptionSlots& windows, int slot, QWidget* owner)
                             {label("기사", 0xE2E2E2), m_rider, Row{m_cover, m_stick, m_consign}}})},
                  3),
             Grow(Group("고객", m_customer), 2)},
-        Row{m_ok, m_wait, m_reReceive, m_inquiry, m_copy, m_cardButtons, Stretch, m_close}, Grow(m_history)});
+        Row{m_ok, m_wait, m_reReceive, m_inquiry, m_copy, m_cardButtons, Stretch, m_customerSms, m_riderSms, m_close},
+        Grow(m_history)});
 
     connect(&m_company, &CACEdit::Accepted, this, [this](int companyId) { OnCompanyAccepted(companyId); });
     m_fare.OnChange([this] { OnFareEdited(); });
@@ -173,11 +181,35 @@ CDlgOrder::CDlgOrder(ReceptionSlots& windows, int slot, QWidget* owner)
     });
     connect(&m_customer, &CustomerSection::BlinkChanged, this, [this](bool on) { SetBlinking(on); });
     m_customer.SetSaveContext([this](CObjCustomer& customer) {
-        customer.m_nRegionCode = m_nRegionCode;
+        customer.m_nRegionCode = RegionToSend();
         customer.m_nCallOption = std::max(m_callOption.Value(), 0);
-        customer.m_nLatitude = m_nStartLatitude;
-        customer.m_nLongitude = m_nStartLongitude;
+        const Place start = m_places.Start();
+        customer.m_nLatitude = start.latitude;
+        customer.m_nLongitude = start.longitude;
     });
+    connect(&m_history, &PastOrdersList::OrdersLoaded, this,
+            [this](const std::vector<OrderPtr>& orders) { m_places.SetPastOrders(orders); });
+    connect(&m_places, &PlacesSection::DestinationTaken, this, [this] { m_note.setFocus(); });
+    connect(&m_places, &PlacesSection::StartTaken, this, [this] { ShowStartOnMap(); });
+    connect(&m_places, &PlacesSection::AddressSearchRequested, this,
+            [this](int target, const QString& text) { OnAddressSearch(target, text); });
+    connect(&m_findAddress, &CDlgFindAddress::AddressChosen, this, [this](int target) { OnAddressChosen(target); });
+    connect(&m_map, &BasePointMap::StartTaken, this, [this](int latitude, int longitude) {
+        m_places.SetStart({m_places.Start().text, latitude, longitude});
+        ShowStartOnMap();
+    });
+    connect(&m_map.m_dlgExplorer, &CDlgExplorer::RiderPicked, this,
+            [this](int riderId, const QString& riderText) { OnRiderPicked(riderId, riderText); });
+    m_distance.setFocusPolicy(Qt::NoFocus);
+    m_dial.setToolTip("전화걸기");
+    m_refuse.setToolTip("수신거부 등록");
+    for (QPushButton* small : {&m_dial, &m_refuse})
+        small->setFocusPolicy(Qt::NoFocus);
+    m_dial.OnClick([this] { OnDial(); });
+    m_refuse.OnClick([this] { OnCallRefusal(); });
+    m_customerSms.OnClick([this] { OnCustomerSms(); });
+    m_riderSms.OnClick([this] { OnRiderSms(); });
+    m_registerBasePoint.OnClick([this] { OnRegisterBasePoint(); });
     connect(&m_history, &PastOrdersList::PastOrderPicked, this,
             [this](const CObjOrder& order, PastOrderPick what) { OnPastOrderPicked(order, what); });
     connect(&m_history, &PastOrdersList::PastOrderMenu, this,
@@ -203,6 +235,7 @@ CDlgOrder::CDlgOrder(ReceptionSlots& windows, int slot, QWidget* owner)
     connect(&m_riderComplaints, &ComplaintsDialog::Closed, this,
             [this] { m_history.RiderComplaintsButton().setChecked(false); });
     OnKey(Qt::Key_F5, [this] { OnBnClickedOk(); });
+    OnKey(Qt::Key_F8, [this] { PasteUsualPlace(); });
     // Alt+R wherever the focus is, Hangul input or not; the button's own mnemonic would only compete with it.
     m_wait.setShortcut({});
     OnKey(QKeySequence(Qt::ALT | Qt::Key_R), [this] { OnWait(); });
@@ -234,6 +267,7 @@ void CDlgOrder::OpenFor(const IncomingCall& call)
         m_strLineKey.clear();
         m_nCompanyID = call.companyId < 0 ? theApp.m_nCompanyID : call.companyId;
     }
+    m_map.NewCall();
     OpenReception();
 }
 
@@ -255,7 +289,7 @@ void CDlgOrder::LoadOrder(int customerId, int orderId)
     m_reserve.SetValue(Clock::Now().time());
     LoadHistory();
     Present();
-    m_startDetail.setFocus();
+    m_places.StartDetailEdit().setFocus();
     InputMethod::SwitchToHangul();
 }
 
@@ -280,11 +314,12 @@ void CDlgOrder::OpenReception()
     for (QWidget* newOnly : std::initializer_list<QWidget*>{&m_state, &m_count, &m_wait, &m_cover, &m_inquiry})
         newOnly->setEnabled(!editing);
     m_copy.setEnabled(editing && !(m_loaded && m_loaded->state == OrderState::Inquiry));
+    m_registerBasePoint.setEnabled(theApp.MayRegisterBasePoints());
     m_reReceive.setEnabled(editing && m_loaded && m_loaded->state != OrderState::Inquiry);
     ShowEditLook(editing);
     LoadHistory();
     Present();
-    m_startDetail.setFocus();
+    m_places.StartDetailEdit().setFocus();
     InputMethod::SwitchToHangul();
 }
 
@@ -292,10 +327,12 @@ void CDlgOrder::ResetForm()
 {
     setWindowTitle("신규 접수");
     m_nOrderID = m_nCustomerID = m_nCompanyID = m_nRiderID = m_nSourceOrderID = m_nCallListID = 0;
-    m_nUseCount = m_nCancelCount = m_nRegionCode = m_nShare = 0;
-    m_nStartLatitude = m_nStartLongitude = m_nDestLatitude = m_nDestLongitude = 0;
+    m_nUseCount = m_nCancelCount = m_nRegionCode = m_nShownRegion = m_nShare = 0;
     m_nCoverFee = m_nCoverRegion = m_nPointsPerUse = 0;
-    m_bCtiCall = m_bCopied = false;
+    m_bCtiCall = m_bCopied = m_bRiderPicked = false;
+    m_map.Reset();
+    m_findAddress.hide();
+    m_distance.SetValue({});
     SetBlinking(false);
     m_strLineKey.clear();
     m_strCardTID.clear();
@@ -303,9 +340,9 @@ void CDlgOrder::ResetForm()
     m_loaded.reset();
 
     m_company.SetText({});
-    for (TextField* text :
-         {&m_introduction, &m_companyPhone, &m_start, &m_startDetail, &m_destination, &m_destinationDetail, &m_rider})
+    for (TextField* text : {&m_introduction, &m_companyPhone, &m_rider})
         text->SetValue({});
+    m_places.Reset(0);
     m_note.SetValue({});
     m_fare.SetValue(0);
     m_fee.SetValue(0);
@@ -368,7 +405,7 @@ void CDlgOrder::ApplyCompanyDefaults()
     m_nShare = static_cast<int>(joined->DefaultShare());
     m_callOption.SetValue(joined->DefaultCallOption());
     m_company.SetText(joined->Name());
-    m_nRegionCode = joined->HomeRegionCode();
+    SetRegion(joined->HomeRegionCode());
     m_count.SetValue(0);
     m_nPointsPerUse = theApp.DefaultPointsPerUse();
 }
@@ -421,11 +458,12 @@ bool CDlgOrder::CheckBeforeSave()
 {
     if (!CheckFields(*this))
         return false;
-    if (m_start.Value().trimmed().size() < 2)
-        return Refuse(m_start, "출발지 정보를 입력해 주세요.", {}, Box::Icon::Warning);
+    const Place start = m_places.Start();
+    if (start.text.trimmed().size() < 2)
+        return Refuse(m_places.StartEdit(), "출발지 정보를 입력해 주세요.", {}, Box::Icon::Warning);
     if (m_customer.PhoneEdit().Value().trimmed().isEmpty())
         return Refuse(m_customer.PhoneEdit(), "전화번호를 입력해 주세요.", {}, Box::Icon::Warning);
-    if ((m_nStartLatitude == 0 || m_nStartLongitude == 0) &&
+    if ((start.latitude == 0 || start.longitude == 0) &&
         !ShowBox({"오더의 위치값이 없으면 단말기에서 거리계산 및 자동배차가 되지 않습니다.\n\n오더를 등록하시겠습니까?",
                   {},
                   Box::Icon::Warning,
@@ -433,7 +471,9 @@ bool CDlgOrder::CheckBeforeSave()
         return false;
 
     const int riderNumber = LeadingNumber(m_rider.Value().trimmed());
-    if (m_nOrderID == 0 && riderNumber > 0) {
+    if (m_bRiderPicked) {
+        // The map's dispatch already checked him; his number may be shared with a rider of another company.
+    } else if (m_nOrderID == 0 && riderNumber > 0) {
         m_nRiderID = theApp.GetRiderId(riderNumber, m_nCompanyID);
         if (m_nRiderID == 0)
             return Refuse(m_rider, "등록 되지 않은 기사이거나 퇴사한 기사입니다.", {}, Box::Icon::Warning);
@@ -482,7 +522,7 @@ int CDlgOrder::SaveOrder(std::optional<OrderState> state)
     const PayKind kind = m_payment.Kind();
     if (const QString field = MissingSecondAmount(kind, m_payment.SecondAmount()); !field.isEmpty())
         return Refuse(m_payment.SecondAmountEdit(), QString("%1란에 금액을 입력하세요!").arg(field));
-    for (TextField* text : {&m_customer.PhoneEdit(), &m_customer.NameEdit(), &m_destination, &m_rider})
+    for (TextField* text : {&m_customer.PhoneEdit(), &m_customer.NameEdit(), &m_places.DestinationEdit(), &m_rider})
         text->SetValue(text->Value().trimmed());
     m_note.SetValue(m_note.Value().trimmed());
 
@@ -526,31 +566,33 @@ OrderToSave CDlgOrder::OrderFromForm() const
     o.callerPhone = m_customer.CallerPhone().trimmed();
     const CObjCustomer customer = m_customer.Customer();
     o.customerName = customer.m_strName.trimmed();
-    o.start = StartToSend(m_start.Value().trimmed(), joined.get(), m_nOrderID == 0, m_cover.Value());
-    o.destination = m_destination.Value().trimmed();
+    const Place start = m_places.Start();
+    const Place destination = m_places.Destination();
+    o.start = StartToSend(start.text.trimmed(), joined.get(), m_nOrderID == 0, m_cover.Value());
+    o.destination = destination.text.trimmed();
     o.remarks = m_note.Value().trimmed();
     o.userId = theApp.m_strUserID;
     o.callGroupId = theApp.m_nGroupID;
     o.inGroupId = joined ? joined->InGroupId() : 0;
     o.customerKind = customer.m_nKind;
     o.orderOption = theApp.OrderOptionValue();
-    o.regionCode = m_nRegionCode;
+    o.regionCode = RegionToSend();
     o.cover = m_cover.Value();
-    o.startLatitude = m_nStartLatitude;
-    o.startLongitude = m_nStartLongitude;
+    o.startLatitude = start.latitude;
+    o.startLongitude = start.longitude;
     o.payKind = m_payment.Kind();
     o.gender = std::max(m_gender.Value(), 0);
     o.cancelCount = m_nCancelCount;
     o.sourceOrderId = m_nSourceOrderID;
-    o.destinationDetail = m_destinationDetail.Value();
+    o.destinationDetail = m_places.DestinationDetail();
     o.secondAmount = m_payment.SecondAmount();
     o.stickShift = m_stick.Value();
     // A card fee counts only for a card payment, whatever the box showed on the way to another kind.
     const bool card = o.payKind == PayKind::Card;
     o.cardFeePercent = card ? m_payment.CardFeePercent() : 0;
     o.cardFee = card ? m_payment.CardFee() : 0;
-    o.destLatitude = m_nDestLatitude;
-    o.destLongitude = m_nDestLongitude;
+    o.destLatitude = destination.latitude;
+    o.destLongitude = destination.longitude;
     o.consign = m_consign.Value();
     return o;
 }
@@ -601,20 +643,17 @@ void CDlgOrder::LoadOrderInfo(int orderId, bool asCopy)
     ApplyCompany(order->companyId, false);
     m_nShare = order->share;
     m_callOption.SetValue(order->callOption);
-    m_nRegionCode = order->regionCode;
+    SetRegion(order->regionCode);
     m_fare.SetValue(order->fare);
     m_fee.SetValue(order->fee);
-    m_start.SetValue(order->start);
-    m_destination.SetValue(order->destination);
-    m_destinationDetail.SetValue(order->destinationDetail);
+    m_places.SetStart({order->start, order->startLatitude, order->startLongitude});
+    m_places.SetDestination({order->destination, order->destLatitude, order->destLongitude});
+    m_places.SetDestinationDetail(order->destinationDetail);
+    ShowStartOnMap();
     m_note.SetValue(order->remarks);
     m_cover.SetValue(order->cover);
     m_stick.SetValue(order->stickShift);
     m_consign.SetValue(order->consign);
-    m_nStartLatitude = order->startLatitude;
-    m_nStartLongitude = order->startLongitude;
-    m_nDestLatitude = order->destLatitude;
-    m_nDestLongitude = order->destLongitude;
     m_payment.ShowStored(order->payKind, order->secondAmount, order->cardFeePercent, order->cardFee);
     m_strCardTID = order->cardTransactionId;
     m_strCardResult = order->cardResult;
@@ -655,6 +694,8 @@ bool ReceptionRunsPastOrderCommand(int command)
     case 32965: // 콜 복사
     case 32853: // 타사처리
     case 32880: // 오더수정내역
+    case 32955: // 고객문자
+    case 32956: // 기사문자
         return true;
     default: return command >= kCancelReasons && command < kTypedReason;
     }
@@ -694,13 +735,12 @@ void CDlgOrder::OnCustomerFound(const CObjCustomer& customer, UsualPlaceSide sid
     m_nCancelCount = customer.m_nCancelCount;
     if (fromLookup && m_nOrderID == 0 && !customer.m_strAddrDetail.isEmpty()) {
         if (side == UsualPlaceSide::Start) {
-            m_start.SetValue(customer.m_strAddrDetail);
-            m_nRegionCode = customer.m_nRegionCode;
-            m_nStartLatitude = customer.m_nLatitude;
-            m_nStartLongitude = customer.m_nLongitude;
+            m_places.SetStart({customer.m_strAddrDetail, customer.m_nLatitude, customer.m_nLongitude});
+            SetRegion(customer.m_nRegionCode);
+            ShowStartOnMap();
         } else {
-            m_destination.SetValue(customer.m_strAddrDetail);
-            m_destinationDetail.SetValue({});
+            m_places.SetDestination({customer.m_strAddrDetail, 0, 0});
+            m_places.SetDestinationDetail({});
         }
     }
     if (m_nOrderID == 0 && customer.m_nCompanyID > 0 && customer.m_nCompanyID != m_nCompanyID)
@@ -713,10 +753,173 @@ void CDlgOrder::OnNewCustomer(int companyId)
     m_nCustomerID = 0;
     if (m_nOrderID == 0) {
         ApplyCompany(companyId, true);
-        m_destination.SetValue({});
-        m_destinationDetail.SetValue({});
+        m_places.SetDestination({});
+        m_places.SetDestinationDetail({});
     }
     LoadHistory();
+}
+
+void CDlgOrder::SetRegion(int code)
+{
+    m_nRegionCode = code;
+    m_places.SetRegionCode(code);
+    m_nShownRegion = m_places.RegionCode();
+}
+
+int CDlgOrder::RegionToSend() const
+{
+    // The places' box lists only the office's regions: a code it cannot show (카바's, or one no longer listed) is
+    // kept as set, unless the operator chose another region or the typed start suggested one since.
+    const int shown = m_places.RegionCode();
+    return shown != m_nShownRegion ? shown : m_nRegionCode;
+}
+
+void CDlgOrder::PasteUsualPlace()
+{
+    // F8: the place on the customer's side becomes his usual place; saving him stores it with the region and the
+    // start's position.
+    const bool start = m_customer.PlaceSide() == UsualPlaceSide::Start;
+    m_customer.SetUsualPlace((start ? m_places.Start() : m_places.Destination()).text.trimmed());
+}
+
+void CDlgOrder::ShowStartOnMap()
+{
+    const Place start = m_places.Start();
+    m_map.SetStart(start.latitude, start.longitude);
+    m_map.SetBasePoint(start.latitude, start.longitude);
+    m_map.RefreshBasePoint();
+}
+
+void CDlgOrder::OnAddressSearch(int target, const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return;
+    m_findAddress.m_nTarget = target;
+    TextField& edit = target == 0 ? m_places.StartDetailEdit() : m_places.DestinationDetailEdit();
+    if (m_findAddress.Search(text.trimmed()))
+        m_findAddress.ShowBelow(edit, QSize(std::max(edit.width(), 420), 220));
+}
+
+void CDlgOrder::OnAddressChosen(int target)
+{
+    const Place chosen{m_findAddress.PlaceText(), m_findAddress.m_nLat, m_findAddress.m_nLng};
+    m_findAddress.hide();
+    if (target == 0) {
+        m_places.SetStart(chosen);
+        ShowStartOnMap();
+        m_places.DestinationEdit().setFocus();
+    } else {
+        m_places.SetDestination(chosen);
+        m_note.setFocus();
+    }
+    const Place start = m_places.Start();
+    const Place destination = m_places.Destination();
+    if (const auto route = PriceRoute(m_nCompanyID, start.latitude, start.longitude, destination.latitude,
+                                      destination.longitude, Clock::Now().time())) {
+        if (route->distance)
+            m_distance.SetValue(*route->distance + " km");
+        if (route->fare)
+            m_fare.SetValue(*route->fare);
+    }
+}
+
+OrderState CDlgOrder::StateForDispatch() const
+{
+    return m_loaded ? m_loaded->state : StateFromText(m_state.currentText()).value_or(OrderState::Received);
+}
+
+void CDlgOrder::OnRiderPicked(int riderId, const QString& riderText)
+{
+    m_nRiderID = riderId;
+    m_bRiderPicked = true;
+    m_rider.SetValue(riderText);
+    UpdateSideWindows();
+    OnBnClickedOk();
+}
+
+void CDlgOrder::OnDial()
+{
+    TextField& caller = m_customer.CallerEdit();
+    caller.SetValue(caller.Value().remove('-'));
+    const QString number = caller.Value().trimmed();
+    const auto company = theApp.Doc().FindCompany(m_nCompanyID);
+    if (number.isEmpty() || !company)
+        return;
+    Telephone& phone = Workspace::Current().Phone();
+    // The line refuses a number that would forge a record; nothing is shown, as for a line that is down.
+    if (phone.UsesCtiServer())
+        phone.DialOnCti(company->DialPrefix(), number);
+    else if (phone.HasSerialPort())
+        phone.DialOnSerialPort(number);
+}
+
+void CDlgOrder::OnCallRefusal()
+{
+    TextField& caller = m_customer.CallerEdit();
+    caller.SetValue(caller.Value().remove('-'));
+    const QString number = caller.Value().trimmed();
+    if (number.isEmpty())
+        return;
+    if (!RefusalRecord(number))
+        return Say("전화번호가 올바르지 않습니다.");
+    CDlgNoanswerMemo memo(this);
+    if (!memo.Run() || !theApp.Doc().FindCompany(m_nCompanyID))
+        return;
+    const RefusalOutcome outcome = RefuseCalls(m_nCompanyID, number, theApp.m_strUserID,
+                                               m_customer.NameEdit().Value().trimmed(), m_nCustomerID, memo.Memo());
+    Say(RefusalMessage(outcome));
+    if (outcome == RefusalOutcome::Registered)
+        Workspace::Current().Phone().SetRefused(number, true);
+}
+
+void CDlgOrder::OpenSms(const QString& receiver)
+{
+    const auto company = theApp.Doc().FindCompany(m_nCompanyID);
+    CDlgSms sms(this);
+    sms.m_strReceiver = receiver;
+    sms.m_strReply = company ? company->Phone() : QString();
+    sms.Run();
+}
+
+void CDlgOrder::OnCustomerSms()
+{
+    const QString number = m_customer.PhoneEdit().Value().trimmed();
+    if (!IsSmsNumber(number)) {
+        ShowBox({"고객의 전화번호가 올바르지 않습니다.", "오류", Box::Icon::Error});
+        return;
+    }
+    OpenSms(number);
+}
+
+void CDlgOrder::OnRiderSms()
+{
+    const QString number = m_nRiderID > 0 ? theApp.GetRiderPhone(m_nRiderID) : QString();
+    if (!IsSmsNumber(number)) {
+        ShowBox({"기사 전화번호가 올바르지 않습니다.", "오류", Box::Icon::Error});
+        return;
+    }
+    OpenSms(number);
+}
+
+void CDlgOrder::SmsToCustomer()
+{
+    OpenSms(m_customer.PhoneEdit().Value().trimmed());
+}
+
+void CDlgOrder::SmsToRider(const CObjOrder& order)
+{
+    const int balance = theApp.GetCallMoney(theApp.m_nCompanyID);
+    if (!CoinsCover(1, theApp.m_fSmsUnitPrice, balance))
+        return Say(QString("금액이 부족합니다.\n현재잔액 : %1 코인").arg(balance));
+    if (order.m_nRiderID < 1)
+        return Say("기사정보가 없습니다.");
+    OpenSms(RiderSmsNumber(order));
+}
+
+void CDlgOrder::OnRegisterBasePoint()
+{
+    if (theApp.MayRegisterBasePoints())
+        CDlgAddUserPoint(this).Run();
 }
 
 void CDlgOrder::LoadHistory()
@@ -732,13 +935,12 @@ void CDlgOrder::OnPastOrderPicked(const CObjOrder& order, PastOrderPick what)
 {
     const bool whole = what == PastOrderPick::Whole;
     if (whole || what == PastOrderPick::Start) {
-        m_start.SetValue(order.Start());
-        m_nRegionCode = order.RegionCode();
-        m_nStartLatitude = order.m_nColumn39;
-        m_nStartLongitude = order.m_nColumn40;
+        m_places.SetStart({order.Start(), order.m_nColumn39, order.m_nColumn40});
+        SetRegion(order.RegionCode());
+        ShowStartOnMap();
     }
     if (whole || what == PastOrderPick::Destination)
-        m_destination.SetValue(order.Destination());
+        m_places.SetDestination({order.Destination(), 0, 0});
     if (whole || what == PastOrderPick::Remarks)
         m_note.SetValue(order.Remarks());
     if (whole || what == PastOrderPick::Fare) {
@@ -769,6 +971,8 @@ void CDlgOrder::RunPastOrderCommand(int command, const CObjOrder& order)
     case 256: m_stateCommands.Copy(order); break;
     case 32965: Workspace::Current().OpenOrderCopy(order.m_nOrderID, order.CustomerId()); return;
     case 32853: m_stateCommands.OtherCompanyDone(order); break;
+    case 32955: SmsToCustomer(); return;
+    case 32956: SmsToRider(order); return;
     case 32880: {
         CDlgLogOrder log(order.m_nOrderID, this);
         log.Run();
@@ -807,16 +1011,17 @@ void CDlgOrder::OnFeePresetPick()
 
 void CDlgOrder::OnCover()
 {
-    const int branch = m_nRegionCode / 100 * 100;
+    const int region = RegionToSend();
+    const int branch = region / 100 * 100;
     if (m_cover.Value()) {
         m_consign.SetValue(false);
         m_nCoverFee = m_fee.Value();
-        m_nCoverRegion = m_nRegionCode % 100;
+        m_nCoverRegion = region % 100;
         m_fee.SetValue(0);
-        m_nRegionCode = branch + kCoverRegion;
+        SetRegion(branch + kCoverRegion);
     } else {
         m_fee.SetValue(m_nCoverFee);
-        m_nRegionCode = branch + m_nCoverRegion;
+        SetRegion(branch + m_nCoverRegion);
     }
 }
 

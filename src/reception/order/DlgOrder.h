@@ -7,8 +7,11 @@
 #include "orders/OrderStateCommands.h"
 #include "reception/customer/CustomerSection.h"
 #include "reception/history/PastOrdersList.h"
+#include "reception/maps/BasePointMap.h"
+#include "reception/maps/DlgFindAddress.h"
 #include "reception/order/OrderQueries.h"
 #include "reception/order/PaymentSection.h"
+#include "reception/places/PlacesSection.h"
 #include "riders/DlgRiderComplaints.h"
 #include "riders/DlgRiderInfo2.h"
 
@@ -96,6 +99,26 @@ private:
     // The customer
     void OnCustomerFound(const CObjCustomer& customer, UsualPlaceSide side, bool fromLookup);
     void OnNewCustomer(int companyId);
+    void SetRegion(int code);
+    int RegionToSend() const;
+    void PasteUsualPlace();
+
+    // Places and the map
+    void ShowStartOnMap();
+    void OnAddressSearch(int target, const QString& text);
+    void OnAddressChosen(int target);
+    void OnRiderPicked(int riderId, const QString& riderText);
+    OrderState StateForDispatch() const;
+
+    // The caller's number and the riders
+    void OnDial();
+    void OnCallRefusal();
+    void OnCustomerSms();
+    void OnRiderSms();
+    void SmsToCustomer();
+    void SmsToRider(const CObjOrder& order);
+    void OpenSms(const QString& receiver);
+    void OnRegisterBasePoint();
     void ToggleSideWindow(QPushButton& button, Dialog& window, bool show, const std::function<void()>& load);
     void UpdateSideWindows();
 
@@ -123,14 +146,15 @@ private:
     int m_nUseCount = 0;
     int m_nCancelCount = 0;
     int m_nRegionCode = 0;
+    int m_nShownRegion = 0; ///< the region the places' box showed when the window set it
     int m_nShare = 0;
-    int m_nStartLatitude = 0, m_nStartLongitude = 0;
-    int m_nDestLatitude = 0, m_nDestLongitude = 0;
     int m_nCoverFee = 0, m_nCoverRegion = 0; ///< what 카바 put aside
     int m_nPointsPerUse = 0;
     bool m_bCtiCall = false;
     bool m_bCopied = false;
     bool m_bBlinkLit = false;
+    /// The rider was dispatched from the map: his id is the one saved, whatever number the rider edit shows.
+    bool m_bRiderPicked = false;
     QTimer m_blinkTimer;
     QString m_strLineKey;
     QString m_strCardTID;
@@ -142,11 +166,10 @@ private:
     TextField m_introduction{{.readOnly = true}};
     TextField m_companyPhone{{.readOnly = true}};
 
-    // The places' values that the order is stored with.
-    TextField m_start;
-    TextField m_startDetail;
-    TextField m_destination;
-    TextField m_destinationDetail;
+    PlacesSection m_places;
+    TextField m_distance{{.readOnly = true}};
+    BasePointMap m_map{*this, [this] { return static_cast<int>(StateForDispatch()); }};
+    CDlgFindAddress m_findAddress{this};
 
     MemoField m_note{3};
     IntField m_fare;
@@ -173,6 +196,11 @@ private:
     Button m_inquiry{"문 의"};
     Button m_copy{"콜 복사"};
     Button m_close{"닫기(&C)"};
+    Button m_dial{"☎"};
+    Button m_refuse{"거부"};
+    Button m_customerSms{"고객문자"};
+    Button m_riderSms{"기사문자"};
+    Button m_registerBasePoint{"거점등록"};
     CustomerSection m_customer;
     PastOrdersList m_history;
     OrderStateCommands m_stateCommands;

@@ -70,6 +70,8 @@ PlacesSection::PlacesSection(QWidget* parent)
     m_branch.Add("전체", 0);
     m_branch.hide();
     FillRegions(0);
+    // The typed start guesses the region, so Enter goes from the start on to its detail; the box is for the mouse.
+    m_region.setFocusPolicy(Qt::ClickFocus);
     Tight(Form{{"출발지", m_start, "지역", m_region},
                {"출발상세", m_startDetail},
                {"도착지", m_destination},

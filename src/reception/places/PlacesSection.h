@@ -68,6 +68,8 @@ public:
 
     TextField& StartEdit() { return m_start; }
     TextField& DestinationEdit() { return m_destination; }
+    TextField& StartDetailEdit() { return m_startDetail; }
+    TextField& DestinationDetailEdit() { return m_destinationDetail; }
 
 signals:
     /// The operator asked for the address search: 0 for the start detail, 1 for the destination detail.
