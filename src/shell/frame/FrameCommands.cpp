@@ -10,6 +10,7 @@
 #include "kit/frame/StatusBar.h"
 #include "messaging/DlgSms.h"
 #include "platform/Desktop.h"
+#include "reception/maps/MapViewerLaunch.h"
 #include "riders/DlgStopRider2.h"
 #include "riders/PaneRider.h"
 #include "shell/CommandIds.h"
@@ -173,6 +174,7 @@ void CMainFrame::DeclareCommands()
 
     // Tools
     m_commands.On(C::Calculator, [] { Desktop::Start(kCalculator.Get()); });
+    m_commands.On(C::RiderMap, [] { LaunchMapViewer(theApp.m_nCompanyID, theApp.m_nUserNo); });
     const auto page = [this](CommandId command, const Setting<QString>& base, const QString& path = {}) {
         m_commands.On(command, [&base, path] { OpenPage(AddressOn(base, path)); }).EnabledWhen([&base] {
             return AddressOn(base).isValid();
