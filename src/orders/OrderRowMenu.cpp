@@ -10,19 +10,6 @@ namespace {
 
 using namespace OrderMenu;
 
-const QString kCancelPopup = "취소 상태...(U)";
-
-std::vector<MenuItem> CancelItems()
-{
-    std::vector<MenuItem> items;
-    for (int index = 0; index < 9; ++index)
-        items.emplace_back(CancelReason + index, QString("사유 %1").arg(index + 1));
-    items.emplace_back(CancelTyped, "기타사유");
-    items.emplace_back(MoveToOtherCompany, "타사 이동");
-    items.emplace_back(OtherCompanyDone, "타사처리(적립)");
-    return items;
-}
-
 Menu MainMenu()
 {
     return Menu{{Wait, "대기 상태...(Q)"},
@@ -31,7 +18,7 @@ Menu MainMenu()
                 {ForceDispatch, "강제 배차...(R)"},
                 {Progress, "진행 상태...(T)"},
                 {Finish, "종료 상태...(Y)"},
-                {kCancelPopup, CancelItems()},
+                {kCancelSubmenu, CancelMenuItems()},
                 {Inquiry, "문의 상태...(I)"},
                 {ReReceive, "신규 접수...(O)"},
                 {Copy, "신규 복사...(P)"},
@@ -78,6 +65,17 @@ bool IsUnderWay(const CObjOrder& order)
 
 } // namespace
 
+std::vector<MenuItem> CancelMenuItems()
+{
+    std::vector<MenuItem> items;
+    for (int index = 0; index < 9; ++index)
+        items.emplace_back(CancelReason + index, QString("사유 %1").arg(index + 1));
+    items.emplace_back(CancelTyped, "기타사유");
+    items.emplace_back(MoveToOtherCompany, "타사 이동");
+    items.emplace_back(OtherCompanyDone, "타사처리(적립)");
+    return items;
+}
+
 Menu OrderRowMenuFor(const CObjOrder& order, OrderMenuColumn column, const QDateTime& now)
 {
     Menu menu = column == OrderMenuColumn::Rider     ? RiderMenu()
@@ -87,10 +85,10 @@ Menu OrderRowMenuFor(const CObjOrder& order, OrderMenuColumn column, const QDate
     if (column == OrderMenuColumn::Other) {
         if (const auto minutes = LockedMinutes(order, theApp.m_nGroupID, now)) {
             menu.Remove({Reserve, Receive, ForceDispatch, Progress, Finish, Inquiry, ReReceive})
-                .RemoveSubmenu(kCancelPopup)
+                .RemoveSubmenu(kCancelSubmenu)
                 .Relabel(Wait, Format("%d 분 경과 수정불가능", *minutes));
         } else if (theApp.HidesCancelMenu()) {
-            menu.RemoveSubmenu(kCancelPopup);
+            menu.RemoveSubmenu(kCancelSubmenu);
         } else {
             for (int index = 0; index < static_cast<int>(theApp.m_strCancelReason.size()); ++index) {
                 const QString& reason = theApp.m_strCancelReason[index];

@@ -42,6 +42,10 @@ inline constexpr CommandId RiderSms = 32956;
 
 } // namespace OrderMenu
 
+/// The cancel submenu of the order menus: the nine reasons, a typed one, and the two of another company.
+inline const QString kCancelSubmenu = "취소 상태...(U)";
+std::vector<MenuItem> CancelMenuItems();
+
 /// The column of the row that was right-clicked, where it chooses the menu.
 enum class OrderMenuColumn { Other, Share, Rider, Contact };
 

@@ -12,19 +12,7 @@ namespace {
 
 using namespace OrderMenu;
 
-const QString kCancelPopup = "취소 상태...(U)";
 const QString kChanged = "상태가 이미 변경 되었습니다.\n 확인하고 다시 시도해 주세요";
-
-std::vector<MenuItem> CancelItems()
-{
-    std::vector<MenuItem> items;
-    for (int index = 0; index < 9; ++index)
-        items.emplace_back(CancelReason + index, QString("사유 %1").arg(index + 1));
-    items.emplace_back(CancelTyped, "기타사유");
-    items.emplace_back(MoveToOtherCompany, "타사 이동");
-    items.emplace_back(OtherCompanyDone, "타사처리(적립)");
-    return items;
-}
 
 Menu WindowMenu()
 {
@@ -34,7 +22,7 @@ Menu WindowMenu()
                 {ForceDispatch, "강제 배차...(R)"},
                 {Progress, "진행 상태...(T)"},
                 {Finish, "종료 상태...(Y)"},
-                {kCancelPopup, CancelItems()},
+                {kCancelSubmenu, CancelMenuItems()},
                 {Inquiry, "문의 상태...(I)"},
                 {ReReceive, "신규 접수...(O)"},
                 {Copy, "신규 복사...(P)"},
@@ -65,10 +53,10 @@ std::optional<Menu> RiderWindowMenuFor(const CObjOrder& order, const QDateTime& 
     Menu menu = WindowMenu();
     if (const auto minutes = LockedMinutes(order, theApp.m_nGroupID, now)) {
         menu.Remove({Reserve, Receive, ForceDispatch, Progress, Finish, Inquiry, ReReceive})
-            .RemoveSubmenu(kCancelPopup)
+            .RemoveSubmenu(kCancelSubmenu)
             .Relabel(Wait, Format("%d분 경과 수정불가능", *minutes));
     } else if (theApp.HidesCancelMenu()) {
-        menu.RemoveSubmenu(kCancelPopup);
+        menu.RemoveSubmenu(kCancelSubmenu);
     } else {
         for (int index = 0; index < static_cast<int>(theApp.m_strCancelReason.size()); ++index) {
             const QString& reason = theApp.m_strCancelReason[index];
