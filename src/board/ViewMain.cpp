@@ -13,6 +13,7 @@
 #include "kit/lists/ReportHeaderMenu.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
+#include "reception/maps/DlgOrderMap.h"
 
 #include <QShortcut>
 
@@ -140,13 +141,29 @@ std::vector<RibbonGroup> CViewMain::RibbonGroups()
     };
 }
 
+namespace {
+
+// On the board the operator picks the rider for 강제 배차, or for 진행 and 종료 without one, among those on the map of
+// the order's start.
+std::optional<int> PickRiderOnMap(const CObjOrder& order, QWidget* parent)
+{
+    CDlgOrderMap map(order.StartLatitude(), order.StartLongitude(), parent);
+    if (!map.Run() || map.m_nPickedRiderID <= 0)
+        return std::nullopt;
+    return map.m_nPickedRiderID;
+}
+
+} // namespace
+
 CViewMain::CViewMain(RibbonTab& tab, QWidget* parent)
     : m_tab(tab),
       m_rowActions(DeskRowActions()),
-      m_stateCommands({.refreshRow = [this](int orderId) { UpdateOrderRow(false, orderId); },
-                       .customerSms = SendCustomerSms,
-                       .riderSms = RiderSmsKey(),
-                       .riderCharge = ChargeOrderRider})
+      m_stateCommands(
+          {.refreshRow = [this](int orderId) { UpdateOrderRow(false, orderId); },
+           .pickRider = [this](const CObjOrder& order, CPopState::Mode) { return PickRiderOnMap(order, this); },
+           .customerSms = SendCustomerSms,
+           .riderSms = RiderSmsKey(),
+           .riderCharge = ChargeOrderRider})
 {
     setParent(parent);
     setAutoFillBackground(true);

@@ -9,6 +9,7 @@
 #include "messaging/DlgSms.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
+#include "reception/maps/DlgOrderMap.h"
 #include "support/Lists.h"
 #include "support/Office.h"
 #include "support/Screens.h"
@@ -527,6 +528,21 @@ TEST_F(BoardOrderCommands, TheRowMenuRunsTheSharedCommandsAndFollowsTheClickedCo
     EXPECT_THAT(TakeBoxes(), ElementsAre("상태가 이미 변경 되었습니다.\n 확인하고 다시 시도해 주세요"));
     EXPECT_EQ(Number("SELECT State FROM tbOrder WHERE OrderID = ?", Sample::kReceivedOrder), 2);
     ASSERT_TRUE(list.Find(Sample::kReceivedOrder));
+}
+
+TEST_F(BoardOrderCommands, ForceDispatchTakesTheRiderPickedOnTheOrdersMap)
+{
+    CViewMain& board = Show();
+    ReportList& list = board.List();
+    const int rider = Number("SELECT min(RiderID) FROM tbRider WHERE RCoID = 1 AND AtWork = 1");
+    PickFromNextMenu("강제 배차");
+    OnNextDialog<CDlgOrderMap>([rider](CDlgOrderMap& map) {
+        map.m_nPickedRiderID = rider;
+        map.accept();
+    });
+    RightClickRow(list, list.PositionOf(list.Find(Sample::kReceivedOrder)));
+    EXPECT_EQ(Number("SELECT State FROM tbOrder WHERE OrderID = ?", Sample::kReceivedOrder), 2);
+    EXPECT_EQ(Number("SELECT RiderID FROM tbOrder WHERE OrderID = ?", Sample::kReceivedOrder), rider);
 }
 
 TEST_F(BoardOrderCommands, TheLetterKeysActOnTheClickedOrderWithTheirOwnGuards)

@@ -97,6 +97,12 @@ public:
 private:
     std::optional<Binding> Find(QObject* receiver, QKeyCombination key) const
     {
+        // A window that is being torn down can still be sent events: look only at a widget that is alive, found by
+        // its address alone.
+        const QWidgetList live = QApplication::allWidgets();
+        if (std::ranges::none_of(live,
+                                 [receiver](const QWidget* w) { return static_cast<const QObject*>(w) == receiver; }))
+            return std::nullopt;
         auto* widget = qobject_cast<QWidget*>(receiver);
         if (!widget)
             return std::nullopt;
