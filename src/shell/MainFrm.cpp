@@ -348,6 +348,11 @@ void CMainFrame::OnAutoPost(const QString& postCode, const QString& address)
     m_wndPropertyGrid.m_wndGrid.SetText(lines.second, address);
 }
 
+void CMainFrame::OnCallNamed(int callId, const QString& name)
+{
+    m_telephone.CallList().SetCustomerName(callId, name);
+}
+
 void CMainFrame::ReloadOrders()
 {
     const int position = theApp.Doc().LoadAllOrders();

@@ -92,6 +92,7 @@ public:
     void OpenOrderEdit(int orderId, int customerId, int companyId) override;
     void OpenOrderCopy(int orderId, int customerId) override;
     void OpenRiderOrders(int riderId, const IncomingCall& call) override;
+    void OnCallNamed(int callId, const QString& name) override;
     QWidget& Window() override { return *this; }
     Telephone& Phone() override { return m_telephone; }
     CommandRouter& Router() override { return m_router; }

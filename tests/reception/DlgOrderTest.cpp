@@ -136,6 +136,36 @@ TEST_F(ReceptionScreens, TheCompanyIsChosenByTypingItsName)
     EXPECT_EQ(Stored(LastOrder(), "CoID, InGroupID, TakenByCoID"), "7|7|1");
 }
 
+TEST_F(ReceptionScreens, ASavedOrderNamesItsCallInTheCallList)
+{
+    Sql("INSERT INTO tbCallList (CoID, UserNo, Line, Phone, CallerName, CallTime) "
+        "VALUES (1, ?, 1, '01024680009', '', localtimestamp)",
+        theApp.m_nUserNo);
+    const int callId = Number("SELECT max(CallID) FROM tbCallList");
+    CDlgOrder* dialog = m_windows.Take();
+    IncomingCall call{"01024680009"};
+    call.callListId = callId;
+    dialog->OpenFor(call);
+    ShowActive(*dialog);
+    TypeOrder(*dialog, "한손님");
+    Frame().TakeRequests();
+
+    Press(Qt::Key_F5);
+    TakeBoxes();
+    ASSERT_FALSE(dialog->isVisible());
+    EXPECT_EQ(Text("SELECT concat_ws('|', CustomerID, CallerName) FROM tbCallList WHERE CallID = ?", callId),
+              QString("%1|한손님").arg(Number("SELECT CustomerID FROM tbOrder WHERE OrderID = ?", LastOrder())));
+    EXPECT_THAT(Frame().TakeRequests(), testing::Contains(QString("OnCallNamed(%1, 한손님)").arg(callId)));
+
+    // A reception that did not come from the list touches no call.
+    CDlgOrder& other = OpenCall("01024680010");
+    TypeOrder(other, "두손님");
+    Press(Qt::Key_F5);
+    TakeBoxes();
+    for (const QString& request : Frame().TakeRequests())
+        EXPECT_FALSE(request.startsWith("OnCallNamed")) << request.toStdString();
+}
+
 TEST_F(ReceptionScreens, ACallOnACompanysLineIsThatCompanysOrder)
 {
     CDlgOrder* dialog = m_windows.Take();

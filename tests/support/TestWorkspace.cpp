@@ -62,6 +62,11 @@ void TestWorkspace::OpenRiderOrders(int riderId, const IncomingCall& call)
     m_requests.push_back(Format("OpenRiderOrders(%d, %s)", riderId, Described(call)));
 }
 
+void TestWorkspace::OnCallNamed(int callId, const QString& name)
+{
+    m_requests.push_back(Format("OnCallNamed(%d, %s)", callId, name));
+}
+
 void TestWorkspace::ReloadOrders()
 {
     theApp.Doc().LoadAllOrders();

@@ -62,6 +62,8 @@ public:
     /// A reception for a new order, filled from that one.
     virtual void OpenOrderCopy(int orderId, int customerId) = 0;
     virtual void OpenRiderOrders(int riderId, const IncomingCall& call) = 0;
+    /// A reception saved for a call of the call list: the list shows whom it was for.
+    virtual void OnCallNamed(int callId, const QString& name) = 0;
 
     virtual QWidget& Window() = 0;
     virtual Telephone& Phone() = 0;

@@ -17,6 +17,7 @@
 #include "reception/order/OrderRules.h"
 #include "reception/order/ReceptionSlots.h"
 #include "reception/places/DlgAddUserPoint.h"
+#include "reception/telephony/CallListQueries.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -538,7 +539,12 @@ int CDlgOrder::SaveOrder(std::optional<OrderState> state)
         order.state = *state;
     const SaveAnswer answer = SaveOrderRow(order);
     switch (answer.outcome) {
-    case SaveAnswer::Outcome::Saved: return answer.orderId;
+    case SaveAnswer::Outcome::Saved:
+        if (m_nCallListID > 0) {
+            SetCallListName(m_nCallListID, m_nCustomerID, order.customerName);
+            Workspace::Current().OnCallNamed(m_nCallListID, order.customerName);
+        }
+        return answer.orderId;
     case SaveAnswer::Outcome::MoneyShort:
         ShowBox({"회사 충전금이 부족합니다.", "충전금 부족", Box::Icon::Error});
         break;
