@@ -2,6 +2,7 @@
 
 #include "core/Formatters.h"
 #include "customers/DlgCuComplants.h"
+#include "messaging/DlgCuSms.h"
 #include "platform/Clock.h"
 #include "reception/customer/NoanswerMemo.h"
 #include "reception/maps/DlgExplorer.h"
@@ -580,6 +581,30 @@ TEST_F(ReceptionScreens, TheCallersNumberIsDialledOrRefusedOnceAndOnlyAMobileGet
     EXPECT_THAT(TakeBoxes(), ElementsAre("고객의 전화번호가 올바르지 않습니다."));
     Click(dialog, "기사문자");
     EXPECT_THAT(TakeBoxes(), ElementsAre("기사 전화번호가 올바르지 않습니다.")) << "no rider yet";
+}
+
+TEST_F(ReceptionScreens, TheRiderSmsOfSeveralPastOrdersGoesOnceToAllTheirRiders)
+{
+    Sql("UPDATE tbOrder o SET OrderTime = localtimestamp - (n.n || ' minutes')::interval, RiderID = n.n, State = 6 "
+        "FROM (SELECT OrderID, row_number() OVER (ORDER BY OrderID DESC) AS n FROM tbOrder WHERE CustomerID = 2) n "
+        "WHERE o.OrderID = n.OrderID AND n.n <= 2");
+    CDlgOrder& dialog = OpenCall("01060000002");
+    auto& history = *dialog.findChild<ReportList*>("CuPastOrderList");
+    ASSERT_GE(history.RowCount(), 2);
+    QTest::mouseClick(history.View().viewport(), Qt::LeftButton, {}, history.RevealCell(0, 1).center());
+    QTest::mouseClick(history.View().viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      history.RevealCell(1, 1).center());
+    const int before = Number("SELECT coalesce(max(MID), 0) FROM tbSmsQueue");
+    PickFromNextMenu("기사문자");
+    OnNextDialog<CDlgCuSms>([](CDlgCuSms& sms) {
+        Type(Child<MemoField>(sms), "배차 안내");
+        Click(sms, "문자 전송");
+    });
+    QTest::mouseClick(history.View().viewport(), Qt::RightButton, {}, history.RevealCell(1, 1).center());
+    TakeBoxes();
+    EXPECT_EQ(Text("SELECT string_agg(Phone || ':' || Msg, ',' ORDER BY Phone) FROM tbSmsQueue WHERE MID > ?", before),
+              "01055510001:배차 안내,01055510002:배차 안내");
+    dialog.reject();
 }
 
 TEST_F(ReceptionScreens, KeysAloneTakeACallAsWaitingInquiryOrSeveralCopies)

@@ -154,7 +154,6 @@ PastOrdersList::PastOrdersList(QWidget* parent) : QWidget(parent)
     }
     m_list.setObjectName("CuPastOrderList");
     m_list.SetSortable(false);
-    m_list.SetMultipleSelection(false);
     Tight(Column{Row(buttons), m_list}).FillToEdges(*this);
 
     connect(&m_list, &ReportList::DoubleClicked, this, [this](const ReportHit& hit) {
@@ -173,6 +172,18 @@ PastOrdersList::PastOrdersList(QWidget* parent) : QWidget(parent)
             emit PastOrderMenu(*old->Value(), hit.screenPos);
     });
     Rebuild();
+}
+
+std::vector<OrderPtr> PastOrdersList::SelectedOrders() const
+{
+    std::vector<OrderPtr> orders;
+    for (const RecordPtr& record : m_list.Selection()) {
+        if (const auto row = std::dynamic_pointer_cast<CReportRecordCuPastOrder>(record))
+            orders.push_back(std::make_shared<const CObjOrder>(row->Order()));
+        else if (const auto old = std::dynamic_pointer_cast<RecordOf<OrderPtr>>(record))
+            orders.push_back(old->Value());
+    }
+    return orders;
 }
 
 bool PastOrdersList::OlderEnabled() const

@@ -79,6 +79,9 @@ public:
 
     /// The orders of the last `Today` load, newest first, for the places' memo list.
     const std::vector<OrderPtr>& Orders() const { return m_orders; }
+    /// The orders of the selected rows of `Today` or `Older`, in the order selected; the operator may select several
+    /// for one rider SMS to them all.
+    std::vector<OrderPtr> SelectedOrders() const;
     /// "과거내역" works once a customer is known.
     bool OlderEnabled() const;
 

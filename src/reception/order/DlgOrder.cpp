@@ -8,6 +8,7 @@
 #include "messaging/DlgSms.h"
 #include "orders/DlgCancelState.h"
 #include "orders/DlgLogOrder.h"
+#include "orders/OrderRowActions.h"
 #include "platform/Clock.h"
 #include "platform/InputMethod.h"
 #include "reception/customer/CallActions.h"
@@ -978,7 +979,13 @@ void CDlgOrder::RunPastOrderCommand(int command, const CObjOrder& order)
     case 32965: Workspace::Current().OpenOrderCopy(order.m_nOrderID, order.CustomerId()); return;
     case 32853: m_stateCommands.OtherCompanyDone(order); break;
     case 32955: SmsToCustomer(); return;
-    case 32956: SmsToRider(order); return;
+    case 32956:
+        // Several selected rows get one SMS to all their riders, as on the board.
+        if (const auto selected = m_history.SelectedOrders(); selected.size() > 1)
+            OrderRowActions(DeskRowActions()).RiderSms(selected);
+        else
+            SmsToRider(order);
+        return;
     case 32880: {
         CDlgLogOrder log(order.m_nOrderID, this);
         log.Run();
