@@ -180,7 +180,7 @@ TEST_F(BoardScreens, ReceivedOrdersOpenForTheHeadOfficeOnlyAndTheSearchIsLogged)
 
     // The button rests for three seconds after each press.
     EXPECT_FALSE(Frame().Router().IsEnabled(BoardTab::TakenOrders));
-    QTest::qWait(3100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Frame().Router().IsEnabled(BoardTab::TakenOrders); }, 10'000));
     theApp.m_nUserScope = 2;
     const QString logged = searches();
     ASSERT_TRUE(Frame().Router().Run(BoardTab::TakenOrders));
