@@ -154,10 +154,13 @@ void StandInBox::Send(const std::vector<QByteArray>& pieces)
 
 QByteArray StandInBox::Heard()
 {
+    // What the program wrote reaches the box once its event loop has flushed the port: wait a little for the first
+    // bytes, then take what has come.
     QByteArray bytes(256, '\0');
     const int flags = fcntl(m_box, F_GETFL);
     fcntl(m_box, F_SETFL, flags | O_NONBLOCK);
-    const ssize_t size = read(m_box, bytes.data(), bytes.size());
+    ssize_t size = -1;
+    static_cast<void>(QTest::qWaitFor([&] { return (size = read(m_box, bytes.data(), bytes.size())) > 0; }, 2000));
     fcntl(m_box, F_SETFL, flags);
     return bytes.first(std::max<ssize_t>(size, 0));
 }
