@@ -119,10 +119,8 @@ LANGUAGE plpgsql AS $$
 DECLARE
     o tbOrder;
 BEGIN
-    SELECT * INTO o FROM tbOrder WHERE OrderID = p_order FOR NO KEY UPDATE;
-    IF NOT FOUND THEN
-        RAISE EXCEPTION '오더를 찾을 수 없습니다: %', p_order;
-    END IF;
+    -- Any state will do: a share compares the share scope instead.
+    o := fn_LockOrder(p_order, NULL);
     IF o.Share <> p_share THEN
         RETURN 0;
     END IF;
