@@ -12,28 +12,9 @@ using namespace OrderMenu;
 
 Menu MainMenu()
 {
-    return Menu{{Wait, "대기 상태...(Q)"},
-                {Reserve, "예약 상태...(W)"},
-                {Receive, "접수 상태...(E)"},
-                {ForceDispatch, "강제 배차...(R)"},
-                {Progress, "진행 상태...(T)"},
-                {Finish, "종료 상태...(Y)"},
-                {kCancelSubmenu, CancelMenuItems()},
-                {Inquiry, "문의 상태...(I)"},
-                {ReReceive, "신규 접수...(O)"},
-                {Copy, "신규 복사...(P)"},
-                {CopyWithFine, "신규복사+벌금...(A)"},
-                {History, "오더수정내역...(S)"},
-                {RiderCharge, "기사충전...(D)"},
-                {DialCustomer, "고객전화 걸기..."},
-                {CustomerSms, "고객문자...(F)"},
-                {DialRider, "기사전화 걸기..."},
-                {RiderSms, "기사문자...(G)"},
-                {CallCopy, "콜 복사...(H)"},
-                {Share, "공유하기"},
-                {RiderStopDay, "기사사용제한"},
-                {RiderStopCustomer, "고객별기사사용제한"},
-                {EditInfo, "정보수정"}};
+    std::vector<MenuItem> items = OrderStateMenuItems(DialCustomer, DialRider);
+    items.emplace_back(EditInfo, "정보수정");
+    return Menu(std::move(items));
 }
 
 Menu RiderMenu()
@@ -64,6 +45,31 @@ bool IsUnderWay(const CObjOrder& order)
 }
 
 } // namespace
+
+std::vector<MenuItem> OrderStateMenuItems(CommandId dialCustomer, CommandId dialRider)
+{
+    return {{Wait, "대기 상태...(Q)"},
+            {Reserve, "예약 상태...(W)"},
+            {Receive, "접수 상태...(E)"},
+            {ForceDispatch, "강제 배차...(R)"},
+            {Progress, "진행 상태...(T)"},
+            {Finish, "종료 상태...(Y)"},
+            {kCancelSubmenu, CancelMenuItems()},
+            {Inquiry, "문의 상태...(I)"},
+            {ReReceive, "신규 접수...(O)"},
+            {Copy, "신규 복사...(P)"},
+            {CopyWithFine, "신규복사+벌금...(A)"},
+            {History, "오더수정내역...(S)"},
+            {RiderCharge, "기사충전...(D)"},
+            {dialCustomer, "고객전화 걸기..."},
+            {CustomerSms, "고객문자...(F)"},
+            {dialRider, "기사전화 걸기..."},
+            {RiderSms, "기사문자...(G)"},
+            {CallCopy, "콜 복사...(H)"},
+            {Share, "공유하기"},
+            {RiderStopDay, "기사사용제한"},
+            {RiderStopCustomer, "고객별기사사용제한"}};
+}
 
 std::vector<MenuItem> CancelMenuItems()
 {

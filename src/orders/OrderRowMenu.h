@@ -45,6 +45,9 @@ inline constexpr CommandId RiderSms = 32956;
 /// The cancel submenu of the order menus: the nine reasons, a typed one, and the two of another company.
 inline const QString kCancelSubmenu = "취소 상태...(U)";
 std::vector<MenuItem> CancelMenuItems();
+/// The state commands and quick actions that every order menu offers, in their order; the two dial items carry the
+/// commands that the screen dials with.
+std::vector<MenuItem> OrderStateMenuItems(CommandId dialCustomer, CommandId dialRider);
 
 /// The column of the row that was right-clicked, where it chooses the menu.
 enum class OrderMenuColumn { Other, Share, Rider, Contact };

@@ -16,27 +16,8 @@ const QString kChanged = "상태가 이미 변경 되었습니다.\n 확인하�
 
 Menu WindowMenu()
 {
-    return Menu{{Wait, "대기 상태...(Q)"},
-                {Reserve, "예약 상태...(W)"},
-                {Receive, "접수 상태...(E)"},
-                {ForceDispatch, "강제 배차...(R)"},
-                {Progress, "진행 상태...(T)"},
-                {Finish, "종료 상태...(Y)"},
-                {kCancelSubmenu, CancelMenuItems()},
-                {Inquiry, "문의 상태...(I)"},
-                {ReReceive, "신규 접수...(O)"},
-                {Copy, "신규 복사...(P)"},
-                {CopyWithFine, "신규복사+벌금...(A)"},
-                {History, "오더수정내역...(S)"},
-                {RiderCharge, "기사충전...(D)"},
-                {Dial, "고객전화 걸기..."},
-                {CustomerSms, "고객문자...(F)"},
-                {Dial, "기사전화 걸기..."},
-                {RiderSms, "기사문자...(G)"},
-                {CallCopy, "콜 복사...(H)"},
-                {Share, "공유하기"},
-                {RiderStopDay, "기사사용제한"},
-                {RiderStopCustomer, "고객별기사사용제한"}};
+    // The window does not dial yet: both dial items carry the one dial command, which it leaves without a handler.
+    return Menu(OrderStateMenuItems(Dial, Dial));
 }
 
 bool IsIn(OrderState state, std::initializer_list<OrderState> states)
