@@ -9,11 +9,12 @@ the database; at the end every balance must equal its ledger.
     night_shift.py KORVEL [SCREENSHOT_FOLDER]
 
 It runs where scripts/test has started its throw-away server (KORVEL_TEST_SERVER, PGHOST, KORVEL_ADMIN_PASSWORD).
-With a screenshot folder (or KORVEL_SHIFT_SCREENSHOTS) and xwd installed, it keeps a picture of the screen after every
-step and at a failure.
+With a screenshot folder (or KORVEL_SHIFT_SCREENSHOTS), and xwd and convert at hand (x11-apps, imagemagick), it keeps
+a picture of the screen after every step and at a failure.
 """
 
 import contextlib
+import ctypes
 import os
 import pty
 import shutil
@@ -39,6 +40,12 @@ CHOOSER_DISPATCH = (547, 614)
 
 class ShiftFailed(Exception):
     pass
+
+
+def ends_with_the_test():
+    """Run in a child before it starts: it gets SIGTERM when the test ends, however the test ends."""
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
 
 
 def wait_for(what, condition, timeout=20.0, interval=0.1):
@@ -84,21 +91,27 @@ class CallerIdBox:
     """The far end of a pseudo-terminal that the desk opens as serial port 1."""
 
     def __init__(self):
-        self.box, self.device = pty.openpty()
-        self.path = os.ttyname(self.device)
+        self.box, device = pty.openpty()
+        self.path = os.ttyname(device)
+        # Until the desk opens the device, reading this end fails: that is how the box knows it is heard.
+        os.close(device)
+        os.set_blocking(self.box, False)
+
+    def heard(self):
+        """Whether the desk has the port open. What it wrote meanwhile is dropped."""
+        try:
+            while os.read(self.box, 4096):
+                pass
+        except BlockingIOError:
+            return True
+        except OSError:
+            return False
+        return True
 
     def ring(self, number):
         os.write(self.box, f"Number: {number}\r\n".encode())
 
-    def drain(self):
-        # What the program writes to the box must not fill the terminal's buffer.
-        os.set_blocking(self.box, False)
-        with contextlib.suppress(BlockingIOError):
-            while os.read(self.box, 4096):
-                pass
-
     def close(self):
-        os.close(self.device)
         os.close(self.box)
 
 
@@ -109,7 +122,7 @@ class Display:
         read, write = os.pipe()
         self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", SCREEN, "-nolisten", "tcp",
                                         "-noreset"], pass_fds=[write], stdout=subprocess.DEVNULL,
-                                       stderr=subprocess.DEVNULL)
+                                       stderr=subprocess.DEVNULL, preexec_fn=ends_with_the_test)
         os.close(write)
         with os.fdopen(read) as answer:
             number = answer.readline().strip()
@@ -198,13 +211,8 @@ class Shift:
         if failure[0] is not None:
             with contextlib.suppress(Exception):
                 self.desk.screenshot("failure")
-        if self.process and self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(15)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait(10)
+        if self.process:
+            self.stop_program()
         for part in (self.display, self.box):
             if part:
                 with contextlib.suppress(Exception):
@@ -245,8 +253,22 @@ class Shift:
         for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORMTHEME", "KORVEL_SIGNIN_PASSWORD"):
             env.pop(name, None)
         log = open(self.folder / "korvel.log", "wb")
+        # In a group of its own, so that the browser engine's helpers end with it.
         self.process = subprocess.Popen([self.program], env=env, stdout=log, stderr=subprocess.STDOUT,
-                                        cwd=self.folder)
+                                        cwd=self.folder, start_new_session=True, preexec_fn=ends_with_the_test)
+
+    def stop_program(self):
+        with contextlib.suppress(ProcessLookupError):
+            os.killpg(self.process.pid, signal.SIGTERM)
+        try:
+            self.process.wait(15)
+        except subprocess.TimeoutExpired:
+            with contextlib.suppress(ProcessLookupError):
+                os.killpg(self.process.pid, signal.SIGKILL)
+            self.process.wait(10)
+        # Helpers that outlived the program.
+        with contextlib.suppress(ProcessLookupError):
+            os.killpg(self.process.pid, signal.SIGKILL)
 
     def check_running(self):
         if self.process.poll() is not None:
@@ -255,7 +277,8 @@ class Shift:
 
     def step(self, name):
         self.check_running()
-        self.box.drain()
+        # What the program writes to the box must not fill the terminal's buffer.
+        self.box.heard()
         self.desk.screenshot(name)
         print(f"  {name}: done", flush=True)
 
@@ -292,6 +315,7 @@ class Shift:
         print("  quit: done", flush=True)
 
     def sign_in(self):
+        last = self.db.number("SELECT coalesce(max(LoginNo), 0) FROM tbLogin")
         login = self.desk.window("^로그인$", timeout=60)
         self.desk.type("admin")
         self.desk.key("Tab")
@@ -301,9 +325,8 @@ class Shift:
         self.main = self.desk.window("^주노 대리운전 - admin$", timeout=60)
         if self.main == login:
             raise ShiftFailed("The sign-in window is still the only one")
-        sessions = self.db.number("SELECT count(*) FROM tbLogin WHERE UserID = 'admin' AND LogoutTime IS NULL")
-        if not sessions:
-            raise ShiftFailed("The sign-in left no open session in tbLogin")
+        self.session = wait_for("the sign-in's session", lambda: self.db.number(
+            f"SELECT LoginNo FROM tbLogin WHERE LoginNo > {last} AND UserID = 'admin' AND LogoutTime IS NULL"))
 
     def open_board(self):
         # The display has no window manager to maximise the window: do as a user would and make it fill the screen.
@@ -311,8 +334,8 @@ class Shift:
         self.desk.xdotool("windowmove", "--sync", self.main, "0", "0")
         self.desk.xdotool("windowsize", "--sync", self.main, str(width), str(height))
         self.desk.click(self.main, *BOARD_TAB)
-        # The board shows the newest order first; its first row is the one the next steps work on.
-        time.sleep(0.5)
+        # The desk opens its caller-ID port once its start-up load is done.
+        wait_for("the desk to open the caller-ID port", self.box.heard, timeout=30)
 
     def take_call(self, caller, start, destination):
         """A call on the caller-ID box, taken in the reception that it opens, saved with F5."""
@@ -339,11 +362,15 @@ class Shift:
         return order
 
     def wait_on_board(self, order):
-        # What a desk saves reaches its board through the change log, within a second or two.
+        """Gives the board the time to show the order's change, which reaches it through the change log.
+
+        Nothing outside the window tells when the row has come: the poller reads the log once a second, so this waits
+        for two readings. A row that came too late is the wrong row under the next click, and that step's check of
+        the database fails."""
         time.sleep(2)
 
     def pick(self, order):
-        """Clicks the order's row on the board; the board's newest orders are on top."""
+        """Clicks the order's row on the board, which shows the newest orders on top."""
         newest = self.db.value("SELECT string_agg(OrderID::text, ',' ORDER BY OrderID DESC) FROM "
                                "(SELECT OrderID FROM tbOrder ORDER BY OrderID DESC LIMIT 5) o").split(",")
         row = newest.index(str(order))
@@ -357,6 +384,8 @@ class Shift:
         self.desk.type(str(rider_number))
         self.desk.key("Return")
         rider = self.db.number(f"SELECT RiderID FROM tbRider WHERE RNum = {rider_number} AND RCoID = 1")
+        # Enter searches at once, but nothing outside the window tells when the list shows the one rider found; a
+        # click on another one fails the check below.
         time.sleep(1)
         chooser = self.desk.window("^위치보기$")
         self.desk.click(chooser, *CHOOSER_FIRST_ROW)
@@ -472,7 +501,7 @@ class Shift:
         wait_for("Korvel to end", lambda: self.process.poll() is not None, timeout=30)
         if self.process.returncode != 0:
             raise ShiftFailed(f"Korvel ended with {self.process.returncode}")
-        if self.db.number("SELECT count(*) FROM tbLogin WHERE UserID = 'admin' AND LogoutTime IS NULL"):
+        if self.db.number(f"SELECT count(*) FROM tbLogin WHERE LoginNo = {self.session} AND LogoutTime IS NULL"):
             raise ShiftFailed("Quitting left the session open")
 
     def expect(self, order, columns, expected):
