@@ -158,11 +158,12 @@ class Desk:
         """Every window on display, menus too."""
         return self.xdotool("search", "--onlyvisible", "--classname", ".", check=False).split()
 
-    def window(self, title, timeout=20.0):
-        """The visible window whose title matches the pattern, with the keyboard's focus."""
+    def window(self, title, timeout=20.0, focus=True):
+        """The visible window whose title matches the pattern, given the keyboard's focus unless `focus` is false."""
         found = wait_for(f"a window titled {title!r}", lambda: self.windows(title), timeout)
         window = found[-1]
-        self.xdotool("windowfocus", "--sync", window, check=False)
+        if focus:
+            self.xdotool("windowfocus", "--sync", window, check=False)
         return window
 
     def gone(self, title, timeout=20.0):
@@ -172,7 +173,14 @@ class Desk:
         self.xdotool("key", "--clearmodifiers", "--delay", "60", *keys)
 
     def type(self, text):
-        self.xdotool("type", "--clearmodifiers", "--delay", "40", text)
+        if text.isascii():
+            self.xdotool("type", "--clearmodifiers", "--delay", "40", text)
+            return
+        # A letter that the keyboard lacks is typed by lending it a key for a moment. A program still busy with the
+        # last key reads the keyboard's map only after the loan has moved on, and takes another letter: give it a
+        # moment first, and each letter its own.
+        time.sleep(0.7)
+        self.xdotool("type", "--clearmodifiers", "--delay", "120", text)
 
     def click(self, window, x, y, button="1"):
         self.xdotool("mousemove", "--window", window, str(x), str(y), "click", button)
@@ -341,18 +349,17 @@ class Shift:
         """A call on the caller-ID box, taken in the reception that it opens, saved with F5."""
         before = self.db.number("SELECT coalesce(max(OrderID), 0) FROM tbOrder")
         self.box.ring(caller)
-        reception = self.desk.window("^신규 접수 - ")
+        self.desk.window("^신규 접수 - ")
         wait_for(f"the call of {caller} in the call list", lambda: self.db.number(
             f"SELECT count(*) FROM tbCallList WHERE Phone = '{caller}'"))
-        # The reception opens in the start's detail; the destination is next, the start just before.
-        self.desk.key("Tab")
-        self.desk.type(destination)
-        self.desk.key("shift+Tab", "shift+Tab")
+        # The reception opens in the start's detail, just after the start.
+        self.desk.key("shift+Tab")
         self.desk.type(start)
-        # A registered place opens the map of the riders beside the reception, which takes the focus.
+        # A registered place opens the map of the riders beside the reception and moves on to the destination; the
+        # keys stay with the reception.
         self.desk.key("Return")
-        self.desk.window("^거점$", timeout=10)
-        self.desk.xdotool("windowfocus", "--sync", reception)
+        self.desk.window("^거점$", timeout=10, focus=False)
+        self.desk.type(destination)
         self.desk.key("F5")
         order = wait_for("the saved order", lambda: self.db.number(
             f"SELECT OrderID FROM tbOrder WHERE OrderID > {before} AND Phone = '{dashed(caller)}'"))
