@@ -11,6 +11,8 @@
 #include "reception/customer/AutoPost.h"
 #include "reception/customer/CustomerQueries.h"
 
+#include <QApplication>
+
 namespace {
 
 int DigitCount(const QString& text)
@@ -68,7 +70,18 @@ CustomerSection::CustomerSection(QWidget* parent)
     });
 
     m_name.OnEnter([this] { Search(CustomerSearchMode::NamePrefix); });
-    m_phone.OnEnter([this] { Search(SearchModeForTyped(m_phone.Value())); });
+    m_caller.OnEnter([this] { OnCallerEnter(); });
+    m_phone.OnEnter([this] { OnPhoneEnter(); });
+    // A number typed and left is looked up once, as Enter would; leaving it for another window is not leaving it.
+    connect(&m_phone, &TextField::Edited, this, [this] { m_bPhoneChanged = true; });
+    m_phone.OnFocusOut([this] {
+        const QWidget* now = QApplication::focusWidget();
+        if (!m_bPhoneChanged || !now || now->window() != window())
+            return;
+        m_bPhoneChanged = false;
+        if (!m_phone.Value().trimmed().isEmpty())
+            SearchTypedPhone();
+    });
     m_dong.OnEnter([this] { ShowPostCodes(); });
     m_kind.OnChange([this] { OnKindChanged(); });
     connect(&m_save, &QPushButton::clicked, this, [this] { SaveCustomer(); });
@@ -258,6 +271,7 @@ void CustomerSection::ShowCounts()
 void CustomerSection::Reset()
 {
     m_customer = {};
+    m_bPhoneChanged = false;
     for (TextField* field : {&m_caller, &m_name, &m_phone, &m_dong, &m_usualPlace, &m_sketch, &m_address, &m_groupName})
         field->SetValue({});
     m_memo.SetValue({});
@@ -318,11 +332,85 @@ void CustomerSection::OnKindChanged()
 bool CustomerSection::SaveCustomer()
 {
     InputMethod::Commit();
+    return Save(SaveCustomerRecord);
+}
+
+bool CustomerSection::SaveForOrder(const QString& start, const QString& destination, const QString& remarks)
+{
+    InputMethod::Commit();
+    const PlacesFromOrder filled =
+        FillFromOrder(m_kind.Value(), {m_usualPlace.Value(), m_sketch.Value()}, start, destination, remarks);
+    m_usualPlace.SetValue(filled.usualPlace);
+    m_sketch.SetValue(filled.directions);
+    m_name.SetValue(m_name.Value().trimmed());
+    return Save(SaveOrderCustomerRecord);
+}
+
+void CustomerSection::SearchTypedPhone()
+{
+    m_bPhoneChanged = false;
+    Search(SearchModeForTyped(m_phone.Value()));
+}
+
+void CustomerSection::OnCallerEnter()
+{
+    // A number looks its caller up; "/" and a name looks the name up.
+    m_bPhoneChanged = false;
+    const QString typed = m_caller.Value().trimmed();
+    if (typed.isEmpty()) {
+        focusNextChild();
+        return;
+    }
+    if (m_bEditingOrder)
+        return;
+    ForgetCustomer();
+    if (typed.contains('/')) {
+        m_name.SetValue(QString(typed).remove('/').trimmed());
+        m_phone.SetValue({});
+        m_caller.SetValue({});
+        Search(CustomerSearchMode::NamePrefix);
+        return;
+    }
+    m_phone.SetValue(typed);
+    m_caller.SetValue(FormatPhone(typed));
+    SearchTypedPhone();
+}
+
+void CustomerSection::OnPhoneEnter()
+{
+    m_bPhoneChanged = false;
+    const QString typed = m_phone.Value().trimmed();
+    if (typed.isEmpty()) {
+        focusNextChild();
+        return;
+    }
+    if (m_bEditingOrder)
+        return;
+    if (DigitCount(m_caller.Value()) < 9)
+        m_caller.SetValue(FormatPhone(typed));
+    SearchTypedPhone();
+}
+
+void CustomerSection::ForgetCustomer()
+{
+    for (TextField* text : {&m_dong, &m_usualPlace, &m_sketch})
+        text->SetValue({});
+    m_customer.m_strPost.clear();
+    m_customer.m_strCarName.clear();
+    m_customer.m_nCustomerID = 0;
+    m_customer.m_nCash = m_customer.m_nUseCount = m_customer.m_nCancelCount = 0;
+    ShowCounts();
+    UpdateButtons();
+    emit CustomerCleared();
+}
+
+bool CustomerSection::Save(std::optional<int> (*store)(const CObjCustomer&))
+{
     m_phone.SetValue(PhoneWithAreaCode(m_phone.Value(), theApp.m_strAreaCode));
     CObjCustomer customer = Customer();
     if (m_completeForSave)
         m_completeForSave(customer);
-    const auto id = SaveCustomerRecord(customer);
+    const auto id = store(customer);
     if (!id)
         return false;
     m_customer = customer;
