@@ -666,3 +666,150 @@ TEST_F(ReceptionScreens, PresetsAndCoverSetTheCommission)
     EXPECT_EQ(Field(dialog, "fee").Value(), "2355");
     dialog.reject();
 }
+
+TEST_F(ReceptionScreens, EveryTextComesBackAsTypedAndAKnownCallerIsStoredOnlyByHisOwnButton)
+{
+    CDlgOrder& dialog = OpenCall("01077778888");
+    TypeOrder(dialog, kAwkward);
+    const char* customerTexts[] = {"dong", "usualPlace", "sketch", "address", "groupName"};
+    for (const char* name : customerTexts)
+        Type(Field(dialog, name), name + (" " + kAwkward));
+    Type(Field<MemoField>(dialog, "memo"), "memo " + kAwkward);
+    Press(Qt::Key_F5);
+    TakeBoxes();
+    ASSERT_FALSE(dialog.isVisible());
+    const int order = LastOrder();
+    const QString customer = "SELECT concat_ws('|', CName, CDong, CAdd1, CMemo, CAdd, GroupName, CPriMemo) FROM "
+                             "tbCustomer WHERE CHpDigits = '01077778888'";
+    const QString typed = QStringList{kAwkward,
+                                      "dong " + kAwkward,
+                                      "usualPlace " + kAwkward,
+                                      "sketch " + kAwkward,
+                                      "address " + kAwkward,
+                                      "groupName " + kAwkward,
+                                      "memo " + kAwkward}
+                              .join('|');
+    EXPECT_EQ(Text(customer), typed);
+
+    // Opened again, the order and its customer show every text as it was typed.
+    CDlgOrder* edit = m_windows.Take();
+    edit->OpenEdit(order, 0, 1);
+    ShowActive(*edit);
+    EXPECT_EQ(Field(*edit, "customerName").Value(), kAwkward);
+    for (const char* name : {"start", "destination", "destinationDetail"})
+        EXPECT_TRUE(Field(*edit, name).Value().endsWith(" " + kAwkward)) << name;
+    EXPECT_EQ(Field<MemoField>(*edit, "note").Value(), kAwkward);
+    for (const char* name : customerTexts)
+        EXPECT_EQ(Field(*edit, name).Value(), name + (" " + kAwkward)) << name;
+    EXPECT_EQ(Field<MemoField>(*edit, "memo").Value(), "memo " + kAwkward);
+
+    // The order takes the name the operator gives; the customer keeps his until his own button stores it.
+    Retype(Field(*edit, "customerName"), "새 이름");
+    Press(Qt::Key_F5);
+    TakeBoxes();
+    EXPECT_EQ(Stored(order, "CustomerName"), "새 이름");
+    EXPECT_EQ(Text(customer), typed);
+    edit = m_windows.Take();
+    edit->OpenEdit(order, 0, 1);
+    ShowActive(*edit);
+    Retype(Field(*edit, "customerName"), "새 이름");
+    Click(*edit, "고객정보저장");
+    EXPECT_TRUE(Text(customer).startsWith("새 이름|dong ")) << "stored by 고객정보저장";
+}
+
+TEST_F(ReceptionScreens, ANewCallersEmptyUsualPlaceAndDirectionsComeFromHisFirstOrder)
+{
+    const struct
+    {
+        const char* number;
+        const char* stored; // usual place, directions
+    } cases[] = {
+        {"01045450000", "효자동 채움|전주역 채움"}, // someone driven home: the destination, and the start
+        {"0635451234", "전주역 채움|채움"},         // a business: the start, and the remarks
+    };
+    for (const auto& [number, stored] : cases) {
+        CDlgOrder& dialog = OpenCall(number);
+        TypeOrder(dialog, "채움");
+        Press(Qt::Key_F5);
+        TakeBoxes();
+        EXPECT_EQ(Text("SELECT concat_ws('|', CAdd1, CMemo) FROM tbCustomer WHERE CHpDigits = ?", QString(number)),
+                  stored)
+            << number;
+    }
+}
+
+TEST_F(ReceptionScreens, TheTopNumberOrAPhoneTypedAndLeftLooksTheCallerUp)
+{
+    Sql("UPDATE tbCustomer SET CName = '유일무이손님' WHERE CustomerID = 2");
+    const auto nameOf = [this](int customer) {
+        return Text("SELECT CName FROM tbCustomer WHERE CustomerID = ?", customer);
+    };
+    CDlgOrder& dialog = OpenCall("");
+    TextField& caller = Field(dialog, "caller");
+    TextField& phone = Field(dialog, "phone");
+
+    // "/" and a name at the top looks the name up.
+    Retype(caller, "/유일무이");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Field(dialog, "customerName").Value(), "유일무이손님");
+    EXPECT_EQ(StripPhone(phone.Value()), "01060000002");
+    // A number at the top is looked up as it stands.
+    Retype(caller, "01060000003");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Field(dialog, "customerName").Value(), nameOf(3));
+    // A phone typed and left is looked up once, as Enter there would.
+    Retype(phone, "01060000001");
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Field(dialog, "customerName").Value(), nameOf(1));
+    EXPECT_EQ(StripPhone(caller.Value()), "01060000003") << "a whole number at the top stays";
+    // An empty phone moves on.
+    Retype(phone, "");
+    Press(Qt::Key_Return);
+    EXPECT_FALSE(phone.hasFocus());
+    EXPECT_EQ(Field(dialog, "customerName").Value(), nameOf(1));
+
+    // 갱신 reloads the history and then rests.
+    auto& refresh = Field<QPushButton>(dialog, "refreshHistory");
+    Click(dialog, "갱신");
+    EXPECT_FALSE(refresh.isEnabled());
+    EXPECT_TRUE(WaitUntil([&] { return refresh.isEnabled(); }, std::chrono::seconds(7)));
+
+    // While a stored order is edited, the top number looks nobody up.
+    Press(Qt::Key_Escape);
+    CDlgOrder* edit = m_windows.Take();
+    edit->OpenEdit(Sample::kReceivedOrder, 0, 1);
+    ShowActive(*edit);
+    const QString shown = Field(*edit, "customerName").Value();
+    Retype(Field(*edit, "caller"), "/유일무이");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Field(*edit, "customerName").Value(), shown);
+}
+
+TEST_F(ReceptionScreens, TheRiderOfANewOrderHearsOfItBySmsUnlessHisPhoneIsNoMobile)
+{
+    theApp.m_bSetting6 = true;
+    Sql("UPDATE tbRider SET RHPNum = '063-123-4567' WHERE RiderID = 2");
+    const struct
+    {
+        const char* rider;
+        const char* phone;
+        std::vector<QString> boxes;
+        int queued;
+    } cases[] = {
+        {"101", "01055510001", {kNoPosition}, 1},
+        {"102", "0631234567", {kNoPosition, "기사 전화번호: 063-123-4567\n기사 전화번호가 올바르지 않습니다."}, 0},
+    };
+    for (const auto& [rider, phone, boxes, queued] : cases) {
+        const QString queue = "SELECT count(*) FROM tbSmsQueue WHERE Phone = ? AND ReplyTel = '01056560000' AND "
+                              "Msg LIKE '[__:__][15000][문자][전주역 문자/효자동 문자][문자]'";
+        const int before = Number(queue, QString(phone));
+        CDlgOrder& dialog = OpenCall("010 5656 0000");
+        TypeOrder(dialog, "문자");
+        Type(Field(dialog, "rider"), rider);
+        Press(Qt::Key_F5);
+        EXPECT_EQ(TakeBoxes(), boxes) << rider;
+        EXPECT_FALSE(dialog.isVisible()) << "the order is saved all the same";
+        EXPECT_EQ(Stored(LastOrder(), "RiderID"), QString(rider).right(1));
+        EXPECT_EQ(Number(queue, QString(phone)) - before, queued) << rider;
+    }
+}

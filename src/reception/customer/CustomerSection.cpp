@@ -58,6 +58,13 @@ CustomerSection::CustomerSection(QWidget* parent)
                 {"", Row{m_usePay, m_cashHistory}}}}
         .FillToEdges(*this);
 
+    // Names for the tests and for assistive tools.
+    const std::pair<QWidget*, const char*> names[] = {
+        {&m_dong, "dong"}, {&m_usualPlace, "usualPlace"}, {&m_sketch, "sketch"}, {&m_address, "address"},
+        {&m_memo, "memo"}, {&m_groupName, "groupName"},   {&m_phones, "phones"}};
+    for (const auto& [widget, name] : names)
+        widget->setObjectName(name);
+
     m_popup->ServeKeysOf(m_phone, true);
     m_popup->ServeKeysOf(m_name, true);
     connect(m_popup.get(), &CAutoCustomer::CustomerPicked, this, &CustomerSection::Take);
