@@ -6,6 +6,7 @@
 #include "core/Formatters.h"
 #include "core/document/DriverDoc.h"
 #include "kit/Boxes.h"
+#include "kit/Theme.h"
 #include "platform/InputMethod.h"
 #include "reception/customer/AutoCustomer.h"
 #include "reception/customer/AutoPost.h"
@@ -42,19 +43,23 @@ CustomerSection::CustomerSection(QWidget* parent)
     m_usualPlaceLabel.setText(UsualPlaceLabel(UsualPlaceSide::Destination));
     m_phones.setSortingEnabled(true);
     m_phones.setMaximumHeight(60);
-    for (QLabel* count : {&m_useCount, &m_cancelCount, &m_cash})
+    for (QLabel* count : std::initializer_list<QLabel*>{&m_useCount, &m_cancelCount, &m_cash})
         count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    Column{Form{{"고객명", m_name, "전화", m_phone},
+    // The labels of what the caller tells about himself share one colour; his usual place has the destination's.
+    const auto told = [](const QString& text) { return new Label(text, Bgr(0xF3E8FF)); };
+    m_usualPlaceLabel.SetColours(Bgr(0xB8D3FE));
+    m_cash.SetColours(Bgr(0x42ECFF));
+    Column{Form{{"고객명", m_name, told("전화"), m_phone},
                 {"구분", m_kind, "", m_smsRefused},
-                {"동명", m_dong, "그룹명", m_groupName},
+                {told("동명"), m_dong, "그룹명", m_groupName},
                 {m_usualPlaceLabel, m_usualPlace},
-                {"약도", m_sketch},
-                {"주소", m_address},
-                {"메모", m_memo},
-                {"완료건수", m_useCount, "취소건수", m_cancelCount},
-                {"적립금액", m_cash, "", m_save},
-                {"등록전화", m_phones, "", Column{m_addPhone, m_deletePhone}},
+                {told("약도"), m_sketch},
+                {told("주소"), m_address},
+                {told("메모"), m_memo},
+                {told("완료건수"), m_useCount, told("취소건수"), m_cancelCount},
+                {told("적립금액"), m_cash, "", m_save},
+                {told("등록전화"), m_phones, "", Column{m_addPhone, m_deletePhone}},
                 {"", Row{m_usePay, m_cashHistory}}}}
         .FillToEdges(*this);
 

@@ -132,14 +132,14 @@ private:
     QCheckBox m_smsRefused;
     TextField m_dong;
     TextField m_usualPlace;
-    QLabel m_usualPlaceLabel;
+    Label m_usualPlaceLabel;
     TextField m_sketch;
     TextField m_address;
     MemoField m_memo;
     TextField m_groupName;
     QLabel m_useCount;
     QLabel m_cancelCount;
-    QLabel m_cash;
+    Label m_cash;
     QListWidget m_phones;
     QPushButton m_save{"고객정보저장"};
     QPushButton m_addPhone{"등록"};

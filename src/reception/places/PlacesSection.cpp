@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/document/DriverDoc.h"
+#include "kit/Theme.h"
 #include "kit/forms/Layout.h"
 #include "reception/places/AutoMemo.h"
 #include "reception/places/DlgPointList.h"
@@ -72,9 +73,9 @@ PlacesSection::PlacesSection(QWidget* parent)
     FillRegions(0);
     // The typed start guesses the region, so Enter goes from the start on to its detail; the box is for the mouse.
     m_region.setFocusPolicy(Qt::ClickFocus);
-    Tight(Form{{"출발지", m_start, "지역", m_region},
+    Tight(Form{{new Label("출발지", Bgr(0xD1F5FF)), m_start, new Label("지역", Bgr(0xE2E2E2)), m_region},
                {"출발상세", m_startDetail},
-               {"도착지", m_destination},
+               {new Label("도착지", Bgr(0xB8D3FE)), m_destination},
                {"도착상세", m_destinationDetail}})
         .FillToEdges(*this);
 
