@@ -110,16 +110,18 @@ TEST_F(ReceptionScreens, ANewCallerIsStoredWithItsHistoryAndNothingOfItStaysForT
 TEST_F(ReceptionScreens, AKnownCallerIsFoundByHisPhoneOrARegisteredOneAndHisOrderNamesHim)
 {
     const QString owner = Text("SELECT CName FROM tbCustomer WHERE CustomerID = 1");
+    Sql("UPDATE tbCustomer SET CMemo = '정문 앞' WHERE CustomerID = 1");
     for (const char* number : {"010 6000 0001", "063 555 7001"}) {
         CDlgOrder& dialog = OpenCall(number);
         EXPECT_EQ(Field(dialog, "customerName").Value(), owner) << number;
+        EXPECT_EQ(Field<MemoField>(dialog, "note").Value(), "정문 앞") << "his directions are the order's remarks";
         EXPECT_GT(Field<ReportList>(dialog, "CuPastOrderList").RowCount(), 0) << "his orders are listed";
         Retype(Field(dialog, "start"), "전주역");
         const int before = LastOrder();
         Press(Qt::Key_F5);
         TakeBoxes();
         ASSERT_GT(LastOrder(), before) << number;
-        EXPECT_EQ(Stored(LastOrder(), "CustomerID, CustomerName"), "1|" + owner);
+        EXPECT_EQ(Stored(LastOrder(), "CustomerID, CustomerName, Remarks"), "1|" + owner + "|정문 앞");
     }
 }
 
@@ -410,7 +412,8 @@ TEST_F(ReceptionScreens, EachPaymentKindStoresItsAmountsAndItsNote)
         {5, "10000", 5, "{현금10,000/Z페이10,000}", 0},   {6, "", 6, "", 0},
     };
     for (const auto& [position, second, kind, note, cardFee] : cases) {
-        CDlgOrder& dialog = OpenCall("01033334444");
+        // A new caller each time: a known one would bring his directions into the remarks.
+        CDlgOrder& dialog = OpenCall(QString("0103333444%1").arg(position));
         TypeOrder(dialog, "지불");
         Retype(Field(dialog, "fare"), "20000");
         auto& box = Field<ChoiceField>(dialog, "payKind");

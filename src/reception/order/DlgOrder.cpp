@@ -798,14 +798,18 @@ void CDlgOrder::OnCustomerFound(const CObjCustomer& customer, UsualPlaceSide sid
     m_nCustomerID = customer.m_nCustomerID;
     m_nUseCount = customer.m_nUseCount;
     m_nCancelCount = customer.m_nCancelCount;
-    if (fromLookup && m_nOrderID == 0 && !customer.m_strAddrDetail.isEmpty()) {
-        if (side == UsualPlaceSide::Start) {
-            m_places.SetStart({customer.m_strAddrDetail, customer.m_nLatitude, customer.m_nLongitude});
+    if (fromLookup && m_nOrderID == 0) {
+        // The picked customer brings his usual place and his directions; a destination typed for someone else goes.
+        m_places.SetDestination({});
+        m_places.SetDestinationDetail({});
+        m_note.SetValue(customer.m_strMemo);
+        const QString& usual = customer.m_strAddrDetail;
+        if (!usual.isEmpty() && side == UsualPlaceSide::Start) {
+            m_places.SetStart({usual, customer.m_nLatitude, customer.m_nLongitude});
             SetRegion(customer.m_nRegionCode);
             ShowStartOnMap();
-        } else {
-            m_places.SetDestination({customer.m_strAddrDetail, 0, 0});
-            m_places.SetDestinationDetail({});
+        } else if (!usual.isEmpty()) {
+            m_places.SetDestination({usual, 0, 0});
         }
     }
     if (m_nOrderID == 0 && customer.m_nCompanyID > 0 && customer.m_nCompanyID != m_nCompanyID)
