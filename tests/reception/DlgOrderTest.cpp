@@ -327,6 +327,16 @@ TEST_F(ReceptionScreens, ReReceivingAnEditedOrderStoresItsCopyAndClosesTheWindow
     EXPECT_EQ(Number("SELECT count(*) FROM tbOrder WHERE OrderID > ? AND SourceOrderID = ?", before, order), 1);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_FALSE(ButtonIn(*dialog, "재접수").isEnabled()) << "the reused window has no order to take again";
+
+    // An order that moved on meanwhile is told, and the window closes all the same.
+    dialog = m_windows.Take();
+    dialog->OpenEdit(Sample::kWaitingOrder, 0, 1);
+    ShowActive(*dialog);
+    Sql("UPDATE tbOrder SET State = 5 WHERE OrderID = ?", Sample::kWaitingOrder);
+    Click(*dialog, "재접수");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("상태가 이미 변경 되었습니다.\n 확인하고 다시 시도해 주세요"));
+    EXPECT_EQ(Stored(Sample::kWaitingOrder, "State"), "5");
+    EXPECT_FALSE(dialog->isVisible());
 }
 
 TEST_F(ReceptionScreens, TheRiderCardAndTheComplaintsOpenBesideTheWindowAndCloseWithTheCall)

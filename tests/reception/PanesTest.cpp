@@ -1,3 +1,4 @@
+#include "companies/fares/DlgCostAdd.h"
 #include "reception/panes/PaneAddr.h"
 #include "reception/panes/PaneCost.h"
 #include "support/Lists.h"
@@ -33,6 +34,20 @@ TEST_F(PaneScreens, FareTabsFilterPlacesByTheirInitialConsonant)
                                             theApp.m_nInGroupID));
     pane.SetCurrentTab(2);
     EXPECT_THAT(RowTexts(pane.List(), 0), ElementsAre("남원", "2,000"));
+
+    // A double click opens the fare for a change, with both of its places and its amount.
+    OnNextDialog<CDlgCostAdd>([](CDlgCostAdd& entry) {
+        EXPECT_EQ(Child<TextField>(entry, 0).Value(), "남원");
+        EXPECT_EQ(Child<TextField>(entry, 1).Value(), "b");
+        Retype(Child<TextField>(entry, 2), "2500");
+        Click(entry, "수정");
+        EXPECT_THAT(TakeBoxes(), ElementsAre("요금 수정이 완료 되었습니다."));
+    });
+    DoubleClickRow(pane.List(), 0);
+    EXPECT_EQ(Text("SELECT concat_ws('|', Locate, Cost) FROM tbCostLocate WHERE SMemo = '남원'"), "b|2500");
+    EXPECT_THAT(RowTexts(pane.List(), 0), ElementsAre("남원", "2,000")) << "shown again at the next choice of a tab";
+    OnNextDialog<CDlgCostAdd>([](CDlgCostAdd& entry) { EXPECT_EQ(Child<TextField>(entry, 0).Value(), ""); });
+    Click(pane, "추가");
 }
 
 TEST_F(PaneScreens, PhoneBookListsTheTabsNumbersAndStoresTypedEntries)

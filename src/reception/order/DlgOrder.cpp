@@ -679,9 +679,10 @@ void CDlgOrder::OnReReceive()
     order.m_nState = m_loaded->state;
     order.m_nCompanyID = m_nCompanyID;
     order.m_nRiderID = m_nRiderID;
-    // The order is taken again as a copy of itself; this window has done its part.
-    if (m_stateCommands.ReReceive(order) == 1)
-        accept();
+    // The order is taken again as a copy of itself; this window has done its part, and closes even when the order
+    // had moved on meanwhile, as told.
+    m_stateCommands.ReReceive(order);
+    accept();
 }
 
 void CDlgOrder::OnCopy()

@@ -12,12 +12,13 @@ struct PlaceFare
     int id = 0;
     int companyId = 0;
     QString place;
+    QString destination; ///< where a fare between two places goes; empty for a place's own fare
     int fare = 0;
 };
 
 /// The fare-by-place pane: the fares of the in-group's companies by place name, filtered by the name's initial
-/// consonant so that a fare can be quoted while the caller waits. Adding and editing a fare are the fare screen's,
-/// the Excel list the frame's: the pane asks for them with its signals.
+/// consonant so that a fare can be quoted while the caller waits. "추가" and a double click open the fare dialog; the
+/// Excel list is the frame's, asked for with a signal. A saved fare shows at the next choice of a tab.
 class CPaneCost : public QWidget
 {
     Q_OBJECT
@@ -31,7 +32,6 @@ public:
     ReportList& List() { return m_list; }
 
 signals:
-    void EditFareRequested(int fareId);
     /// The list as "요금표".
     void ExcelRequested(ReportList& list);
 
