@@ -547,22 +547,34 @@ TEST_F(ReceptionScreens, TenWindowsAtMostAndAFreedSlotIsReused)
     EXPECT_EQ(m_windows.Take(), nullptr);
 }
 
-TEST_F(ReceptionScreens, F8MakesTheStartTheCallersUsualPlaceAndTheMapsRiderIsTheOneDispatched)
+TEST_F(ReceptionScreens, F8PastesTheCallersUsualPlaceAndTheMapsRiderIsTheOneDispatched)
 {
-    CDlgOrder& dialog = OpenCall("01013130000");
-    TypeOrder(dialog, "지도");
-    // An ordinary caller's usual place is where he is driven to.
+    Sql("UPDATE tbCustomer SET CDong = '효자동', CAdd1 = '3가 행복아파트' WHERE CustomerID = 3");
+    CDlgOrder& dialog = OpenCall("01060000003");
+    const QString usual = "효자동3가 행복아파트";
+    TextField& start = Field(dialog, "start");
+    TextField& destination = Field(dialog, "destination");
+    // Nowhere but in a place F8 does nothing.
+    Field<MemoField>(dialog, "note").setFocus();
     Press(Qt::Key_F8);
+    EXPECT_EQ(start.Value(), "");
+    // In the start, the district and the usual place, and on.
+    start.setFocus();
+    Press(Qt::Key_F8);
+    EXPECT_EQ(start.Value(), usual);
+    // In the destination, the same, and on to the remarks.
+    Retype(destination, "");
+    Press(Qt::Key_F8);
+    EXPECT_EQ(destination.Value(), usual);
+    EXPECT_TRUE(Field<MemoField>(dialog, "note").hasFocus());
+
     // The rider edit shows a number no rider of the company has: the map's pick is not looked up again by it.
     auto* explorer = dialog.findChild<CDlgExplorer*>();
     ASSERT_NE(explorer, nullptr);
     emit explorer->RiderPicked(2, "999-지도기사");
     TakeBoxes();
     ASSERT_FALSE(dialog.isVisible()) << "saved";
-    EXPECT_EQ(Stored(LastOrder(), "RiderID, StartPlace"), "2|전주역 지도");
-    EXPECT_EQ(Text("SELECT concat_ws('|', CAdd1, RegionCode) FROM tbCustomer WHERE CHpDigits = '01013130000'"),
-              "효자동 지도|" +
-                  QString::number(Number("SELECT RegionCode FROM tbOrder WHERE OrderID = ?", LastOrder())));
+    EXPECT_EQ(Stored(LastOrder(), "RiderID, StartPlace, Destination"), "2|" + usual + "|" + usual);
 }
 
 TEST_F(ReceptionScreens, TheCallersNumberIsDialledOrRefusedOnceAndOnlyAMobileGetsAnSms)

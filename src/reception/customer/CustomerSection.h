@@ -50,8 +50,8 @@ public:
     void SetCallerPhone(const QString& phone);
     /// Where the usual place goes for the kind chosen now.
     UsualPlaceSide PlaceSide() const;
-    /// Puts a place of the order into the usual place, which "고객정보저장" then stores.
-    void SetUsualPlace(const QString& place) { m_usualPlace.SetValue(place); }
+    /// What F8 pastes into a place of the order: the district followed by the usual place.
+    QString DistrictAndUsualPlace() const { return m_dong.Value() + m_usualPlace.Value(); }
     bool Blinking() const { return m_customer.m_nCash >= kBlinkingBalance; }
 
     /// The company the reception takes the order for, as its company box or line gives it; lookups search its

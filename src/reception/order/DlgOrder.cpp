@@ -846,10 +846,8 @@ int CDlgOrder::RegionToSend() const
 
 void CDlgOrder::PasteUsualPlace()
 {
-    // F8: the place on the customer's side becomes his usual place; saving him stores it with the region and the
-    // start's position.
-    const bool start = m_customer.PlaceSide() == UsualPlaceSide::Start;
-    m_customer.SetUsualPlace((start ? m_places.Start() : m_places.Destination()).text.trimmed());
+    // F8 in the start or the destination: the customer's usual place, with his district in front.
+    m_places.PasteIntoFocused(m_customer.DistrictAndUsualPlace());
 }
 
 void CDlgOrder::ShowStartOnMap()

@@ -192,6 +192,25 @@ void PlacesSection::FillRegions(int branch)
     m_region.SetValue(0);
 }
 
+bool PlacesSection::PasteIntoFocused(const QString& place)
+{
+    if (m_start.hasFocus()) {
+        m_start.SetValue(place);
+        OnStartChanged();
+        // The registered places found for it are picked from the start field itself.
+        if (!m_pointList->isVisible())
+            m_destination.setFocus();
+        return true;
+    }
+    if (m_destination.hasFocus()) {
+        m_destination.SetValue(place);
+        m_memo->hide();
+        emit DestinationTaken();
+        return true;
+    }
+    return false;
+}
+
 void PlacesSection::ShowMemo(PlaceField field)
 {
     const auto rows = MemoRows(m_pastOrders, field);
