@@ -475,6 +475,7 @@ TEST_F(ReceptionScreens, WithoutTheCompanysReceptionRightNothingIsSaved)
     EXPECT_EQ(LastOrder(), before);
     EXPECT_EQ(paymentsOpened, 0);
     EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(ButtonIn(dialog, "접수(F5)").isEnabled());
 }
 
 TEST_F(ReceptionScreens, ACardCancelUsesOnlyTheOrdersCompanyKeysAndRecordsOnlyACancel)
@@ -606,6 +607,17 @@ TEST_F(ReceptionScreens, TheCallersNumberIsDialledOrRefusedOnceAndOnlyAMobileGet
     EXPECT_THAT(TakeBoxes(), ElementsAre("고객의 전화번호가 올바르지 않습니다."));
     Click(dialog, "기사문자");
     EXPECT_THAT(TakeBoxes(), ElementsAre("기사 전화번호가 올바르지 않습니다.")) << "no rider yet";
+
+    // Without the CTI server a caller is dialled on the caller-ID box, and cannot be turned away.
+    Click(dialog, "닫기");
+    for (const bool box : {false, true}) {
+        Frame().usesCtiServer = false;
+        Frame().hasSerialPort = box;
+        CDlgOrder& next = OpenCall("010 2222 3333");
+        EXPECT_EQ(ButtonIn(next, "☎").isEnabled(), box);
+        EXPECT_FALSE(ButtonIn(next, "거부").isEnabled());
+        Click(next, "닫기");
+    }
 }
 
 TEST_F(ReceptionScreens, TheRiderSmsOfSeveralPastOrdersGoesOnceToAllTheirRiders)

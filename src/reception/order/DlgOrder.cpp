@@ -325,6 +325,12 @@ void CDlgOrder::OpenReception()
         newOnly->setEnabled(!editing);
     m_copy.setEnabled(editing && !(m_loaded && m_loaded->state == OrderState::Inquiry));
     m_registerBasePoint.setEnabled(theApp.MayRegisterBasePoints());
+    // A company that may not take orders sees why F5 does nothing.
+    m_ok->setEnabled(theApp.CompanyMayTakeOrders());
+    // The caller can be dialled where the desk has a line to dial on, and turned away only by the CTI server.
+    const Telephone& line = Workspace::Current().Phone();
+    m_dial.setEnabled(line.UsesCtiServer() || line.HasSerialPort());
+    m_refuse.setEnabled(line.UsesCtiServer());
     m_reReceive.setEnabled(editing && m_loaded && m_loaded->state != OrderState::Inquiry);
     ShowEditLook(editing);
     LoadHistory();
