@@ -13,7 +13,7 @@ CDlgRiderPos::CDlgRiderPos(QWidget* parent) : Dialog("기사위치정보", paren
     for (QWidget* control : std::initializer_list<QWidget*>{&m_all, &m_add, &m_delete, &m_reset})
         control->setEnabled(false);
     SetBody(Column{Row{m_all, Stretch, m_add, m_delete, m_reset}, m_list});
-    resize(440, 300);
+    resize(470, 300);
 }
 
 QPoint CDlgRiderPos::PlaceOn(const QRect& screen, int windowWidth, int captionHeight)

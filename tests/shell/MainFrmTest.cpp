@@ -15,6 +15,7 @@
 #include "reception/panes/PaneAddr.h"
 #include "reception/panes/PaneCost.h"
 #include "reception/telephony/DlgCallList.h"
+#include "riders/DlgDownLoad.h"
 #include "riders/DlgRiderPos.h"
 #include "riders/DlgStopRider2.h"
 #include "shell/CommandIds.h"
@@ -441,6 +442,25 @@ TEST_F(MainFrame, FareAndOrganisationPanesAndTheRiderPositionsWindowAreTheFrames
     Sql("UPDATE tbCompany SET ShowsRiderPositions = 0 WHERE CoID = 1");
     theApp.m_bSetting2 = false;
     EXPECT_FALSE(router.IsEnabled(FrameCommand::RiderPositions));
+}
+
+TEST_F(MainFrame, TerminalDownloadsOpenInTheBrowserFromTheirServer)
+{
+    Profile::Write("Web", "TerminalDownloads", "https://pda.example.kr/");
+    Open();
+    OnNextDialog<CDlgDownLoad>([](CDlgDownLoad& dialog) {
+        Inspect(dialog, "terminal-downloads");
+        EXPECT_FALSE(ButtonIn(dialog, "2003.exe").isEnabled()) << "installed on the terminal itself";
+        Click(dialog, "MPDA.prc");
+        Click(dialog, "액티브싱크");
+        Click(dialog, "닫기");
+    });
+    TakeDesktopRequests();
+    EXPECT_TRUE(Frame().Router().Run(FrameCommand::TerminalDownload));
+    std::vector<QString> opened;
+    for (const Desktop::Request& request : TakeDesktopRequests())
+        opened.push_back(request.target);
+    EXPECT_THAT(opened, ElementsAre("https://pda.example.kr/down/j330.prc", "https://pda.example.kr/down/MSASYNC.EXE"));
 }
 
 namespace {

@@ -15,6 +15,7 @@
 #include "reception/maps/MapViewerLaunch.h"
 #include "reception/panes/PaneAddr.h"
 #include "reception/panes/PaneCost.h"
+#include "riders/DlgDownLoad.h"
 #include "riders/DlgRiderPos.h"
 #include "riders/DlgStopRider2.h"
 #include "riders/PaneRider.h"
@@ -179,6 +180,7 @@ void CMainFrame::DeclareCommands()
     for (const CommandId command : {C::CallMoneyTransfer, C::BulkSms, C::RestrictRider})
         m_commands.Rules(command).EnabledWhen([] { return theApp.IsCompanyAdmin(); });
 
+    m_commands.On(C::TerminalDownload, [this] { CDlgDownLoad(this).Run(); });
     m_commands.On(C::RiderPositions, [this] { ShowRiderPositions(); }).EnabledWhen([] {
         return theApp.ShowsRiderPositions();
     });
