@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         from += length;
         at = at.addSecs(quint8(chunk[0]) % 7);
         for (const CallerIdNumber& found : parser.Feed(chunk, kind, at))
-            if (found.number.size() > input.size() || found.line < 0 || found.line > 4)
+            if (found.number.size() > input.size() || found.number.contains(QChar(0)) || found.line < 0 ||
+                found.line > 4)
                 std::abort();
         if (parser.Pending().size() > CallerIdParser::kMaxPending)
             std::abort();

@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                     std::abort();
         } else {
             for (const CtiRecord& record : reader.FeedText(chunk))
-                if (record.command.contains('$') || record.command.contains('#') || record.fields.size() > input.size())
+                if (record.command.contains('$') || record.command.contains('#') ||
+                    record.fields.join('|').contains(QChar(0)) || record.fields.size() > input.size())
                     std::abort();
         }
         if (reader.PendingSize() > CtiReader::kMaxPending)
