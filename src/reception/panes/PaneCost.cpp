@@ -32,15 +32,18 @@ CPaneCost::CPaneCost(QWidget* parent) : QWidget(parent)
     Tight(Column{Row{m_add, m_excel, Stretch}, m_tabs, m_list}).FillToEdges(*this);
 
     connect(&m_tabs, &QTabBar::currentChanged, this, &CPaneCost::LoadCosts);
-    connect(&m_excel, &QPushButton::clicked, this, [this] { emit ExcelRequested(m_list); });
-    connect(&m_add, &QPushButton::clicked, this, [this] { (void)CDlgCostAdd(this).Run(); });
+    // A saved fare shows at the next choice of a tab.
+    connect(&m_add, &QPushButton::clicked, this, [this] { CDlgCostAdd(this).Run(); });
+    connect(&m_excel, &QPushButton::clicked, this, &CPaneCost::ExcelRequested);
     connect(&m_list, &ReportList::DoubleClicked, this, [this](const ReportHit& hit) {
-        if (const auto row = hit.As<CRecordPlaceFare>()) {
-            const PlaceFare& fare = row->Value();
-            (void)CDlgCostAdd(
-                {.fareId = fare.id, .departure = fare.place, .destination = fare.destination, .fare = fare.fare}, this)
-                .Run();
-        }
+        const auto row = hit.As<CRecordPlaceFare>();
+        if (!row)
+            return;
+        // The row's destination goes along, so that saving the fare keeps it.
+        const PlaceFare& fare = row->Value();
+        CDlgCostAdd(
+            Fare{.fareId = fare.id, .departure = fare.place, .destination = fare.destination, .fare = fare.fare}, this)
+            .Run();
     });
 }
 

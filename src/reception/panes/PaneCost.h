@@ -12,13 +12,13 @@ struct PlaceFare
     int id = 0;
     int companyId = 0;
     QString place;
-    QString destination; ///< where a fare between two places goes; empty for a place's own fare
+    QString destination;
     int fare = 0;
 };
 
 /// The fare-by-place pane: the fares of the in-group's companies by place name, filtered by the name's initial
-/// consonant so that a fare can be quoted while the caller waits. "추가" and a double click open the fare dialog; the
-/// Excel list is the frame's, asked for with a signal. A saved fare shows at the next choice of a tab.
+/// consonant so that a fare can be quoted while the caller waits. A fare is added or changed in the fare window; the
+/// Excel list is the frame's, which the pane asks for with its signal.
 class CPaneCost : public QWidget
 {
     Q_OBJECT
@@ -33,7 +33,7 @@ public:
 
 signals:
     /// The list as "요금표".
-    void ExcelRequested(ReportList& list);
+    void ExcelRequested();
 
 private:
     QPushButton m_add{"추가"};
