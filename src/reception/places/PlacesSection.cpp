@@ -219,7 +219,7 @@ void PlacesSection::ShowMemo(PlaceField field)
         return;
     }
     const TextField& edit = field == PlaceField::Start ? m_start : m_destination;
-    m_memo->setWindowTitle(field == PlaceField::Start ? "출발지 정보" : "도착지 정보");
+    m_memo->setWindowTitle(field == PlaceField::Start ? "츨발지 정보" : "도착지 정보");
     m_memo->Fill(rows);
     const QRect window = this->window()->frameGeometry();
     m_memo->ShowAt({QPoint(window.right() + 1, edit.mapToGlobal(QPoint(0, 0)).y()), QSize(240, 120)});
