@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
+#include <QScreen>
 #include <QSet>
 #include <QToolButton>
 
@@ -102,7 +103,9 @@ bool IsTabStop(const QWidget& widget)
     return widget.isEnabled() && (widget.focusPolicy() & Qt::TabFocus) && !widget.focusProxy();
 }
 
-void ExpectTabReachesAll(QWidget& window)
+} // namespace
+
+void ExpectTabChainWhole(QWidget& window)
 {
     auto stops = VisibleParts(window);
     stops.removeIf([](const QWidget* part) { return !IsTabStop(*part); });
@@ -128,13 +131,14 @@ void ExpectTabReachesAll(QWidget& window)
         before->setFocus();
 }
 
-} // namespace
-
 void Inspect(QWidget& window, const QString& name)
 {
     SCOPED_TRACE(name.toStdString());
     QWidget& top = *window.window();
     const bool takesKeyboard = !top.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus);
+    // The program maximises its main window; a screen shown in it gets what the desk's screen leaves.
+    if (qobject_cast<QMainWindow*>(&top))
+        top.setGeometry(top.screen()->availableGeometry());
     window.show();
     if (takesKeyboard)
         ShowActive(top);
@@ -152,5 +156,5 @@ void Inspect(QWidget& window, const QString& name)
     ExpectCaptionsWhole(VisibleParts(window));
     ExpectNoOverlap(VisibleParts(window));
     if (takesKeyboard)
-        ExpectTabReachesAll(window);
+        ExpectTabChainWhole(window);
 }
