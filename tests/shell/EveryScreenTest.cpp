@@ -35,6 +35,8 @@ const std::map<CommandId, std::string> kSkipped{
     {FrameCommand::RemoteControl, "starts the remote-help program"},
     {FrameCommand::MakerHomePage, "opens the maker's home page in the browser"},
     {FrameCommand::Calculator, "starts the desktop's calculator"},
+    {FrameCommand::RiderMap, "starts the rider map viewer, a program of its own"},
+    {AppCommand::CentreAreaTool, "starts the call centre's area tool on its data file"},
 };
 
 /// The boxes that a command may rightly show on the sample office: its question, or its word that nothing is chosen.
@@ -111,7 +113,7 @@ std::set<QWidget*> OpenWindows()
     return windows;
 }
 
-class EveryScreen : public DatabaseTest
+class EveryScreens : public DatabaseTest
 {
 protected:
     void SetUp() override
@@ -149,13 +151,13 @@ protected:
             return;
         }
         const auto before = OpenWindows();
-        OnAnyOtherWindow([](QWidget& window) {
+        const QString name = QString("command-%1").arg(id);
+        OnAnyOtherWindow([&name](QWidget& window) {
             if (auto* menu = qobject_cast<QMenu*>(&window)) {
                 menu->close();
                 return;
             }
-            SCOPED_TRACE(window.windowTitle().toStdString());
-            ExpectTabChainWhole(window);
+            Inspect(window, name);
             QTest::keyClick(&window, Qt::Key_Escape);
             EXPECT_FALSE(window.isVisible()) << "Escape leaves the dialog open";
         });
@@ -167,11 +169,7 @@ protected:
         for (QWidget* window : OpenWindows()) {
             if (before.contains(window) || window->windowType() == Qt::ToolTip || qobject_cast<QMenu*>(window))
                 continue;
-            SCOPED_TRACE(window->windowTitle().toStdString());
-            if (!window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus)) {
-                ShowActive(*window);
-                ExpectTabChainWhole(*window);
-            }
+            Inspect(*window, name);
             window->close();
         }
         Settle();
@@ -181,7 +179,10 @@ protected:
             EXPECT_TRUE(expected != kExpectedBoxes.end() && expected->second.contains(box))
                 << "a box: " << box.toStdString();
         }
-        (void)TakeDesktopRequests();
+        for (const Desktop::Request& request : TakeDesktopRequests()) {
+            EXPECT_EQ(request.kind, Desktop::Request::PlaySound)
+                << "it reaches outside the program, to " << request.target.toStdString() << ": list it as skipped";
+        }
         ASSERT_TRUE(Frame().isVisible()) << "the main window closed";
     }
 
@@ -228,7 +229,7 @@ bool Triggers(const RibbonControl& control)
 
 } // namespace
 
-TEST_F(EveryScreen, OpensEveryTabAndRunsEveryEnabledCommandWithoutABox)
+TEST_F(EveryScreens, OpensEveryTabAndRunsEveryEnabledCommandWithoutABox)
 {
     Ribbon& ribbon = TheRibbon();
     for (const MainTab& declared : MainTabs(theApp, theApp)) {
@@ -289,7 +290,7 @@ TEST_F(EveryScreen, OpensEveryTabAndRunsEveryEnabledCommandWithoutABox)
     RecordProperty("skipped", skipped);
 }
 
-TEST_F(EveryScreen, RunsEveryEnabledItemOfTheBoardsRowMenu)
+TEST_F(EveryScreens, RunsEveryEnabledItemOfTheBoardsRowMenu)
 {
     TheRibbon().ChooseTab(ViewId::Board);
     Settle();

@@ -103,9 +103,7 @@ bool IsTabStop(const QWidget& widget)
     return widget.isEnabled() && (widget.focusPolicy() & Qt::TabFocus) && !widget.focusProxy();
 }
 
-} // namespace
-
-void ExpectTabChainWhole(QWidget& window)
+void ExpectTabReachesAll(QWidget& window)
 {
     auto stops = VisibleParts(window);
     stops.removeIf([](const QWidget* part) { return !IsTabStop(*part); });
@@ -130,6 +128,8 @@ void ExpectTabChainWhole(QWidget& window)
     if (before)
         before->setFocus();
 }
+
+} // namespace
 
 void Inspect(QWidget& window, const QString& name)
 {
@@ -156,5 +156,5 @@ void Inspect(QWidget& window, const QString& name)
     ExpectCaptionsWhole(VisibleParts(window));
     ExpectNoOverlap(VisibleParts(window));
     if (takesKeyboard)
-        ExpectTabChainWhole(window);
+        ExpectTabReachesAll(window);
 }

@@ -8,6 +8,3 @@ class QWidget;
 /// clipped, widgets overlap, the window does not fit a small screen, or Tab misses an input.
 /// Writes `$KORVEL_SCREENSHOTS/<name>.png` when that variable is set.
 void Inspect(QWidget& window, const QString& name);
-
-/// Fails the test when Tab, pressed from the window's first input, misses one of its inputs or never comes back.
-void ExpectTabChainWhole(QWidget& window);
