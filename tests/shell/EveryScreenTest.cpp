@@ -3,8 +3,10 @@
 // and left with Escape.
 
 #include "board/ViewMain.h"
+#include "board/rider/DlgROrder2.h"
 #include "kit/commands/Ribbon.h"
 #include "orders/OrderRowMenu.h"
+#include "riders/PaneRider.h"
 #include "shell/CommandIds.h"
 #include "shell/Driver.h"
 #include "shell/MainFrm.h"
@@ -49,7 +51,10 @@ const std::map<CommandId, std::set<QString>> kExpectedBoxes{
     {AppCommand::About, {"Korvel Version 1.19"}},
     {OrderMenu::Receive, {"접수상태로 변경 하시겠습니까?"}},
     {OrderMenu::Inquiry, {"문의상태로 변경 하시겠습니까?"}},
-    {OrderMenu::Wait, {"진행중인 오더입니다. 대기상태로 변경하시겠습니까?"}},
+    // A rider's window takes only an order in 접수 back to 대기, and says why it leaves any other as it is.
+    {OrderMenu::Wait,
+     {"진행중인 오더입니다. 대기상태로 변경하시겠습니까?",
+      "상태가 이미 변경 되었습니다.\n 확인하고 다시 시도해 주세요"}},
     {OrderMenu::ForceDispatch, {"[종료] 상태 입니다.계속 하시겠습니까?"}},
 };
 
@@ -201,18 +206,49 @@ protected:
             Drive(where, id, [this, id] { Router().Run(id); });
     }
 
-    /// The enabled items of the menu that `open` pops up.
+    /// The enabled items of the menu that `open` pops up, if it does.
     static std::vector<CommandId> MenuCommands(const std::function<void()>& open)
     {
         std::vector<CommandId> ids;
-        bool opened = false;
-        OnNextDialog<QMenu>([&](QMenu& menu) {
-            opened = true;
-            CollectEnabled(menu, ids);
+        OnAnyOtherWindow([&](QWidget& window) {
+            if (auto* menu = qobject_cast<QMenu*>(&window))
+                CollectEnabled(*menu, ids);
+            else
+                ADD_FAILURE() << "Another window opened: " << window.windowTitle().toStdString();
         });
         open();
-        EXPECT_TRUE(opened);
+        OnAnyOtherWindow({});
         return ids;
+    }
+
+    /// Runs every item that the menu of a row offers, opening it afresh for each. `position` finds the row, or gives
+    /// -1 once it has left the list. An earlier item may have moved the order on, and a later one be offered no more.
+    void DriveRowMenu(const QString& where, ReportList& list, const std::function<int()>& position)
+    {
+        SCOPED_TRACE(where.toStdString());
+        if (position() < 0)
+            return;
+        for (const CommandId id : MenuCommands([&] { RightClickRow(list, position()); })) {
+            if (position() < 0)
+                return;
+            Drive(where, id, [&] {
+                OnNextDialog<QMenu>([id](QMenu& menu) { PickById(menu, id); });
+                RightClickRow(list, position());
+            });
+            EXPECT_TRUE(WaitUntil([this] { return SampleOrdersCaughtUp(); })) << "the desk never caught up";
+        }
+    }
+
+    /// Whether the desk shows the sample orders in the states that the database holds.
+    bool SampleOrdersCaughtUp()
+    {
+        for (int order = Sample::kReservedOrder; order <= Sample::kInquiryOrder; ++order) {
+            const auto shown = theApp.Doc().FindOrder(order);
+            if (shown &&
+                static_cast<int>(shown->m_nState) != Number("SELECT State FROM tbOrder WHERE OrderID = ?", order))
+                return false;
+        }
+        return true;
     }
 
     CDriverApp m_app;
@@ -290,38 +326,38 @@ TEST_F(EveryScreens, OpensEveryTabAndRunsEveryEnabledCommandWithoutABox)
     RecordProperty("skipped", skipped);
 }
 
-TEST_F(EveryScreens, RunsEveryEnabledItemOfTheBoardsRowMenu)
+TEST_F(EveryScreens, RunsEveryEnabledItemOfTheRowMenus)
 {
+    // The board, with one order of each state where it shows one.
     TheRibbon().ChooseTab(ViewId::Board);
     Settle();
     auto* board = qobject_cast<CViewMain*>(Frame().ActiveView());
     ASSERT_NE(board, nullptr);
-    ReportList& list = board->List();
-
-    // One order of each state, where the board shows it.
+    ReportList& orders = board->List();
     for (int order = Sample::kReservedOrder; order <= Sample::kInquiryOrder; ++order) {
-        if (!list.Find(order))
-            continue;
-        const QString where = QString("row menu of order %1").arg(order);
-        SCOPED_TRACE(where.toStdString());
-        const auto rightClick = [&] {
-            const auto record = list.Find(order);
-            ASSERT_TRUE(record) << "the order is not on the board";
-            RightClickRow(list, list.PositionOf(record));
-        };
-        for (const CommandId id : MenuCommands(rightClick)) {
-            if (kSkipped.contains(id) || !list.Find(order))
-                continue;
-            // An earlier item may have moved the order on, and this one be offered no more.
-            Drive(where, id, [&] {
-                OnNextDialog<QMenu>([id](QMenu& menu) { PickById(menu, id); });
-                rightClick();
-            });
-            EXPECT_TRUE(WaitUntil([&] {
-                const auto shown = theApp.Doc().FindOrder(order);
-                return !shown || static_cast<int>(shown->m_nState) ==
-                                     Number("SELECT State FROM tbOrder WHERE OrderID = ?", order);
-            })) << "the board never caught up with the order";
-        }
+        DriveRowMenu(QString("board, order %1").arg(order), orders, [&orders, order] {
+            const auto record = orders.Find(order);
+            return record ? orders.PositionOf(record) : -1;
+        });
+    }
+
+    // The riders pane, on its first rows.
+    ASSERT_TRUE(Router().Run(FrameCommand::RidersPane));
+    Settle();
+    ReportList& riders = Frame().RidersPane().List();
+    for (int row = 0; row < std::min(3, riders.RowCount()); ++row)
+        DriveRowMenu(QString("riders pane, row %1").arg(row), riders, [row] { return row; });
+
+    // A rider's window, on the first row of each of its lists.
+    Frame().OpenRiderOrders(4, {.caller = "01055510004"});
+    ASSERT_TRUE(WaitUntil([this] { return Frame().RiderWindow(0) != nullptr; }));
+    CDlgROrder2& window = *Frame().RiderWindow(0);
+    ShowActive(window);
+    const auto lists = window.findChildren<ReportList*>();
+    for (qsizetype index = 0; index < lists.size(); ++index) {
+        ReportList& list = *lists[index];
+        if (list.isVisible())
+            DriveRowMenu(QString("rider's window, list %1").arg(index), list,
+                         [&list] { return list.RowCount() > 0 ? 0 : -1; });
     }
 }
