@@ -33,7 +33,10 @@ namespace {
 const std::map<CommandId, std::string> kSkipped{
     {FrameCommand::Exit, "closes the main window and ends the program"},
     {AppCommand::Reconnect, "drops the connection and signs in anew"},
-    {FrameCommand::Dial, "dials out on the office's telephone line"},
+    {FrameCommand::Dial, "dials the phone book's number on the office's line"},
+    {OrderMenu::Dial, "dials the order's customer or rider on the office's line"},
+    {OrderMenu::DialCustomer, "dials the order's customer on the office's line"},
+    {OrderMenu::DialRider, "dials the order's rider on the office's line"},
     {FrameCommand::RemoteControl, "starts the remote-help program"},
     {FrameCommand::MakerHomePage, "opens the maker's home page in the browser"},
     {FrameCommand::Calculator, "starts the desktop's calculator"},
