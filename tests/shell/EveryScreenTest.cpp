@@ -323,6 +323,22 @@ TEST_F(EveryScreens, OpensEveryTabAndRunsEveryEnabledCommandWithoutABox)
     for (const CommandId id : MenuCommands(openRibbonMenu))
         DriveRouted("ribbon menu", id);
 
+    // Every pane and side window of the menu open at once, around the board.
+    ribbon.ChooseTab(ViewId::Board);
+    Router().Run(BoardTab::AllStates);
+    Router().Run(FrameCommand::ResetLayout);
+    for (const MenuItem& submenu : ApplicationMenu().Items()) {
+        if (submenu.text != "보조창")
+            continue;
+        for (const MenuItem& item : submenu.items) {
+            if (item.kind == MenuItem::Kind::Command && Router().IsChecked(item.id) == false)
+                Router().Run(item.id);
+        }
+    }
+    Settle();
+    (void)TakeDesktopRequests();
+    Inspect(Frame(), "main-window-with-panes");
+
     std::string skipped;
     for (const CommandId id : m_skipped)
         skipped += std::to_string(id) + " (" + kSkipped.at(id) + ") ";
