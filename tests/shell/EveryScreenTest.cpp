@@ -22,7 +22,6 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
-#include <QPointer>
 
 #include <map>
 #include <set>
