@@ -221,6 +221,9 @@ class Shift:
                 self.desk.screenshot("failure")
         if self.process:
             self.stop_program()
+            if failure[0] is not None:
+                log = (self.folder / "korvel.log").read_text(errors="replace")
+                print(f"What Korvel wrote:\n{log[-3000:]}", file=sys.stderr)
         for part in (self.display, self.box):
             if part:
                 with contextlib.suppress(Exception):
@@ -260,10 +263,10 @@ class Shift:
                    PATH=f"{self.folder / 'bin'}:{os.environ['PATH']}", QT_QPA_PLATFORM="xcb", LANG="C.UTF-8")
         for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORMTHEME", "KORVEL_SIGNIN_PASSWORD"):
             env.pop(name, None)
-        log = open(self.folder / "korvel.log", "wb")
         # In a group of its own, so that the browser engine's helpers end with it.
-        self.process = subprocess.Popen([self.program], env=env, stdout=log, stderr=subprocess.STDOUT,
-                                        cwd=self.folder, start_new_session=True, preexec_fn=ends_with_the_test)
+        with open(self.folder / "korvel.log", "wb") as log:
+            self.process = subprocess.Popen([self.program], env=env, stdout=log, stderr=subprocess.STDOUT,
+                                            cwd=self.folder, start_new_session=True, preexec_fn=ends_with_the_test)
 
     def stop_program(self):
         with contextlib.suppress(ProcessLookupError):
