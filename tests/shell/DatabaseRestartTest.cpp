@@ -299,6 +299,7 @@ TEST_F(DatabaseRestart, KeepsEveryAnsweredOrderAndLedgerRowAndTheDeskCatchesUp)
         EXPECT_EQ(followed.contains(order) ? followed.at(order) : QStringList{"<no row>"}, cells) << "order " << order;
 
     EXPECT_LT(longestGap, 3000) << "the desk stopped answering";
+    // The test's end proves every balance equal to its ledger.
     // The operator heard of the outage, once for each kind of work that met it, and of nothing else.
     const std::vector<QString> boxes = TakeBoxes();
     EXPECT_LE(boxes.size(), 4u);
