@@ -82,6 +82,25 @@ std::vector<MenuItem> CancelMenuItems()
     return items;
 }
 
+void TrimStateCommands(Menu& menu, const CObjOrder& order, const QDateTime& now, const char* lockedLabel)
+{
+    if (const auto minutes = LockedMinutes(order, theApp.m_nGroupID, now)) {
+        menu.Remove({Reserve, Receive, ForceDispatch, Progress, Finish, Inquiry, ReReceive})
+            .RemoveSubmenu(kCancelSubmenu)
+            .Relabel(Wait, Format(lockedLabel, *minutes));
+    } else if (theApp.HidesCancelMenu()) {
+        menu.RemoveSubmenu(kCancelSubmenu);
+    } else {
+        for (int index = 0; index < static_cast<int>(theApp.m_strCancelReason.size()); ++index) {
+            const QString& reason = theApp.m_strCancelReason[index];
+            if (reason.isEmpty())
+                menu.Remove({CancelReason + index});
+            else
+                menu.Relabel(CancelReason + index, reason);
+        }
+    }
+}
+
 Menu OrderRowMenuFor(const CObjOrder& order, OrderMenuColumn column, const QDateTime& now)
 {
     Menu menu = column == OrderMenuColumn::Rider     ? RiderMenu()
@@ -89,21 +108,7 @@ Menu OrderRowMenuFor(const CObjOrder& order, OrderMenuColumn column, const QDate
                 : column == OrderMenuColumn::Share   ? Menu{{Share, "공유하기"}}
                                                      : MainMenu();
     if (column == OrderMenuColumn::Other) {
-        if (const auto minutes = LockedMinutes(order, theApp.m_nGroupID, now)) {
-            menu.Remove({Reserve, Receive, ForceDispatch, Progress, Finish, Inquiry, ReReceive})
-                .RemoveSubmenu(kCancelSubmenu)
-                .Relabel(Wait, Format("%d 분 경과 수정불가능", *minutes));
-        } else if (theApp.HidesCancelMenu()) {
-            menu.RemoveSubmenu(kCancelSubmenu);
-        } else {
-            for (int index = 0; index < static_cast<int>(theApp.m_strCancelReason.size()); ++index) {
-                const QString& reason = theApp.m_strCancelReason[index];
-                if (reason.isEmpty())
-                    menu.Remove({CancelReason + index});
-                else
-                    menu.Relabel(CancelReason + index, reason);
-            }
-        }
+        TrimStateCommands(menu, order, now, "%d 분 경과 수정불가능");
         if (!IsCommandEnabled(OrderCommand::RiderCharge, order, DeskRights::OfDesk()))
             menu.Remove({RiderCharge});
     }

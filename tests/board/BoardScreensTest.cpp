@@ -1,3 +1,4 @@
+#include "board/BoardPolling.h"
 #include "board/DlgInfoEditByTr.h"
 #include "board/DlgOrderList2.h"
 #include "board/ViewMain.h"
@@ -59,20 +60,7 @@ protected:
         m_lastLog = theApp.Doc().LoadAllOrders();
         return Frame().ShowView<CViewMain>();
     }
-    /// What the frame does on each tick of the poller: every order the change log names is reloaded and shown.
-    void Poll(CViewMain& board)
-    {
-        const ChangeLogScope scope = ChangeLogScope::Current();
-        const auto rows =
-            theApp.Connection()
-                .Run(kNextLogCall, theApp.m_nGroupID, m_lastLog, 0)
-                .Rows(&_tbLog::logId, &_tbLog::companyId, &_tbLog::targetId, &_tbLog::kind, &_tbLog::groupId);
-        for (const _tbLog& row : rows) {
-            m_lastLog = row.logId;
-            if (row.kind == ChangeLogKind::Order && scope.EventFor(row) == WM_LOG_NOTIFY)
-                board.UpdateOrderRow(theApp.Doc().LoadOrder(row.targetId), row.targetId);
-        }
-    }
+    void Poll(CViewMain& board) { m_lastLog = PollBoard(board, m_lastLog); }
     int m_lastLog = 0;
 };
 

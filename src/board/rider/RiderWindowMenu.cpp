@@ -6,7 +6,6 @@
 #include "messaging/DlgSms.h"
 #include "orders/OrderRowActions.h"
 #include "orders/OrderRowMenu.h"
-#include "platform/Format.h"
 
 namespace {
 
@@ -32,21 +31,7 @@ std::optional<Menu> RiderWindowMenuFor(const CObjOrder& order, const QDateTime& 
     if (theApp.Doc().IsUnknownTelGroup(order.m_nCompanyID) || order.m_nState > OrderState::Waiting)
         return std::nullopt;
     Menu menu = WindowMenu();
-    if (const auto minutes = LockedMinutes(order, theApp.m_nGroupID, now)) {
-        menu.Remove({Reserve, Receive, ForceDispatch, Progress, Finish, Inquiry, ReReceive})
-            .RemoveSubmenu(kCancelSubmenu)
-            .Relabel(Wait, Format("%d분 경과 수정불가능", *minutes));
-    } else if (theApp.HidesCancelMenu()) {
-        menu.RemoveSubmenu(kCancelSubmenu);
-    } else {
-        for (int index = 0; index < static_cast<int>(theApp.m_strCancelReason.size()); ++index) {
-            const QString& reason = theApp.m_strCancelReason[index];
-            if (reason.isEmpty())
-                menu.Remove({CancelReason + index});
-            else
-                menu.Relabel(CancelReason + index, reason);
-        }
-    }
+    TrimStateCommands(menu, order, now, "%d분 경과 수정불가능");
     if (!theApp.MayForceDispatch())
         menu.Remove({ForceDispatch});
     menu.Remove({Finish});
