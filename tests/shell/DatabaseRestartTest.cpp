@@ -264,7 +264,7 @@ TEST_F(DatabaseRestart, KeepsEveryAnsweredOrderAndLedgerRowAndTheDeskCatchesUp)
     ASSERT_TRUE(WaitUntil([&] { return m_acknowledged.count >= beforeRestart + 300; }))
         << "the writers never got through again";
     writers.clear();
-    EXPECT_GT(m_acknowledged.failures, 0) << "the server died with no call in flight: the test proved little";
+    EXPECT_GT(m_acknowledged.failures, 0) << "no writer met the outage: the test proved little";
 
     // Every answer still holds.
     odbc::Connection owner = Connect(true);
