@@ -3,6 +3,7 @@
 #include "controls/workspace/Telephone.h"
 #include "controls/workspace/Workspace.h"
 #include "core/App.h"
+#include "messaging/DlgSms.h"
 #include "orders/DlgLogOrder.h"
 #include "platform/Format.h"
 
@@ -170,6 +171,18 @@ void AddOrderCommands(CommandTarget& target, std::function<OrderPtr()> current, 
     dial(Dial, messageTarget);
     dial(DialCustomer, [] { return MessageTarget::Customer; });
     dial(DialRider, [] { return MessageTarget::Rider; });
+    // The plain SMS window, answered at the desk's number; it opens even for an order that has left the desk.
+    const auto sms = [&](CommandId id, std::function<MessageTarget()> whom) {
+        target.On(id, [current, whom] {
+            const OrderPtr order = current();
+            QString receiver;
+            if (order)
+                receiver = whom() == MessageTarget::Customer ? order->m_strPhone : order->m_strRiderPhone;
+            OpenSms(receiver, theApp.m_strCompanyTel, &Workspace::Current().Window());
+        });
+    };
+    sms(SendSms, messageTarget);
+    sms(VoiceMessage, [] { return MessageTarget::Rider; });
     if (actions.CanRestrict()) {
         target
             .On(RiderStopDay,

@@ -518,6 +518,38 @@ TEST_F(BoardOrderCommands, TheRowMenuRunsTheSharedCommandsAndFollowsTheClickedCo
     ASSERT_TRUE(list.Find(Sample::kReceivedOrder));
 }
 
+TEST_F(BoardOrderCommands, TheRiderAndContactMenusOpenThePlainSmsWindowAtTheDesksNumber)
+{
+    CViewMain& board = Show();
+    ReportList& list = board.List();
+    const OrderPtr order = theApp.Doc().FindOrder(Sample::kDrivingOrder);
+    ASSERT_TRUE(order);
+    // 문자 메시지 goes to the person of the clicked column; 음성 메시지 always to the rider.
+    const struct
+    {
+        int column;
+        const char* item;
+        QString receiver;
+    } cases[] = {
+        {BoardColumn::Phone, "문자 메시지 보내기", order->m_strPhone},
+        {BoardColumn::Rider, "문자 메시지 보내기", order->m_strRiderPhone},
+        {BoardColumn::Phone, "음성 메시지 보내기", order->m_strRiderPhone},
+    };
+    for (const auto& [column, item, receiver] : cases) {
+        std::optional<QString> given;
+        PickFromNextMenu(item);
+        OnNextDialog<CDlgSms>([&](CDlgSms& dialog) {
+            given = dialog.m_strReceiver;
+            EXPECT_EQ(dialog.m_strReply, theApp.m_strCompanyTel);
+            dialog.reject();
+        });
+        RightClickRow(list, list.PositionOf(list.Find(Sample::kDrivingOrder)), column);
+        EXPECT_EQ(given, receiver) << item << " at column " << column;
+    }
+    EXPECT_FALSE(order->m_strPhone.isEmpty());
+    EXPECT_NE(order->m_strPhone, order->m_strRiderPhone);
+}
+
 TEST_F(BoardOrderCommands, ForceDispatchTakesTheRiderPickedOnTheOrdersMap)
 {
     CViewMain& board = Show();

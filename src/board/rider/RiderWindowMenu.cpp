@@ -1,5 +1,6 @@
 #include "board/rider/RiderWindowMenu.h"
 
+#include "controls/workspace/Telephone.h"
 #include "controls/workspace/Workspace.h"
 #include "core/App.h"
 #include "core/document/DriverDoc.h"
@@ -15,8 +16,8 @@ const QString kChanged = "상태가 이미 변경 되었습니다.\n 확인하�
 
 Menu WindowMenu()
 {
-    // The window does not dial yet: both dial items carry the one dial command, which it leaves without a handler.
-    return Menu(OrderStateMenuItems(Dial, Dial));
+    // Each dial item names whom it dials, as on the board's main menu.
+    return Menu(OrderStateMenuItems(DialCustomer, DialRider));
 }
 
 bool IsIn(OrderState state, std::initializer_list<OrderState> states)
@@ -108,6 +109,20 @@ void AddRiderWindowCommands(CommandTarget& target, std::function<OrderPtr()> cur
         const auto company = theApp.Doc().FindCompany(o.m_nCompanyID);
         OpenSms(o.m_strRiderPhone, company ? company->Phone() : theApp.m_strCompanyTel, &Workspace::Current().Window());
     });
+    const auto dial = [&](CommandId id, MessageTarget whom) {
+        target
+            .On(id,
+                [current, whom] {
+                    if (const OrderPtr order = current())
+                        OrderRowActions().Dial(*order, whom);
+                })
+            .EnabledWhen([] {
+                const Telephone& phone = Workspace::Current().Phone();
+                return phone.HasSerialPort() || phone.UsesCtiServer();
+            });
+    };
+    dial(DialCustomer, MessageTarget::Customer);
+    dial(DialRider, MessageTarget::Rider);
     // The rider's window never moves an order to another company.
     target.Rules(MoveToOtherCompany).EnabledWhen([] { return false; });
 }
