@@ -40,7 +40,6 @@ public:
     const StateCounts& OrderCounts() const { return m_orders.Counts(); }
     /// Whether the user may see the order's customer details.
     bool IsOrderInScope(const CObjOrder& order) const;
-    static QString OrderStateName(OrderState state);
 
     // Riders
 
