@@ -167,6 +167,11 @@ bool CDriverDoc::LoadRider(int riderId)
     return true;
 }
 
+bool CDriverDoc::RefreshRider(int riderId, bool load)
+{
+    return (load || FindRider(riderId)) && LoadRider(riderId);
+}
+
 void CDriverDoc::SetRiderAtWork(int riderId, bool atWork)
 {
     if (const auto cached = FindRider(riderId)) {
