@@ -24,6 +24,7 @@ struct Desk
     bool leaveWindowOpen = false;
     std::vector<Desktop::Request> desktopRequests;
     std::deque<std::function<void(QWidget&)>> windowScripts;
+    std::function<void(QWidget&)> anyOtherWindow;
     QPointer<QWidget> composingIn;
     QString syllable;
 };
@@ -64,7 +65,12 @@ void CommitComposition()
 
 void WorkWindow(const QPointer<QWidget>& window)
 {
-    if (g_desk->windowScripts.empty()) {
+    if (g_desk->windowScripts.empty() && g_desk->anyOtherWindow) {
+        const auto script = g_desk->anyOtherWindow;
+        if (qobject_cast<QDialog*>(window))
+            ShowActive(*window);
+        script(*window);
+    } else if (g_desk->windowScripts.empty()) {
         ADD_FAILURE() << "Nothing expected the window " << window->metaObject()->className() << ' '
                       << window->windowTitle().toStdString();
     } else {
@@ -198,6 +204,11 @@ void DuringNextBox(std::function<void()> action)
 void OpenNextBox()
 {
     ++g_desk->realBoxes;
+}
+
+void OnAnyOtherWindow(std::function<void(QWidget&)> script)
+{
+    g_desk->anyOtherWindow = std::move(script);
 }
 
 void LeaveWindowOpen()

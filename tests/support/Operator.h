@@ -59,6 +59,10 @@ void OnNextDialog(std::function<void(Window&)> script)
     });
 }
 
+/// Works every modal dialog and pop-up menu that no script waits for, until it is called with an empty script; such
+/// a window is then no failure. It is cancelled if `script` leaves it open.
+void OnAnyOtherWindow(std::function<void(QWidget&)> script);
+
 /// Called by such a script: the window stays open when the script returns, for something else to close.
 void LeaveWindowOpen();
 

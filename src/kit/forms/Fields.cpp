@@ -204,6 +204,11 @@ Label::Label(const QString& text)
     setText(text);
 }
 
+Label::Label(const QString& text, const QColor& background) : Label(text)
+{
+    SetColours(background);
+}
+
 void Label::SetColours(const QColor& background, const QColor& text)
 {
     QPalette colours;

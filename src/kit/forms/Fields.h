@@ -211,6 +211,8 @@ class Label : public QLabel
     Q_OBJECT
 public:
     explicit Label(const QString& text = {});
+    /// A label on a background of its own, as dense forms mark their kinds of fields.
+    Label(const QString& text, const QColor& background);
 
     void SetColours(const QColor& background, const QColor& text = {});
 };
