@@ -61,11 +61,8 @@ void CMainFrame::OnChangeLog(const ChangeLogEvent& event)
     switch (event.kind) {
     case ChangeLogKind::Order: OnOrderChanged(event.targetId); break;
     case ChangeLogKind::Rider:
-        if (doc.FindRider(event.targetId) && doc.LoadRider(event.targetId))
-            emit RiderChanged(event.targetId);
-        break;
     case ChangeLogKind::RiderReload:
-        if (doc.LoadRider(event.targetId))
+        if (doc.RefreshRider(event.targetId, event.kind == ChangeLogKind::RiderReload))
             emit RiderChanged(event.targetId);
         break;
     case ChangeLogKind::Companies: OnCompaniesChanged(event.targetId); break;
