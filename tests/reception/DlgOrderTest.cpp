@@ -583,6 +583,25 @@ TEST_F(ReceptionScreens, F8PastesTheCallersUsualPlaceAndTheMapsRiderIsTheOneDisp
     EXPECT_EQ(Stored(LastOrder(), "RiderID, StartPlace, Destination"), "2|" + usual + "|" + usual);
 }
 
+TEST_F(ReceptionScreens, ThePhoneThePlacesAndTheRemarksOfferThePresetTexts)
+{
+    Profile::Write("Setting", "SHORT_2", "정문 앞");
+    CDlgOrder& dialog = OpenCall("");
+    QWidget* edits[] = {&Field(dialog, "phone"), &Field(dialog, "start"), &Field(dialog, "destination"),
+                        &Field<MemoField>(dialog, "note")};
+    for (QWidget* edit : edits) {
+        edit->setFocus();
+        PickFromNextMenu("정문 앞");
+        OpenContextMenu(*edit);
+        const auto value = [edit] {
+            if (auto* memo = qobject_cast<MemoField*>(edit))
+                return memo->Value();
+            return static_cast<TextField*>(edit)->Value();
+        };
+        EXPECT_TRUE(WaitUntil([&] { return value() == "정문 앞"; })) << edit->objectName().toStdString();
+    }
+}
+
 TEST_F(ReceptionScreens, APointMovedOnTheMapPageIsTheStartThatTheOrderStores)
 {
     StandInWebServer server([](const WebRequest& request) {
