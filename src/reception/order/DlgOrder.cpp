@@ -441,7 +441,9 @@ void CDlgOrder::FillCompanyList()
 
 void CDlgOrder::OnCompanyAccepted(int companyId)
 {
-    if (companyId <= 0 || m_nOrderID != 0)
+    // Tab and Enter accept the field too: passing over the company already chosen changes nothing, since its
+    // defaults and a second lookup of the caller would overwrite what the order already holds.
+    if (companyId <= 0 || m_nOrderID != 0 || companyId == m_nCompanyID)
         return;
     ApplyCompany(companyId, true);
     m_company.HideList();
