@@ -388,6 +388,31 @@ TEST_F(ReceptionScreens, ACopyIsANewUnpaidOrderWithoutTheRider)
     EXPECT_EQ(Stored(source, "CardResult"), "3001");
 }
 
+TEST_F(ReceptionScreens, TabbingThroughACopyChangesNothingOfIt)
+{
+    CDlgOrder* copy = m_windows.Take();
+    copy->LoadOrder(0, Sample::kFinishedOrder);
+    ShowActive(*copy);
+    const auto shown = [&] {
+        QStringList values{QString::number(copy->CompanyId()), Field<MemoField>(*copy, "note").Value()};
+        for (const char* name : {"company", "start", "startDetail", "destination", "destinationDetail", "fare"})
+            values << Field(*copy, name).Value();
+        values << (ButtonIn(*copy, "거점 수정").isEnabled() ? "base point" : "no base point");
+        return values;
+    };
+    const QStringList before = shown();
+    ASSERT_EQ(before.last(), "base point");
+
+    // Once round the whole window, from the company on, as an operator looking the order over would.
+    TextField& company = Field(*copy, "company");
+    company.setFocus();
+    for (int presses = 0; presses < 200 && (presses == 0 || !company.hasFocus()); ++presses)
+        Press(Qt::Key_Tab);
+    EXPECT_TRUE(TakeBoxes().empty());
+    EXPECT_TRUE(company.hasFocus());
+    EXPECT_EQ(shown(), before);
+}
+
 TEST_F(ReceptionScreens, AReservationIsStoredLessTheCompanysLead)
 {
     CDlgOrder& dialog = OpenCall("01011112222");
@@ -581,6 +606,25 @@ TEST_F(ReceptionScreens, F8PastesTheCallersUsualPlaceAndTheMapsRiderIsTheOneDisp
     TakeBoxes();
     ASSERT_FALSE(dialog.isVisible()) << "saved";
     EXPECT_EQ(Stored(LastOrder(), "RiderID, StartPlace, Destination"), "2|" + usual + "|" + usual);
+}
+
+TEST_F(ReceptionScreens, ThePhoneThePlacesAndTheRemarksOfferThePresetTexts)
+{
+    Profile::Write("Setting", "SHORT_2", "정문 앞");
+    CDlgOrder& dialog = OpenCall("");
+    QWidget* edits[] = {&Field(dialog, "phone"), &Field(dialog, "start"), &Field(dialog, "destination"),
+                        &Field<MemoField>(dialog, "note")};
+    for (QWidget* edit : edits) {
+        edit->setFocus();
+        PickFromNextMenu("정문 앞");
+        OpenContextMenu(*edit);
+        const auto value = [edit] {
+            if (auto* memo = qobject_cast<MemoField*>(edit))
+                return memo->Value();
+            return static_cast<TextField*>(edit)->Value();
+        };
+        EXPECT_TRUE(WaitUntil([&] { return value() == "정문 앞"; })) << edit->objectName().toStdString();
+    }
 }
 
 TEST_F(ReceptionScreens, APointMovedOnTheMapPageIsTheStartThatTheOrderStores)

@@ -5,7 +5,9 @@
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -335,4 +337,12 @@ void InstallOperator()
     });
     qApp->installEventFilter(new WindowWatcher(qApp));
     testing::UnitTest::GetInstance()->listeners().Append(new DeskListener);
+}
+
+void OpenContextMenu(QWidget& widget)
+{
+    auto* area = qobject_cast<QAbstractScrollArea*>(&widget);
+    QWidget& target = area ? *area->viewport() : widget;
+    QContextMenuEvent event(QContextMenuEvent::Mouse, {}, target.mapToGlobal(QPoint()));
+    QApplication::sendEvent(&target, &event);
 }

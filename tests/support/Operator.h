@@ -68,6 +68,8 @@ void LeaveWindowOpen();
 
 /// Picks the item of the next pop-up menu, or of its submenus, whose text begins with `text`.
 void PickFromNextMenu(const QString& text);
+/// A right click on the widget, where a scroll area takes it on its viewport.
+void OpenContextMenu(QWidget& widget);
 /// The texts of a menu's items, submenus unfolded, separators left out.
 std::vector<QString> MenuTexts(const QMenu& menu);
 

@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -226,14 +225,4 @@ public:
     explicit Button(const QString& text, std::function<void()> handler = {});
 
     void OnClick(std::function<void()> handler);
-    /// Disables the button for a while, against impatient clicks on something slow.
-    void LockFor(std::chrono::milliseconds duration);
-};
-
-/// A button that stays pressed; `isChecked()` already holds the new state when the handler runs.
-class LatchButton : public Button
-{
-    Q_OBJECT
-public:
-    explicit LatchButton(const QString& text, std::function<void()> handler = {});
 };

@@ -284,7 +284,8 @@ void CustomerSection::Reset()
 {
     m_customer = {};
     m_bPhoneChanged = false;
-    for (TextField* field : {&m_caller, &m_name, &m_phone, &m_dong, &m_usualPlace, &m_sketch, &m_address, &m_groupName})
+    for (TextField* field : std::initializer_list<TextField*>{&m_caller, &m_name, &m_phone, &m_dong, &m_usualPlace,
+                                                              &m_sketch, &m_address, &m_groupName})
         field->SetValue({});
     m_memo.SetValue({});
     m_kind.SetValue(0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/edits/CEdit.h"
 #include "core/model/ObjCustomer.h"
 #include "kit/forms/Fields.h"
 #include "reception/customer/CustomerRules.h"
@@ -127,7 +128,7 @@ private:
     bool m_bEditingOrder = false;
     TextField m_caller;
     TextField m_name;
-    TextField m_phone;
+    CCEdit m_phone{true};
     RadioField m_kind;
     QCheckBox m_smsRefused;
     TextField m_dong;

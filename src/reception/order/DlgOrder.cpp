@@ -441,7 +441,9 @@ void CDlgOrder::FillCompanyList()
 
 void CDlgOrder::OnCompanyAccepted(int companyId)
 {
-    if (companyId <= 0 || m_nOrderID != 0)
+    // Tab and Enter accept the field too: passing over the company already chosen changes nothing, since its
+    // defaults and a second lookup of the caller would overwrite what the order already holds.
+    if (companyId <= 0 || m_nOrderID != 0 || companyId == m_nCompanyID)
         return;
     ApplyCompany(companyId, true);
     m_company.HideList();
@@ -1172,8 +1174,11 @@ void CDlgOrder::CancelCardPayment()
                                         details.approvalDate, m_payment.CardAmount(), kCardCancelPassword.Get(),
                                         m_nCompanyID, m_nCustomerID, theApp.m_strUserID});
     const std::optional<QByteArray> reply = SendCardCancel(form);
-    if (!reply)
+    // The cancel may or may not have reached the card company: the operator must know before trying again.
+    if (!reply) {
+        ShowError("카드사와 통신하지 못했습니다. 취소 여부를 확인한 후 다시 시도하세요.");
         return;
+    }
     const std::optional<GatewayAnswer> answer = ParseGatewayAnswer(*reply);
     if (!answer) {
         Say("결과값이 없습니다. 다시 시도하세요!");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/edits/ACEdit.h"
+#include "controls/edits/CEdit.h"
 #include "controls/workspace/Workspace.h"
 #include "customers/DlgCuComplants.h"
 #include "kit/forms/Dialog.h"
@@ -180,7 +181,7 @@ private:
     BasePointMap m_map{*this, [this] { return static_cast<int>(StateForDispatch()); }};
     CDlgFindAddress m_findAddress{this};
 
-    MemoField m_note{3};
+    CCMemo m_note{3};
     IntField m_fare;
     IntField m_fee;
     Button m_presetsButton{"▼"};

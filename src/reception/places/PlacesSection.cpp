@@ -63,8 +63,8 @@ int GuessRegionIndex(const QString& text, int homeRegionCode, const ReferenceDat
 
 PlacesSection::PlacesSection(QWidget* parent)
     : QWidget(parent),
-      m_start({.maxLength = 150}),
-      m_destination({.maxLength = 150}),
+      m_start(false, {.maxLength = 150}),
+      m_destination(false, {.maxLength = 150}),
       m_memo(std::make_unique<CAutoMemo>(this)),
       m_pointList(std::make_unique<CDlgPointList>(this))
 {

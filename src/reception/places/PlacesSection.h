@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/edits/CEdit.h"
 #include "core/model/ObjOrder.h"
 #include "kit/forms/Fields.h"
 
@@ -91,8 +92,8 @@ private:
     void TakePoint(const CPointItem& point);
     void FillRegions(int branch);
 
-    TextField m_start;
-    TextField m_destination;
+    CCEdit m_start;
+    CCEdit m_destination;
     TextField m_startDetail;
     TextField m_destinationDetail;
     ChoiceField m_branch;
