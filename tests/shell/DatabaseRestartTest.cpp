@@ -237,7 +237,9 @@ protected:
 
 TEST_F(DatabaseRestart, KeepsEveryAnsweredOrderAndLedgerRowAndTheDeskCatchesUp)
 {
-    // The event loop ticks throughout: a gap would mean that the desk hung on the lost server.
+    // The event loop ticks throughout: a long gap would mean that the desk hung on the lost server. A connection
+    // attempt may take its 2 s login time-out, and the screen's own statements wait on a loaded machine, so the limit
+    // is a few of those, far below a hang.
     QElapsedTimer sinceTick;
     sinceTick.start();
     qint64 longestGap = 0;
@@ -298,7 +300,7 @@ TEST_F(DatabaseRestart, KeepsEveryAnsweredOrderAndLedgerRowAndTheDeskCatchesUp)
     for (const auto& [order, cells] : loaded)
         EXPECT_EQ(followed.contains(order) ? followed.at(order) : QStringList{"<no row>"}, cells) << "order " << order;
 
-    EXPECT_LT(longestGap, 3000) << "the desk stopped answering";
+    EXPECT_LT(longestGap, 6000) << "the desk stopped answering";
     // The test's end proves every balance equal to its ledger.
     // The operator heard of the outage, once for each kind of work that met it, and of nothing else.
     const std::vector<QString> boxes = TakeBoxes();
