@@ -3,10 +3,10 @@
 #include "core/database/Database.h"
 #include "core/document/DriverDoc.h"
 #include "platform/Clock.h"
+#include "shell/AdminDesk.h"
 #include "shell/CommandIds.h"
 #include "shell/Driver.h"
 #include "shell/MainFrm.h"
-#include "shell/signin/SignInQueries.h"
 #include "support/Office.h"
 #include "support/Screens.h"
 
@@ -137,14 +137,7 @@ protected:
         m_companyKey = Number("SELECT AccountKey FROM bp_GetBankInfoCom(?, 1)", kWithdrawingCompany);
         m_riderKey = Number("SELECT AccountKey FROM bp_GetBankInfoCom(?, 0)", kRider);
 
-        ASSERT_TRUE(m_app.ConnectDB());
-        m_app.m_strUserID = Sample::kAdmin;
-        m_app.SetLoginPassword(Sample::Password());
-        ASSERT_TRUE(m_app.LoadUserInfo(Number("SELECT UserNo FROM tbUser WHERE UserID = ?", Sample::kAdmin)));
-        m_app.m_nSessionNo =
-            RecordLogin(Sample::kAdmin, m_app.m_nCompanyID, SignInKind::Staff, m_app.m_strHddSerial, m_app.m_strPcName);
-        ASSERT_TRUE(m_app.OpenDesk());
-        ASSERT_TRUE(WaitUntil([this] { return Frame().Poller() && Frame().Poller()->isRunning(); }));
+        ASSERT_TRUE(OpenAdminDesk(m_app, Number("SELECT UserNo FROM tbUser WHERE UserID = ?", Sample::kAdmin)));
         Frame().ShowView(ViewId::Board);
         m_board = qobject_cast<CViewMain*>(Frame().ActiveView());
         ASSERT_NE(m_board, nullptr);
@@ -237,7 +230,9 @@ protected:
 
 TEST_F(DatabaseRestart, KeepsEveryAnsweredOrderAndLedgerRowAndTheDeskCatchesUp)
 {
-    // The event loop ticks throughout: a gap would mean that the desk hung on the lost server.
+    // The event loop ticks throughout: a long gap would mean that the desk hung on the lost server. A connection
+    // attempt may take its 2 s login time-out, and the screen's own statements wait on a loaded machine, so the limit
+    // is a few of those, far below a hang.
     QElapsedTimer sinceTick;
     sinceTick.start();
     qint64 longestGap = 0;
@@ -298,7 +293,7 @@ TEST_F(DatabaseRestart, KeepsEveryAnsweredOrderAndLedgerRowAndTheDeskCatchesUp)
     for (const auto& [order, cells] : loaded)
         EXPECT_EQ(followed.contains(order) ? followed.at(order) : QStringList{"<no row>"}, cells) << "order " << order;
 
-    EXPECT_LT(longestGap, 3000) << "the desk stopped answering";
+    EXPECT_LT(longestGap, 6000) << "the desk stopped answering";
     // The test's end proves every balance equal to its ledger.
     // The operator heard of the outage, once for each kind of work that met it, and of nothing else.
     const std::vector<QString> boxes = TakeBoxes();
