@@ -4,6 +4,13 @@ REVOKE ALL ON ALL TABLES IN SCHEMA dbo FROM korvel;
 GRANT USAGE ON SCHEMA dbo TO korvel;
 GRANT USAGE, CREATE ON SCHEMA senddata TO korvel;
 
+-- It writes no code of its own, not even in the work tables' schema or for its session: a function that it made
+-- could be run by one that runs with the owner's rights. (Only a superuser can take this from it; another deployer
+-- is told so and goes on.)
+REVOKE USAGE ON LANGUAGE sql, plpgsql FROM PUBLIC;
+-- The extensions' functions are parts as well.
+REVOKE EXECUTE ON ALL FUNCTIONS IN SCHEMA dbo FROM PUBLIC;
+
 -- It calls the procedures (bp_, br_, rp_, tp_, wgm_), which run with their owner's rights, as triggers (tg_) do.
 -- Their parts (fn_) are closed to it.
 DO $$
