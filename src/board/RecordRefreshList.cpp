@@ -5,15 +5,12 @@
 #include "core/Labels.h"
 #include "core/document/DriverDoc.h"
 #include "kit/Theme.h"
+#include "orders/history/OrderRowTexts.h"
 #include "platform/Format.h"
 
 namespace {
 
-constexpr int kWaitingIconLimit = 30;
-constexpr int kReservedIcon = 31;
-constexpr int kChargedIcon = 38;
 constexpr int kInquiryIcon = 40;
-constexpr int kStateIconBase = 30;
 /// A 부과 of the second kind stands out in black.
 constexpr int kBlackRowIcon = 39;
 
@@ -54,16 +51,7 @@ QString CallKindText(const CObjOrder& order)
 
 int BoardIconIndex(const CObjOrder& order, const QDateTime& now)
 {
-    switch (order.m_nState) {
-    case OrderState::Reserved: return kReservedIcon;
-    case OrderState::Received: {
-        const qint64 minutes = order.m_dtReceive.secsTo(now) / 60;
-        return static_cast<int>(std::clamp<qint64>(minutes, 0, kWaitingIconLimit));
-    }
-    case OrderState::Charged: return kChargedIcon + order.ChargeKind();
-    case OrderState::Inquiry: return kInquiryIcon;
-    default: return kStateIconBase + static_cast<int>(order.m_nState);
-    }
+    return OrderStateImage(order, now, kInquiryIcon);
 }
 
 QString BoardStateText(const CObjOrder& order)

@@ -3,6 +3,7 @@
 #include "controls/workspace/Telephone.h"
 #include "controls/workspace/Workspace.h"
 #include "core/App.h"
+#include "messaging/DlgSms.h"
 #include "orders/DlgLogOrder.h"
 #include "platform/Format.h"
 
@@ -82,6 +83,25 @@ std::vector<MenuItem> CancelMenuItems()
     return items;
 }
 
+void TrimStateCommands(Menu& menu, const CObjOrder& order, const QDateTime& now, const char* lockedLabel)
+{
+    if (const auto minutes = LockedMinutes(order, theApp.m_nGroupID, now)) {
+        menu.Remove({Reserve, Receive, ForceDispatch, Progress, Finish, Inquiry, ReReceive})
+            .RemoveSubmenu(kCancelSubmenu)
+            .Relabel(Wait, Format(lockedLabel, *minutes));
+    } else if (theApp.HidesCancelMenu()) {
+        menu.RemoveSubmenu(kCancelSubmenu);
+    } else {
+        for (int index = 0; index < static_cast<int>(theApp.m_strCancelReason.size()); ++index) {
+            const QString& reason = theApp.m_strCancelReason[index];
+            if (reason.isEmpty())
+                menu.Remove({CancelReason + index});
+            else
+                menu.Relabel(CancelReason + index, reason);
+        }
+    }
+}
+
 Menu OrderRowMenuFor(const CObjOrder& order, OrderMenuColumn column, const QDateTime& now)
 {
     Menu menu = column == OrderMenuColumn::Rider     ? RiderMenu()
@@ -89,21 +109,7 @@ Menu OrderRowMenuFor(const CObjOrder& order, OrderMenuColumn column, const QDate
                 : column == OrderMenuColumn::Share   ? Menu{{Share, "공유하기"}}
                                                      : MainMenu();
     if (column == OrderMenuColumn::Other) {
-        if (const auto minutes = LockedMinutes(order, theApp.m_nGroupID, now)) {
-            menu.Remove({Reserve, Receive, ForceDispatch, Progress, Finish, Inquiry, ReReceive})
-                .RemoveSubmenu(kCancelSubmenu)
-                .Relabel(Wait, Format("%d 분 경과 수정불가능", *minutes));
-        } else if (theApp.HidesCancelMenu()) {
-            menu.RemoveSubmenu(kCancelSubmenu);
-        } else {
-            for (int index = 0; index < static_cast<int>(theApp.m_strCancelReason.size()); ++index) {
-                const QString& reason = theApp.m_strCancelReason[index];
-                if (reason.isEmpty())
-                    menu.Remove({CancelReason + index});
-                else
-                    menu.Relabel(CancelReason + index, reason);
-            }
-        }
+        TrimStateCommands(menu, order, now, "%d 분 경과 수정불가능");
         if (!IsCommandEnabled(OrderCommand::RiderCharge, order, DeskRights::OfDesk()))
             menu.Remove({RiderCharge});
     }
@@ -165,6 +171,18 @@ void AddOrderCommands(CommandTarget& target, std::function<OrderPtr()> current, 
     dial(Dial, messageTarget);
     dial(DialCustomer, [] { return MessageTarget::Customer; });
     dial(DialRider, [] { return MessageTarget::Rider; });
+    // The plain SMS window, answered at the desk's number; it opens even for an order that has left the desk.
+    const auto sms = [&](CommandId id, std::function<MessageTarget()> whom) {
+        target.On(id, [current, whom] {
+            const OrderPtr order = current();
+            QString receiver;
+            if (order)
+                receiver = whom() == MessageTarget::Customer ? order->m_strPhone : order->m_strRiderPhone;
+            OpenSms(receiver, theApp.m_strCompanyTel, &Workspace::Current().Window());
+        });
+    };
+    sms(SendSms, messageTarget);
+    sms(VoiceMessage, [] { return MessageTarget::Rider; });
     if (actions.CanRestrict()) {
         target
             .On(RiderStopDay,

@@ -49,6 +49,11 @@ std::vector<MenuItem> CancelMenuItems();
 /// commands that the screen dials with.
 std::vector<MenuItem> OrderStateMenuItems(CommandId dialCustomer, CommandId dialRider);
 
+/// Trims the state commands to the order: the started order that its call group locks keeps only 대기, relabelled by
+/// `lockedLabel` (a "%d" text: the screens word it apart) with the minutes, and loses the cancel submenu; otherwise
+/// the cancel submenu is hidden when the company hides it, and holds only the company's reasons.
+void TrimStateCommands(Menu& menu, const CObjOrder& order, const QDateTime& now, const char* lockedLabel);
+
 /// The column of the row that was right-clicked, where it chooses the menu.
 enum class OrderMenuColumn { Other, Share, Rider, Contact };
 

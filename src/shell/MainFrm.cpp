@@ -3,14 +3,19 @@
 #include "board/rider/DlgAllCall.h"
 #include "companies/cards/DlgCardPayment.h"
 #include "companies/fares/DlgCostList.h"
+#include "companies/org/PaneOrg.h"
 #include "controls/workspace/View.h"
 #include "core/App.h"
 #include "core/document/DriverDoc.h"
 #include "kit/Boxes.h"
 #include "kit/Theme.h"
+#include "kit/commands/Menu.h"
 #include "kit/frame/StatusBar.h"
 #include "messaging/PaneNotice.h"
+#include "reception/panes/PaneAddr.h"
+#include "reception/panes/PaneCost.h"
 #include "riders/PaneRider.h"
+#include "shell/CommandIds.h"
 #include "shell/ribbon/MainRibbon.h"
 #include "shell/ribbon/ViewRights.h"
 #include "shell/signin/SignInQueries.h"
@@ -149,6 +154,21 @@ void CMainFrame::CreatePanes()
     m_paneManager.SetContent(Pane::Notices, m_notices);
     m_allCalls = new CDlgAllCall(this);
     m_paneManager.SetContent(Pane::AllCalls, m_allCalls);
+    m_fares = new CPaneCost;
+    m_paneManager.SetContent(Pane::Fares, m_fares);
+    connect(m_fares, &CPaneCost::ExcelRequested, this, [this] { m_router.Run(FrameCommand::FareListExcel); });
+    m_phoneBook = new CPaneAddr;
+    m_paneManager.SetContent(Pane::PhoneBook, m_phoneBook);
+    connect(this, &CMainFrame::PhoneBookChanged, m_phoneBook, &CPaneAddr::LoadPhoneBook);
+    connect(m_phoneBook, &CPaneAddr::ExcelRequested, this, [this] { m_router.Run(FrameCommand::PhoneBookExcel); });
+    connect(m_phoneBook, &CPaneAddr::RowMenuRequested, this, [this](const QPoint& at) {
+        Menu{{FrameCommand::Dial, "전화걸기"},
+             {FrameCommand::PhoneBookSms, "문자메세지"},
+             {FrameCommand::PhoneBookVoice, "음성메세지"}}
+            .Popup(m_router, at);
+    });
+    m_organisation = new CPaneOrg;
+    m_paneManager.SetContent(Pane::Organisation, m_organisation);
     m_fareList = new CDlgCostList(this);
     m_fareList->hide();
     connect(this, &CMainFrame::FareListChanged, m_fareList, &CDlgCostList::RefreshList);

@@ -23,7 +23,11 @@
 
 class CDlgAllCall;
 class CDlgCostList;
+class CDlgRiderPos;
+class CPaneAddr;
+class CPaneCost;
 class CPaneNotice;
+class CPaneOrg;
 class CPaneRider;
 class MainRibbon;
 class Ribbon;
@@ -113,6 +117,11 @@ public:
     CPaneNotice& NoticesPane() { return *m_notices; }
     CPaneRider& RidersPane() { return *m_riders; }
     CDlgAllCall& AllCallsMonitor() { return *m_allCalls; }
+    CPaneCost& FaresPane() { return *m_fares; }
+    CPaneAddr& PhoneBookPane() { return *m_phoneBook; }
+    CPaneOrg& OrganisationPane() { return *m_organisation; }
+    /// Null until 기사위치 first opened it.
+    CDlgRiderPos* RiderPositions() const { return m_riderPositions; }
 
     static constexpr int kStatusPaneCount = 15;
     QString StatusText(int pane) const { return m_statusTexts.value(pane); }
@@ -151,6 +160,8 @@ private:
     void Logout();
     void ReplacePoller(QThread::Priority priority);
     void DeclareCommands();
+    void DeclarePhoneBookCommands();
+    void ShowRiderPositions();
     void CreateRibbon();
     void SetChain(View* view);
     void BringToFront();
@@ -174,6 +185,10 @@ private:
     CPaneNotice* m_notices = nullptr;
     CPaneRider* m_riders = nullptr;
     CDlgCostList* m_fareList = nullptr;
+    CPaneCost* m_fares = nullptr;
+    CPaneAddr* m_phoneBook = nullptr;
+    CPaneOrg* m_organisation = nullptr;
+    CDlgRiderPos* m_riderPositions = nullptr;
     StatusBar* m_wndStatusBar = nullptr;
     QHash<int, QString> m_statusTexts;
 

@@ -1,3 +1,4 @@
+#include "board/BoardPolling.h"
 #include "board/DlgInfoEditByTr.h"
 #include "board/DlgOrderList2.h"
 #include "board/ViewMain.h"
@@ -59,20 +60,7 @@ protected:
         m_lastLog = theApp.Doc().LoadAllOrders();
         return Frame().ShowView<CViewMain>();
     }
-    /// What the frame does on each tick of the poller: every order the change log names is reloaded and shown.
-    void Poll(CViewMain& board)
-    {
-        const ChangeLogScope scope = ChangeLogScope::Current();
-        const auto rows =
-            theApp.Connection()
-                .Run(kNextLogCall, theApp.m_nGroupID, m_lastLog, 0)
-                .Rows(&_tbLog::logId, &_tbLog::companyId, &_tbLog::targetId, &_tbLog::kind, &_tbLog::groupId);
-        for (const _tbLog& row : rows) {
-            m_lastLog = row.logId;
-            if (row.kind == ChangeLogKind::Order && scope.EventFor(row) == WM_LOG_NOTIFY)
-                board.UpdateOrderRow(theApp.Doc().LoadOrder(row.targetId), row.targetId);
-        }
-    }
+    void Poll(CViewMain& board) { m_lastLog = PollBoard(board, m_lastLog); }
     int m_lastLog = 0;
 };
 
@@ -528,6 +516,38 @@ TEST_F(BoardOrderCommands, TheRowMenuRunsTheSharedCommandsAndFollowsTheClickedCo
     EXPECT_THAT(TakeBoxes(), ElementsAre("상태가 이미 변경 되었습니다.\n 확인하고 다시 시도해 주세요"));
     EXPECT_EQ(Number("SELECT State FROM tbOrder WHERE OrderID = ?", Sample::kReceivedOrder), 2);
     ASSERT_TRUE(list.Find(Sample::kReceivedOrder));
+}
+
+TEST_F(BoardOrderCommands, TheRiderAndContactMenusOpenThePlainSmsWindowAtTheDesksNumber)
+{
+    CViewMain& board = Show();
+    ReportList& list = board.List();
+    const OrderPtr order = theApp.Doc().FindOrder(Sample::kDrivingOrder);
+    ASSERT_TRUE(order);
+    // 문자 메시지 goes to the person of the clicked column; 음성 메시지 always to the rider.
+    const struct
+    {
+        int column;
+        const char* item;
+        QString receiver;
+    } cases[] = {
+        {BoardColumn::Phone, "문자 메시지 보내기", order->m_strPhone},
+        {BoardColumn::Rider, "문자 메시지 보내기", order->m_strRiderPhone},
+        {BoardColumn::Phone, "음성 메시지 보내기", order->m_strRiderPhone},
+    };
+    for (const auto& [column, item, receiver] : cases) {
+        std::optional<QString> given;
+        PickFromNextMenu(item);
+        OnNextDialog<CDlgSms>([&](CDlgSms& dialog) {
+            given = dialog.m_strReceiver;
+            EXPECT_EQ(dialog.m_strReply, theApp.m_strCompanyTel);
+            dialog.reject();
+        });
+        RightClickRow(list, list.PositionOf(list.Find(Sample::kDrivingOrder)), column);
+        EXPECT_EQ(given, receiver) << item << " at column " << column;
+    }
+    EXPECT_FALSE(order->m_strPhone.isEmpty());
+    EXPECT_NE(order->m_strPhone, order->m_strRiderPhone);
 }
 
 TEST_F(BoardOrderCommands, ForceDispatchTakesTheRiderPickedOnTheOrdersMap)

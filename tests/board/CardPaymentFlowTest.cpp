@@ -1,3 +1,4 @@
+#include "board/BoardPolling.h"
 #include "board/RecordRefreshList.h"
 #include "board/ViewMain.h"
 #include "companies/cards/DlgCardPayment.h"
@@ -52,16 +53,7 @@ protected:
 
     QString BoardPayment(CViewMain& board)
     {
-        const ChangeLogScope scope = ChangeLogScope::Current();
-        const auto rows =
-            theApp.Connection()
-                .Run(kNextLogCall, theApp.m_nGroupID, m_lastLog, 0)
-                .Rows(&_tbLog::logId, &_tbLog::companyId, &_tbLog::targetId, &_tbLog::kind, &_tbLog::groupId);
-        for (const _tbLog& row : rows) {
-            m_lastLog = row.logId;
-            if (row.kind == ChangeLogKind::Order && scope.EventFor(row) == WM_LOG_NOTIFY)
-                board.UpdateOrderRow(theApp.Doc().LoadOrder(row.targetId), row.targetId);
-        }
+        m_lastLog = PollBoard(board, m_lastLog);
         const auto row = board.List().Find<CRecordRefreshList>(kOrder);
         return row ? row->Cell(BoardColumn::Payment).text : QString();
     }

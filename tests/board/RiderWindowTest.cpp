@@ -6,6 +6,7 @@
 #include "kit/forms/Popup.h"
 #include "messaging/DlgSms.h"
 #include "platform/Clock.h"
+#include "platform/Format.h"
 #include "support/Lists.h"
 #include "support/Office.h"
 #include "support/Screens.h"
@@ -220,6 +221,33 @@ TEST_F(RiderWindowScreens, TheChargeButtonAsksForTheDepositAndTheSmsItemsTextThe
         EXPECT_EQ(given, receiver) << item;
     }
     EXPECT_FALSE(order->m_strPhone.isEmpty());
+}
+
+TEST_F(RiderWindowScreens, TheDialItemsDialTheOrdersCustomerAndItsRiderOnTheDesksLine)
+{
+    CDlgROrder2& window = OpenWindow();
+    ReportList& orders = Orders(window);
+    const int position = PositionOfOrder(orders, Sample::kDispatchedOrder);
+    const auto order = std::dynamic_pointer_cast<CReportRecordSelectROrder>(orders.At(position))->Order();
+    const QString prefix = theApp.Doc().FindCompany(order->m_nCompanyID)->DialPrefix();
+    for (const auto& [item, number] :
+         {std::pair{"고객전화 걸기", order->m_strPhone}, std::pair{"기사전화 걸기", order->m_strRiderPhone}}) {
+        PickFromNextMenu(item);
+        RightClickRow(orders, position);
+        EXPECT_THAT(Frame().TakeRequests(), ElementsAre(Format("DialOnCti(%s, %s)", prefix, DigitsOnly(number))))
+            << item;
+    }
+
+    // A desk without a line offers neither.
+    Frame().usesCtiServer = false;
+    std::vector<bool> enabled;
+    OnNextDialog<QMenu>([&](QMenu& menu) {
+        for (QAction* action : menu.actions())
+            if (action->text().contains("전화 걸기"))
+                enabled.push_back(action->isEnabled());
+    });
+    RightClickRow(orders, position);
+    EXPECT_THAT(enabled, ElementsAre(false, false));
 }
 
 TEST_F(RiderWindowScreens, ARiderWithoutASummaryLeavesNoNameOfThePreviousOne)

@@ -4,6 +4,7 @@
 #include "board/ViewMain.h"
 #include "board/rider/DlgROrder2.h"
 #include "companies/fares/DlgCostList.h"
+#include "companies/org/PaneOrg.h"
 #include "controls/workspace/View.h"
 #include "core/Formatters.h"
 #include "core/document/DriverDoc.h"
@@ -11,16 +12,22 @@
 #include "platform/Format.h"
 #include "platform/Profile.h"
 #include "reception/order/DlgOrder.h"
+#include "reception/panes/PaneAddr.h"
+#include "reception/panes/PaneCost.h"
 #include "reception/telephony/DlgCallList.h"
+#include "riders/DlgDownLoad.h"
+#include "riders/DlgRiderPos.h"
 #include "riders/DlgStopRider2.h"
 #include "shell/CommandIds.h"
 #include "shell/Driver.h"
 #include "shell/logs/DlgLogExcell.h"
 #include "shell/signin/SignInQueries.h"
+#include "support/Lists.h"
 #include "support/Office.h"
 #include "support/Operator.h"
 #include "support/Peers.h"
 #include "support/Screens.h"
+#include "support/Workbooks.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -353,6 +360,107 @@ TEST_F(MainFrame, EachWiredCommandRunsItsScreen)
     });
     EXPECT_TRUE(router.Run(FrameCommand::BadRiders));
     EXPECT_TRUE(restrictions);
+}
+
+TEST_F(MainFrame, PhoneBookRowsDialTextAndExportThroughTheFrame)
+{
+    StandInBox box;
+    Profile::Write("SETTING", "CIDKIND", 0);
+    Profile::Write("SETTING", "PORT1", 1);
+    Sql("INSERT INTO tbAddr (AType, CoID, GroupID, Name, TelNum, Remark, UserID) VALUES "
+        "(0, 1, 10002, '시내 지령실', '063-555 9100', '', 'admin'), (0, 1, 10002, '짧은 번호', '555-91', '', 'admin')");
+    Open();
+    CommandRouter& router = Frame().Router();
+    EXPECT_TRUE(router.Run(FrameCommand::PhoneBookRibbon));
+    ASSERT_TRUE(Frame().Panes().IsOpen(Pane::PhoneBook));
+    ReportList& list = Frame().PhoneBookPane().List();
+    ASSERT_GT(list.RowCount(), 0) << "filled by the start-up load";
+
+    // The desk's own area code goes; a number of fewer than seven digits is refused and sends nothing.
+    PickFromNextMenu("전화걸기");
+    RightClickRow(list, RowOf(list, 0, "시내 지령실"));
+    EXPECT_EQ(box.Heard(), QByteArray("[C\r5559100\r]", 12) + '\0');
+    PickFromNextMenu("전화걸기");
+    RightClickRow(list, RowOf(list, 0, "짧은 번호"));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("전화번호가 유효하지 않습니다."));
+    EXPECT_TRUE(box.Heard().isEmpty());
+
+    for (const char* item : {"문자메세지", "음성메세지"}) {
+        QString receiver;
+        QString reply;
+        PickFromNextMenu(item);
+        OnNextDialog<CDlgSms>([&](CDlgSms& dialog) {
+            receiver = dialog.m_strReceiver;
+            reply = dialog.m_strReply;
+            dialog.reject();
+        });
+        RightClickRow(list, RowOf(list, 0, "시내 지령실"));
+        EXPECT_EQ(receiver, "0635559100") << item;
+        EXPECT_EQ(reply, theApp.m_strCompanyTel) << item;
+    }
+
+    OfficeTest::PassNextPasswordCheck();
+    EXPECT_TRUE(router.Run(FrameCommand::PhoneBookExcel));
+    const auto rows = TakeExportedRows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front(), "@'이름'|@'전화번호'|@'메 모'");
+    EXPECT_EQ(int(rows.size()), list.RowCount() + 1);
+    EXPECT_EQ(Number("SELECT count(*) FROM tbLogExcell WHERE Title = '주소록' AND RowCount = ?", list.RowCount()), 1);
+}
+
+TEST_F(MainFrame, FareAndOrganisationPanesAndTheRiderPositionsWindowAreTheFrames)
+{
+    Sql("UPDATE tbCompany SET ShowsRiderPositions = 1 WHERE CoID = 1");
+    Open();
+    CommandRouter& router = Frame().Router();
+
+    CPaneCost& fares = Frame().FaresPane();
+    fares.SetCurrentTab(8);
+    ASSERT_EQ(fares.List().RowCount(), 1) << "우아동";
+    OfficeTest::PassNextPasswordCheck();
+    EXPECT_TRUE(router.Run(FrameCommand::FareListExcel));
+    EXPECT_THAT(TakeExportedRows(), ElementsAre("@'지 역'|'요 금'", "@'우아동'|22000"));
+    EXPECT_EQ(Number("SELECT count(*) FROM tbLogExcell WHERE Title = '요금표'"), 1);
+
+    // Company 1 is its own centre, and the administrator sees the call groups.
+    EXPECT_TRUE(router.Run(FrameCommand::OrganisationPane));
+    EXPECT_TRUE(Frame().Panes().IsOpen(Pane::Organisation));
+    EXPECT_EQ(Frame().OrganisationPane().Tree().topLevelItemCount(), Number("SELECT count(*) FROM tbCallGroup"));
+
+    EXPECT_EQ(Frame().RiderPositions(), nullptr);
+    EXPECT_TRUE(router.Run(FrameCommand::RiderPositions));
+    CDlgRiderPos* window = Frame().RiderPositions();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_NE(QApplication::activeWindow(), window) << "the operator keeps the keyboard";
+    window->close();
+    EXPECT_TRUE(router.Run(FrameCommand::RiderPositions));
+    EXPECT_EQ(Frame().RiderPositions(), window) << "made once";
+    EXPECT_TRUE(window->isVisible());
+    Inspect(*window, "rider-positions");
+
+    Sql("UPDATE tbCompany SET ShowsRiderPositions = 0 WHERE CoID = 1");
+    theApp.m_bSetting2 = false;
+    EXPECT_FALSE(router.IsEnabled(FrameCommand::RiderPositions));
+}
+
+TEST_F(MainFrame, TerminalDownloadsOpenInTheBrowserFromTheirServer)
+{
+    Profile::Write("Web", "TerminalDownloads", "https://pda.example.kr/");
+    Open();
+    OnNextDialog<CDlgDownLoad>([](CDlgDownLoad& dialog) {
+        Inspect(dialog, "terminal-downloads");
+        EXPECT_FALSE(ButtonIn(dialog, "2003.exe").isEnabled()) << "installed on the terminal itself";
+        Click(dialog, "MPDA.prc");
+        Click(dialog, "액티브싱크");
+        Click(dialog, "닫기");
+    });
+    TakeDesktopRequests();
+    EXPECT_TRUE(Frame().Router().Run(FrameCommand::TerminalDownload));
+    std::vector<QString> opened;
+    for (const Desktop::Request& request : TakeDesktopRequests())
+        opened.push_back(request.target);
+    EXPECT_THAT(opened, ElementsAre("https://pda.example.kr/down/j330.prc", "https://pda.example.kr/down/MSASYNC.EXE"));
 }
 
 namespace {

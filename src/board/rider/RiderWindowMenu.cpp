@@ -1,12 +1,12 @@
 #include "board/rider/RiderWindowMenu.h"
 
+#include "controls/workspace/Telephone.h"
 #include "controls/workspace/Workspace.h"
 #include "core/App.h"
 #include "core/document/DriverDoc.h"
 #include "messaging/DlgSms.h"
 #include "orders/OrderRowActions.h"
 #include "orders/OrderRowMenu.h"
-#include "platform/Format.h"
 
 namespace {
 
@@ -16,8 +16,8 @@ const QString kChanged = "상태가 이미 변경 되었습니다.\n 확인하�
 
 Menu WindowMenu()
 {
-    // The window does not dial yet: both dial items carry the one dial command, which it leaves without a handler.
-    return Menu(OrderStateMenuItems(Dial, Dial));
+    // Each dial item names whom it dials, as on the board's main menu.
+    return Menu(OrderStateMenuItems(DialCustomer, DialRider));
 }
 
 bool IsIn(OrderState state, std::initializer_list<OrderState> states)
@@ -32,21 +32,7 @@ std::optional<Menu> RiderWindowMenuFor(const CObjOrder& order, const QDateTime& 
     if (theApp.Doc().IsUnknownTelGroup(order.m_nCompanyID) || order.m_nState > OrderState::Waiting)
         return std::nullopt;
     Menu menu = WindowMenu();
-    if (const auto minutes = LockedMinutes(order, theApp.m_nGroupID, now)) {
-        menu.Remove({Reserve, Receive, ForceDispatch, Progress, Finish, Inquiry, ReReceive})
-            .RemoveSubmenu(kCancelSubmenu)
-            .Relabel(Wait, Format("%d분 경과 수정불가능", *minutes));
-    } else if (theApp.HidesCancelMenu()) {
-        menu.RemoveSubmenu(kCancelSubmenu);
-    } else {
-        for (int index = 0; index < static_cast<int>(theApp.m_strCancelReason.size()); ++index) {
-            const QString& reason = theApp.m_strCancelReason[index];
-            if (reason.isEmpty())
-                menu.Remove({CancelReason + index});
-            else
-                menu.Relabel(CancelReason + index, reason);
-        }
-    }
+    TrimStateCommands(menu, order, now, "%d분 경과 수정불가능");
     if (!theApp.MayForceDispatch())
         menu.Remove({ForceDispatch});
     menu.Remove({Finish});
@@ -123,6 +109,20 @@ void AddRiderWindowCommands(CommandTarget& target, std::function<OrderPtr()> cur
         const auto company = theApp.Doc().FindCompany(o.m_nCompanyID);
         OpenSms(o.m_strRiderPhone, company ? company->Phone() : theApp.m_strCompanyTel, &Workspace::Current().Window());
     });
+    const auto dial = [&](CommandId id, MessageTarget whom) {
+        target
+            .On(id,
+                [current, whom] {
+                    if (const OrderPtr order = current())
+                        OrderRowActions().Dial(*order, whom);
+                })
+            .EnabledWhen([] {
+                const Telephone& phone = Workspace::Current().Phone();
+                return phone.HasSerialPort() || phone.UsesCtiServer();
+            });
+    };
+    dial(DialCustomer, MessageTarget::Customer);
+    dial(DialRider, MessageTarget::Rider);
     // The rider's window never moves an order to another company.
     target.Rules(MoveToOtherCompany).EnabledWhen([] { return false; });
 }

@@ -6,8 +6,6 @@
 #include "kit/forms/Layout.h"
 #include "reception/panes/PaneQueries.h"
 
-#include <QMenu>
-
 namespace {
 
 constexpr int kRiderTab = 2;
@@ -29,6 +27,23 @@ QString CleanAddrNumber(const QString& typed)
     return number;
 }
 
+std::optional<QString> PhoneBookDialNumber(const QString& number, const QString& areaCode)
+{
+    QString digits = number;
+    digits.remove('-').remove(' ');
+    if (digits.size() > 9) {
+        if (digits.startsWith("02")) {
+            if (areaCode == "02")
+                digits.remove(0, 2);
+        } else if (!areaCode.isEmpty() && digits.left(3) == areaCode) {
+            digits.remove(0, 3);
+        }
+    }
+    if (digits.size() < 7)
+        return std::nullopt;
+    return digits;
+}
+
 CPaneAddr::CPaneAddr(QWidget* parent) : QWidget(parent)
 {
     for (const char* tab : {"공유전화", "업무전화", "기사전화"})
@@ -46,7 +61,7 @@ CPaneAddr::CPaneAddr(QWidget* parent) : QWidget(parent)
         if (const AddrEntry* entry = SelectedEntry())
             Edit(*entry);
     });
-    connect(&m_excel, &QPushButton::clicked, this, [this] { emit ExcelRequested(m_list); });
+    connect(&m_excel, &QPushButton::clicked, this, &CPaneAddr::ExcelRequested);
     connect(&m_list, &ReportList::SelectionChanged, this, &CPaneAddr::UpdateButtons);
     connect(&m_list, &ReportList::DoubleClicked, this, [this](const ReportHit& hit) {
         if (const auto row = hit.As<CRecordAddr>())
@@ -56,12 +71,9 @@ CPaneAddr::CPaneAddr(QWidget* parent) : QWidget(parent)
         const auto row = hit.As<CRecordAddr>();
         if (!row)
             return;
-        const QString phone = row->Value().phone;
-        QMenu menu(this);
-        menu.addAction("전화걸기", this, [this, phone] { emit DialRequested(phone); });
-        menu.addAction("문자메세지", this, [this, phone] { emit SmsRequested(phone); });
-        menu.addAction("음성메세지", this, [this, phone] { emit VoiceMessageRequested(phone); });
-        menu.exec(hit.screenPos);
+        // The number as the row shows it, less its dashes and blanks.
+        m_menuRowNumber = FormatPhone(row->Value().phone).remove('-').remove(' ');
+        emit RowMenuRequested(hit.screenPos);
     });
     UpdateButtons();
 }
@@ -69,6 +81,7 @@ CPaneAddr::CPaneAddr(QWidget* parent) : QWidget(parent)
 void CPaneAddr::LoadPhoneBook()
 {
     m_list.Fill<CRecordAddr>(::LoadPhoneBook(CurrentTab(), theApp.m_nGroupID, theApp.m_nCompanyID));
+    m_menuRowNumber.clear();
     UpdateButtons();
 }
 

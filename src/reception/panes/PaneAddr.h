@@ -8,6 +8,8 @@
 #include <QTabBar>
 #include <QWidget>
 
+#include <optional>
+
 /// A number of the phone book, or on the riders' tab a rider.
 struct AddrEntry
 {
@@ -18,8 +20,9 @@ struct AddrEntry
     QString memo;
 };
 
-/// The phone-book pane: shared numbers, the company's work numbers and its riders' numbers on three tabs. Dialling,
-/// messages and the Excel list are the frame's: the pane asks for them with its signals.
+/// The phone-book pane: shared numbers, the company's work numbers and its riders' numbers on three tabs. Its row
+/// menu (dialling and messages) and the Excel list are the frame's commands: the pane asks for them with its signals,
+/// and the frame reads the number of the row that the menu was opened on.
 class CPaneAddr : public QWidget
 {
     Q_OBJECT
@@ -33,13 +36,15 @@ public:
     /// Null when no row is selected.
     const AddrEntry* SelectedEntry() const;
     ReportList& List() { return m_list; }
+    /// The digits of the row that the row menu was last opened on; empty when there is none, or the list has been
+    /// reloaded since.
+    QString MenuRowNumber() const { return m_menuRowNumber; }
 
 signals:
-    void DialRequested(const QString& phone);
-    void SmsRequested(const QString& phone);
-    void VoiceMessageRequested(const QString& phone);
+    /// A right click on a row: the frame shows its menu there.
+    void RowMenuRequested(const QPoint& screenPos);
     /// The list as "주소록".
-    void ExcelRequested(ReportList& list);
+    void ExcelRequested();
 
 private:
     void Edit(const AddrEntry& entry);
@@ -51,6 +56,7 @@ private:
     QPushButton m_excel{"엑셀"};
     QTabBar m_tabs;
     ReportList m_list;
+    QString m_menuRowNumber;
 };
 
 /// Adds or changes one number of the phone book.
@@ -78,3 +84,7 @@ private:
 
 /// What is left of a typed number once dashes, blanks and ")" are gone.
 QString CleanAddrNumber(const QString& typed);
+
+/// The number that the desk's line dials for a phone-book number: a long one loses the desk's own area code in front;
+/// nothing when fewer than seven digits are left.
+std::optional<QString> PhoneBookDialNumber(const QString& number, const QString& areaCode);

@@ -1,5 +1,6 @@
 #include "reception/panes/PaneCost.h"
 
+#include "companies/fares/DlgCostAdd.h"
 #include "core/App.h"
 #include "core/Formatters.h"
 #include "kit/forms/Layout.h"
@@ -26,15 +27,21 @@ CPaneCost::CPaneCost(QWidget* parent) : QWidget(parent)
     m_tabs.setUsesScrollButtons(true);
     m_list.SetColumns({{"지 역", 120}, {"요 금", 60, Qt::AlignRight}});
     m_list.SetSortable(false);
-    // The fare screen adds fares; until it is here the button stays off.
-    m_add.setEnabled(false);
     Tight(Column{Row{m_add, m_excel, Stretch}, m_tabs, m_list}).FillToEdges(*this);
 
     connect(&m_tabs, &QTabBar::currentChanged, this, &CPaneCost::LoadCosts);
-    connect(&m_excel, &QPushButton::clicked, this, [this] { emit ExcelRequested(m_list); });
+    // A saved fare shows at the next choice of a tab.
+    connect(&m_add, &QPushButton::clicked, this, [this] { CDlgCostAdd(this).Run(); });
+    connect(&m_excel, &QPushButton::clicked, this, &CPaneCost::ExcelRequested);
     connect(&m_list, &ReportList::DoubleClicked, this, [this](const ReportHit& hit) {
-        if (const auto row = hit.As<CRecordPlaceFare>())
-            emit EditFareRequested(row->Value().id);
+        const auto row = hit.As<CRecordPlaceFare>();
+        if (!row)
+            return;
+        // The row's destination goes along, so that saving the fare keeps it.
+        const PlaceFare& fare = row->Value();
+        CDlgCostAdd(
+            Fare{.fareId = fare.id, .departure = fare.place, .destination = fare.destination, .fare = fare.fare}, this)
+            .Run();
     });
 }
 

@@ -12,12 +12,13 @@ struct PlaceFare
     int id = 0;
     int companyId = 0;
     QString place;
+    QString destination;
     int fare = 0;
 };
 
 /// The fare-by-place pane: the fares of the in-group's companies by place name, filtered by the name's initial
-/// consonant so that a fare can be quoted while the caller waits. Adding and editing a fare are the fare screen's,
-/// the Excel list the frame's: the pane asks for them with its signals.
+/// consonant so that a fare can be quoted while the caller waits. A fare is added or changed in the fare window; the
+/// Excel list is the frame's, which the pane asks for with its signal.
 class CPaneCost : public QWidget
 {
     Q_OBJECT
@@ -31,9 +32,8 @@ public:
     ReportList& List() { return m_list; }
 
 signals:
-    void EditFareRequested(int fareId);
     /// The list as "요금표".
-    void ExcelRequested(ReportList& list);
+    void ExcelRequested();
 
 private:
     QPushButton m_add{"추가"};

@@ -49,9 +49,9 @@ std::vector<PlaceFare> LoadPlaceFares(int inGroupId, int tab)
         filter = "(l.SMemo < 'ㄱ' OR l.SMemo >= 'A')";
     using F = PlaceFare;
     return theApp
-        .Query("SELECT l.CID, l.CoID, l.SMemo, l.Cost FROM tbCostLocate l JOIN tbCompany c USING (CoID) "
+        .Query("SELECT l.CID, l.CoID, l.SMemo, l.Locate, l.Cost FROM tbCostLocate l JOIN tbCompany c USING (CoID) "
                "WHERE c.CoInGroup = ? AND " +
                    filter + " ORDER BY l.Locate, l.SMemo, l.CID",
                inGroupId)
-        .Rows(&F::id, &F::companyId, &F::place, &F::fare);
+        .Rows(&F::id, &F::companyId, &F::place, &F::destination, &F::fare);
 }

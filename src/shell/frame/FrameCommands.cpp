@@ -3,6 +3,8 @@
 #include "board/ViewMain.h"
 #include "companies/fares/DlgCostList.h"
 #include "companies/money/PopMoney.h"
+#include "companies/org/PaneOrg.h"
+#include "controls/excel/ExportGate.h"
 #include "controls/workspace/View.h"
 #include "core/App.h"
 #include "core/document/DriverDoc.h"
@@ -11,6 +13,10 @@
 #include "messaging/DlgSms.h"
 #include "platform/Desktop.h"
 #include "reception/maps/MapViewerLaunch.h"
+#include "reception/panes/PaneAddr.h"
+#include "reception/panes/PaneCost.h"
+#include "riders/DlgDownLoad.h"
+#include "riders/DlgRiderPos.h"
 #include "riders/DlgStopRider2.h"
 #include "riders/PaneRider.h"
 #include "shell/CommandIds.h"
@@ -23,6 +29,9 @@
 #include "shell/reports/DlgUserReport.h"
 #include "shell/ribbon/ViewRights.h"
 #include "shell/startup/WebAddresses.h"
+
+#include <QScreen>
+#include <QStyle>
 
 namespace {
 
@@ -76,8 +85,7 @@ void CMainFrame::DeclareCommands()
     toggle(C::PhoneBookRibbon, Pane::PhoneBook);
     toggle(C::NoticesPane, Pane::Notices);
     toggle(C::NoticesRibbon, Pane::Notices);
-    toggle(C::OrganisationPane, Pane::Organisation,
-           [] { return IsAdminOrDeputy() && (theApp.IsCentre() || theApp.HeadsInGroup()); });
+    toggle(C::OrganisationPane, Pane::Organisation, MaySeeOrganisation);
     toggle(C::OrganisationHidden, Pane::Organisation);
     toggle(C::AllCallsPane, Pane::AllCalls);
     // The received-call list and the fare list are windows that stay made and are only shown or hidden.
@@ -172,7 +180,13 @@ void CMainFrame::DeclareCommands()
     for (const CommandId command : {C::CallMoneyTransfer, C::BulkSms, C::RestrictRider})
         m_commands.Rules(command).EnabledWhen([] { return theApp.IsCompanyAdmin(); });
 
+    m_commands.On(C::TerminalDownload, [this] { CDlgDownLoad(this).Run(); });
+    m_commands.On(C::RiderPositions, [this] { ShowRiderPositions(); }).EnabledWhen([] {
+        return theApp.ShowsRiderPositions();
+    });
+
     // Tools
+    DeclarePhoneBookCommands();
     m_commands.On(C::Calculator, [] { Desktop::Start(kCalculator.Get()); });
     m_commands.On(C::RiderMap, [] { LaunchMapViewer(theApp.m_nCompanyID, theApp.m_nUserNo); });
     const auto page = [this](CommandId command, const Setting<QString>& base, const QString& path = {}) {
@@ -183,4 +197,50 @@ void CMainFrame::DeclareCommands()
     page(C::RemoteControl, kRemoteSupportPage);
     page(C::MakerHomePage, kMakerHomePage);
     page(C::PhoneModels, kMakerWebHost, "/2005/phone.htm");
+}
+
+void CMainFrame::DeclarePhoneBookCommands()
+{
+    namespace C = FrameCommand;
+    m_commands
+        .On(C::Dial,
+            [this] {
+                const QString number = m_phoneBook->MenuRowNumber();
+                if (number.isEmpty())
+                    return;
+                const auto dialled = PhoneBookDialNumber(number, theApp.m_strAreaCode);
+                if (!dialled) {
+                    Say("전화번호가 유효하지 않습니다.");
+                    return;
+                }
+                // A port that is not open takes nothing, and says nothing, as a line that is down.
+                m_telephone.DialOnSerialPort(*dialled);
+            })
+        .EnabledWhen([this] { return m_telephone.HasSerialPort(); });
+    for (const CommandId command : {C::PhoneBookSms, C::PhoneBookVoice})
+        m_commands.On(command, [this] {
+            if (const QString number = m_phoneBook->MenuRowNumber(); !number.isEmpty())
+                OpenSms(number, theApp.m_strCompanyTel, this);
+        });
+    const auto exportList = [](ReportList& list, const QString& title, const TextColumns& textColumns) {
+        const WaitCursor wait;
+        if (PassExportGate(list.RowCount(), title))
+            ExportListToExcel(list, textColumns);
+    };
+    m_commands.On(C::PhoneBookExcel, [this, exportList] { exportList(m_phoneBook->List(), "주소록", {0, 1, 2}); });
+    m_commands.On(C::FareListExcel, [this, exportList] { exportList(m_fares->List(), "요금표", {0}); });
+}
+
+void CMainFrame::ShowRiderPositions()
+{
+    if (!theApp.ShowsRiderPositions())
+        return;
+    if (!m_riderPositions)
+        m_riderPositions = new CDlgRiderPos(this);
+    const QRect screen = this->screen()->availableGeometry();
+    const int caption = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    m_riderPositions->move(CDlgRiderPos::PlaceOn(screen, m_riderPositions->frameGeometry().width(), caption));
+    // Beside the board, without taking the keyboard from the operator.
+    m_riderPositions->setAttribute(Qt::WA_ShowWithoutActivating);
+    m_riderPositions->show();
 }

@@ -1,4 +1,4 @@
-#include "shell/startup/WebAddresses.h"
+#include "platform/WebAddress.h"
 
 #include "platform/Desktop.h"
 
