@@ -5,18 +5,24 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
 
 namespace {
 
 /// The program itself, as an operator starts it, on the big office: from the start of the process to the moment its
-/// board holds the night's orders and has painted them, signed in with the saved password.
+/// board holds the night's orders and has painted them, signed in with the saved password. Its profile is a new desk's,
+/// whatever the benchmarks before it left in theirs.
 class StartupBench : public DatabaseTest
 {
 public:
     StartupBench() : DatabaseTest({"riders=2000", "customers=20000", "orders=50000", "past_orders=0"})
     {
-        kSavesSignIn.Set(1);
-        kLastUserId.Set(Sample::kAdmin);
+        QSettings profile(m_home.filePath("config/korvel.ini"), QSettings::IniFormat);
+        for (const QString key : {"Host", "Name"})
+            profile.setValue("Database/" + key, Profile::Read("Database", key));
+        profile.setValue(kSavesSignIn.section + '/' + kSavesSignIn.key, 1);
+        profile.setValue(kLastUserId.section + '/' + kLastUserId.key, Sample::kAdmin);
     }
 
     struct Start
@@ -26,10 +32,11 @@ public:
         double megabytes = 0;
     };
 
-    static Start StartProgram()
+    Start StartProgram() const
     {
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("KORVEL_HOME", m_home.path());
         environment.insert("KORVEL_REPORT_FILLED_BOARD", "1");
         environment.insert("KORVEL_SIGNIN_PASSWORD", Sample::Password());
         program.setProcessEnvironment(environment);
@@ -48,6 +55,9 @@ public:
         start.megabytes = found.captured(2).toDouble() / 1024;
         return start;
     }
+
+private:
+    QTemporaryDir m_home;
 };
 
 } // namespace
@@ -64,5 +74,8 @@ TEST_F(StartupBench, start_to_filled_board)
     Report("start_to_filled_board_seconds", median.seconds, std::nullopt);
     Report("start_to_filled_board_peak_megabytes", std::ranges::max(starts, {}, &Start::megabytes).megabytes,
            std::nullopt);
-    std::printf("  (%d orders on the board)\n", median.rows);
+    std::printf("  (%d orders on the board; by start:", median.rows);
+    for (const Start& start : starts)
+        std::printf(" %.2f s %.0f MiB", start.seconds, start.megabytes);
+    std::printf(")\n");
 }
