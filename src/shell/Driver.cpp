@@ -1,6 +1,7 @@
 #include "shell/Driver.h"
 
 #include "companies/money/DlgCallMoneyReq.h"
+#include "controls/dialogs/DlgPassword.h"
 #include "core/Formatters.h"
 #include "core/document/DriverDoc.h"
 #include "kit/Boxes.h"
@@ -37,7 +38,7 @@ CDriverApp::~CDriverApp()
 bool CDriverApp::InitInstance()
 {
     SetApplicationTitle("ZUNO Driver");
-    if (!ConnectDB()) {
+    if (!ConnectToServer()) {
         Warn("서버에 접속할수 없습니다.");
         return false;
     }
@@ -45,6 +46,21 @@ bool CDriverApp::InitInstance()
         return false;
     LoadDisplaySettings();
     return SignIn() && OpenDesk();
+}
+
+bool CDriverApp::ConnectToServer()
+{
+    constexpr int kMostTries = 3;
+    constexpr int kMostLength = 128;
+    for (int tries = 0; !ConnectDB(); ++tries) {
+        if (tries == kMostTries || !RefusedForPassword(Connection().OpenError()))
+            return false;
+        CDlgPassword dialog("데이터베이스 비밀번호를 입력하여 주십시오.", kMostLength, nullptr);
+        if (!dialog.Run() || dialog.GetPassword().isEmpty())
+            return false;
+        kDatabasePassword.Set(dialog.GetPassword());
+    }
+    return true;
 }
 
 bool CDriverApp::OpenDesk()

@@ -43,6 +43,9 @@ public:
     void OnPrintSetup();
 
 private:
+    /// Connects the application's connection; a server that wants the program role's password is asked for it, and
+    /// the password is kept as the secret (in the keychain, else until the program ends).
+    bool ConnectToServer();
     /// False when the update took over or the program is to end for it.
     bool UpdateIfNeeded();
     bool SignIn();

@@ -52,6 +52,17 @@ TEST(CallerIdRecords, EveryKindFindsEachNumberHoweverTheBytesAreCut)
     } cases[] = {
         {0, "\r\nNumber: 0212345678\r\nNumber:01099998888 \r\n", {{"0212345678", 0}, {"01099998888", 0}}},
         {0, "Number: 0212345678#77\r\n", {{"0212345678", 0}}},
+        // A zero byte on the line is noise, never part of the number.
+        {0,
+         QByteArray("Number: 0212\0"
+                    "345678\r\n",
+                    21),
+         {{"0212345678", 0}}},
+        {2,
+         QByteArray("A01010\0"
+                    "55556666\r\n",
+                    17),
+         {{"01055556666", 0}}},
         {2, "xxA0101055556666\r\nA0102077778888\r\n", {{"01055556666", 0}, {"02077778888", 0}}},
         {2, "A\r\nA0101055556666\r\n", {{"", 0}, {"01055556666", 0}}},
         {1, "[2C260302120000 01055556666][2h", {{"01055556666", 2}}},
@@ -113,6 +124,11 @@ TEST(CtiRecords, TextRecordsAreWholeAtTheirDollarHoweverTheyArrive)
     CtiReader reader;
     EXPECT_THAT(reader.FeedText("#STA#CID|1|201|0101$"), ElementsAre(CtiRecord{"CID", {"1", "201", "0101"}}))
         << "a record cut off by the next one";
+    EXPECT_THAT(reader.FeedText(QByteArray("#CID|1|201|01\0"
+                                           "01$",
+                                           17)),
+                ElementsAre(CtiRecord{"CID", {"1", "201", "0101"}}))
+        << "a zero byte is dropped";
 }
 
 TEST(CtiRecords, BinaryCallsEndAtTheirZeroByteOrWhenTheServerFallsSilent)

@@ -1,11 +1,14 @@
 #include "reception/order/DlgOrder.h"
 
+#include "controls/map/MapPages.h"
 #include "core/Formatters.h"
 #include "customers/DlgCuComplants.h"
 #include "messaging/DlgCuSms.h"
 #include "platform/Clock.h"
 #include "reception/customer/NoanswerMemo.h"
 #include "reception/maps/DlgExplorer.h"
+#include "reception/maps/DlgFindAddress.h"
+#include "reception/maps/MapService.h"
 #include "reception/order/CardGateway.h"
 #include "reception/order/ReceptionSlots.h"
 #include "support/Lists.h"
@@ -14,7 +17,9 @@
 #include "support/Screens.h"
 #include "support/TestWorkspace.h"
 
+#include <QFile>
 #include <QUrl>
+#include <QWebEngineView>
 
 namespace {
 
@@ -550,6 +555,52 @@ TEST_F(ReceptionScreens, F8MakesTheStartTheCallersUsualPlaceAndTheMapsRiderIsThe
     EXPECT_EQ(Text("SELECT concat_ws('|', CAdd1, RegionCode) FROM tbCustomer WHERE CHpDigits = '01013130000'"),
               "효자동 지도|" +
                   QString::number(Number("SELECT RegionCode FROM tbOrder WHERE OrderID = ?", LastOrder())));
+}
+
+TEST_F(ReceptionScreens, APointMovedOnTheMapPageIsTheStartThatTheOrderStores)
+{
+    StandInWebServer server([](const WebRequest& request) {
+        QFile file(request.target.contains("/address.json") ? "tests/reception/corpus/address.json"
+                                                            : "tests/reception/corpus/keyword.json");
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return WebAnswer{file.readAll(), 200, "application/json; charset=utf-8"};
+    });
+    kMapSearchAddress.Set(server.Address());
+    kMapSearchKey.Set("0123456789abcdef0123456789abcdef");
+    kMapTiles.Set("");
+    CDlgOrder& dialog = OpenCall("01013130001");
+    TypeOrder(dialog, "지도");
+
+    // The start is searched and the first place taken: the map opens beside the reception on that point.
+    Type(Field(dialog, "startDetail"), "시청");
+    Press(Qt::Key_Return);
+    auto* found = dialog.findChild<CDlgFindAddress*>();
+    ASSERT_TRUE(found && found->isVisible());
+    found->List().SelectRow(0);
+    QTest::keyClick(&found->List().View(), Qt::Key_Return);
+    auto* explorer = dialog.findChild<CDlgExplorer*>();
+    ASSERT_NE(explorer, nullptr);
+    CHtmlMapView& page = explorer->Map();
+    ASSERT_TRUE(WaitUntil([&] { return explorer->isVisible() && page.IsLoaded(); }));
+    EXPECT_EQ(page.ElementText("la"), "37566501");
+
+    // The operator puts the point elsewhere on the page and takes it into the order.
+    auto* engine = page.findChild<QWebEngineView*>();
+    ASSERT_TRUE(engine && engine->focusProxy());
+    QTest::mouseClick(engine->focusProxy(), Qt::LeftButton, {}, engine->rect().center() + QPoint(-50, 30));
+    ASSERT_TRUE(WaitUntil([&] { return page.ElementText("la") != "37566501"; }));
+    const QString la = *page.ElementText("la");
+    const QString lo = *page.ElementText("lo");
+    EXPECT_LT(la.toInt(), 37566501);
+    EXPECT_LT(lo.toInt(), 126977966);
+    ButtonIn(dialog, "거점 수정").click();
+
+    ShowActive(dialog);
+    Press(Qt::Key_F5);
+    TakeBoxes();
+    ASSERT_FALSE(dialog.isVisible()) << "saved";
+    EXPECT_EQ(Stored(LastOrder(), "StartLatitude, StartLongitude"), la + "|" + lo);
+    kMapSearchKey.Set({});
 }
 
 TEST_F(ReceptionScreens, TheCallersNumberIsDialledOrRefusedOnceAndOnlyAMobileGetsAnSms)

@@ -1,5 +1,6 @@
 #include "shell/Driver.h"
 
+#include "controls/dialogs/DlgPassword.h"
 #include "shell/CommandIds.h"
 #include "shell/MainFrm.h"
 #include "shell/signin/DlgLogIn.h"
@@ -117,6 +118,39 @@ TEST_F(StartUp, ASavedSignInLeavesItsPasswordInNeitherTheProfileNorALog)
     EXPECT_THAT(ProfileText(), HasText("UserID=admin"));
     EXPECT_THAT(ProfileText(), testing::Not(HasText(Sample::Password())));
     EXPECT_THAT(logs.Text(), testing::AllOf(HasText("bp_LoginAuthLevel2"), testing::Not(HasText(Sample::Password()))));
+}
+
+TEST_F(StartUp, AsksForTheDatabasePasswordWhenTheServerWantsIt)
+{
+    const QString password = "net-desk %'\\ 한";
+    const QString role = "guarded_desk_" + DatabaseName();
+    Sql(Text("SELECT format('CREATE ROLE %I LOGIN IN ROLE guarded, korvel PASSWORD %L', ?::text, ?::text)", role,
+             password));
+    Profile::Write("Database", "User", role);
+    const auto answer = [](const QString& typed) {
+        OnNextDialog<CDlgPassword>([typed](CDlgPassword& dialog) {
+            Type(Child<TextField>(dialog, 0), typed);
+            Click(dialog, "확인");
+        });
+    };
+    {
+        // A wrong password is asked again; the right one is kept for the desk's other connections.
+        CDriverApp app;
+        answer(password + "x");
+        answer(password);
+        OnNextDialog<CDlgLogIn>([](CDlgLogIn& dialog) { Click(dialog, "종료"); });
+        EXPECT_FALSE(app.InitInstance());
+        EXPECT_THAT(TakeBoxes(), IsEmpty());
+        EXPECT_EQ(kDatabasePassword.Get(), password);
+    }
+    {
+        // Turning the question down ends the start-up with the usual message.
+        kDatabasePassword.Set({});
+        CDriverApp app;
+        OnNextDialog<CDlgPassword>([](CDlgPassword& dialog) { Click(dialog, "취소"); });
+        EXPECT_FALSE(app.InitInstance());
+        EXPECT_THAT(TakeBoxes(), ElementsAre("서버에 접속할수 없습니다."));
+    }
 }
 
 TEST_F(StartUp, EndsWithItsMessageWhenTheServerCannotBeReached)

@@ -15,6 +15,7 @@
 #include "reception/panes/PaneAddr.h"
 #include "reception/panes/PaneCost.h"
 #include "reception/telephony/DlgCallList.h"
+#include "reception/telephony/DlgSetting.h"
 #include "riders/DlgDownLoad.h"
 #include "riders/DlgRiderPos.h"
 #include "riders/DlgStopRider2.h"
@@ -31,6 +32,8 @@
 
 #include <QLineEdit>
 #include <QSignalSpy>
+
+#include <thread>
 
 namespace {
 
@@ -240,6 +243,21 @@ bool ShowsNumber(QWidget& window, const QString& number)
     return std::ranges::any_of(edits, [&](const QLineEdit* edit) { return DigitsOnly(edit->text()) == number; });
 }
 
+bool ShowsText(QWidget& window, const QString& text)
+{
+    const auto edits = window.findChildren<QLineEdit*>();
+    return std::ranges::any_of(edits, [&](const QLineEdit* edit) { return edit->text() == text; });
+}
+
+/// A record of the box that shifts its digits: a start byte, the digits and an end byte, all with the same high bits.
+QByteArray Shifted(quint8 high, const QByteArray& digits)
+{
+    QByteArray record(1, char(high | 0x10));
+    for (const char digit : digits)
+        record += char(high + quint8(digit));
+    return record + char(high + 0x1F);
+}
+
 } // namespace
 
 TEST_F(MainFrame, ACallerIdNumberOpensAReceptionForTheCallerAndARidersNumberHisWindow)
@@ -265,6 +283,132 @@ TEST_F(MainFrame, ACallerIdNumberOpensAReceptionForTheCallerAndARidersNumberHisW
 
     Frame().RiderWindow(0)->close();
     ASSERT_TRUE(WaitUntil([this] { return Frame().RiderWindow(0) == nullptr; })) << "closing frees the slot";
+}
+
+// Customers 1, 2 and 3 call; each reception must show the caller's own record, and a free slot takes the next call.
+class CallsInTheFrame : public Desk
+{
+protected:
+    void ExpectCustomersCalling(std::initializer_list<int> customers, const std::string& what)
+    {
+        const int last = static_cast<int>(customers.size()) - 1;
+        ASSERT_TRUE(WaitUntil([&] { return Frame().Receptions().IsBusy(last); }, std::chrono::seconds(10))) << what;
+        int slot = 0;
+        for (const int customer : customers) {
+            CDlgOrder& reception = *Frame().Receptions().Window(slot++);
+            EXPECT_TRUE(reception.isVisible()) << what;
+            EXPECT_TRUE(ShowsNumber(reception, Format("0106000000%d", customer))) << what << ", customer " << customer;
+            EXPECT_TRUE(ShowsText(reception, Text("SELECT CName FROM tbCustomer WHERE CustomerID = ?", customer)))
+                << what << ", customer " << customer;
+        }
+        EXPECT_FALSE(Frame().Receptions().IsBusy(last + 1)) << what << ": one reception for each call";
+    }
+
+    void FreeReceptions()
+    {
+        for (int slot = 0; slot < 10; ++slot)
+            if (Frame().Receptions().IsBusy(slot))
+                Frame().Receptions().Window(slot)->reject();
+        ASSERT_TRUE(WaitUntil([this] { return !Frame().Receptions().IsBusy(0); }));
+    }
+};
+
+TEST_F(CallsInTheFrame, EveryBoxKindOpensTheCallersReceptionHoweverTheBytesAreCut)
+{
+    StandInBox box;
+    Profile::Write("SETTING", "PORT1", 1);
+    Open();
+    const QByteArray shifted = Shifted(0x80, "01060000002");
+    // Each time the first record comes in two pieces and the second rides on the first one's tail.
+    const struct
+    {
+        int kind;
+        std::vector<QByteArray> pieces;
+    } cases[] = {
+        {0, {"Number: 0106", "0000001\r\nNumber: 010600", "00002\r\n"}},
+        {1, {"[1C2603021200", "00 01060000001][1h[1C260302120000 0106", "0000002]", "[1h"}},
+        {2, {"A0101060", "000001\r\nA01010600", "00002\r", "\n"}},
+        {3,
+         {Shifted(0x40, "01060000001").first(5), Shifted(0x40, "01060000001").sliced(5) + shifted.first(4),
+          shifted.sliced(4)}},
+    };
+    for (const auto& [kind, pieces] : cases) {
+        // The operator picks the box in the frame's own settings; the port is opened again at its speed.
+        OnNextDialog<CDlgSetting>([kind](CDlgSetting& dialog) {
+            dialog.findChildren<ChoiceField*>()[0]->SetValue(kind);
+            ButtonIn(dialog, "확인").click();
+        });
+        ASSERT_TRUE(Frame().Router().Run(FrameCommand::LineSettings));
+        ASSERT_EQ(Profile::Read("SETTING", "CIDKIND").toInt(), kind);
+        ASSERT_TRUE(Frame().DeskPhone().Ports().IsOpen(0));
+
+        box.Send(pieces);
+        ExpectCustomersCalling({1, 2}, "kind " + std::to_string(kind));
+        EXPECT_EQ(Text("SELECT Phone FROM tbCallList WHERE CallID = (SELECT max(CallID) FROM tbCallList)"),
+                  "01060000002");
+        FreeReceptions();
+    }
+}
+
+TEST_F(CallsInTheFrame, CtiServerCallsOpenTheCallersReceptionAndTheLinkComesBackAfterARestart)
+{
+    Profile::Write("SETTING", "KEYID0", "201");
+    Open();
+    const auto binary = [](const QByteArray& number) { return QByteArray("\0\0\0\0\1\0\0\0", 8) + number + '\0'; };
+    const struct
+    {
+        int keyphoneType;
+        std::vector<QByteArray> pieces;
+        int listedLine;
+        QByteArray afterRestart;
+    } cases[] = {
+        // Another extension's call is not this desk's. The line is the first four characters of its field, and the
+        // list shows the whole field.
+        {1,
+         {"#START|1|201|010-6000-0001$#CI", "D|0001|201|010-6000-0001$#CID|0001|777|01060000009$#CID|000107|201|0106",
+          "0000002$"},
+         107,
+         "#CID|0001|201|01060000003$"},
+        {0,
+         {binary("01060000001").first(12), binary("01060000001").sliced(12) + binary("01060000002")},
+         1,
+         binary("01060000003")},
+    };
+    for (const auto& [type, pieces, listedLine, afterRestart] : cases) {
+        const std::string what = "keyphone type " + std::to_string(type);
+        const auto serve = [](std::vector<QByteArray> script, bool stay) {
+            return [script = std::move(script), stay](PeerConnection& client) {
+                client.Read(3);
+                for (const QByteArray& piece : script) {
+                    client.Write(piece);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+                }
+                if (stay)
+                    client.Hang();
+            };
+        };
+        // The first server says its piece and goes away.
+        auto server = std::make_unique<StandInServer>(serve(pieces, false));
+        const int port = server->Port();
+        CtiLink& link = Frame().DeskPhone().Link();
+        link.SetOptions({.server = "127.0.0.1", .port = port, .extension = "201", .keyphoneType = type});
+        link.SetRetryInterval(std::chrono::milliseconds(100));
+        ASSERT_TRUE(Frame().DeskPhone().ConnectCtiServer());
+        ExpectCustomersCalling({1, 2}, what);
+        EXPECT_EQ(Number("SELECT Line FROM tbCallList WHERE CallID = (SELECT max(CallID) FROM tbCallList)"), 1) << what;
+        ReportList& calls = Frame().DeskPhone().CallList().List();
+        EXPECT_EQ(calls.CellAt(calls.RowCount() - 1, 2).text, QString::number(listedLine)) << what;
+        ASSERT_TRUE(WaitUntil([&] { return !link.IsConnected(); })) << what;
+        EXPECT_EQ(Frame().windowTitle(), "CTI 서버와 접속이 해제 되었습니다.") << what;
+
+        server.reset();
+        QTest::qWait(300);
+        const StandInServer again(serve({afterRestart}, true), port);
+        ExpectCustomersCalling({1, 2, 3}, what + ", after the restart");
+        EXPECT_NE(Frame().windowTitle(), "CTI 서버와 접속이 해제 되었습니다.") << what;
+        link.Close();
+        FreeReceptions();
+    }
 }
 
 TEST_F(MainFrameScreens, AnOrderSavedInAReceptionReachesTheBoardAfterThePoll)

@@ -8,6 +8,8 @@ class CDlgPassword : public Dialog
     Q_OBJECT
 public:
     explicit CDlgPassword(QWidget* parent = nullptr);
+    /// Asks with another prompt, for a password that is not the sign-in's.
+    CDlgPassword(const QString& prompt, int maxLength, QWidget* parent);
 
     QString GetPassword() const { return m_password.Value(); }
 
@@ -15,5 +17,6 @@ protected:
     bool OnCancel() override;
 
 private:
-    TextField m_password{{.maxLength = 20, .password = true}};
+    static constexpr int kSignInLength = 20;
+    TextField m_password;
 };

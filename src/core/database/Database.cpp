@@ -37,6 +37,11 @@ odbc::ConnectionSettings DatabaseSettings()
             .sslMode = kSslMode.Get()};
 }
 
+bool RefusedForPassword(const QString& openError)
+{
+    return openError.contains("password authentication failed") || openError.contains("no password supplied");
+}
+
 QString DiagnosticText(const odbc::Diagnostic& record)
 {
     return Format("SQLSTATE:%s, NativeError:%d, 진단정보:%s", record.state, record.nativeError, record.message);

@@ -7,6 +7,8 @@ inline const Secret kDatabasePassword{"DATABASE_PASSWORD"};
 
 /// The profile's section "Database", with the password.
 odbc::ConnectionSettings DatabaseSettings();
+/// Whether the server refused the connection for want of the right password: none was given, or a wrong one.
+bool RefusedForPassword(const QString& openError);
 
 /// "SQLSTATE:%s, NativeError:%d, 진단정보:%s"
 QString DiagnosticText(const odbc::Diagnostic& record);

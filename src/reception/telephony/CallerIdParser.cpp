@@ -45,7 +45,10 @@ int BaudRateOf(int kind)
 
 std::vector<CallerIdNumber> CallerIdParser::Feed(QByteArrayView chunk, int kind, const QDateTime& now)
 {
-    m_pending += chunk;
+    // No record holds a zero byte: it is line noise, and a number with one could not even be logged.
+    for (const char c : chunk)
+        if (c != '\0')
+            m_pending += c;
     std::vector<CallerIdNumber> numbers;
     switch (CallerIdKind(kind)) {
     case CallerIdKind::NumberLine: numbers = TakeLineRecords("Number:", 7); break;

@@ -1,5 +1,6 @@
 #include "reception/telephony/CtiLink.h"
 
+#include "core/Formatters.h"
 #include "platform/CodePage.h"
 
 CtiLink::CtiLink(QObject* parent) : QObject(parent)
@@ -18,7 +19,7 @@ CtiLink::CtiLink(QObject* parent) : QObject(parent)
     });
     connect(&m_flush, &QTimer::timeout, this, [this] {
         if (const std::optional<CtiCall> call = m_reader.FlushBinary())
-            emit CallReceived({}, call->line, call->number);
+            emit CallReceived({}, call->line, call->line, call->number);
     });
 }
 
@@ -67,7 +68,7 @@ void CtiLink::OnReceived()
         return;
     }
     for (const CtiCall& call : m_reader.FeedBinary(bytes))
-        emit CallReceived({}, call.line, call.number);
+        emit CallReceived({}, call.line, call.line, call.number);
     if (m_reader.HasPending())
         m_flush.start();
 }
@@ -79,7 +80,8 @@ void CtiLink::OnRecord(const CtiRecord& record)
     } else if (record.command == "CID") {
         // The server announces every extension's calls; a desk takes those of its own.
         if (m_options.extension.contains(record.Field(2)))
-            emit CallReceived(record.Field(2), CtiLineOf(record.Field(1)), record.Field(3));
+            emit CallReceived(record.Field(2), CtiLineOf(record.Field(1)), ParseMoney(record.Field(1)),
+                              record.Field(3));
     } else if (record.command == "END") {
         emit CallEnded(record.Field(2));
     } else if (record.command == "ERROR") {

@@ -47,8 +47,10 @@ signals:
     void Lost();
     /// "#START": a call rings at some extension.
     void Ringing(const QString& extension, const QString& caller);
-    /// A call for this desk: "#CID" for the own extension, or a binary call record.
-    void CallReceived(const QString& extension, int line, const QString& number);
+    /// A call for this desk: "#CID" for the own extension, or a binary call record. `line` is the value of the
+    /// record's first four characters, which picks the company; the received-call list shows `listedLine`, the value
+    /// of the whole field, as the server's own screens do.
+    void CallReceived(const QString& extension, int line, int listedLine, const QString& number);
     void CallEnded(const QString& extension);
     void ServerError(const QString& text);
 

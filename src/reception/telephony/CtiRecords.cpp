@@ -33,7 +33,10 @@ int CtiLineOf(const QString& field)
 
 std::vector<CtiRecord> CtiReader::FeedText(QByteArrayView bytes)
 {
-    m_pending += bytes;
+    // A text record holds no zero byte; one that arrives is dropped, so that no field carries it into the database.
+    for (const char c : bytes)
+        if (c != '\0')
+            m_pending += c;
     std::vector<CtiRecord> records;
     for (;;) {
         const qsizetype start = m_pending.indexOf('#');

@@ -49,6 +49,7 @@ public:
     std::optional<CtiCall> FlushBinary();
 
     bool HasPending() const { return !m_pending.isEmpty(); }
+    qsizetype PendingSize() const { return m_pending.size(); }
     void Clear() { m_pending.clear(); }
 
 private:

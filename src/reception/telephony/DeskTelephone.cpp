@@ -133,22 +133,22 @@ void DeskTelephone::AttemptCti()
 
 void DeskTelephone::OnCidNumber(const QString& number, int line)
 {
-    LogAndOpen(number, line, number);
+    LogAndOpen(number, line, number, line);
 }
 
-void DeskTelephone::OnCtiCall(const QString& extension, int line, const QString& number)
+void DeskTelephone::OnCtiCall(const QString& extension, int line, int listedLine, const QString& number)
 {
     if (m_settings.keyphoneType != 0)
         m_popups.OnConnected(extension);
-    LogAndOpen(number, line, DigitsOnly(number));
+    LogAndOpen(number, line, DigitsOnly(number), listedLine);
 }
 
-void DeskTelephone::LogAndOpen(const QString& number, int line, const QString& caller)
+void DeskTelephone::LogAndOpen(const QString& number, int line, const QString& caller, int listedLine)
 {
     const QDateTime now = Clock::Now();
     const int callId = LogReceivedCall(line, number, now);
     if (callId > 0 && m_callList)
-        m_callList->AddCall(callId, line, number, now);
+        m_callList->AddCall(callId, listedLine, number, now);
     if (m_settings.checkRing)
         Workspace::Current().OnIncomingCall({caller, line, IncomingCall::kOwnCompany, false, callId});
 }

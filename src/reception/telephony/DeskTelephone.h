@@ -40,7 +40,7 @@ public:
     // Where calls arrive
 
     void OnCidNumber(const QString& number, int line);
-    void OnCtiCall(const QString& extension, int line, const QString& number);
+    void OnCtiCall(const QString& extension, int line, int listedLine, const QString& number);
     void OnCallListPick(const QString& caller, int line);
 
     const TelephonySettings& Settings() const { return m_settings; }
@@ -60,7 +60,7 @@ public:
 private:
     void ApplySettings();
     void OpenPorts(const QString& failure);
-    void LogAndOpen(const QString& number, int line, const QString& caller);
+    void LogAndOpen(const QString& number, int line, const QString& caller, int listedLine);
     void AttemptCti();
 
     QWidget& m_window;

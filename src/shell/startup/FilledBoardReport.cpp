@@ -6,11 +6,25 @@
 #include "shell/signin/DlgLogIn.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTimer>
 
-#include <sys/resource.h>
-
 #include <cstdio>
+
+namespace {
+
+/// The most memory that the program has held, in KiB. Not getrusage's, which counts the process that started it too,
+/// as it was before the program replaced it.
+long PeakKibibytes()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    return QRegularExpression(R"(VmHWM:\s*(\d+) kB)").match(QString::fromLatin1(status.readAll())).captured(1).toLong();
+}
+
+} // namespace
 
 bool ReportsFilledBoard()
 {
@@ -32,9 +46,7 @@ void ReportFilledBoard(CMainFrame& frame)
         return;
     }
     board->List().repaint();
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("filled board: %d rows, peak %ld KiB\n", board->List().RowCount(), usage.ru_maxrss);
+    std::printf("filled board: %d rows, peak %ld KiB\n", board->List().RowCount(), PeakKibibytes());
     std::fflush(stdout);
     QCoreApplication::exit(0);
 }
