@@ -1,19 +1,15 @@
 #include "board/ViewMain.h"
 
-#include "board/DlgInfoEditByTr.h"
 #include "board/rider/DlgReceivedOrder2.h"
 #include "controls/excel/ExportGate.h"
-#include "controls/grid/PanePropertyGrid.h"
 #include "controls/workspace/CommonCommands.h"
 #include "controls/workspace/Workspace.h"
 #include "core/App.h"
 #include "core/document/DriverDoc.h"
-#include "kit/Boxes.h"
 #include "kit/forms/Layout.h"
 #include "kit/lists/ReportHeaderMenu.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
-#include "reception/maps/DlgOrderMap.h"
 
 #include <QShortcut>
 
@@ -51,52 +47,6 @@ std::vector<ReportColumn> BoardColumns(bool resetWidths)
         {"경과시간", 60},      {"기사구분", 60},
         {"도착지2", 60},
     };
-}
-
-/// Whether the operator may act on the order of a row he clicked.
-bool IsWithinReach(const CObjOrder& order)
-{
-    if (static_cast<int>(order.m_nState) > static_cast<int>(OrderState::Waiting))
-        return false;
-    const CDriverDoc& doc = theApp.Doc();
-    switch (static_cast<int>(theApp.m_nOrgLevel)) {
-    case 0: return !(doc.IsUnknownCompany(order.m_nCompanyID) && doc.IsUnknownTelGroup(order.m_nCompanyID));
-    case 1: return !doc.IsUnknownTelGroup(order.m_nCompanyID);
-    case 2: return order.m_nCompanyID == theApp.m_nCompanyID;
-    default: return false;
-    }
-}
-
-/// The letter keys of the order commands, each with a command of its own: a key keeps to its own guard, not to
-/// the rules that enable the menu's items.
-constexpr std::array<std::pair<char, CommandId>, 16> kOrderKeys{{
-    {'Q', 32987},
-    {'W', 32986},
-    {'E', 32988},
-    {'R', 32989},
-    {'T', 32990},
-    {'Y', 32991},
-    {'U', 32992},
-    {'I', 33005},
-    {'O', 32997},
-    {'P', 32996},
-    {'A', 32998},
-    {'S', 32999},
-    {'F', 33000},
-    {'G', 33001},
-    {'H', 33002},
-    {'D', 33004},
-}};
-
-/// Which of the row menus a right click on the column opens.
-OrderMenuColumn MenuColumnOf(int column)
-{
-    switch (column) {
-    case BoardColumn::Share: return OrderMenuColumn::Share;
-    case BoardColumn::Rider: return OrderMenuColumn::Rider;
-    case BoardColumn::Phone: return OrderMenuColumn::Contact;
-    default: return OrderMenuColumn::Other;
-    }
 }
 
 Interval& MoneyInquiryThrottle()
@@ -141,29 +91,10 @@ std::vector<RibbonGroup> CViewMain::RibbonGroups()
     };
 }
 
-namespace {
-
-// On the board the operator picks the rider for 강제 배차, or for 진행 and 종료 without one, among those on the map of
-// the order's start.
-std::optional<int> PickRiderOnMap(const CObjOrder& order, QWidget* parent)
-{
-    CDlgOrderMap map(order.StartLatitude(), order.StartLongitude(), parent);
-    if (!map.Run() || map.m_nPickedRiderID <= 0)
-        return std::nullopt;
-    return map.m_nPickedRiderID;
-}
-
-} // namespace
-
 CViewMain::CViewMain(RibbonTab& tab, QWidget* parent)
     : m_tab(tab),
-      m_rowActions(DeskRowActions()),
-      m_stateCommands(
-          {.refreshRow = [this](int orderId) { UpdateOrderRow(false, orderId); },
-           .pickRider = [this](const CObjOrder& order, CPopState::Mode) { return PickRiderOnMap(order, this); },
-           .customerSms = SendCustomerSms,
-           .riderSms = RiderSmsKey(),
-           .riderCharge = ChargeOrderRider})
+      m_rows(m_wndReport, m_filter, [this](bool always) { WriteCount(always); }),
+      m_rowCommands(m_wndReport, *this, m_commands, [this](int orderId) { UpdateOrderRow(false, orderId); })
 {
     setParent(parent);
     setAutoFillBackground(true);
@@ -173,13 +104,9 @@ CViewMain::CViewMain(RibbonTab& tab, QWidget* parent)
     m_filter.mayViewFinished = theApp.MayViewFinishedOrders();
     DeclareCommands();
     DeclareKeys();
-    DeclareOrderKeys();
 
     m_wndReport.SetMultipleSelection(false);
     m_wndReport.EnableHeaderMenu();
-    connect(&m_wndReport, &ReportList::Clicked, this, &CViewMain::OnRowClick);
-    connect(&m_wndReport, &ReportList::DoubleClicked, this, &CViewMain::OnRowDblClick);
-    connect(&m_wndReport, &ReportList::RightClicked, this, &CViewMain::OnRowRightClick);
 
     m_tab.Combo(BoardTab::Payment).SetValue(0);
     m_tab.Combo(BoardTab::CustomerType).SetValue(0);
@@ -188,7 +115,7 @@ CViewMain::CViewMain(RibbonTab& tab, QWidget* parent)
     m_wndReport.LoadLayout(kLayoutSection);
 
     m_elapsedTimer.setInterval(kElapsedRefreshMs);
-    connect(&m_elapsedTimer, &QTimer::timeout, this, &CViewMain::RefreshElapsed);
+    connect(&m_elapsedTimer, &QTimer::timeout, this, [this] { m_rows.RefreshElapsed(); });
     m_elapsedTimer.start();
 
     RebuildRows();
@@ -197,9 +124,7 @@ CViewMain::CViewMain(RibbonTab& tab, QWidget* parent)
 void CViewMain::DeclareCommands()
 {
     using namespace BoardTab;
-    m_commands.On(AllStates, [this] { OnAllStates(); }).CheckedWhen([this] {
-        return std::all_of(m_filter.flags.begin(), m_filter.flags.begin() + kStateFlagCount, std::identity());
-    });
+    m_commands.On(AllStates, [this] { OnAllStates(); }).CheckedWhen([this] { return AllStatesShown(); });
     for (int i = 0; i < kStateFlagCount; ++i) {
         const OrderState state = kToggledStates[static_cast<size_t>(i)];
         m_commands.On(FirstState + i, [this, state] { OnStateToggle(state); }).CheckedWhen([this, i] {
@@ -235,29 +160,11 @@ void CViewMain::DeclareCommands()
 
     m_commands.On(ViewCommand::ExportExcel, [this] { OnExportExcel(); });
     m_commands.On(ViewCommand::RunExcel, [this] { OnExportExcel(); });
-    m_commands.On(ViewCommand::SaveLayout, [this] { OnSaveLayout(); });
-    m_commands.On(ViewCommand::ResetLayout, [this] { OnResetLayout(); });
-
-    AddOrderCommands(
-        m_rowCommands, [this] { return RememberedOrder(); }, m_stateCommands, m_rowActions,
-        [this] { return m_messageTarget; });
-    m_rowCommands.On(OrderMenu::EditInfo, [this] { OnEditInfo(); });
-    m_rowCommands.On(OrderMenu::RiderSms, [this] { m_rowActions.RiderSms(SelectedOrders()); }).EnabledWhen([this] {
-        return m_rowActions.CanSendSms();
+    DeclareLayoutCommands(m_wndReport, kLayoutSection, [this] {
+        SetColumns(true);
+        RebuildRows();
     });
-    m_rowCommands.On(OrderMenu::CustomerSms, [this] {
-        if (const OrderPtr order = RememberedOrder())
-            SendCustomerSms(*order);
-    });
-    m_rowCommands
-        .On(OrderMenu::RiderCharge,
-            [this] {
-                if (const OrderPtr order = RememberedOrder())
-                    ChargeOrderRider(*order);
-            })
-        .EnabledWhen([] { return theApp.MayChargeRiders() && theApp.m_nOrgLevel == OrgLevel::Company; });
 }
-
 void CViewMain::DeclareKeys()
 {
     for (int key = Qt::Key_F1; key <= Qt::Key_F10; ++key) {
@@ -265,42 +172,6 @@ void CViewMain::DeclareKeys()
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, key] { OnStateKey(key); });
     }
-}
-
-void CViewMain::DeclareOrderKeys()
-{
-    CommandRouter& router = Workspace::Current().Router();
-    for (const auto& [letter, id] : kOrderKeys) {
-        m_commands.On(id, [this, letter] {
-            if (const OrderPtr order = theApp.Doc().FindOrder(m_nCurrentOrderID))
-                m_stateCommands.RunKey(QChar(letter), *order);
-        });
-        router.AddKey(*this, QKeySequence(Qt::Key(letter)), id);
-    }
-}
-
-OrderPtr CViewMain::RememberedOrder() const
-{
-    if (!m_remembered || m_remembered->m_nOrderID != m_nCurrentOrderID || !theApp.Doc().FindOrder(m_nCurrentOrderID))
-        return nullptr;
-    return m_remembered;
-}
-
-OrderState CViewMain::RememberedState() const
-{
-    return m_remembered ? m_remembered->m_nState : OrderState::Reserved;
-}
-
-bool CViewMain::RememberedHasRider() const
-{
-    return m_remembered && m_remembered->m_nRiderID > 0;
-}
-
-std::function<void(const CObjOrder&)> CViewMain::RiderSmsKey()
-{
-    if (!m_rowActions.CanSendSms())
-        return nullptr;
-    return [this](const CObjOrder&) { m_rowActions.RiderSms(SelectedOrders()); };
 }
 
 void CViewMain::OnTakenOrders()
@@ -315,22 +186,6 @@ void CViewMain::OnTakenOrders()
     CDlgReceivedOrder2(&Workspace::Current().Window()).Run();
 }
 
-std::vector<OrderPtr> CViewMain::SelectedOrders() const
-{
-    std::vector<OrderPtr> orders;
-    for (const auto& row : m_wndReport.Selection<CRecordRefreshList>())
-        if (const OrderPtr order = theApp.Doc().FindOrder(row->OrderId()))
-            orders.push_back(order);
-    return orders;
-}
-
-// Filling
-
-BoardViewer CViewMain::Viewer() const
-{
-    return {theApp.m_nCompanyID, static_cast<int>(theApp.m_nOrgLevel), &theApp.Doc().Companies()};
-}
-
 void CViewMain::ReadRibbon()
 {
     using namespace BoardTab;
@@ -343,12 +198,7 @@ void CViewMain::ReadRibbon()
 
 bool CViewMain::PassesFilters(const CObjOrder& order) const
 {
-    return ::PassesFilters(order, m_filter, Viewer(), Clock::Now());
-}
-
-std::shared_ptr<CRecordRefreshList> CViewMain::MakeRow(const OrderPtr& order, FillRule rule) const
-{
-    return std::make_shared<CRecordRefreshList>(order, rule, Clock::Now());
+    return m_rows.Passes(order);
 }
 
 void CViewMain::WriteCount(bool always)
@@ -360,85 +210,30 @@ void CViewMain::WriteCount(bool always)
 void CViewMain::RebuildRows()
 {
     ReadRibbon();
-    const BoardViewer viewer = Viewer();
-    const QDateTime now = Clock::Now();
-    std::vector<RecordPtr> rows;
-    for (const auto& [id, order] : theApp.Doc().Orders())
-        if (::PassesFilters(*order, m_filter, viewer, now))
-            rows.push_back(std::make_shared<CRecordRefreshList>(order, FillRule::Rebuilt, now));
-    m_wndReport.SetRecords(std::move(rows));
-    WriteCount(true);
+    m_rows.Rebuild();
 }
 
 void CViewMain::UpdateOrderRow(bool /*isNew*/, int orderId)
 {
     ReadRibbon();
-    const OrderPtr order = theApp.Doc().FindOrder(orderId);
-    // An order that this desk no longer holds, or that no longer passes, leaves the list at once.
-    if (!order || !PassesFilters(*order)) {
-        if (m_wndReport.Find(orderId)) {
-            m_wndReport.Remove(orderId);
-            WriteCount(false);
-        }
-        return;
-    }
-    m_wndReport.Put(MakeRow(order, FillRule::Rebuilt));
-    WriteCount(false);
+    m_rows.Update(orderId);
 }
 
 void CViewMain::ReapplyFilters(OrderState state, bool on)
 {
     ReadRibbon();
-    const BoardFlag flag = FlagOfState(state);
-    const BoardViewer viewer = Viewer();
-    const QDateTime now = Clock::Now();
-    std::vector<RecordPtr> rows;
-    for (const auto& row : m_wndReport.Records<CRecordRefreshList>())
-        if (on || FlagOfState(row->State()) != flag)
-            rows.push_back(row);
-    if (on)
-        for (const auto& [id, order] : theApp.Doc().Orders())
-            if (FlagOfState(order->m_nState) == flag && !m_wndReport.Find(id) &&
-                ::PassesFilters(*order, m_filter, viewer, now))
-                rows.push_back(std::make_shared<CRecordRefreshList>(order, FillRule::Widened, now));
-    m_wndReport.SetRecords(std::move(rows));
-    WriteCount(false);
+    m_rows.Reapply(state, on);
 }
 
 void CViewMain::RebuildForScope()
 {
     ReadRibbon();
-    const BoardViewer viewer = Viewer();
-    const QDateTime now = Clock::Now();
-    const CDriverDoc& doc = theApp.Doc();
-    std::vector<RecordPtr> rows;
-    for (const auto& row : m_wndReport.Records<CRecordRefreshList>()) {
-        const OrderPtr order = doc.FindOrder(row->OrderId());
-        if (order && ::PassesFilters(*order, m_filter, viewer, now))
-            rows.push_back(row);
-    }
-    for (const auto& [id, order] : doc.Orders())
-        if (!m_wndReport.Find(id) && ::PassesFilters(*order, m_filter, viewer, now))
-            rows.push_back(std::make_shared<CRecordRefreshList>(order, FillRule::Widened, now));
-    m_wndReport.SetRecords(std::move(rows));
-    WriteCount(true);
+    m_rows.Narrow();
 }
 
 void CViewMain::UpdateWaitingMinutes()
 {
-    const QDateTime now = Clock::Now();
-    for (const auto& row : m_wndReport.Records<CRecordRefreshList>())
-        if (row->State() == OrderState::Received && theApp.Doc().FindOrder(row->OrderId()))
-            row->SetWaitingAt(now);
-    m_wndReport.RefreshAll();
-}
-
-void CViewMain::RefreshElapsed()
-{
-    const QDateTime now = Clock::Now();
-    for (const auto& row : m_wndReport.Records<CRecordRefreshList>())
-        row->SetElapsedAt(now);
-    m_wndReport.RefreshAll();
+    m_rows.UpdateWaitingMinutes();
 }
 
 void CViewMain::ShowOrderCount()
@@ -449,7 +244,7 @@ void CViewMain::ShowOrderCount()
 
 void CViewMain::ClearOrderGrid()
 {
-    Workspace::Current().PropertyGridPane().m_wndGrid.SetCategories({{"주문정보", {}}});
+    ClearOrderDetails();
 }
 
 void CViewMain::FillCompanyCombos()
@@ -468,10 +263,14 @@ void CViewMain::FillCompanyCombos()
 
 // The filters
 
+bool CViewMain::AllStatesShown() const
+{
+    return std::all_of(m_filter.flags.begin(), m_filter.flags.begin() + kStateFlagCount, std::identity());
+}
+
 void CViewMain::OnAllStates()
 {
-    const bool all = !std::all_of(m_filter.flags.begin(), m_filter.flags.begin() + kStateFlagCount, std::identity());
-    std::fill_n(m_filter.flags.begin(), kStateFlagCount, all);
+    std::fill_n(m_filter.flags.begin(), kStateFlagCount, !AllStatesShown());
     RebuildRows();
 }
 
@@ -485,14 +284,12 @@ void CViewMain::OnStateToggle(OrderState state)
 void CViewMain::OnStateKey(int key)
 {
     if (key == Qt::Key_F1) {
-        const bool all =
-            !std::all_of(m_filter.flags.begin(), m_filter.flags.begin() + kStateFlagCount, std::identity());
-        std::fill_n(m_filter.flags.begin(), kStateFlagCount, all);
-    } else {
-        // F2 to F10 show one state alone.
-        std::fill_n(m_filter.flags.begin(), kStateFlagCount, false);
-        m_filter.flags[static_cast<size_t>(key - Qt::Key_F2)] = true;
+        OnAllStates();
+        return;
     }
+    // F2 to F10 show one state alone.
+    std::fill_n(m_filter.flags.begin(), kStateFlagCount, false);
+    m_filter.flags[static_cast<size_t>(key - Qt::Key_F2)] = true;
     RebuildRows();
 }
 
@@ -549,98 +346,4 @@ void CViewMain::SetColumns(bool resetWidths)
 {
     m_wndReport.SetColumns(BoardColumns(resetWidths));
     m_wndReport.SortBy(BoardColumn::Number, Qt::DescendingOrder);
-}
-
-void CViewMain::OnSaveLayout()
-{
-    if (!Confirm("현재 설정한 항목을 저장하시겠습니까?"))
-        return;
-    m_wndReport.SaveLayout(kLayoutSection);
-    Say("저장 되었습니다.", "설장 저장");
-}
-
-void CViewMain::OnResetLayout()
-{
-    if (!Confirm("현재 설정되어있는 항목을 초기화하시겠습니까?"))
-        return;
-    m_wndReport.Clear();
-    SetColumns(true);
-    RebuildRows();
-    m_wndReport.SaveLayout(kLayoutSection);
-}
-
-// The rows
-
-OrderPtr CViewMain::TakeHitOrder(const ReportHit& hit)
-{
-    const auto row = hit.As<CRecordRefreshList>();
-    if (!row) {
-        m_nCurrentOrderID = -1;
-        return nullptr;
-    }
-    m_nCurrentOrderID = row->OrderId();
-    return theApp.Doc().FindOrder(m_nCurrentOrderID);
-}
-
-void CViewMain::OnRowClick(const ReportHit& hit)
-{
-    const OrderPtr order = TakeHitOrder(hit);
-    if (!order)
-        return;
-    if (!IsWithinReach(*order))
-        m_nCurrentOrderID = 0;
-    ClearOrderGrid();
-}
-
-void CViewMain::OnRowDblClick(const ReportHit& hit)
-{
-    // Staff need the right to open orders from the board; the administrator always has it.
-    if (!theApp.MayOpenBoardOrder())
-        return;
-    const OrderPtr order = TakeHitOrder(hit);
-    if (!order)
-        return;
-    if (!theApp.Doc().IsOrderInScope(*order) && !theApp.MayEditCalls())
-        return;
-    Workspace& frame = Workspace::Current();
-    const bool isCentre = theApp.m_nCompanyID == theApp.m_nCenterID || theApp.m_nCompanyID == theApp.SituationRoomId();
-    if (hit.column == BoardColumn::Rider && isCentre) {
-        if (order->m_nRiderID <= 0)
-            return;
-        IncomingCall call;
-        call.caller = order->m_strRiderPhone.size() <= 8 ? order->m_strRiderPda : order->m_strRiderPhone;
-        call.companyId = order->m_nRiderCompanyID != 0 ? order->m_nRiderCompanyID : theApp.m_nCompanyID;
-        frame.OpenRiderOrders(order->m_nRiderID, call);
-        return;
-    }
-    if (order->m_nState == OrderState::Reordered || order->m_nState == OrderState::Charged) {
-        m_nCurrentOrderID = -1;
-        return;
-    }
-    frame.OpenOrderEdit(order->m_nOrderID, order->CustomerId(), order->m_nCompanyID);
-}
-
-void CViewMain::OnRowRightClick(const ReportHit& hit)
-{
-    if (!theApp.CompanyMayTakeOrders() || !theApp.MayTakeCalls())
-        return;
-    const OrderPtr order = TakeHitOrder(hit);
-    if (!order)
-        return;
-    m_remembered = order;
-    const OrderMenuColumn column = MenuColumnOf(hit.column);
-    if (column == OrderMenuColumn::Rider)
-        m_messageTarget = MessageTarget::Rider;
-    else if (column == OrderMenuColumn::Contact)
-        m_messageTarget = MessageTarget::Customer;
-    OrderRowMenuFor(*order, column, Clock::Now()).Popup(m_rowRouter, hit.screenPos);
-}
-
-// The order's commands
-
-void CViewMain::OnEditInfo()
-{
-    CDlgInfoEditByTr dialog;
-    dialog.m_nOrderID = m_nCurrentOrderID;
-    dialog.Run();
 }

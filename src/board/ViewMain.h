@@ -1,11 +1,12 @@
 #pragma once
 
 #include "board/BoardFilter.h"
+#include "board/BoardRowCommands.h"
+#include "board/BoardRows.h"
 #include "board/RecordRefreshList.h"
 #include "controls/workspace/View.h"
 #include "kit/commands/Ribbon.h"
 #include "kit/lists/ReportList.h"
-#include "orders/OrderRowMenu.h"
 
 #include <QTimer>
 
@@ -32,8 +33,9 @@ inline constexpr CommandId OwnCalls = 491;     ///< 본인콜
 } // namespace BoardTab
 
 /// The order board: every order of the document's cache that passes the operator's filters, one row each, kept
-/// current by the change log. The filters are worked from the ribbon tab and the keys F1 to F10; the order commands
-/// act on the order of the row last clicked.
+/// current by the change log. The board keeps the filter, worked from the ribbon tab and the keys F1 to F10; its
+/// rows (`BoardRows`) follow the filter and the cache, and the order commands (`BoardRowCommands`) act on the order
+/// of the row last clicked.
 class CViewMain : public View
 {
     Q_OBJECT
@@ -68,15 +70,12 @@ public:
     // What the order commands read
 
     /// Of the row last clicked; -1 when the click hit no row, 0 when the order is beyond the operator's reach.
-    int CurrentOrderId() const { return m_nCurrentOrderID; }
-    /// The order as it was when the row menu opened; the menu's commands act on it and are enabled by it.
-    OrderState RememberedState() const;
-    bool RememberedHasRider() const;
+    int CurrentOrderId() const { return m_rowCommands.CurrentOrderId(); }
     /// Whom the quick actions dial and message.
-    MessageTarget DialTarget() const { return m_messageTarget; }
+    MessageTarget DialTarget() const { return m_rowCommands.DialTarget(); }
 
     /// The row menus' commands. They answer the row menus alone: their numbers repeat on the main window's ribbon.
-    CommandRouter& RowMenuRouter() { return m_rowRouter; }
+    CommandRouter& RowMenuRouter() { return m_rowCommands.Router(); }
 
     const BoardFilter& Filter() const { return m_filter; }
     bool OwnCallsOnly() const { return m_bOwnCalls; }
@@ -85,18 +84,11 @@ public:
 private:
     void DeclareCommands();
     void DeclareKeys();
-    void DeclareOrderKeys();
-    /// The remembered order while the current order id still names it and the document holds it.
-    OrderPtr RememberedOrder() const;
-    std::vector<OrderPtr> SelectedOrders() const;
-    /// The key's way to the rider SMS, while the SMS windows are there.
-    std::function<void(const CObjOrder&)> RiderSmsKey();
     void OnTakenOrders();
     void ReadRibbon();
-    BoardViewer Viewer() const;
-    std::shared_ptr<CRecordRefreshList> MakeRow(const OrderPtr& order, FillRule rule) const;
     void WriteCount(bool always);
 
+    bool AllStatesShown() const;
     void OnAllStates();
     void OnStateToggle(OrderState state);
     void OnStateKey(int key);
@@ -106,29 +98,14 @@ private:
     void OnScopeReload();
     void OnMoneyInquiry();
     void OnExportExcel();
-    void OnSaveLayout();
-    void OnResetLayout();
     void SetColumns(bool resetWidths);
-    void RefreshElapsed();
-
-    /// Makes the hit row's order the current one (-1 for no row) and gives it when the document holds it.
-    OrderPtr TakeHitOrder(const ReportHit& hit);
-    void OnRowClick(const ReportHit& hit);
-    void OnRowDblClick(const ReportHit& hit);
-    void OnRowRightClick(const ReportHit& hit);
-    void OnEditInfo();
 
     RibbonTab& m_tab;
     ReportList m_wndReport;
     BoardFilter m_filter;
     bool m_bOwnCalls = false;
-    int m_nCurrentOrderID = 0;
-    OrderPtr m_remembered;
-    MessageTarget m_messageTarget = MessageTarget::Rider;
-    OrderRowActions m_rowActions;
-    OrderStateCommands m_stateCommands;
-    CommandTarget m_rowCommands;
-    CommandRouter m_rowRouter{{&m_rowCommands}};
+    BoardRows m_rows;
+    BoardRowCommands m_rowCommands;
     QTimer m_elapsedTimer;
     /// 받음 stays disabled for three seconds after a click.
     QTimer m_takenPause;

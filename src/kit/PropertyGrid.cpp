@@ -106,12 +106,6 @@ void PropertyGrid::SetText(int id, const QString& value)
         OpenEditor(*line, hadFocus);
 }
 
-int PropertyGrid::IdOf(const QString& caption) const
-{
-    const auto line = std::ranges::find(m_lines, caption, [](const Line& line) { return line.item->caption; });
-    return line == m_lines.end() ? 0 : line->item->id;
-}
-
 void PropertyGrid::Select(int id)
 {
     if (const Line* line = Find(id)) {

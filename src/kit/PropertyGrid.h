@@ -73,8 +73,6 @@ public:
     int Integer(int id) const;
     bool YesNo(int id) const;
     void SetText(int id, const QString& value);
-    /// The id of the line with that caption; 0 when there is none.
-    int IdOf(const QString& caption) const;
     /// Puts the operator on that line.
     void Select(int id);
 

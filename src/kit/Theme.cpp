@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QToolTip>
@@ -59,6 +60,26 @@ public:
         case SH_DialogButtonLayout: return 0; // 확인 before 취소
         default: return QProxyStyle::styleHint(hint, option, widget, result);
         }
+    }
+
+    /// A docked pane's title bar starts with the pane's icon.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* title = qstyleoption_cast<const QStyleOptionDockWidget*>(option);
+        if (element != CE_DockWidgetTitle || !title || !widget || widget->windowIcon().isNull() ||
+            title->title.isEmpty()) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        constexpr int kIcon = 16;
+        constexpr int kGap = 4;
+        const QRect bar = title->rect;
+        const QRect iconArea(bar.left() + kGap, bar.center().y() - kIcon / 2 + 1, kIcon, kIcon);
+        widget->windowIcon().paint(painter, iconArea);
+        QStyleOptionDockWidget rest(*title);
+        rest.rect = bar.adjusted(kIcon + kGap, 0, 0, 0);
+        QProxyStyle::drawControl(element, &rest, painter, widget);
     }
 
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,

@@ -65,13 +65,18 @@ OrderStateCommands::Answer OrderStateCommands::Reserve(const CObjOrder& order)
                   order);
 }
 
+OrderStateCommands::Answer OrderStateCommands::MoveWithoutRider(const CObjOrder& order, OrderState target,
+                                                                const QString& question)
+{
+    if (!Confirm(question))
+        return std::nullopt;
+    return Report(StateTo1To4(order.m_nOrderID, order.m_nState, target, order.m_nRiderID, 0, theApp.m_strUserID),
+                  order);
+}
+
 OrderStateCommands::Answer OrderStateCommands::Receive(const CObjOrder& order)
 {
-    if (!Confirm("접수상태로 변경 하시겠습니까?"))
-        return std::nullopt;
-    return Report(
-        StateTo1To4(order.m_nOrderID, order.m_nState, OrderState::Received, order.m_nRiderID, 0, theApp.m_strUserID),
-        order);
+    return MoveWithoutRider(order, OrderState::Received, "접수상태로 변경 하시겠습니까?");
 }
 
 OrderStateCommands::Answer OrderStateCommands::ForceDispatch(const CObjOrder& order)
@@ -131,11 +136,7 @@ OrderStateCommands::Answer OrderStateCommands::Wait(const CObjOrder& order)
 
 OrderStateCommands::Answer OrderStateCommands::Inquiry(const CObjOrder& order)
 {
-    if (!Confirm("문의상태로 변경 하시겠습니까?"))
-        return std::nullopt;
-    return Report(
-        StateTo1To4(order.m_nOrderID, order.m_nState, OrderState::Inquiry, order.m_nRiderID, 0, theApp.m_strUserID),
-        order);
+    return MoveWithoutRider(order, OrderState::Inquiry, "문의상태로 변경 하시겠습니까?");
 }
 
 OrderStateCommands::Answer OrderStateCommands::CopyWithFine(const CObjOrder& order)

@@ -68,6 +68,8 @@ private:
     Answer Report(Answer answer, const CObjOrder& order);
     std::optional<int> PickRider(const CObjOrder& order, CPopState::Mode mode);
     Answer MoveWithRider(const CObjOrder& order, OrderState target, CPopState::Mode mode);
+    /// After the operator said yes to `question`; the order keeps its rider.
+    Answer MoveWithoutRider(const CObjOrder& order, OrderState target, const QString& question);
     Answer CancelWith(const CObjOrder& order, int reasonIndex, const QString& reason);
     void CopyAfterReorder(const CObjOrder& order, bool namesSource);
     void ReleaseSafeNumberOf(const CObjOrder& order);

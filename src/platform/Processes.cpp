@@ -16,9 +16,3 @@ std::vector<int> FindProcessIds(const QString& fileName)
     std::ranges::sort(ids);
     return ids;
 }
-
-int FindProcessId(const QString& fileName)
-{
-    const std::vector<int> ids = FindProcessIds(fileName);
-    return ids.empty() ? 0 : ids.front();
-}

@@ -6,5 +6,3 @@
 
 /// The running processes whose program file has exactly that name, lowest id first.
 std::vector<int> FindProcessIds(const QString& fileName);
-/// The first of them; 0 when there is none.
-int FindProcessId(const QString& fileName);

@@ -133,23 +133,6 @@ void CPaneRider::RebuildRows()
     m_list.SetRecords(std::move(rows));
 }
 
-void CPaneRider::UpdateRiderRow(int riderId, bool load)
-{
-    CDriverDoc& doc = theApp.Doc();
-    if (!doc.FindRider(riderId) && !load)
-        return;
-    if (doc.LoadRider(riderId))
-        ShowRider(riderId);
-}
-
-void CPaneRider::SetRiderConnected(int riderId, bool atWork)
-{
-    if (!theApp.Doc().FindRider(riderId))
-        return;
-    theApp.Doc().SetRiderAtWork(riderId, atWork);
-    ShowRider(riderId);
-}
-
 void CPaneRider::ShowRider(int riderId)
 {
     const auto rider = theApp.Doc().FindRider(riderId);

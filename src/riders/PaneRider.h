@@ -32,10 +32,6 @@ public:
 
     /// Every row afresh from the cache; nothing unless the company is its centre or heads its in-group.
     void RebuildRows();
-    /// Loads the rider again, when he is cached or `load` asks for it, and shows him.
-    void UpdateRiderRow(int riderId, bool load);
-    /// At work or no more.
-    void SetRiderConnected(int riderId, bool atWork);
     /// Adds, rewrites or drops the rider's row as the cache and the mode have it; the frame calls it once it has
     /// loaded him.
     void ShowRider(int riderId);

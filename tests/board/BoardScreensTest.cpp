@@ -291,8 +291,6 @@ TEST_F(BoardScreens, TheRowMenuCopiesTheCallAndOffersChargingOnlyWithTheRight)
     RightClickRow(list, list.PositionOf(list.Find(Sample::kDispatchedOrder)));
     EXPECT_THAT(Frame().TakeRequests(),
                 ElementsAre(Format("OpenOrderCopy(%d, %d)", Sample::kDispatchedOrder, customer)));
-    EXPECT_EQ(board.RememberedState(), OrderState::Dispatched);
-    EXPECT_TRUE(board.RememberedHasRider());
     EXPECT_TRUE(board.RowMenuRouter().IsAllowed(OrderMenu::RiderCharge));
 
     SignIn(Sample::kOperator);

@@ -7,6 +7,8 @@
 #include "support/Peers.h"
 #include "support/Screens.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QUrl>
 
 TEST(CardReply, ValuesRunToTheirClosingQuote)
@@ -163,4 +165,45 @@ TEST_F(CardScreens, AnApprovedChargeThatCannotBeRecordedOrAFailedExchangeIsAnErr
     EXPECT_THAT(TakeBoxes(), ElementsAre("카드를 삭제하시겠습니까?"));
     EXPECT_EQ(Child<ReportList>(again).RowCount(), 0);
     EXPECT_FALSE(ButtonIn(again, "결제승인").isEnabled());
+}
+
+TEST_F(CardScreens, AGatewayThatFailsKeepsThePaymentAndTheTypedCardOpenForAnotherTry)
+{
+    Sql("INSERT INTO tbCard (CoID, CustomerID, BuyerName, CardNumber, BillingKey) VALUES (1, 3, '홍', '1234', 'BK')");
+    for (const PeerFault fault : kWebPeerFaults) {
+        const FaultyPeer peer(fault);
+        kCardRelayPort.Set(peer.Port());
+        const bool failedExchange = fault != PeerFault::RubbishPage;
+        CDlgCardPayment payment(1, 3, Sample::kReceivedOrder, 20000);
+        ShowActive(payment);
+        ClickRow(Child<ReportList>(payment), 0);
+
+        QElapsedTimer clock;
+        clock.start();
+        Click(payment, "결제승인");
+        EXPECT_LT(clock.elapsed(), 5000 + 1500) << Describe(fault);
+        EXPECT_THAT(TakeBoxes(), ElementsAre(failedExchange ? HasText("카드사와 통신하지 못했습니다")
+                                                            : HasText("결과값이 없습니다")))
+            << Describe(fault);
+        EXPECT_TRUE(payment.isVisible()) << Describe(fault);
+        EXPECT_EQ(Text("SELECT CardResult FROM tbOrder WHERE OrderID = ?", Sample::kReceivedOrder), "");
+
+        OnNextDialog<CDlgCardReg>([&](CDlgCardReg& registration) {
+            for (const QChar key : QString("4111111111111234"
+                                           "0929"))
+                Type(*QApplication::focusWidget(), key);
+            Type(*QApplication::focusWidget(), "홍길동");
+            Click(registration, "카드등록");
+            EXPECT_THAT(TakeBoxes(), ElementsAre(failedExchange ? HasText("카드사와 통신하지 못했습니다")
+                                                                : HasText("결과값이 없습니다")))
+                << Describe(fault);
+            EXPECT_TRUE(registration.isVisible()) << Describe(fault);
+            QStringList typed;
+            for (int field = 0; field < 7; ++field)
+                typed << Child<TextField>(registration, field).Value();
+            EXPECT_EQ(typed.join(' '), "4111 1111 1111 1234 09 29 홍길동") << Describe(fault);
+        });
+        Click(payment, "카드등록");
+        EXPECT_EQ(Number("SELECT count(*) FROM tbCard"), 1);
+    }
 }

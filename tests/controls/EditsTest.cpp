@@ -18,12 +18,6 @@ const std::vector<CAData> kPlaces{{"김포시", 2}, {"김천시", 1}, {"이곡�
                                   {"가격", 6},   {"가래", 7},   {"가방", 8},   {"과천", 9}, {"귀가", 10},
                                   {"달걀", 11},  {"갑사", 12},  {"xABCx", 13}};
 
-void OpenMenu(QWidget& edit)
-{
-    QContextMenuEvent event(QContextMenuEvent::Mouse, {}, edit.mapToGlobal(QPoint()));
-    QApplication::sendEvent(&edit, &event);
-}
-
 } // namespace
 
 TEST(Autocomplete, TheLastCharacterMatchesWhatItCouldStillBecome)
@@ -165,13 +159,13 @@ TEST(PresetEdit, StoresPresetsOnlyOnOkAndPastesThem)
             Click(dialog, ok ? "확인" : "취소");
             answered = true;
         });
-        OpenMenu(edit);
+        OpenContextMenu(edit);
         ASSERT_TRUE(WaitUntil([&] { return answered; }));
         EXPECT_EQ(Profile::Read("Setting", "SHORT_3").toString(), ok ? "정문 앞" : "");
     }
     Type(edit, "역 ");
     PickFromNextMenu("정문");
-    OpenMenu(edit);
+    OpenContextMenu(edit);
     EXPECT_TRUE(WaitUntil([&] { return edit.Value() == "역 정문 앞"; }));
 }
 

@@ -51,18 +51,6 @@ TEST_F(Runners, ValuesComeBackAsTheyWereBound)
               std::vector<QStringList>({{"-1,234,567", "02-123-4567"}}));
 }
 
-TEST_F(Runners, RunsOneStatementForEachValueOfAnArray)
-{
-    ASSERT_TRUE(theApp.Execute("CREATE TABLE senddata.numbers (phone varchar(40))"));
-    QStringList numbers{"가'", ""};
-    for (int i = 0; i < 500; ++i)
-        numbers << QString::number(i);
-    EXPECT_TRUE(theApp.Connection().RunForEach("INSERT INTO senddata.numbers VALUES (?)", numbers));
-    EXPECT_THAT(Sql("SELECT phone FROM senddata.numbers").Values<QString>(),
-                testing::UnorderedElementsAreArray(numbers));
-    EXPECT_FALSE(theApp.Connection().RunForEach("INSERT INTO senddata.numbers VALUES (?)", {"1", QString(41, '9')}));
-}
-
 TEST_F(Runners, TellAFailedCallFromAnAnswerOfZero)
 {
     const QString call = "{? = call bp_GetRiderID(?,?)}";

@@ -5,6 +5,7 @@
 #include "support/Operator.h"
 #include "support/Peers.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -119,4 +120,26 @@ TEST_F(Upload, ReadsTheFileBeforeItConnects)
     EXPECT_EQ(UploadFile(UploadKind::CustomerBanner, "a.png", File("abc")), kUploadNoServer);
     Profile::Write("Upload", "Host", "");
     EXPECT_EQ(UploadFile(UploadKind::CustomerBanner, "a.png", File("abc")), kUploadNoServer);
+}
+
+TEST_F(Upload, AFailingServerEndsTheUploadWithinTheTimeLimit)
+{
+    const struct
+    {
+        PeerFault fault;
+        int result;
+    } cases[] = {
+        {PeerFault::Refuses, kUploadNoServer},
+        {PeerFault::NeverAccepts, kUploadNoServer},
+        {PeerFault::Silent, kUploadBadReply},
+        {PeerFault::Rubbish, kUploadBadReply},
+    };
+    for (const auto& [fault, result] : cases) {
+        const FaultyPeer peer(fault);
+        UseServer(peer.Port());
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(UploadFile(UploadKind::CustomerBanner, "a.png", File("abc")), result) << Describe(fault);
+        EXPECT_LT(clock.elapsed(), 5000 + 1000) << Describe(fault);
+    }
 }

@@ -23,8 +23,9 @@ protected:
         First, "접수 화면", Ribbon::TabColour::Blue,
         {{First,
           "조회",
-          {Control::Combo(Kind, "타입", 60, {"연락처", "현금+법인후불"}), Control::Edit(Word, "기사/사번", 60),
-           Control::Check(Retired, "퇴사자"), Control::Large(Search, "검색", "edit-find")}},
+          {Control::Combo(Kind, "아주 길어진 이름표", 60, {"연락처", "현금+법인후불"}),
+           Control::Edit(Word, "기사/사번", 60), Control::Check(Retired, "퇴사자"),
+           Control::Large(Search, "검색", "edit-find")}},
          {Second, "기타", {Control::Large(Search, "검색", "edit-find"), Control::Small(Mine, "본인콜")}}});
 };
 
@@ -32,8 +33,9 @@ TEST_F(RibbonTest, ControlsRunAndFollowTheirCommands)
 {
     std::vector<int> ran;
     bool mine = false;
+    bool searchable = true;
     for (const int id : {Search, Kind, Word})
-        view.On(id, [&, id] { ran.push_back(id); });
+        view.On(id, [&, id] { ran.push_back(id); }).EnabledWhen([&, id] { return id != Search || searchable; });
     view.On(Mine, [&] { mine = !mine; }).CheckedWhen([&] { return mine; });
     ShowActive(ribbon);
 
@@ -45,11 +47,9 @@ TEST_F(RibbonTest, ControlsRunAndFollowTheirCommands)
     EXPECT_TRUE(tab.ButtonOf(Mine).isChecked());
     EXPECT_FALSE(tab.ButtonOf(Retired).isEnabled());
 
-    tab.SetControlEnabled(Search, false);
-    tab.SetGroupVisible(First, false);
+    searchable = false;
     router.Refresh();
-    EXPECT_TRUE(tab.ButtonOf(Search).isVisible()) << "of two with one id, the one on display";
-    EXPECT_FALSE(tab.ButtonOf(Search).isEnabled());
+    EXPECT_FALSE(tab.ButtonOf(Search).isEnabled()) << "a control follows its command's enable rule";
 }
 
 TEST_F(RibbonTest, ATabThatIsPutAwayKeepsItsTicks)
@@ -76,7 +76,6 @@ TEST_F(RibbonTest, NothingIsClippedAndTheWheelReachesTheFarEnd)
 {
     ribbon.resize(250, 130);
     ShowActive(ribbon);
-    tab.SetCaption(Kind, "아주 길어진 이름표");
     EXPECT_EQ(tab.Combo(Kind).x(), tab.Edit(Word).x());
     for (const QLabel* label : tab.findChildren<QLabel*>())
         EXPECT_GE(label->width(), label->sizeHint().width());

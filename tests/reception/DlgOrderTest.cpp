@@ -115,16 +115,18 @@ TEST_F(ReceptionScreens, ANewCallerIsStoredWithItsHistoryAndNothingOfItStaysForT
 TEST_F(ReceptionScreens, AKnownCallerIsFoundByHisPhoneOrARegisteredOneAndHisOrderNamesHim)
 {
     const QString owner = Text("SELECT CName FROM tbCustomer WHERE CustomerID = 1");
+    Sql("UPDATE tbCustomer SET CMemo = '정문 앞' WHERE CustomerID = 1");
     for (const char* number : {"010 6000 0001", "063 555 7001"}) {
         CDlgOrder& dialog = OpenCall(number);
         EXPECT_EQ(Field(dialog, "customerName").Value(), owner) << number;
+        EXPECT_EQ(Field<MemoField>(dialog, "note").Value(), "정문 앞") << "his directions are the order's remarks";
         EXPECT_GT(Field<ReportList>(dialog, "CuPastOrderList").RowCount(), 0) << "his orders are listed";
         Retype(Field(dialog, "start"), "전주역");
         const int before = LastOrder();
         Press(Qt::Key_F5);
         TakeBoxes();
         ASSERT_GT(LastOrder(), before) << number;
-        EXPECT_EQ(Stored(LastOrder(), "CustomerID, CustomerName"), "1|" + owner);
+        EXPECT_EQ(Stored(LastOrder(), "CustomerID, CustomerName, Remarks"), "1|" + owner + "|정문 앞");
     }
 }
 
@@ -330,6 +332,16 @@ TEST_F(ReceptionScreens, ReReceivingAnEditedOrderStoresItsCopyAndClosesTheWindow
     EXPECT_EQ(Number("SELECT count(*) FROM tbOrder WHERE OrderID > ? AND SourceOrderID = ?", before, order), 1);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_FALSE(ButtonIn(*dialog, "재접수").isEnabled()) << "the reused window has no order to take again";
+
+    // An order that moved on meanwhile is told, and the window closes all the same.
+    dialog = m_windows.Take();
+    dialog->OpenEdit(Sample::kWaitingOrder, 0, 1);
+    ShowActive(*dialog);
+    Sql("UPDATE tbOrder SET State = 5 WHERE OrderID = ?", Sample::kWaitingOrder);
+    Click(*dialog, "재접수");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("상태가 이미 변경 되었습니다.\n 확인하고 다시 시도해 주세요"));
+    EXPECT_EQ(Stored(Sample::kWaitingOrder, "State"), "5");
+    EXPECT_FALSE(dialog->isVisible());
 }
 
 TEST_F(ReceptionScreens, TheRiderCardAndTheComplaintsOpenBesideTheWindowAndCloseWithTheCall)
@@ -376,6 +388,31 @@ TEST_F(ReceptionScreens, ACopyIsANewUnpaidOrderWithoutTheRider)
     EXPECT_EQ(Stored(source, "CardResult"), "3001");
 }
 
+TEST_F(ReceptionScreens, TabbingThroughACopyChangesNothingOfIt)
+{
+    CDlgOrder* copy = m_windows.Take();
+    copy->LoadOrder(0, Sample::kFinishedOrder);
+    ShowActive(*copy);
+    const auto shown = [&] {
+        QStringList values{QString::number(copy->CompanyId()), Field<MemoField>(*copy, "note").Value()};
+        for (const char* name : {"company", "start", "startDetail", "destination", "destinationDetail", "fare"})
+            values << Field(*copy, name).Value();
+        values << (ButtonIn(*copy, "거점 수정").isEnabled() ? "base point" : "no base point");
+        return values;
+    };
+    const QStringList before = shown();
+    ASSERT_EQ(before.last(), "base point");
+
+    // Once round the whole window, from the company on, as an operator looking the order over would.
+    TextField& company = Field(*copy, "company");
+    company.setFocus();
+    for (int presses = 0; presses < 200 && (presses == 0 || !company.hasFocus()); ++presses)
+        Press(Qt::Key_Tab);
+    EXPECT_TRUE(TakeBoxes().empty());
+    EXPECT_TRUE(company.hasFocus());
+    EXPECT_EQ(shown(), before);
+}
+
 TEST_F(ReceptionScreens, AReservationIsStoredLessTheCompanysLead)
 {
     CDlgOrder& dialog = OpenCall("01011112222");
@@ -415,7 +452,8 @@ TEST_F(ReceptionScreens, EachPaymentKindStoresItsAmountsAndItsNote)
         {5, "10000", 5, "{현금10,000/Z페이10,000}", 0},   {6, "", 6, "", 0},
     };
     for (const auto& [position, second, kind, note, cardFee] : cases) {
-        CDlgOrder& dialog = OpenCall("01033334444");
+        // A new caller each time: a known one would bring his directions into the remarks.
+        CDlgOrder& dialog = OpenCall(QString("0103333444%1").arg(position));
         TypeOrder(dialog, "지불");
         Retype(Field(dialog, "fare"), "20000");
         auto& box = Field<ChoiceField>(dialog, "payKind");
@@ -467,6 +505,7 @@ TEST_F(ReceptionScreens, WithoutTheCompanysReceptionRightNothingIsSaved)
     EXPECT_EQ(LastOrder(), before);
     EXPECT_EQ(paymentsOpened, 0);
     EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(ButtonIn(dialog, "접수(F5)").isEnabled());
 }
 
 TEST_F(ReceptionScreens, ACardCancelUsesOnlyTheOrdersCompanyKeysAndRecordsOnlyACancel)
@@ -539,22 +578,53 @@ TEST_F(ReceptionScreens, TenWindowsAtMostAndAFreedSlotIsReused)
     EXPECT_EQ(m_windows.Take(), nullptr);
 }
 
-TEST_F(ReceptionScreens, F8MakesTheStartTheCallersUsualPlaceAndTheMapsRiderIsTheOneDispatched)
+TEST_F(ReceptionScreens, F8PastesTheCallersUsualPlaceAndTheMapsRiderIsTheOneDispatched)
 {
-    CDlgOrder& dialog = OpenCall("01013130000");
-    TypeOrder(dialog, "지도");
-    // An ordinary caller's usual place is where he is driven to.
+    Sql("UPDATE tbCustomer SET CDong = '효자동', CAdd1 = '3가 행복아파트' WHERE CustomerID = 3");
+    CDlgOrder& dialog = OpenCall("01060000003");
+    const QString usual = "효자동3가 행복아파트";
+    TextField& start = Field(dialog, "start");
+    TextField& destination = Field(dialog, "destination");
+    // Nowhere but in a place F8 does nothing.
+    Field<MemoField>(dialog, "note").setFocus();
     Press(Qt::Key_F8);
+    EXPECT_EQ(start.Value(), "");
+    // In the start, the district and the usual place, and on.
+    start.setFocus();
+    Press(Qt::Key_F8);
+    EXPECT_EQ(start.Value(), usual);
+    // In the destination, the same, and on to the remarks.
+    Retype(destination, "");
+    Press(Qt::Key_F8);
+    EXPECT_EQ(destination.Value(), usual);
+    EXPECT_TRUE(Field<MemoField>(dialog, "note").hasFocus());
+
     // The rider edit shows a number no rider of the company has: the map's pick is not looked up again by it.
     auto* explorer = dialog.findChild<CDlgExplorer*>();
     ASSERT_NE(explorer, nullptr);
     emit explorer->RiderPicked(2, "999-지도기사");
     TakeBoxes();
     ASSERT_FALSE(dialog.isVisible()) << "saved";
-    EXPECT_EQ(Stored(LastOrder(), "RiderID, StartPlace"), "2|전주역 지도");
-    EXPECT_EQ(Text("SELECT concat_ws('|', CAdd1, RegionCode) FROM tbCustomer WHERE CHpDigits = '01013130000'"),
-              "효자동 지도|" +
-                  QString::number(Number("SELECT RegionCode FROM tbOrder WHERE OrderID = ?", LastOrder())));
+    EXPECT_EQ(Stored(LastOrder(), "RiderID, StartPlace, Destination"), "2|" + usual + "|" + usual);
+}
+
+TEST_F(ReceptionScreens, ThePhoneThePlacesAndTheRemarksOfferThePresetTexts)
+{
+    Profile::Write("Setting", "SHORT_2", "정문 앞");
+    CDlgOrder& dialog = OpenCall("");
+    QWidget* edits[] = {&Field(dialog, "phone"), &Field(dialog, "start"), &Field(dialog, "destination"),
+                        &Field<MemoField>(dialog, "note")};
+    for (QWidget* edit : edits) {
+        edit->setFocus();
+        PickFromNextMenu("정문 앞");
+        OpenContextMenu(*edit);
+        const auto value = [edit] {
+            if (auto* memo = qobject_cast<MemoField*>(edit))
+                return memo->Value();
+            return static_cast<TextField*>(edit)->Value();
+        };
+        EXPECT_TRUE(WaitUntil([&] { return value() == "정문 앞"; })) << edit->objectName().toStdString();
+    }
 }
 
 TEST_F(ReceptionScreens, APointMovedOnTheMapPageIsTheStartThatTheOrderStores)
@@ -632,6 +702,17 @@ TEST_F(ReceptionScreens, TheCallersNumberIsDialledOrRefusedOnceAndOnlyAMobileGet
     EXPECT_THAT(TakeBoxes(), ElementsAre("고객의 전화번호가 올바르지 않습니다."));
     Click(dialog, "기사문자");
     EXPECT_THAT(TakeBoxes(), ElementsAre("기사 전화번호가 올바르지 않습니다.")) << "no rider yet";
+
+    // Without the CTI server a caller is dialled on the caller-ID box, and cannot be turned away.
+    Click(dialog, "닫기");
+    for (const bool box : {false, true}) {
+        Frame().usesCtiServer = false;
+        Frame().hasSerialPort = box;
+        CDlgOrder& next = OpenCall("010 2222 3333");
+        EXPECT_EQ(ButtonIn(next, "☎").isEnabled(), box);
+        EXPECT_FALSE(ButtonIn(next, "거부").isEnabled());
+        Click(next, "닫기");
+    }
 }
 
 TEST_F(ReceptionScreens, TheRiderSmsOfSeveralPastOrdersGoesOnceToAllTheirRiders)
@@ -716,4 +797,151 @@ TEST_F(ReceptionScreens, PresetsAndCoverSetTheCommission)
     EXPECT_FALSE(cover.isChecked());
     EXPECT_EQ(Field(dialog, "fee").Value(), "2355");
     dialog.reject();
+}
+
+TEST_F(ReceptionScreens, EveryTextComesBackAsTypedAndAKnownCallerIsStoredOnlyByHisOwnButton)
+{
+    CDlgOrder& dialog = OpenCall("01077778888");
+    TypeOrder(dialog, kAwkward);
+    const char* customerTexts[] = {"dong", "usualPlace", "sketch", "address", "groupName"};
+    for (const char* name : customerTexts)
+        Type(Field(dialog, name), name + (" " + kAwkward));
+    Type(Field<MemoField>(dialog, "memo"), "memo " + kAwkward);
+    Press(Qt::Key_F5);
+    TakeBoxes();
+    ASSERT_FALSE(dialog.isVisible());
+    const int order = LastOrder();
+    const QString customer = "SELECT concat_ws('|', CName, CDong, CAdd1, CMemo, CAdd, GroupName, CPriMemo) FROM "
+                             "tbCustomer WHERE CHpDigits = '01077778888'";
+    const QString typed = QStringList{kAwkward,
+                                      "dong " + kAwkward,
+                                      "usualPlace " + kAwkward,
+                                      "sketch " + kAwkward,
+                                      "address " + kAwkward,
+                                      "groupName " + kAwkward,
+                                      "memo " + kAwkward}
+                              .join('|');
+    EXPECT_EQ(Text(customer), typed);
+
+    // Opened again, the order and its customer show every text as it was typed.
+    CDlgOrder* edit = m_windows.Take();
+    edit->OpenEdit(order, 0, 1);
+    ShowActive(*edit);
+    EXPECT_EQ(Field(*edit, "customerName").Value(), kAwkward);
+    for (const char* name : {"start", "destination", "destinationDetail"})
+        EXPECT_TRUE(Field(*edit, name).Value().endsWith(" " + kAwkward)) << name;
+    EXPECT_EQ(Field<MemoField>(*edit, "note").Value(), kAwkward);
+    for (const char* name : customerTexts)
+        EXPECT_EQ(Field(*edit, name).Value(), name + (" " + kAwkward)) << name;
+    EXPECT_EQ(Field<MemoField>(*edit, "memo").Value(), "memo " + kAwkward);
+
+    // The order takes the name the operator gives; the customer keeps his until his own button stores it.
+    Retype(Field(*edit, "customerName"), "새 이름");
+    Press(Qt::Key_F5);
+    TakeBoxes();
+    EXPECT_EQ(Stored(order, "CustomerName"), "새 이름");
+    EXPECT_EQ(Text(customer), typed);
+    edit = m_windows.Take();
+    edit->OpenEdit(order, 0, 1);
+    ShowActive(*edit);
+    Retype(Field(*edit, "customerName"), "새 이름");
+    Click(*edit, "고객정보저장");
+    EXPECT_TRUE(Text(customer).startsWith("새 이름|dong ")) << "stored by 고객정보저장";
+}
+
+TEST_F(ReceptionScreens, ANewCallersEmptyUsualPlaceAndDirectionsComeFromHisFirstOrder)
+{
+    const struct
+    {
+        const char* number;
+        const char* stored; // usual place, directions
+    } cases[] = {
+        {"01045450000", "효자동 채움|전주역 채움"}, // someone driven home: the destination, and the start
+        {"0635451234", "전주역 채움|채움"},         // a business: the start, and the remarks
+    };
+    for (const auto& [number, stored] : cases) {
+        CDlgOrder& dialog = OpenCall(number);
+        TypeOrder(dialog, "채움");
+        Press(Qt::Key_F5);
+        TakeBoxes();
+        EXPECT_EQ(Text("SELECT concat_ws('|', CAdd1, CMemo) FROM tbCustomer WHERE CHpDigits = ?", QString(number)),
+                  stored)
+            << number;
+    }
+}
+
+TEST_F(ReceptionScreens, TheTopNumberOrAPhoneTypedAndLeftLooksTheCallerUp)
+{
+    Sql("UPDATE tbCustomer SET CName = '유일무이손님' WHERE CustomerID = 2");
+    const auto nameOf = [this](int customer) {
+        return Text("SELECT CName FROM tbCustomer WHERE CustomerID = ?", customer);
+    };
+    CDlgOrder& dialog = OpenCall("");
+    TextField& caller = Field(dialog, "caller");
+    TextField& phone = Field(dialog, "phone");
+
+    // "/" and a name at the top looks the name up.
+    Retype(caller, "/유일무이");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Field(dialog, "customerName").Value(), "유일무이손님");
+    EXPECT_EQ(StripPhone(phone.Value()), "01060000002");
+    // A number at the top is looked up as it stands.
+    Retype(caller, "01060000003");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Field(dialog, "customerName").Value(), nameOf(3));
+    // A phone typed and left is looked up once, as Enter there would.
+    Retype(phone, "01060000001");
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Field(dialog, "customerName").Value(), nameOf(1));
+    EXPECT_EQ(StripPhone(caller.Value()), "01060000003") << "a whole number at the top stays";
+    // An empty phone moves on.
+    Retype(phone, "");
+    Press(Qt::Key_Return);
+    EXPECT_FALSE(phone.hasFocus());
+    EXPECT_EQ(Field(dialog, "customerName").Value(), nameOf(1));
+
+    // 갱신 reloads the history and then rests.
+    auto& refresh = Field<QPushButton>(dialog, "refreshHistory");
+    Click(dialog, "갱신");
+    EXPECT_FALSE(refresh.isEnabled());
+    EXPECT_TRUE(WaitUntil([&] { return refresh.isEnabled(); }, std::chrono::seconds(7)));
+
+    // While a stored order is edited, the top number looks nobody up.
+    Press(Qt::Key_Escape);
+    CDlgOrder* edit = m_windows.Take();
+    edit->OpenEdit(Sample::kReceivedOrder, 0, 1);
+    ShowActive(*edit);
+    const QString shown = Field(*edit, "customerName").Value();
+    Retype(Field(*edit, "caller"), "/유일무이");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Field(*edit, "customerName").Value(), shown);
+}
+
+TEST_F(ReceptionScreens, TheRiderOfANewOrderHearsOfItBySmsUnlessHisPhoneIsNoMobile)
+{
+    theApp.m_bSetting6 = true;
+    Sql("UPDATE tbRider SET RHPNum = '063-123-4567' WHERE RiderID = 2");
+    const struct
+    {
+        const char* rider;
+        const char* phone;
+        std::vector<QString> boxes;
+        int queued;
+    } cases[] = {
+        {"101", "01055510001", {kNoPosition}, 1},
+        {"102", "0631234567", {kNoPosition, "기사 전화번호: 063-123-4567\n기사 전화번호가 올바르지 않습니다."}, 0},
+    };
+    for (const auto& [rider, phone, boxes, queued] : cases) {
+        const QString queue = "SELECT count(*) FROM tbSmsQueue WHERE Phone = ? AND ReplyTel = '01056560000' AND "
+                              "Msg LIKE '[__:__][15000][문자][전주역 문자/효자동 문자][문자]'";
+        const int before = Number(queue, QString(phone));
+        CDlgOrder& dialog = OpenCall("010 5656 0000");
+        TypeOrder(dialog, "문자");
+        Type(Field(dialog, "rider"), rider);
+        Press(Qt::Key_F5);
+        EXPECT_EQ(TakeBoxes(), boxes) << rider;
+        EXPECT_FALSE(dialog.isVisible()) << "the order is saved all the same";
+        EXPECT_EQ(Stored(LastOrder(), "RiderID"), QString(rider).right(1));
+        EXPECT_EQ(Number(queue, QString(phone)) - before, queued) << rider;
+    }
 }

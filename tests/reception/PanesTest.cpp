@@ -103,6 +103,9 @@ TEST_F(PaneScreens, AFareOpensForEditingWithItsDestinationKept)
     EXPECT_THAT(TakeBoxes(), ElementsAre("요금 수정이 완료 되었습니다."));
     EXPECT_EQ(Text("SELECT SMemo || '|' || Locate || '|' || Cost FROM tbCostLocate WHERE CID = ?", id),
               "우아동|봉동|22000");
+    // "추가" opens the same dialog for a new fare.
+    OnNextDialog<CDlgCostAdd>([](CDlgCostAdd& dialog) { EXPECT_EQ(dialog.windowTitle(), "요금 추가"); });
+    Click(pane, "추가");
 }
 
 TEST_F(PaneScreens, OrganisationTreeOpensOneLevelAtATimeAndOnlyOnce)

@@ -194,8 +194,8 @@ TEST_F(RiderMapScreens, TheOrderMapListsTheRidersOnceItsPageHasLoadedAndReturnsT
     kMapTiles.Set("");
     CDlgOrderMap dialog(35824200, 127147000);
     OnNextDialog<CDlgOrderMap>([](CDlgOrderMap& shown) {
-        Inspect(shown, "order-map");
         ASSERT_TRUE(WaitUntil([&] { return shown.Riders().RowCount() == 2; }));
+        Inspect(shown, "order-map");
         Type(shown.SearchText(), "103");
         Press(Qt::Key_Return);
         ASSERT_EQ(shown.Riders().RowCount(), 1);

@@ -3,6 +3,7 @@
 #include "companies/money/PopMoney.h"
 #include "core/Formatters.h"
 #include "core/Labels.h"
+#include "core/document/DriverDoc.h"
 #include "messaging/DlgSms.h"
 #include "support/Lists.h"
 #include "support/Office.h"
@@ -71,10 +72,20 @@ TEST_F(RidersPaneScreens, FollowTheRidersChangesRowByRow)
     const int listed = pane.List().RowCount();
     ASSERT_TRUE(theApp.Doc().FindRider(1)->m_bAtWork);
     ASSERT_FALSE(theApp.Doc().FindRider(8)->m_bAtWork);
+    // As the main window follows the change log: the document takes the change, and the pane shows the rider.
+    CDriverDoc& doc = theApp.Doc();
+    const auto atWork = [&](int riderId, bool on) {
+        doc.SetRiderAtWork(riderId, on);
+        pane.ShowRider(riderId);
+    };
+    const auto reload = [&](int riderId, bool load) {
+        if (doc.RefreshRider(riderId, load))
+            pane.ShowRider(riderId);
+    };
 
-    pane.SetRiderConnected(1, false);
+    atWork(1, false);
     EXPECT_EQ(pane.List().Find(1), nullptr);
-    pane.SetRiderConnected(8, true);
+    atWork(8, true);
     ASSERT_NE(pane.List().Find(8), nullptr);
     EXPECT_EQ(pane.List().Find(8)->Cell(8).text, "8");
 
@@ -85,17 +96,17 @@ TEST_F(RidersPaneScreens, FollowTheRidersChangesRowByRow)
         "SELECT RiderID, 1, 1000, RCoID, 'admin', '충전', localtimestamp FROM tbRider WHERE RiderID = 8");
     const int balance = theApp.Doc().FindRider(8)->m_nBalance;
     Sql("UPDATE tbRider SET AtWork = 1 WHERE RiderID = 8");
-    pane.UpdateRiderRow(8, false);
+    reload(8, false);
     EXPECT_EQ(pane.List().RowCount(), listed);
     EXPECT_EQ(pane.List().Find(8)->Cell(0).text, first);
     EXPECT_EQ(pane.List().Find(8)->Cell(4).text, FormatMoney(balance + 1000));
 
     // A rider who is not cached comes only when the change asks for his load.
     Sql("INSERT INTO tbRider (RiderID, RCoID, RNum, RName, AtWork) VALUES (900, 1, 900, '신입', 1)");
-    pane.UpdateRiderRow(900, false);
-    pane.SetRiderConnected(900, true);
+    reload(900, false);
+    atWork(900, true);
     EXPECT_EQ(pane.List().Find(900), nullptr);
-    pane.UpdateRiderRow(900, true);
+    reload(900, true);
     ASSERT_NE(pane.List().Find(900), nullptr);
     EXPECT_EQ(pane.List().Find(900)->Cell(7).text, "편한복") << "dress code 0";
 }

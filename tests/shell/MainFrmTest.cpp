@@ -457,6 +457,56 @@ TEST_F(MainFrame, ACallerWithAnAppOrderGetsItForEditing)
     EXPECT_EQ(Frame().Receptions().Window(1)->OrderId(), 0) << "another caller has none";
 }
 
+TEST_F(MainFrameScreens, TheReusedReceptionTakesAnAppOrderAndThenANewCallerByKeysAndBothReachTheBoard)
+{
+    Sql("UPDATE tbOrder SET FromApp = 1, Phone = '010-7000-0001' WHERE OrderID = ?", Sample::kReceivedOrder);
+    Open();
+    Frame().ShowView(ViewId::Board);
+    ASSERT_NE(qobject_cast<CViewMain*>(Frame().ActiveView()), nullptr);
+    const auto fareOnDesk = [this](int orderId) {
+        const OrderPtr order = m_app.Doc().FindOrder(orderId);
+        return order ? order->Fare() : -1;
+    };
+    const auto field = [](CDlgOrder& window, const char* name) -> QLineEdit& {
+        return *window.findChild<QLineEdit*>(name);
+    };
+
+    Frame().OnIncomingCall({.caller = "01070000001"});
+    ASSERT_TRUE(Frame().Receptions().IsBusy(0));
+    CDlgOrder& reception = *Frame().Receptions().Window(0);
+    ASSERT_EQ(reception.OrderId(), Sample::kReceivedOrder);
+    ShowActive(reception);
+    Retype(field(reception, "fare"), "23000");
+    Press(Qt::Key_F5);
+    (void)TakeBoxes();
+    EXPECT_FALSE(Frame().Receptions().IsBusy(0));
+    EXPECT_EQ(
+        Text("SELECT concat_ws('|', State, Fare, FromApp) FROM tbOrder WHERE OrderID = ?", Sample::kReceivedOrder),
+        "1|23000|0")
+        << "the app order keeps its state and is an operator's now";
+    EXPECT_TRUE(WaitUntil([&] { return fareOnDesk(Sample::kReceivedOrder) == 23000; }, std::chrono::seconds(5)));
+
+    // The same window takes the next caller with nothing of the app order.
+    Frame().OnIncomingCall({.caller = "010 7000 0002"});
+    ASSERT_EQ(Frame().Receptions().Window(0), &reception);
+    EXPECT_EQ(reception.OrderId(), 0);
+    EXPECT_THAT(reception.windowTitle(), HasText("신규 접수 - "));
+    EXPECT_EQ(ButtonIn(reception, "접수(F5)").text(), "접수(F5)");
+    EXPECT_FALSE(field(reception, "company").isReadOnly());
+    EXPECT_EQ(field(reception, "fare").text(), "15000");
+    for (const char* name : {"start", "destination", "destinationDetail", "rider", "customerName"})
+        EXPECT_EQ(field(reception, name).text(), "") << name;
+    ShowActive(reception);
+    Type(field(reception, "customerName"), "다음손님");
+    Type(field(reception, "start"), "전주역");
+    Press(Qt::Key_F5);
+    (void)TakeBoxes();
+    const int order = Number("SELECT coalesce(max(OrderID), 0) FROM tbOrder");
+    EXPECT_EQ(Text("SELECT concat_ws('|', State, Fare, CustomerName, FromApp) FROM tbOrder WHERE OrderID = ?", order),
+              "1|15000|다음손님|0");
+    EXPECT_TRUE(WaitUntil([&] { return fareOnDesk(order) == 15000; }, std::chrono::seconds(5)));
+}
+
 TEST_F(MainFrame, EachWiredCommandRunsItsScreen)
 {
     Open();

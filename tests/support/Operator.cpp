@@ -5,7 +5,9 @@
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -24,6 +26,7 @@ struct Desk
     bool leaveWindowOpen = false;
     std::vector<Desktop::Request> desktopRequests;
     std::deque<std::function<void(QWidget&)>> windowScripts;
+    std::function<void(QWidget&)> anyOtherWindow;
     QPointer<QWidget> composingIn;
     QString syllable;
 };
@@ -64,7 +67,12 @@ void CommitComposition()
 
 void WorkWindow(const QPointer<QWidget>& window)
 {
-    if (g_desk->windowScripts.empty()) {
+    if (g_desk->windowScripts.empty() && g_desk->anyOtherWindow) {
+        const auto script = g_desk->anyOtherWindow;
+        if (qobject_cast<QDialog*>(window))
+            ShowActive(*window);
+        script(*window);
+    } else if (g_desk->windowScripts.empty()) {
         ADD_FAILURE() << "Nothing expected the window " << window->metaObject()->className() << ' '
                       << window->windowTitle().toStdString();
     } else {
@@ -200,6 +208,11 @@ void OpenNextBox()
     ++g_desk->realBoxes;
 }
 
+void OnAnyOtherWindow(std::function<void(QWidget&)> script)
+{
+    g_desk->anyOtherWindow = std::move(script);
+}
+
 void LeaveWindowOpen()
 {
     g_desk->leaveWindowOpen = true;
@@ -324,4 +337,12 @@ void InstallOperator()
     });
     qApp->installEventFilter(new WindowWatcher(qApp));
     testing::UnitTest::GetInstance()->listeners().Append(new DeskListener);
+}
+
+void OpenContextMenu(QWidget& widget)
+{
+    auto* area = qobject_cast<QAbstractScrollArea*>(&widget);
+    QWidget& target = area ? *area->viewport() : widget;
+    QContextMenuEvent event(QContextMenuEvent::Mouse, {}, target.mapToGlobal(QPoint()));
+    QApplication::sendEvent(&target, &event);
 }

@@ -59,11 +59,17 @@ void OnNextDialog(std::function<void(Window&)> script)
     });
 }
 
+/// Works every modal dialog and pop-up menu that no script waits for, until it is called with an empty script; such
+/// a window is then no failure. It is cancelled if `script` leaves it open.
+void OnAnyOtherWindow(std::function<void(QWidget&)> script);
+
 /// Called by such a script: the window stays open when the script returns, for something else to close.
 void LeaveWindowOpen();
 
 /// Picks the item of the next pop-up menu, or of its submenus, whose text begins with `text`.
 void PickFromNextMenu(const QString& text);
+/// A right click on the widget, where a scroll area takes it on its viewport.
+void OpenContextMenu(QWidget& widget);
 /// The texts of a menu's items, submenus unfolded, separators left out.
 std::vector<QString> MenuTexts(const QMenu& menu);
 

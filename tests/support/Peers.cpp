@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,74 @@ void StandInWebServer::Serve(PeerConnection& client)
 int ClosedPort()
 {
     return StandInServer([](PeerConnection&) {}).Port();
+}
+
+const QByteArray FaultyPeer::kRubbish("\x7f\xfe garbage \x01\x02\x03 ??? no sense at all ??? \xff\xff\xff\xff\r\n\r\n");
+
+FaultyPeer::FaultyPeer(PeerFault fault)
+{
+    switch (fault) {
+    case PeerFault::Refuses: m_port = ClosedPort(); break;
+    case PeerFault::NeverAccepts: {
+        // A queue of one, filled by a connection of our own: the kernel drops every further connect request.
+        m_listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        auto* generic = reinterpret_cast<sockaddr*>(&address);
+        if (bind(m_listener, generic, size) || listen(m_listener, 0) || getsockname(m_listener, generic, &size))
+            throw std::runtime_error("Cannot listen on the loopback");
+        m_port = ntohs(address.sin_port);
+        m_filler = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (connect(m_filler, generic, size))
+            throw std::runtime_error("Cannot fill the queue");
+        break;
+    }
+    case PeerFault::Silent:
+        m_server = std::make_unique<StandInServer>([](PeerConnection& client) { client.Hang(); });
+        break;
+    case PeerFault::Rubbish:
+        m_server = std::make_unique<StandInServer>([](PeerConnection& client) {
+            client.Read(1);
+            client.Write(kRubbish);
+            client.Hang();
+        });
+        break;
+    case PeerFault::RubbishPage:
+        m_pages = std::make_unique<StandInWebServer>([](const WebRequest&) {
+            return WebAnswer{kRubbish, 200, "application/json; charset=utf-8"};
+        });
+        m_port = QUrl(m_pages->Address()).port();
+        break;
+    }
+    if (m_server)
+        m_port = m_server->Port();
+}
+
+FaultyPeer::~FaultyPeer()
+{
+    m_server.reset();
+    m_pages.reset();
+    if (m_filler >= 0)
+        close(m_filler);
+    if (m_listener >= 0)
+        close(m_listener);
+}
+
+QString FaultyPeer::Address() const
+{
+    return "http://127.0.0.1:" + QString::number(m_port);
+}
+
+const char* Describe(PeerFault fault)
+{
+    switch (fault) {
+    case PeerFault::Refuses: return "a peer that refuses";
+    case PeerFault::NeverAccepts: return "a peer that never takes the connection";
+    case PeerFault::Silent: return "a peer that never answers";
+    case PeerFault::Rubbish: return "a peer that answers rubbish";
+    case PeerFault::RubbishPage: return "a page of rubbish";
+    }
+    return "";
 }
 
 StandInBox::StandInBox()

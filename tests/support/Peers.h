@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <stop_token>
 #include <thread>
@@ -84,6 +85,46 @@ private:
 
 /// A loopback port on which nothing listens.
 int ClosedPort();
+
+/// How a peer lets the program down.
+enum class PeerFault {
+    Refuses,      ///< nothing listens on its port
+    NeverAccepts, ///< its queue is full, so connecting waits for an answer that never comes
+    Silent,       ///< takes the connection and the request, and never answers
+    Rubbish,      ///< answers bytes that mean nothing as soon as the program has begun to speak
+    RubbishPage,  ///< a web server that answers every request with a page of such bytes
+};
+
+/// A peer that fails in one of those ways, for as long as it lives.
+class FaultyPeer
+{
+public:
+    explicit FaultyPeer(PeerFault fault);
+    ~FaultyPeer();
+    FaultyPeer(const FaultyPeer&) = delete;
+    FaultyPeer& operator=(const FaultyPeer&) = delete;
+
+    int Port() const { return m_port; }
+    /// "http://127.0.0.1:<port>"
+    QString Address() const;
+
+    /// What `Rubbish` answers: no record, frame or reply of any peer begins so.
+    static const QByteArray kRubbish;
+
+private:
+    int m_port = 0;
+    std::unique_ptr<StandInServer> m_server;
+    std::unique_ptr<StandInWebServer> m_pages;
+    int m_listener = -1;
+    int m_filler = -1;
+};
+
+/// The fault's name, for failure messages.
+const char* Describe(PeerFault fault);
+inline constexpr PeerFault kPeerFaults[] = {PeerFault::Refuses, PeerFault::NeverAccepts, PeerFault::Silent,
+                                            PeerFault::Rubbish};
+inline constexpr PeerFault kWebPeerFaults[] = {PeerFault::Refuses, PeerFault::NeverAccepts, PeerFault::Silent,
+                                               PeerFault::Rubbish, PeerFault::RubbishPage};
 
 /// A caller-ID box: the far end of a pseudo-terminal that the desk takes for serial port 1.
 class StandInBox

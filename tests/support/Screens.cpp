@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
+#include <QScreen>
 #include <QSet>
 #include <QToolButton>
 
@@ -135,6 +136,9 @@ void Inspect(QWidget& window, const QString& name)
     SCOPED_TRACE(name.toStdString());
     QWidget& top = *window.window();
     const bool takesKeyboard = !top.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus);
+    // The program maximises its main window; a screen shown in it gets what the desk's screen leaves.
+    if (qobject_cast<QMainWindow*>(&top))
+        top.setGeometry(top.screen()->availableGeometry());
     window.show();
     if (takesKeyboard)
         ShowActive(top);

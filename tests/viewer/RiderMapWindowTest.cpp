@@ -32,7 +32,6 @@ TEST_F(ViewerScreens, ShowsTheCompanysWorkingRidersAndFollowsThem)
     kMapTiles.Set("");
     RiderMapWindow window(1);
     window.show();
-    Inspect(window, "rider-map-viewer");
     CHtmlMapView& page = window.Map();
     const auto names = [&] {
         return page.Evaluate("Array.from(document.querySelectorAll('.rider'), e => e.textContent).join('|')")
@@ -40,6 +39,7 @@ TEST_F(ViewerScreens, ShowsTheCompanysWorkingRidersAndFollowsThem)
             .toString();
     };
     ASSERT_TRUE(WaitUntil([&] { return names() == "101-한빛기사"; }));
+    Inspect(window, "rider-map-viewer");
 
     Sql("UPDATE tbRider SET AtWork = 1 WHERE RiderID = 2");
     window.Refresh();

@@ -151,6 +151,20 @@ BEGIN
     RETURN v_id;
 END $$;
 
+-- The customer an order's save stores: the reception fills his empty usual place and directions from the order first,
+-- and then he is stored as "고객정보저장" stores him.
+CREATE FUNCTION bp_CustomerSave1(p_company integer, p_customer integer, p_name text, p_phone text, p_dong text,
+                                 p_post text, p_usual_place text, p_kind integer, p_use_count integer,
+                                 p_points_per_use integer, p_balance integer, p_sms_refused integer, p_sketch text,
+                                 p_car_name text, p_region integer, p_call_option integer, p_address text,
+                                 p_memo text, p_group_name text, p_latitude integer, p_longitude integer)
+RETURNS integer
+LANGUAGE sql AS $$
+    SELECT bp_CustomerSave2(p_company, p_customer, p_name, p_phone, p_dong, p_post, p_usual_place, p_kind,
+                            p_use_count, p_points_per_use, p_balance, p_sms_refused, p_sketch, p_car_name, p_region,
+                            p_call_option, p_address, p_memo, p_group_name, p_latitude, p_longitude)
+$$;
+
 CREATE FUNCTION bp_GetCuTel(p_company integer, p_customer integer)
 RETURNS TABLE (TelID integer, Tel text)
 LANGUAGE sql STABLE AS $$

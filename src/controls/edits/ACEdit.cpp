@@ -72,11 +72,6 @@ void CACEdit::SetSuggestions(std::vector<CAData> suggestions)
     m_suggestions = std::move(suggestions);
 }
 
-void CACEdit::AddSuggestion(const QString& text, int data)
-{
-    m_suggestions.push_back({text, data});
-}
-
 void CACEdit::SetText(const QString& text)
 {
     SetValue(text);

@@ -20,7 +20,6 @@ public:
     /// Grey italics while the edit is empty and has not the focus; never part of the text.
     void SetCueText(const QString& cue);
     void SetSuggestions(std::vector<CAData> suggestions);
-    void AddSuggestion(const QString& text, int data);
 
     /// Shows a text without opening the list; the suggestion of that very text becomes the selected one.
     void SetText(const QString& text);

@@ -37,30 +37,43 @@ void EditPresets()
         PresetSetting(index).Set(presets[index]);
 }
 
+/// The edit's own items, then the presets, then the presets' editor. A preset goes in through the clipboard, as a
+/// paste would, so the edit's limits and its undo apply to it.
+template <class Edit>
+void PopUpEditMenu(Edit& edit, QPoint at, bool canUndo, bool hasSelection)
+{
+    InputMethod::Commit();
+    const bool writable = !edit.isReadOnly();
+    auto* menu = new QMenu(&edit);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction("실행 취소(&U)", &edit, &Edit::undo)->setEnabled(canUndo);
+    menu->addSeparator();
+    menu->addAction("잘라내기(&T)", &edit, &Edit::cut)->setEnabled(writable && hasSelection);
+    menu->addAction("복사(&C)", &edit, &Edit::copy)->setEnabled(hasSelection);
+    menu->addAction("붙여넣기(&P)", &edit, &Edit::paste)->setEnabled(writable && !PasteFromClipboard().isEmpty());
+    menu->addSeparator();
+    for (const QString& preset : LoadPresets()) {
+        const QString caption = QString(preset).replace('&', "&&");
+        menu->addAction(caption, &edit,
+                        [&edit, preset] {
+                            CopyToClipboard(preset);
+                            edit.paste();
+                        })
+            ->setEnabled(writable);
+    }
+    menu->addSeparator();
+    // Queued, so that the menu is gone before the dialog opens.
+    QObject::connect(menu->addAction("단축키 설정(&S)"), &QAction::triggered, &edit, EditPresets, Qt::QueuedConnection);
+    menu->popup(at);
+}
+
 } // namespace
 
 CCEdit::CCEdit(bool framed, const Options& options) : TextField(options), m_framed(framed) {}
 
 void CCEdit::contextMenuEvent(QContextMenuEvent* event)
 {
-    InputMethod::Commit();
-    const bool writable = !isReadOnly();
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction("실행 취소(&U)", this, &QLineEdit::undo)->setEnabled(isUndoAvailable());
-    menu->addSeparator();
-    menu->addAction("잘라내기(&T)", this, &QLineEdit::cut)->setEnabled(writable && hasSelectedText());
-    menu->addAction("복사(&C)", this, &QLineEdit::copy)->setEnabled(hasSelectedText());
-    menu->addAction("붙여넣기(&P)", this, &QLineEdit::paste)->setEnabled(writable && !PasteFromClipboard().isEmpty());
-    menu->addSeparator();
-    for (const QString& preset : LoadPresets()) {
-        const QString caption = QString(preset).replace('&', "&&");
-        menu->addAction(caption, this, [this, preset] { PastePreset(preset); })->setEnabled(writable);
-    }
-    menu->addSeparator();
-    // Queued, so that the menu is gone before the dialog opens.
-    connect(menu->addAction("단축키 설정(&S)"), &QAction::triggered, this, EditPresets, Qt::QueuedConnection);
-    menu->popup(event->globalPos());
+    PopUpEditMenu<QLineEdit>(*this, event->globalPos(), isUndoAvailable(), hasSelectedText());
 }
 
 void CCEdit::paintEvent(QPaintEvent* event)
@@ -73,8 +86,8 @@ void CCEdit::paintEvent(QPaintEvent* event)
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-void CCEdit::PastePreset(const QString& text)
+void CCMemo::contextMenuEvent(QContextMenuEvent* event)
 {
-    CopyToClipboard(text);
-    paste();
+    PopUpEditMenu<QPlainTextEdit>(*this, event->globalPos(), document()->isUndoAvailable(),
+                                  textCursor().hasSelection());
 }

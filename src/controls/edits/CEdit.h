@@ -15,7 +15,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void PastePreset(const QString& text);
-
     bool m_framed;
+};
+
+/// A memo whose context menu also offers the operator's ten preset texts.
+class CCMemo : public MemoField
+{
+    Q_OBJECT
+public:
+    using MemoField::MemoField;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
 };

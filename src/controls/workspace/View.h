@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class ReportList;
+
 /// A main screen. The frame makes it on first use and keeps it. A view with controls on the ribbon declares them in a
 /// static `RibbonGroups()` and is given their `RibbonTab` when it is made.
 class View : public QWidget
@@ -20,5 +22,9 @@ public:
     virtual void SavePropertyGrid() {}
 
 protected:
+    /// 설정 저장 and 설정 초기화 for the view's list, whose layout is kept under `section`. `resetColumns` puts the
+    /// columns back as they first came and fills the list again.
+    void DeclareLayoutCommands(ReportList& list, const QString& section, std::function<void()> resetColumns);
+
     CommandTarget m_commands;
 };

@@ -57,11 +57,6 @@ void ShowErrorDiagnostics(const odbc::Result& result)
     ShowRecords(result, kMostBoxes, Box::Icon::Error);
 }
 
-QString EscapeSqlQuotes(QString text)
-{
-    return text.replace('\'', "''");
-}
-
 bool Database::ConnectDB()
 {
     return m_connection.Open(DatabaseSettings());

@@ -17,9 +17,6 @@ void ShowDiagnostics(const odbc::Result& result);
 /// The same with the error icon, as `ExecReturn` shows them.
 void ShowErrorDiagnostics(const odbc::Result& result);
 
-/// A text for a place between single quotes, in SQL that someone will read or run by hand. Calls never need it.
-QString EscapeSqlQuotes(QString text);
-
 /// A connection with the runners that every screen's queries use. Each binds its arguments to the "?" markers, reports
 /// a failure to the operator where it happens, and tells the caller whether the call ran.
 class Database

@@ -141,12 +141,6 @@ bool CDriverDoc::IsOrderInScope(const CObjOrder& order) const
             theApp.m_nCompanyID == AncestorAt(theApp.m_nOrgLevel, *company));
 }
 
-QString CDriverDoc::OrderStateName(OrderState state)
-{
-    static const LabelTable names{"예약", "접수", "배차", "진행", "완료", "취소", "대기", "재접", "부과", "문의"};
-    return names[state];
-}
-
 bool CDriverDoc::LoadRiders()
 {
     odbc::Result result = ReadOrReport("{ call bp_RiderPaneObj(?) }", theApp.m_nCompanyID);
@@ -171,6 +165,11 @@ bool CDriverDoc::LoadRider(int riderId)
         return false;
     m_riders[riderId] = std::make_shared<const CObjRider>(riders.front());
     return true;
+}
+
+bool CDriverDoc::RefreshRider(int riderId, bool load)
+{
+    return (load || FindRider(riderId)) && LoadRider(riderId);
 }
 
 void CDriverDoc::SetRiderAtWork(int riderId, bool atWork)

@@ -40,13 +40,15 @@ public:
     const StateCounts& OrderCounts() const { return m_orders.Counts(); }
     /// Whether the user may see the order's customer details.
     bool IsOrderInScope(const CObjOrder& order) const;
-    static QString OrderStateName(OrderState state);
 
     // Riders
 
     bool LoadRiders();
     /// False, and the cached rider stays, when no row comes.
     bool LoadRider(int riderId);
+    /// After the change log named the rider: loads him again when he is cached or `load` asks for it. True when the
+    /// cache took his new state.
+    bool RefreshRider(int riderId, bool load);
     void SetRiderAtWork(int riderId, bool atWork);
     const ObjectMap<CObjRider>& Riders() const { return m_riders; }
     std::shared_ptr<const CObjRider> FindRider(int riderId) const { return Find(m_riders, riderId); }

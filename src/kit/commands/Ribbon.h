@@ -69,11 +69,6 @@ public:
     /// A button, check box or radio button.
     QAbstractButton& ButtonOf(CommandId id) const;
 
-    void SetControlVisible(CommandId id, bool visible);
-    void SetControlEnabled(CommandId id, bool enabled);
-    void SetCaption(CommandId id, const QString& caption);
-    void SetGroupVisible(CommandId groupId, bool visible);
-
 protected:
     void resizeEvent(QResizeEvent*) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -83,7 +78,6 @@ private:
 
     template <class Widget>
     Widget& WidgetOf(CommandId id) const;
-    void Change(CommandId id, const std::function<void(RibbonItem&)>& change);
     void Follow();
     void Arrange();
     void ScrollBy(int pixels);

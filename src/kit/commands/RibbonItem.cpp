@@ -121,7 +121,7 @@ void RibbonItem::Follow(const CommandRouter& router) const
     if (control.kind == Kind::Label)
         return;
     auto* button = qobject_cast<QAbstractButton*>(widget);
-    const bool usable = enabled && (button ? router.IsEnabled(control.id) : router.IsAllowed(control.id));
+    const bool usable = button ? router.IsEnabled(control.id) : router.IsAllowed(control.id);
     if (usable == widget->testAttribute(Qt::WA_ForceDisabled)) {
         widget->setEnabled(usable);
         if (label)

@@ -20,6 +20,4 @@ struct RibbonItem
     RibbonControl control;
     QWidget* widget = nullptr;
     QLabel* label = nullptr;
-    bool visible = true;
-    bool enabled = true;
 };

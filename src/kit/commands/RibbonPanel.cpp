@@ -22,10 +22,7 @@ std::vector<Stack> StacksOf(std::span<RibbonItem> items)
     std::vector<Stack> stacks;
     bool separated = false;
     for (RibbonItem& item : items) {
-        // The separator of a hidden control passes to the next one on display.
         separated |= item.control.separated;
-        if (!item.visible)
-            continue;
         if (stacks.empty() || separated || item.IsLarge() || stacks.back().items.front()->IsLarge() ||
             stacks.back().items.size() == kRows)
             stacks.push_back({separated && !stacks.empty(), {}});
@@ -79,12 +76,6 @@ int RibbonPanel::PlaceStack(const std::vector<RibbonItem*>& stack, int left) con
 
 void RibbonPanel::Arrange()
 {
-    for (const RibbonItem& item : m_items) {
-        item.widget->setVisible(item.visible);
-        if (item.label)
-            item.label->setVisible(item.visible);
-    }
-
     const auto stacks = StacksOf(m_items);
     const auto placeFrom = [&](int left) {
         m_separators.clear();

@@ -47,17 +47,13 @@ RibbonTab::~RibbonTab()
 template <class Widget>
 Widget& RibbonTab::WidgetOf(CommandId id) const
 {
-    Widget* found = nullptr;
     for (RibbonPanel* panel : m_panels) {
         for (const RibbonItem& item : panel->Items()) {
-            auto* widget = item.control.id == id ? qobject_cast<Widget*>(item.widget) : nullptr;
-            if (widget && (!found || (!found->isVisibleTo(this) && widget->isVisibleTo(this))))
-                found = widget;
+            if (auto* widget = item.control.id == id ? qobject_cast<Widget*>(item.widget) : nullptr)
+                return *widget;
         }
     }
-    if (!found)
-        throw std::logic_error("The ribbon tab has no such control: " + std::to_string(id));
-    return *found;
+    throw std::logic_error("The ribbon tab has no such control: " + std::to_string(id));
 }
 
 ChoiceField& RibbonTab::Combo(CommandId id) const
@@ -78,45 +74,6 @@ DateField& RibbonTab::Date(CommandId id) const
 QAbstractButton& RibbonTab::ButtonOf(CommandId id) const
 {
     return WidgetOf<QAbstractButton>(id);
-}
-
-void RibbonTab::Change(CommandId id, const std::function<void(RibbonItem&)>& change)
-{
-    WidgetOf<QWidget>(id); // throws for an unknown id
-    for (RibbonPanel* panel : m_panels) {
-        for (RibbonItem& item : panel->Items()) {
-            if (item.control.id == id) {
-                change(item);
-                panel->Arrange();
-            }
-        }
-    }
-    Arrange();
-}
-
-void RibbonTab::SetControlVisible(CommandId id, bool visible)
-{
-    Change(id, [&](RibbonItem& item) { item.visible = visible; });
-}
-
-void RibbonTab::SetControlEnabled(CommandId id, bool enabled)
-{
-    Change(id, [&](RibbonItem& item) { item.enabled = enabled; });
-    Follow();
-}
-
-void RibbonTab::SetCaption(CommandId id, const QString& caption)
-{
-    Change(id, [&](RibbonItem& item) { item.SetCaption(caption); });
-}
-
-void RibbonTab::SetGroupVisible(CommandId groupId, bool visible)
-{
-    const auto panel = std::ranges::find(m_panels, groupId, &RibbonPanel::Id);
-    if (panel == m_panels.end())
-        throw std::logic_error("The ribbon tab has no such group: " + std::to_string(groupId));
-    (*panel)->setVisible(visible);
-    Arrange();
 }
 
 void RibbonTab::Follow()

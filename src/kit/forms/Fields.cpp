@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QStackedWidget>
-#include <QTimer>
 
 namespace {
 
@@ -205,6 +204,11 @@ Label::Label(const QString& text)
     setText(text);
 }
 
+Label::Label(const QString& text, const QColor& background) : Label(text)
+{
+    SetColours(background);
+}
+
 void Label::SetColours(const QColor& background, const QColor& text)
 {
     QPalette colours;
@@ -229,15 +233,4 @@ void Button::OnClick(std::function<void()> handler)
         InputMethod::Commit();
         handler();
     });
-}
-
-void Button::LockFor(std::chrono::milliseconds duration)
-{
-    setEnabled(false);
-    QTimer::singleShot(duration, this, [this] { setEnabled(true); });
-}
-
-LatchButton::LatchButton(const QString& text, std::function<void()> handler) : Button(text, std::move(handler))
-{
-    setCheckable(true);
 }

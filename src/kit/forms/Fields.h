@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -212,6 +211,8 @@ class Label : public QLabel
     Q_OBJECT
 public:
     explicit Label(const QString& text = {});
+    /// A label on a background of its own, as dense forms mark their kinds of fields.
+    Label(const QString& text, const QColor& background);
 
     void SetColours(const QColor& background, const QColor& text = {});
 };
@@ -224,14 +225,4 @@ public:
     explicit Button(const QString& text, std::function<void()> handler = {});
 
     void OnClick(std::function<void()> handler);
-    /// Disables the button for a while, against impatient clicks on something slow.
-    void LockFor(std::chrono::milliseconds duration);
-};
-
-/// A button that stays pressed; `isChecked()` already holds the new state when the handler runs.
-class LatchButton : public Button
-{
-    Q_OBJECT
-public:
-    explicit LatchButton(const QString& text, std::function<void()> handler = {});
 };

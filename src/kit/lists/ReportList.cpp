@@ -169,12 +169,7 @@ void ReportList::Put(RecordPtr record)
 
 void ReportList::PutChild(const RecordPtr& parent, RecordPtr child)
 {
-    m_private->Change([&] { m_private->model.Put(child, ReportModel::End::Bottom, parent); }, child);
-}
-
-void ReportList::PutFirst(RecordPtr record)
-{
-    m_private->Change([&] { m_private->model.Put(record, ReportModel::End::Top); }, record);
+    m_private->Change([&] { m_private->model.Put(child, parent); }, child);
 }
 
 void ReportList::Remove(qint64 key)
@@ -258,16 +253,6 @@ void ReportList::SelectRow(int position)
 int ReportList::CurrentRow() const
 {
     return m_private->PositionOf(View().currentIndex());
-}
-
-void ReportList::SetTicked(const RecordPtr& record, bool ticked)
-{
-    m_private->Tick({record}, ticked);
-}
-
-void ReportList::SetAllTicked(bool ticked)
-{
-    m_private->Tick(DisplayedRecords(), ticked);
 }
 
 QAbstractItemView& ReportList::View() const

@@ -84,8 +84,6 @@ public:
     void Put(RecordPtr record);
     /// Adds a row under another in a tree.
     void PutChild(const RecordPtr& parent, RecordPtr child);
-    /// Adds a row at the top of a list that is not sorted.
-    void PutFirst(RecordPtr record);
     void Remove(qint64 key);
     void Remove(const RecordPtr& record);
     /// Shows, and sorts again, a row whose cells changed.
@@ -148,9 +146,6 @@ public:
     {
         return Cast<Record>(TickedRecords());
     }
-    void SetTicked(const RecordPtr& record, bool ticked);
-    /// Every row on display.
-    void SetAllTicked(bool ticked);
 
     /// The Qt view inside, for key filters and tests.
     QAbstractItemView& View() const;

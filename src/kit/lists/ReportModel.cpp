@@ -44,7 +44,7 @@ void ReportModel::SetRecords(std::vector<RecordPtr> records)
     // A fill shows every row it is given, even two of one key: the first is the one that key finds.
     for (RecordPtr& record : records)
         if (record && !m_nodes.contains(record.get()))
-            Adopt(std::move(record), m_root, End::Bottom);
+            Adopt(std::move(record), m_root);
     FilterAll();
     SortAll();
     endResetModel();
@@ -59,13 +59,13 @@ void ReportModel::SetFilter(Filter filter)
     endResetModel();
 }
 
-void ReportModel::Put(RecordPtr record, End end, const RecordPtr& parent)
+void ReportModel::Put(RecordPtr record, const RecordPtr& parent)
 {
     if (Node* known = NodeOf(record)) {
         Replace(*known, std::move(record));
         Update(*known);
     } else if (Node* owner = parent ? NodeOf(parent) : &m_root; owner && record) {
-        Update(Adopt(std::move(record), *owner, end));
+        Update(Adopt(std::move(record), *owner));
     }
 }
 
@@ -180,13 +180,12 @@ const ReportModel::Node& ReportModel::NodeOf(const QModelIndex& index) const
     return index.isValid() ? *static_cast<const Node*>(index.constInternalPointer()) : m_root;
 }
 
-ReportModel::Node& ReportModel::Adopt(RecordPtr record, Node& parent, End end)
+ReportModel::Node& ReportModel::Adopt(RecordPtr record, Node& parent)
 {
     Node& node = m_nodes[record.get()];
     node.record = std::move(record);
     node.parent = &parent;
-    ++m_arrivals;
-    node.place.arrival = end == End::Top ? -m_arrivals : m_arrivals;
+    node.place.arrival = ++m_arrivals;
     if (&parent != &m_root)
         parent.children.push_back(&node);
     if (const qint64 key = node.record->Key())

@@ -16,7 +16,6 @@ class ReportModel : public QAbstractItemModel
 public:
     using Filter = std::function<bool(const ReportRecord&)>;
     using KeyRule = std::function<std::optional<double>(const ReportCell&, int column)>;
-    enum class End { Top, Bottom };
 
     explicit ReportModel(KeyRule keyRule);
     ~ReportModel() override;
@@ -30,7 +29,7 @@ public:
     void SetRecords(std::vector<RecordPtr> records);
     void SetFilter(Filter filter);
     /// Adds a row, under `parent` when there is one, or replaces the row of the same key where it stands.
-    void Put(RecordPtr record, End end = End::Bottom, const RecordPtr& parent = {});
+    void Put(RecordPtr record, const RecordPtr& parent = {});
     void Refresh(const RecordPtr& record);
     /// With all rows under it.
     void Remove(const RecordPtr& record);
@@ -74,7 +73,7 @@ private:
 
     Node* NodeOf(const RecordPtr& record) const;
     const Node& NodeOf(const QModelIndex& index) const;
-    Node& Adopt(RecordPtr record, Node& parent, End end);
+    Node& Adopt(RecordPtr record, Node& parent);
     void Replace(Node& node, RecordPtr record);
     void Forget(Node& node);
 

@@ -79,7 +79,7 @@ public:
     void SetCell(int column, ReportCell cell);
     /// `Cell` with the tick that the operator left in it.
     ReportCell ShownCell(int column) const;
-    /// For the list; screens call `ReportList::SetTicked`.
+    /// For the list, as the operator ticks.
     void SetTick(int column, bool ticked);
     virtual void GetItemMetrics(const DrawnCell& drawn, ItemMetrics& metrics) const
     {

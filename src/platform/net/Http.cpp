@@ -12,21 +12,15 @@ struct Exchange
     HttpReply reply;
 };
 
+/// Appends what arrived to the head or the body of the reply; 0, which ends the exchange, beyond the size limit.
+template <QByteArray HttpReply::*part>
 size_t Receive(char* data, size_t, size_t size, void* context)
 {
     auto& [request, reply] = *static_cast<Exchange*>(context);
-    if (reply.body.size() + static_cast<qint64>(size) > request.sizeLimit)
+    QByteArray& received = reply.*part;
+    if (received.size() + static_cast<qint64>(size) > request.sizeLimit)
         return 0;
-    reply.body.append(data, static_cast<qsizetype>(size));
-    return size;
-}
-
-size_t ReceiveHead(char* data, size_t, size_t size, void* context)
-{
-    auto& [request, reply] = *static_cast<Exchange*>(context);
-    if (reply.head.size() + static_cast<qint64>(size) > request.sizeLimit)
-        return 0;
-    reply.head.append(data, static_cast<qsizetype>(size));
+    received.append(data, static_cast<qsizetype>(size));
     return size;
 }
 
@@ -53,9 +47,9 @@ HttpReply Fetch(const HttpRequest& request)
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeLimit.count()));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Receive);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Receive<&HttpReply::body>);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &exchange);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, ReceiveHead);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &Receive<&HttpReply::head>);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &exchange);
     if (request.activeFtp)
         curl_easy_setopt(curl, CURLOPT_FTPPORT, "-");

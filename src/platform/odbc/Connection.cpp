@@ -81,11 +81,4 @@ Result Connection::RunWith(const QString& sql, std::span<const Argument> argumen
     return Result(std::move(statement));
 }
 
-Result Connection::RunForEach(const QString& sql, const QStringList& values)
-{
-    auto statement = std::make_unique<Statement>(m_link);
-    statement->ExecuteForEach(sql, values);
-    return Result(std::move(statement));
-}
-
 } // namespace odbc

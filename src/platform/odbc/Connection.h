@@ -43,8 +43,6 @@ public:
         return RunWith(sql, arguments);
     }
     Result RunWith(const QString& sql, std::span<const Argument> arguments);
-    /// Runs a statement with one "?" for each of the values, as one array.
-    Result RunForEach(const QString& sql, const QStringList& values);
 
 private:
     std::shared_ptr<Link> m_link;

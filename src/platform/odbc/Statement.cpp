@@ -145,26 +145,6 @@ void Statement::Execute(const QString& sql, std::span<const Argument> arguments)
         BindColumns();
 }
 
-void Statement::ExecuteForEach(const QString& sql, const QStringList& values)
-{
-    if (!m_handle || values.isEmpty())
-        return;
-
-    std::vector<QByteArray> texts;
-    std::vector<SQLLEN> lengths;
-    for (const QString& value : values)
-        lengths.push_back(texts.emplace_back(std::get<QByteArray>(Argument(value).value)).size());
-    const SQLLEN width = std::ranges::max(lengths) + 1;
-    std::vector<char> buffer(texts.size() * width);
-    for (size_t i = 0; i < texts.size(); ++i)
-        std::ranges::copy(texts[i], &buffer[i * width]);
-
-    if (Check(SQLSetStmtAttrW(m_handle, SQL_ATTR_PARAMSET_SIZE, reinterpret_cast<SQLPOINTER>(texts.size()), 0)) &&
-        Check(SQLBindParameter(m_handle, 1, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, width, 0, buffer.data(), width,
-                               lengths.data())))
-        Run(sql);
-}
-
 int Statement::RowsAffected() const
 {
     SQLLEN count = 0;

@@ -33,7 +33,6 @@ public:
     Q_DISABLE_COPY_MOVE(Statement)
 
     void Execute(const QString& sql, std::span<const Argument> arguments);
-    void ExecuteForEach(const QString& sql, const QStringList& values);
 
     bool Fetch();
     int ColumnCount() const { return static_cast<int>(m_columns.size()); }

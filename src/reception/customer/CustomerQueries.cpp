@@ -36,13 +36,27 @@ std::optional<CObjCustomer> LoadCustomerRecord(int customerId)
              &C::m_nLongitude);
 }
 
-std::optional<int> SaveCustomerRecord(const CObjCustomer& c)
+namespace {
+
+std::optional<int> SaveWith(const QString& procedure, const CObjCustomer& c)
 {
-    return theApp.ExecReturn("{? = call bp_CustomerSave2(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)}", c.m_nCompanyID,
+    return theApp.ExecReturn("{? = call " + procedure + "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)}", c.m_nCompanyID,
                              c.m_nCustomerID, c.m_strName, c.m_strHp, c.m_strDong, c.m_strPost, c.m_strAddrDetail,
                              c.m_nKind, c.m_nUseCount, c.m_nPay, c.m_nCash, c.m_bSmsRefused, c.m_strMemo,
                              c.m_strCarName, c.m_nRegionCode, c.m_nCallOption, c.m_strAddress, c.m_strPrivateMemo,
                              c.m_strGroupName, c.m_nLatitude, c.m_nLongitude);
+}
+
+} // namespace
+
+std::optional<int> SaveCustomerRecord(const CObjCustomer& customer)
+{
+    return SaveWith("bp_CustomerSave2", customer);
+}
+
+std::optional<int> SaveOrderCustomerRecord(const CObjCustomer& customer)
+{
+    return SaveWith("bp_CustomerSave1", customer);
 }
 
 std::vector<CustomerPhone> LoadCustomerPhones(int companyId, int customerId)

@@ -15,6 +15,8 @@ std::optional<CObjCustomer> LoadCustomerRecord(int customerId);
 
 /// The stored customer's id; nothing when he was not stored (which has been shown).
 std::optional<int> SaveCustomerRecord(const CObjCustomer& customer);
+/// The same, as an order's save stores its caller.
+std::optional<int> SaveOrderCustomerRecord(const CObjCustomer& customer);
 
 struct CustomerPhone
 {

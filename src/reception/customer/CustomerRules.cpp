@@ -56,3 +56,14 @@ int JoinRegionCode(RegionPosition position)
 {
     return position.branch * 100 + position.region;
 }
+
+PlacesFromOrder FillFromOrder(int customerKind, PlacesFromOrder stored, const QString& start,
+                              const QString& destination, const QString& remarks)
+{
+    const bool business = UsualPlaceSideFor(customerKind) == UsualPlaceSide::Start;
+    if (stored.usualPlace.isEmpty())
+        stored.usualPlace = business ? start : destination;
+    if (stored.directions.isEmpty())
+        stored.directions = business ? remarks : start;
+    return stored;
+}

@@ -32,6 +32,16 @@ UsualPlaceSide UsualPlaceSideFor(int customerKind);
 /// "출발지" or "도착지".
 QString UsualPlaceLabel(UsualPlaceSide side);
 
+/// What an order's save gives a customer whose usual place or directions are empty: a business its start and the
+/// remarks, anyone else the destination and the start.
+struct PlacesFromOrder
+{
+    QString usualPlace;
+    QString directions;
+};
+PlacesFromOrder FillFromOrder(int customerKind, PlacesFromOrder stored, const QString& start,
+                              const QString& destination, const QString& remarks);
+
 /// A region code is the call-branch position times 100 plus the region position.
 struct RegionPosition
 {

@@ -6,10 +6,13 @@
 #include "core/Formatters.h"
 #include "core/document/DriverDoc.h"
 #include "kit/Boxes.h"
+#include "kit/Theme.h"
 #include "platform/InputMethod.h"
 #include "reception/customer/AutoCustomer.h"
 #include "reception/customer/AutoPost.h"
 #include "reception/customer/CustomerQueries.h"
+
+#include <QApplication>
 
 namespace {
 
@@ -40,21 +43,32 @@ CustomerSection::CustomerSection(QWidget* parent)
     m_usualPlaceLabel.setText(UsualPlaceLabel(UsualPlaceSide::Destination));
     m_phones.setSortingEnabled(true);
     m_phones.setMaximumHeight(60);
-    for (QLabel* count : {&m_useCount, &m_cancelCount, &m_cash})
+    for (QLabel* count : std::initializer_list<QLabel*>{&m_useCount, &m_cancelCount, &m_cash})
         count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    Column{Form{{"고객명", m_name, "전화", m_phone},
+    // The labels of what the caller tells about himself share one colour; his usual place has the destination's.
+    const auto told = [](const QString& text) { return new Label(text, Bgr(0xF3E8FF)); };
+    m_usualPlaceLabel.SetColours(Bgr(0xB8D3FE));
+    m_cash.SetColours(Bgr(0x42ECFF));
+    Column{Form{{"고객명", m_name, told("전화"), m_phone},
                 {"구분", m_kind, "", m_smsRefused},
-                {"동명", m_dong, "그룹명", m_groupName},
+                {told("동명"), m_dong, "그룹명", m_groupName},
                 {m_usualPlaceLabel, m_usualPlace},
-                {"약도", m_sketch},
-                {"주소", m_address},
-                {"메모", m_memo},
-                {"완료건수", m_useCount, "취소건수", m_cancelCount},
-                {"적립금액", m_cash, "", m_save},
-                {"등록전화", m_phones, "", Column{m_addPhone, m_deletePhone}},
+                {told("약도"), m_sketch},
+                {told("주소"), m_address},
+                {told("메모"), m_memo},
+                {told("완료건수"), m_useCount, told("취소건수"), m_cancelCount},
+                {told("적립금액"), m_cash, "", m_save},
+                {told("등록전화"), m_phones, "", Column{m_addPhone, m_deletePhone}},
                 {"", Row{m_usePay, m_cashHistory}}}}
         .FillToEdges(*this);
+
+    // Names for the tests and for assistive tools.
+    const std::pair<QWidget*, const char*> names[] = {
+        {&m_dong, "dong"}, {&m_usualPlace, "usualPlace"}, {&m_sketch, "sketch"}, {&m_address, "address"},
+        {&m_memo, "memo"}, {&m_groupName, "groupName"},   {&m_phones, "phones"}};
+    for (const auto& [widget, name] : names)
+        widget->setObjectName(name);
 
     m_popup->ServeKeysOf(m_phone, true);
     m_popup->ServeKeysOf(m_name, true);
@@ -68,7 +82,18 @@ CustomerSection::CustomerSection(QWidget* parent)
     });
 
     m_name.OnEnter([this] { Search(CustomerSearchMode::NamePrefix); });
-    m_phone.OnEnter([this] { Search(SearchModeForTyped(m_phone.Value())); });
+    m_caller.OnEnter([this] { OnCallerEnter(); });
+    m_phone.OnEnter([this] { OnPhoneEnter(); });
+    // A number typed and left is looked up once, as Enter would; leaving it for another window is not leaving it.
+    connect(&m_phone, &TextField::Edited, this, [this] { m_bPhoneChanged = true; });
+    m_phone.OnFocusOut([this] {
+        const QWidget* now = QApplication::focusWidget();
+        if (!m_bPhoneChanged || !now || now->window() != window())
+            return;
+        m_bPhoneChanged = false;
+        if (!m_phone.Value().trimmed().isEmpty())
+            SearchTypedPhone();
+    });
     m_dong.OnEnter([this] { ShowPostCodes(); });
     m_kind.OnChange([this] { OnKindChanged(); });
     connect(&m_save, &QPushButton::clicked, this, [this] { SaveCustomer(); });
@@ -258,7 +283,9 @@ void CustomerSection::ShowCounts()
 void CustomerSection::Reset()
 {
     m_customer = {};
-    for (TextField* field : {&m_caller, &m_name, &m_phone, &m_dong, &m_usualPlace, &m_sketch, &m_address, &m_groupName})
+    m_bPhoneChanged = false;
+    for (TextField* field : std::initializer_list<TextField*>{&m_caller, &m_name, &m_phone, &m_dong, &m_usualPlace,
+                                                              &m_sketch, &m_address, &m_groupName})
         field->SetValue({});
     m_memo.SetValue({});
     m_kind.SetValue(0);
@@ -318,11 +345,85 @@ void CustomerSection::OnKindChanged()
 bool CustomerSection::SaveCustomer()
 {
     InputMethod::Commit();
+    return Save(SaveCustomerRecord);
+}
+
+bool CustomerSection::SaveForOrder(const QString& start, const QString& destination, const QString& remarks)
+{
+    InputMethod::Commit();
+    const PlacesFromOrder filled =
+        FillFromOrder(m_kind.Value(), {m_usualPlace.Value(), m_sketch.Value()}, start, destination, remarks);
+    m_usualPlace.SetValue(filled.usualPlace);
+    m_sketch.SetValue(filled.directions);
+    m_name.SetValue(m_name.Value().trimmed());
+    return Save(SaveOrderCustomerRecord);
+}
+
+void CustomerSection::SearchTypedPhone()
+{
+    m_bPhoneChanged = false;
+    Search(SearchModeForTyped(m_phone.Value()));
+}
+
+void CustomerSection::OnCallerEnter()
+{
+    // A number looks its caller up; "/" and a name looks the name up.
+    m_bPhoneChanged = false;
+    const QString typed = m_caller.Value().trimmed();
+    if (typed.isEmpty()) {
+        focusNextChild();
+        return;
+    }
+    if (m_bEditingOrder)
+        return;
+    ForgetCustomer();
+    if (typed.contains('/')) {
+        m_name.SetValue(QString(typed).remove('/').trimmed());
+        m_phone.SetValue({});
+        m_caller.SetValue({});
+        Search(CustomerSearchMode::NamePrefix);
+        return;
+    }
+    m_phone.SetValue(typed);
+    m_caller.SetValue(FormatPhone(typed));
+    SearchTypedPhone();
+}
+
+void CustomerSection::OnPhoneEnter()
+{
+    m_bPhoneChanged = false;
+    const QString typed = m_phone.Value().trimmed();
+    if (typed.isEmpty()) {
+        focusNextChild();
+        return;
+    }
+    if (m_bEditingOrder)
+        return;
+    if (DigitCount(m_caller.Value()) < 9)
+        m_caller.SetValue(FormatPhone(typed));
+    SearchTypedPhone();
+}
+
+void CustomerSection::ForgetCustomer()
+{
+    for (TextField* text : {&m_dong, &m_usualPlace, &m_sketch})
+        text->SetValue({});
+    m_customer.m_strPost.clear();
+    m_customer.m_strCarName.clear();
+    m_customer.m_nCustomerID = 0;
+    m_customer.m_nCash = m_customer.m_nUseCount = m_customer.m_nCancelCount = 0;
+    ShowCounts();
+    UpdateButtons();
+    emit CustomerCleared();
+}
+
+bool CustomerSection::Save(std::optional<int> (*store)(const CObjCustomer&))
+{
     m_phone.SetValue(PhoneWithAreaCode(m_phone.Value(), theApp.m_strAreaCode));
     CObjCustomer customer = Customer();
     if (m_completeForSave)
         m_completeForSave(customer);
-    const auto id = SaveCustomerRecord(customer);
+    const auto id = store(customer);
     if (!id)
         return false;
     m_customer = customer;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/edits/CEdit.h"
 #include "core/model/ObjCustomer.h"
 #include "kit/forms/Fields.h"
 #include "reception/customer/CustomerRules.h"
@@ -9,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CAutoCustomer;
 class CAutoPost;
@@ -49,8 +51,8 @@ public:
     void SetCallerPhone(const QString& phone);
     /// Where the usual place goes for the kind chosen now.
     UsualPlaceSide PlaceSide() const;
-    /// Puts a place of the order into the usual place, which "고객정보저장" then stores.
-    void SetUsualPlace(const QString& place) { m_usualPlace.SetValue(place); }
+    /// What F8 pastes into a place of the order: the district followed by the usual place.
+    QString DistrictAndUsualPlace() const { return m_dong.Value() + m_usualPlace.Value(); }
     bool Blinking() const { return m_customer.m_nCash >= kBlinkingBalance; }
 
     /// The company the reception takes the order for, as its company box or line gives it; lookups search its
@@ -64,6 +66,13 @@ public:
     void SetSaveContext(std::function<void(CObjCustomer&)> complete) { m_completeForSave = std::move(complete); }
     /// Saves the form's customer ("고객정보저장"). False, with the message shown, when it was not stored.
     bool SaveCustomer();
+    /// Saves him as an order's save does: an empty usual place and empty directions are first filled from the
+    /// order, on the form too.
+    bool SaveForOrder(const QString& start, const QString& destination, const QString& remarks);
+    /// Searches by the number typed in the phone edit, as Enter there does.
+    void SearchTypedPhone();
+    /// While a stored order is edited, Enter in the caller's number or the phone looks nobody up.
+    void SetEditingOrder(bool editing) { m_bEditingOrder = editing; }
     /// Registers the caller's number as another of the customer's phones.
     void AddPhone();
     void DeletePhone();
@@ -93,6 +102,8 @@ signals:
     void CompanyChanged(int companyId);
     /// The pay balance moved across the blinking mark.
     void BlinkChanged(bool blinking);
+    /// The operator began another lookup from the caller's number: no customer is on the form until it ends.
+    void CustomerCleared();
 
 private:
     void Take(const CObjCustomer& customer);
@@ -106,22 +117,30 @@ private:
     void UpdateButtons();
     bool OfferPicks(int rows, QWidget& under);
 
-    CObjCustomer m_customer; ///< what the last load brought, for the values the form does not show
+    bool Save(std::optional<int> (*store)(const CObjCustomer&));
+    void OnCallerEnter();
+    void OnPhoneEnter();
+    /// Forgets the customer before a lookup from the caller's number: his record's texts and counts go.
+    void ForgetCustomer();
+
+    CObjCustomer m_customer;      ///< what the last load brought, for the values the form does not show
+    bool m_bPhoneChanged = false; ///< the operator edited the phone since it was last searched
+    bool m_bEditingOrder = false;
     TextField m_caller;
     TextField m_name;
-    TextField m_phone;
+    CCEdit m_phone{true};
     RadioField m_kind;
     QCheckBox m_smsRefused;
     TextField m_dong;
     TextField m_usualPlace;
-    QLabel m_usualPlaceLabel;
+    Label m_usualPlaceLabel;
     TextField m_sketch;
     TextField m_address;
     MemoField m_memo;
     TextField m_groupName;
     QLabel m_useCount;
     QLabel m_cancelCount;
-    QLabel m_cash;
+    Label m_cash;
     QListWidget m_phones;
     QPushButton m_save{"고객정보저장"};
     QPushButton m_addPhone{"등록"};

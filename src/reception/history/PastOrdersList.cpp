@@ -130,7 +130,12 @@ int ChoosePastOrderCommand(const std::vector<PastOrderMenuItem>& items, const QP
 
 PastOrdersList::PastOrdersList(QWidget* parent) : QWidget(parent)
 {
-    std::vector<LayoutItem> buttons;
+    std::vector<LayoutItem> buttons{&m_refresh};
+    m_refresh.setObjectName("refreshHistory");
+    m_refreshRest.setSingleShot(true);
+    m_refreshRest.setInterval(5000);
+    connect(&m_refreshRest, &QTimer::timeout, this, [this] { m_refresh.setEnabled(true); });
+    connect(&m_refresh, &QPushButton::clicked, this, &PastOrdersList::Refresh);
     const std::pair<const char*, HistoryListMode> modes[] = {{"당일내역", HistoryListMode::Today},
                                                              {"과거내역", HistoryListMode::Older},
                                                              {"처리내역", HistoryListMode::Process},
@@ -251,6 +256,14 @@ int PastOrdersList::Reload()
         break;
     }
     return m_list.RowCount();
+}
+
+void PastOrdersList::Refresh()
+{
+    m_refresh.setEnabled(false);
+    m_refreshRest.start();
+    if (m_mode == HistoryListMode::Today || m_mode == HistoryListMode::Older)
+        Reload();
 }
 
 void PastOrdersList::Clear()

@@ -4,6 +4,7 @@
 #include "kit/lists/ReportList.h"
 
 #include <QPushButton>
+#include <QTimer>
 
 #include <QWidget>
 
@@ -72,6 +73,8 @@ public:
     int Load(int customerId, int companyId);
     /// Loads again with the last customer, e.g. after a state command.
     int Reload();
+    /// "갱신": today's or the older orders again; the button rests five seconds.
+    void Refresh();
     void Clear();
 
     HistoryListMode Mode() const { return m_mode; }
@@ -108,6 +111,8 @@ private:
     std::vector<OrderPtr> m_orders;
     ReportList m_list;
     std::vector<QPushButton*> m_modeButtons;
+    QPushButton m_refresh{"갱신"};
+    QTimer m_refreshRest; ///< "갱신" rests a while after each use, so that a hurried operator cannot pile up loads
     QPushButton m_riderCard{"기사정보"};
     QPushButton m_customerComplaints{"고객민원"};
     QPushButton m_riderComplaints{"기사민원"};

@@ -9,10 +9,13 @@
 #include "orders/DlgCancelState.h"
 #include "orders/DlgLogOrder.h"
 #include "orders/OrderRowActions.h"
+#include "orders/OrderRules.h"
 #include "platform/Clock.h"
+#include "platform/Format.h"
 #include "platform/InputMethod.h"
 #include "reception/customer/CallActions.h"
 #include "reception/customer/NoanswerMemo.h"
+#include "reception/maps/MapService.h"
 #include "reception/maps/RouteFare.h"
 #include "reception/order/CardGateway.h"
 #include "reception/order/OrderRules.h"
@@ -182,6 +185,10 @@ CDlgOrder::CDlgOrder(ReceptionSlots& windows, int slot, QWidget* owner)
             ApplyCompany(companyId, false);
     });
     connect(&m_customer, &CustomerSection::BlinkChanged, this, [this](bool on) { SetBlinking(on); });
+    connect(&m_customer, &CustomerSection::CustomerCleared, this, [this] {
+        m_nCustomerID = m_nUseCount = m_nCancelCount = 0;
+        SetBlinking(false);
+    });
     m_customer.SetSaveContext([this](CObjCustomer& customer) {
         customer.m_nRegionCode = RegionToSend();
         customer.m_nCallOption = std::max(m_callOption.Value(), 0);
@@ -299,6 +306,7 @@ void CDlgOrder::OpenReception()
 {
     SetCompanyFromLine(m_strLineKey);
     const bool editing = m_nOrderID != 0;
+    m_customer.SetEditingOrder(editing);
     m_company.setReadOnly(editing);
     m_company.HideList();
     if (!editing) {
@@ -317,6 +325,12 @@ void CDlgOrder::OpenReception()
         newOnly->setEnabled(!editing);
     m_copy.setEnabled(editing && !(m_loaded && m_loaded->state == OrderState::Inquiry));
     m_registerBasePoint.setEnabled(theApp.MayRegisterBasePoints());
+    // A company that may not take orders sees why F5 does nothing.
+    m_ok->setEnabled(theApp.CompanyMayTakeOrders());
+    // The caller can be dialled where the desk has a line to dial on, and turned away only by the CTI server.
+    const Telephone& line = Workspace::Current().Phone();
+    m_dial.setEnabled(line.UsesCtiServer() || line.HasSerialPort());
+    m_refuse.setEnabled(line.UsesCtiServer());
     m_reReceive.setEnabled(editing && m_loaded && m_loaded->state != OrderState::Inquiry);
     ShowEditLook(editing);
     LoadHistory();
@@ -350,6 +364,7 @@ void CDlgOrder::ResetForm()
     m_fee.SetValue(0);
     m_payment.Reset();
     m_customer.Reset();
+    m_customer.SetEditingOrder(false);
     m_callOption.SetValue(0);
     m_gender.SetValue(0);
     m_count.SetValue(0);
@@ -426,10 +441,16 @@ void CDlgOrder::FillCompanyList()
 
 void CDlgOrder::OnCompanyAccepted(int companyId)
 {
-    if (companyId <= 0 || m_nOrderID != 0)
+    // Tab and Enter accept the field too: passing over the company already chosen changes nothing, since its
+    // defaults and a second lookup of the caller would overwrite what the order already holds.
+    if (companyId <= 0 || m_nOrderID != 0 || companyId == m_nCompanyID)
         return;
     ApplyCompany(companyId, true);
     m_company.HideList();
+    // The caller is looked up again among the chosen company's customers.
+    m_customer.SetCompanyId(companyId);
+    if (!m_customer.PhoneEdit().Value().trimmed().isEmpty())
+        m_customer.SearchTypedPhone();
 }
 
 bool CDlgOrder::SetCompanyFromLine(const QString& lineKey)
@@ -473,12 +494,16 @@ bool CDlgOrder::CheckBeforeSave()
         return false;
 
     const int riderNumber = LeadingNumber(m_rider.Value().trimmed());
-    if (m_bRiderPicked) {
-        // The map's dispatch already checked him; his number may be shared with a rider of another company.
-    } else if (m_nOrderID == 0 && riderNumber > 0) {
-        m_nRiderID = theApp.GetRiderId(riderNumber, m_nCompanyID);
+    if (m_nOrderID == 0 && (m_bRiderPicked || riderNumber > 0)) {
+        // The map's dispatch already checked its rider; his number may be shared with a rider of another company.
+        if (!m_bRiderPicked)
+            m_nRiderID = theApp.GetRiderId(riderNumber, m_nCompanyID);
         if (m_nRiderID == 0)
             return Refuse(m_rider, "등록 되지 않은 기사이거나 퇴사한 기사입니다.", {}, Box::Icon::Warning);
+        // The rider hears of the order before it is stored; whatever comes of that, the order is saved.
+        SendOrderSms();
+    } else if (m_bRiderPicked) {
+        // An edited order dispatched from the map: its rider is the one picked there.
     } else if (StateFromText(m_state.currentText()) == OrderState::Dispatched && m_rider.Value().trimmed().isEmpty()) {
         return Refuse(m_rider, "강제배차 상태의 기사가 올바르지 않습니다.", {}, Box::Icon::Warning);
     }
@@ -489,6 +514,8 @@ bool CDlgOrder::OnBnClickedOk()
 {
     InputMethod::Commit();
     if (!theApp.CompanyMayTakeOrders() || !CheckBeforeSave())
+        return false;
+    if (!SaveNewCustomer())
         return false;
     const int count = std::max(m_count.currentText().toInt(), 1);
     if (SaveOrder() == 0)
@@ -515,8 +542,53 @@ void CDlgOrder::OnInquiry()
 {
     InputMethod::Commit();
     // An inquiry needs no start and no phone, but it is an order of the company all the same.
-    if (theApp.CompanyMayTakeOrders() && CheckFields(*this) && SaveOrder(OrderState::Inquiry) != 0)
+    if (!theApp.CompanyMayTakeOrders() || !CheckFields(*this))
+        return;
+    // The caller is stored, known or not; an inquiry is taken down even when that fails.
+    if (m_customer.PhoneEdit().Value().trimmed().isEmpty())
+        m_nCustomerID = 0;
+    else
+        SaveCustomer();
+    if (SaveOrder(OrderState::Inquiry) != 0)
         accept();
+}
+
+bool CDlgOrder::SaveNewCustomer()
+{
+    // A known customer is stored by his own button; the order only names him.
+    if (m_customer.PhoneEdit().Value().trimmed().isEmpty() || m_nCustomerID > 0)
+        return true;
+    return SaveCustomer();
+}
+
+bool CDlgOrder::SaveCustomer()
+{
+    if (!m_customer.SaveForOrder(m_places.Start().text.trimmed(), m_places.Destination().text.trimmed(),
+                                 m_note.Value().trimmed()))
+        return false;
+    m_nCustomerID = m_customer.CustomerId();
+    return true;
+}
+
+void CDlgOrder::SendOrderSms()
+{
+    if (!theApp.SendsRiderSms())
+        return;
+    const QString riderPhone = theApp.GetRiderPhone(m_nRiderID);
+    if (!IsRiderMobileNumber(riderPhone)) {
+        ShowBox({Format("기사 전화번호: %s\n기사 전화번호가 올바르지 않습니다.", riderPhone), "문자전송 실패"});
+        return;
+    }
+    const int count = theApp.GetSmsBalance(m_nCompanyID, 1);
+    if (count < 1) {
+        ShowBox(
+            {Format("현재 남은건수가 %d입니다.\n 충전해 주세요. 문자를 발송하지 않습니다.", count), "SMS건수 부족"});
+        return;
+    }
+    const QString text =
+        OrderSmsText(Clock::Now().time(), m_fare.Value(), m_customer.NameEdit().Value().trimmed(),
+                     m_places.Start().text.trimmed(), m_places.Destination().text.trimmed(), m_note.Value().trimmed());
+    QueueOrderSms(text, m_customer.PhoneEdit().Value().trimmed(), riderPhone, theApp.m_strUserID, m_nCompanyID);
 }
 
 int CDlgOrder::SaveOrder(std::optional<OrderState> state)
@@ -528,13 +600,6 @@ int CDlgOrder::SaveOrder(std::optional<OrderState> state)
         text->SetValue(text->Value().trimmed());
     m_note.SetValue(m_note.Value().trimmed());
 
-    // The order is stored with its customer: a new caller becomes one first. A customer that cannot be stored
-    // leaves everything on the form.
-    if (!m_customer.PhoneEdit().Value().isEmpty()) {
-        if (!m_customer.SaveCustomer())
-            return 0;
-        m_nCustomerID = m_customer.CustomerId();
-    }
     OrderToSave order = OrderFromForm();
     if (state)
         order.state = *state;
@@ -622,9 +687,10 @@ void CDlgOrder::OnReReceive()
     order.m_nState = m_loaded->state;
     order.m_nCompanyID = m_nCompanyID;
     order.m_nRiderID = m_nRiderID;
-    // The order is taken again as a copy of itself; this window has done its part.
-    if (m_stateCommands.ReReceive(order) == 1)
-        accept();
+    // The order is taken again as a copy of itself; this window has done its part, and closes even when the order
+    // had moved on meanwhile, as told.
+    m_stateCommands.ReReceive(order);
+    accept();
 }
 
 void CDlgOrder::OnCopy()
@@ -657,6 +723,7 @@ void CDlgOrder::LoadOrderInfo(int orderId, bool asCopy)
     m_places.SetDestination({order->destination, order->destLatitude, order->destLongitude});
     m_places.SetDestinationDetail(order->destinationDetail);
     ShowStartOnMap();
+    ShowRouteDistance();
     m_note.SetValue(order->remarks);
     m_cover.SetValue(order->cover);
     m_stick.SetValue(order->stickShift);
@@ -740,14 +807,18 @@ void CDlgOrder::OnCustomerFound(const CObjCustomer& customer, UsualPlaceSide sid
     m_nCustomerID = customer.m_nCustomerID;
     m_nUseCount = customer.m_nUseCount;
     m_nCancelCount = customer.m_nCancelCount;
-    if (fromLookup && m_nOrderID == 0 && !customer.m_strAddrDetail.isEmpty()) {
-        if (side == UsualPlaceSide::Start) {
-            m_places.SetStart({customer.m_strAddrDetail, customer.m_nLatitude, customer.m_nLongitude});
+    if (fromLookup && m_nOrderID == 0) {
+        // The picked customer brings his usual place and his directions; a destination typed for someone else goes.
+        m_places.SetDestination({});
+        m_places.SetDestinationDetail({});
+        m_note.SetValue(customer.m_strMemo);
+        const QString& usual = customer.m_strAddrDetail;
+        if (!usual.isEmpty() && side == UsualPlaceSide::Start) {
+            m_places.SetStart({usual, customer.m_nLatitude, customer.m_nLongitude});
             SetRegion(customer.m_nRegionCode);
             ShowStartOnMap();
-        } else {
-            m_places.SetDestination({customer.m_strAddrDetail, 0, 0});
-            m_places.SetDestinationDetail({});
+        } else if (!usual.isEmpty()) {
+            m_places.SetDestination({usual, 0, 0});
         }
     }
     if (m_nOrderID == 0 && customer.m_nCompanyID > 0 && customer.m_nCompanyID != m_nCompanyID)
@@ -783,10 +854,8 @@ int CDlgOrder::RegionToSend() const
 
 void CDlgOrder::PasteUsualPlace()
 {
-    // F8: the place on the customer's side becomes his usual place; saving him stores it with the region and the
-    // start's position.
-    const bool start = m_customer.PlaceSide() == UsualPlaceSide::Start;
-    m_customer.SetUsualPlace((start ? m_places.Start() : m_places.Destination()).text.trimmed());
+    // F8 in the start or the destination: the customer's usual place, with his district in front.
+    m_places.PasteIntoFocused(m_customer.DistrictAndUsualPlace());
 }
 
 void CDlgOrder::ShowStartOnMap()
@@ -828,6 +897,20 @@ void CDlgOrder::OnAddressChosen(int target)
         if (route->fare)
             m_fare.SetValue(*route->fare);
     }
+}
+
+void CDlgOrder::ShowRouteDistance()
+{
+    const Place start = m_places.Start();
+    const Place destination = m_places.Destination();
+    if (start.latitude <= 0 || destination.latitude <= 0)
+        return;
+    const auto degrees = [](int millionths) { return static_cast<float>(millionths / 1'000'000.0); };
+    const auto metres = GetRouteDistance(degrees(start.longitude), degrees(start.latitude),
+                                         degrees(destination.longitude), degrees(destination.latitude));
+    // A service that knows no route, or none set up, leaves the field as it was.
+    if (metres && *metres > 0)
+        m_distance.SetValue(Format("%.1f", *metres / 1000.0) + " km");
 }
 
 OrderState CDlgOrder::StateForDispatch() const
@@ -1062,7 +1145,7 @@ void CDlgOrder::ShowCardCaption()
 void CDlgOrder::OnCardPay()
 {
     InputMethod::Commit();
-    if (!theApp.CompanyMayTakeOrders() || !CheckBeforeSave())
+    if (!theApp.CompanyMayTakeOrders() || !CheckBeforeSave() || !SaveNewCustomer())
         return;
     const int saved = SaveOrder();
     if (saved == 0)
@@ -1091,8 +1174,11 @@ void CDlgOrder::CancelCardPayment()
                                         details.approvalDate, m_payment.CardAmount(), kCardCancelPassword.Get(),
                                         m_nCompanyID, m_nCustomerID, theApp.m_strUserID});
     const std::optional<QByteArray> reply = SendCardCancel(form);
-    if (!reply)
+    // The cancel may or may not have reached the card company: the operator must know before trying again.
+    if (!reply) {
+        ShowError("카드사와 통신하지 못했습니다. 취소 여부를 확인한 후 다시 시도하세요.");
         return;
+    }
     const std::optional<GatewayAnswer> answer = ParseGatewayAnswer(*reply);
     if (!answer) {
         Say("결과값이 없습니다. 다시 시도하세요!");

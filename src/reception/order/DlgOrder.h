@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/edits/ACEdit.h"
+#include "controls/edits/CEdit.h"
 #include "controls/workspace/Workspace.h"
 #include "customers/DlgCuComplants.h"
 #include "kit/forms/Dialog.h"
@@ -82,6 +83,13 @@ private:
     void OnCopy();
     void OnReReceive();
     bool CheckBeforeSave();
+    /// Stores a new caller before his first order; a known customer is left as he is. False when that failed.
+    bool SaveNewCustomer();
+    /// Stores the customer on the form as the order's save does, filling his usual place and directions from the
+    /// order where they are empty.
+    bool SaveCustomer();
+    /// Tells the order's rider by SMS, where the company sends them; nothing that happens here stops the save.
+    void SendOrderSms();
     /// The order's id when it was stored; 0 after a refusal or a failure, which leaves the form as it was.
     int SaveOrder(std::optional<OrderState> state = std::nullopt);
     OrderToSave OrderFromForm() const;
@@ -107,6 +115,8 @@ private:
     void ShowStartOnMap();
     void OnAddressSearch(int target, const QString& text);
     void OnAddressChosen(int target);
+    /// The route's length between a stored order's start and destination, when both have a position.
+    void ShowRouteDistance();
     void OnRiderPicked(int riderId, const QString& riderText);
     OrderState StateForDispatch() const;
 
@@ -171,7 +181,7 @@ private:
     BasePointMap m_map{*this, [this] { return static_cast<int>(StateForDispatch()); }};
     CDlgFindAddress m_findAddress{this};
 
-    MemoField m_note{3};
+    CCMemo m_note{3};
     IntField m_fare;
     IntField m_fee;
     Button m_presetsButton{"▼"};

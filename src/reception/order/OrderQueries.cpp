@@ -20,6 +20,21 @@ SaveAnswer SaveOrderRow(const OrderToSave& o)
     return {SaveAnswer::Outcome::Saved, *answer};
 }
 
+bool QueueOrderSms(const QString& text, const QString& customerPhone, const QString& riderPhone, const QString& userId,
+                   int companyId)
+{
+    const std::optional<int> message =
+        theApp.ExecReturn("{? = call bp_SmsMsg (?,?,?,?,?,?,?)}", "1", 1, text, "", customerPhone, userId, companyId);
+    if (!message)
+        return false;
+    if (*message <= 0)
+        return true;
+    return theApp
+        .ExecReturn("{ call bp_SendSms (?,?,?,?,?,?,?,?,?)}", *message, "1", "1", "2", customerPhone, riderPhone, text,
+                    ";", ".")
+        .has_value();
+}
+
 std::optional<OrderToEdit> LoadOrderToEdit(int orderId)
 {
     using O = OrderToEdit;

@@ -64,6 +64,11 @@ struct SaveAnswer
 /// Stores the order. A failure of the call has shown its diagnostics; any answer other than an order id is a failure.
 SaveAnswer SaveOrderRow(const OrderToSave& order);
 
+/// Queues an order's text to its rider's phone, the customer's number to reply to. False after a failure, whose
+/// diagnostics have been shown.
+bool QueueOrderSms(const QString& text, const QString& customerPhone, const QString& riderPhone, const QString& userId,
+                   int companyId);
+
 /// One stored order, as the reception edits or copies it.
 struct OrderToEdit
 {

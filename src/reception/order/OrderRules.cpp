@@ -2,6 +2,7 @@
 
 #include "core/Formatters.h"
 #include "core/model/ObjCompany.h"
+#include "platform/Format.h"
 
 #include <cmath>
 
@@ -166,4 +167,10 @@ std::vector<const CObjCompany*> ListableCompanies(const std::vector<CObjCompany>
             listed.push_back(&company);
     }
     return listed;
+}
+
+QString OrderSmsText(QTime at, int fare, const QString& customerName, const QString& start, const QString& destination,
+                     const QString& remarks)
+{
+    return Format("[%s][%d][%s][%s/%s][%s]", at.toString("HH:mm"), fare, customerName, start, destination, remarks);
 }

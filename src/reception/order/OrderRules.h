@@ -56,6 +56,10 @@ QDateTime StoredReservationTime(QTime picked, int leadMinutes, const QDateTime& 
 /// The start text an order is stored with: a joined company's new orders get its prefix, and a 카바 order a "*".
 QString StartToSend(const QString& start, const CObjJoinCompany* joined, bool newOrder, bool cover);
 
+/// What the rider's phone gets for an order given to him at reception: "[21:05][15000][홍길동][전주역/효자동][…]".
+QString OrderSmsText(QTime at, int fare, const QString& customerName, const QString& start, const QString& destination,
+                     const QString& remarks);
+
 /// Where a mixed payment is incomplete: the name of the missing amount's field, else empty.
 QString MissingSecondAmount(PayKind kind, int secondAmount);
 

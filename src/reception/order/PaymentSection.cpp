@@ -1,5 +1,6 @@
 #include "reception/order/PaymentSection.h"
 
+#include "kit/Theme.h"
 #include "kit/forms/Layout.h"
 #include "reception/order/OrderRules.h"
 
@@ -13,7 +14,8 @@ PaymentSection::PaymentSection(std::function<int()> fare, MemoField& remarks, QW
     m_kind.OnChange([this] { OnKindChanged(); });
     m_cardRate.OnChange([this] { OnCardRateChanged(); });
     connect(&m_secondAmount, &TextField::FocusLost, this, [this] { OnSecondAmountLeft(); });
-    Tight(Form{{"지불", m_kind, m_secondLabel, m_secondAmount}, {"카드수수료율", m_cardRate, "카드수수료", m_cardFee}})
+    Tight(Form{{new Label("지불", Bgr(0xE7D788)), m_kind, m_secondLabel, m_secondAmount},
+               {"카드수수료율", m_cardRate, "카드수수료", m_cardFee}})
         .FillToEdges(*this);
     Reset();
 }

@@ -53,6 +53,10 @@ CPaneAddr::CPaneAddr(QWidget* parent) : QWidget(parent)
     m_list.SetMultipleSelection(false);
     // Phone-book entries are never deleted from a desk.
     m_delete.setEnabled(false);
+    const std::pair<QPushButton*, const char*> tips[] = {
+        {&m_add, "전화번호 추가"}, {&m_edit, "전화번호 수정"}, {&m_delete, "전화번호 삭제"}, {&m_excel, "엑셀출력"}};
+    for (const auto& [button, tip] : tips)
+        button->setToolTip(tip);
     Tight(Column{Row{m_add, m_edit, m_delete, m_excel, Stretch}, m_tabs, m_list}).FillToEdges(*this);
 
     connect(&m_tabs, &QTabBar::currentChanged, this, [this] { LoadPhoneBook(); });

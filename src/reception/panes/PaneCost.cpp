@@ -27,6 +27,8 @@ CPaneCost::CPaneCost(QWidget* parent) : QWidget(parent)
     m_tabs.setUsesScrollButtons(true);
     m_list.SetColumns({{"지 역", 120}, {"요 금", 60, Qt::AlignRight}});
     m_list.SetSortable(false);
+    m_add.setToolTip("요금 추가");
+    m_excel.setToolTip("엑셀실행");
     Tight(Column{Row{m_add, m_excel, Stretch}, m_tabs, m_list}).FillToEdges(*this);
 
     connect(&m_tabs, &QTabBar::currentChanged, this, &CPaneCost::LoadCosts);

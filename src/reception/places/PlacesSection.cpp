@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/document/DriverDoc.h"
+#include "kit/Theme.h"
 #include "kit/forms/Layout.h"
 #include "reception/places/AutoMemo.h"
 #include "reception/places/DlgPointList.h"
@@ -62,8 +63,8 @@ int GuessRegionIndex(const QString& text, int homeRegionCode, const ReferenceDat
 
 PlacesSection::PlacesSection(QWidget* parent)
     : QWidget(parent),
-      m_start({.maxLength = 150}),
-      m_destination({.maxLength = 150}),
+      m_start(false, {.maxLength = 150}),
+      m_destination(false, {.maxLength = 150}),
       m_memo(std::make_unique<CAutoMemo>(this)),
       m_pointList(std::make_unique<CDlgPointList>(this))
 {
@@ -72,9 +73,9 @@ PlacesSection::PlacesSection(QWidget* parent)
     FillRegions(0);
     // The typed start guesses the region, so Enter goes from the start on to its detail; the box is for the mouse.
     m_region.setFocusPolicy(Qt::ClickFocus);
-    Tight(Form{{"출발지", m_start, "지역", m_region},
+    Tight(Form{{new Label("출발지", Bgr(0xD1F5FF)), m_start, new Label("지역", Bgr(0xE2E2E2)), m_region},
                {"출발상세", m_startDetail},
-               {"도착지", m_destination},
+               {new Label("도착지", Bgr(0xB8D3FE)), m_destination},
                {"도착상세", m_destinationDetail}})
         .FillToEdges(*this);
 
@@ -191,6 +192,25 @@ void PlacesSection::FillRegions(int branch)
     m_region.SetValue(0);
 }
 
+bool PlacesSection::PasteIntoFocused(const QString& place)
+{
+    if (m_start.hasFocus()) {
+        m_start.SetValue(place);
+        OnStartChanged();
+        // The registered places found for it are picked from the start field itself.
+        if (!m_pointList->isVisible())
+            m_destination.setFocus();
+        return true;
+    }
+    if (m_destination.hasFocus()) {
+        m_destination.SetValue(place);
+        m_memo->hide();
+        emit DestinationTaken();
+        return true;
+    }
+    return false;
+}
+
 void PlacesSection::ShowMemo(PlaceField field)
 {
     const auto rows = MemoRows(m_pastOrders, field);
@@ -199,7 +219,7 @@ void PlacesSection::ShowMemo(PlaceField field)
         return;
     }
     const TextField& edit = field == PlaceField::Start ? m_start : m_destination;
-    m_memo->setWindowTitle(field == PlaceField::Start ? "출발지 정보" : "도착지 정보");
+    m_memo->setWindowTitle(field == PlaceField::Start ? "츨발지 정보" : "도착지 정보");
     m_memo->Fill(rows);
     const QRect window = this->window()->frameGeometry();
     m_memo->ShowAt({QPoint(window.right() + 1, edit.mapToGlobal(QPoint(0, 0)).y()), QSize(240, 120)});

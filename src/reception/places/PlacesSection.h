@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/edits/CEdit.h"
 #include "core/model/ObjOrder.h"
 #include "kit/forms/Fields.h"
 
@@ -63,6 +64,10 @@ public:
 
     /// The orders whose places the memo list offers, newest first, as the past-orders list loaded them.
     void SetPastOrders(std::vector<OrderPtr> orders);
+    /// F8: the customer's usual place into the place field that has the focus, as if typed there, and the focus on:
+    /// from the start to the destination unless the registered places are offered, from the destination to the owner
+    /// (`DestinationTaken`). False when neither field has the focus.
+    bool PasteIntoFocused(const QString& place);
     /// Empties everything, the past orders too; the region goes back to the company's home region.
     void Reset(int homeRegionCode);
 
@@ -87,8 +92,8 @@ private:
     void TakePoint(const CPointItem& point);
     void FillRegions(int branch);
 
-    TextField m_start;
-    TextField m_destination;
+    CCEdit m_start;
+    CCEdit m_destination;
     TextField m_startDetail;
     TextField m_destinationDetail;
     ChoiceField m_branch;

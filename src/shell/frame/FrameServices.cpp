@@ -43,6 +43,10 @@ bool ConcernsThisDesk(const NoticeRow& notice)
 
 void CMainFrame::OnChangeLog(const ChangeLogEvent& event)
 {
+    // A row read means the server answers again. The orders that could not be read while it was away go first:
+    // their own rows have gone by, and nothing else would bring their changes to the board.
+    for (const int orderId : theApp.Doc().TakeStaleOrders())
+        OnOrderChanged(orderId);
     // The target id is never a change-log position: a poller that started from it would skip or replay rows.
     if (event.type() == WM_LOG_MONEY) {
         RefreshCompanyMoney();
@@ -57,11 +61,8 @@ void CMainFrame::OnChangeLog(const ChangeLogEvent& event)
     switch (event.kind) {
     case ChangeLogKind::Order: OnOrderChanged(event.targetId); break;
     case ChangeLogKind::Rider:
-        if (doc.FindRider(event.targetId) && doc.LoadRider(event.targetId))
-            emit RiderChanged(event.targetId);
-        break;
     case ChangeLogKind::RiderReload:
-        if (doc.LoadRider(event.targetId))
+        if (doc.RefreshRider(event.targetId, event.kind == ChangeLogKind::RiderReload))
             emit RiderChanged(event.targetId);
         break;
     case ChangeLogKind::Companies: OnCompaniesChanged(event.targetId); break;

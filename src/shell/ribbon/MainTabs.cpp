@@ -332,12 +332,3 @@ std::vector<MainTab> MainTabs(const SignedInUser& user, const CompanySettings& c
         std::erase_if(tabs, [](const MainTab& tab) { return tab.id == ViewId::CentreSettlement; });
     return tabs;
 }
-
-std::vector<RibbonGroup> MainTabGroups(int viewId, const SignedInUser& user, const CompanySettings& company)
-{
-    for (MainTab& tab : MainTabs(user, company)) {
-        if (tab.id == viewId)
-            return std::move(tab.groups);
-    }
-    return {};
-}

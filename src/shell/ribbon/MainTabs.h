@@ -18,6 +18,3 @@ struct MainTab
 /// administrators of the head companies, the company register not below the 지부, the SMS number clean-up and
 /// reservation cancelling for administrators alone.
 std::vector<MainTab> MainTabs(const SignedInUser& user, const CompanySettings& company);
-
-/// The groups of the tab of one screen; none for an id with no tab.
-std::vector<RibbonGroup> MainTabGroups(int viewId, const SignedInUser& user, const CompanySettings& company);

@@ -166,8 +166,10 @@ CViewUser::CViewUser(RibbonTab& /*tab*/, QWidget* parent)
     m_commands.On(StaffTab::UserOrderLog, [this] { OnUserOrderLog(); });
     m_commands.On(ViewCommand::RunExcel, [this] { OnExportExcel(); });
     m_commands.On(ViewCommand::ExportExcel, [this] { OnExportExcel(); });
-    m_commands.On(ViewCommand::SaveLayout, [this] { OnSaveLayout(); });
-    m_commands.On(ViewCommand::ResetLayout, [this] { OnResetLayout(); });
+    DeclareLayoutCommands(m_wndReport, kLayoutSection, [this] {
+        SetDefaultColumns();
+        LoadUserList();
+    });
 
     m_wndReport.SetMultipleSelection(false);
     m_wndReport.EnableHeaderMenu();
@@ -316,24 +318,6 @@ void CViewUser::OnExportExcel()
 {
     if (PassExportGate(m_wndReport.RowCount(), "직원관리"))
         ExportReportToExcel(m_wndReport, TextColumns::AllBut({0}));
-}
-
-void CViewUser::OnSaveLayout()
-{
-    if (!Confirm("현재 설정한 항목을 저장하시겠습니까?"))
-        return;
-    m_wndReport.SaveLayout(kLayoutSection);
-    Say("저장 되었습니다.", "설장 저장");
-}
-
-void CViewUser::OnResetLayout()
-{
-    if (!Confirm("현재 설정되어있는 항목을 초기화하시겠습니까?"))
-        return;
-    m_wndReport.Clear();
-    SetDefaultColumns();
-    LoadUserList();
-    m_wndReport.SaveLayout(kLayoutSection);
 }
 
 void CViewUser::OnUserOrderLog()

@@ -41,8 +41,6 @@ private:
     void OnShowDetail();
     void OnUserOrderLog();
     void OnExportExcel();
-    void OnSaveLayout();
-    void OnResetLayout();
     int SelectedSerialNo() const;
 
     bool m_bShowRetired = false;

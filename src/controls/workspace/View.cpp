@@ -1,0 +1,22 @@
+#include "controls/workspace/View.h"
+
+#include "controls/workspace/CommonCommands.h"
+#include "kit/Boxes.h"
+#include "kit/lists/ReportList.h"
+
+void View::DeclareLayoutCommands(ReportList& list, const QString& section, std::function<void()> resetColumns)
+{
+    m_commands.On(ViewCommand::SaveLayout, [&list, section] {
+        if (!Confirm("현재 설정한 항목을 저장하시겠습니까?"))
+            return;
+        list.SaveLayout(section);
+        Say("저장 되었습니다.", "설장 저장");
+    });
+    m_commands.On(ViewCommand::ResetLayout, [&list, section, resetColumns = std::move(resetColumns)] {
+        if (!Confirm("현재 설정되어있는 항목을 초기화하시겠습니까?"))
+            return;
+        list.Clear();
+        resetColumns();
+        list.SaveLayout(section);
+    });
+}
