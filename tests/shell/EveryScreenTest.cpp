@@ -319,7 +319,8 @@ TEST_F(EveryScreens, OpensEveryTabAndRunsEveryEnabledCommandWithoutABox)
     ribbon.ChooseTab(ViewId::Board);
     Router().Run(BoardTab::AllStates);
     Router().Run(FrameCommand::ResetLayout);
-    for (const MenuItem& submenu : ApplicationMenu().Items()) {
+    const auto menu = ApplicationMenu();
+    for (const MenuItem& submenu : menu.Items()) {
         if (submenu.text != "보조창")
             continue;
         for (const MenuItem& item : submenu.items) {

@@ -263,6 +263,9 @@ class Shift:
                    PATH=f"{self.folder / 'bin'}:{os.environ['PATH']}", QT_QPA_PLATFORM="xcb", LANG="C.UTF-8")
         for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORMTHEME", "KORVEL_SIGNIN_PASSWORD"):
             env.pop(name, None)
+        # Built with the sanitizers, the program on a real display keeps the GL driver's and D-Bus's memory to the
+        # end; the slow unwinder names those libraries, so that the suppressions can find them.
+        env["LSAN_OPTIONS"] = os.environ.get("LSAN_OPTIONS", "") + ":fast_unwind_on_malloc=0"
         # In a group of its own, so that the browser engine's helpers end with it.
         with open(self.folder / "korvel.log", "wb") as log:
             self.process = subprocess.Popen([self.program], env=env, stdout=log, stderr=subprocess.STDOUT,
