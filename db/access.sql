@@ -4,6 +4,13 @@ REVOKE ALL ON ALL TABLES IN SCHEMA dbo FROM korvel;
 GRANT USAGE ON SCHEMA dbo TO korvel;
 GRANT USAGE, CREATE ON SCHEMA senddata TO korvel;
 
+-- It writes no code of its own, not even in the work tables' schema or for its session: a function that it made
+-- could be run by one that runs with the owner's rights. (Only a superuser can take this from it; another deployer
+-- is told so and goes on.)
+REVOKE USAGE ON LANGUAGE sql, plpgsql FROM PUBLIC;
+-- The extensions' functions are parts as well.
+REVOKE EXECUTE ON ALL FUNCTIONS IN SCHEMA dbo FROM PUBLIC;
+
 -- It calls the procedures (bp_, br_, rp_, tp_, wgm_), which run with their owner's rights, as triggers (tg_) do.
 -- Their parts (fn_) are closed to it.
 DO $$
@@ -31,3 +38,13 @@ GRANT UPDATE (MasterHp) ON tbInGroup TO korvel;
 GRANT UPDATE (MSG) ON tbNotice TO korvel;
 GRANT UPDATE (Color0, Color1, Color2, Color3, Color4, Color5, Color6, Color7) ON tbCompany TO korvel;
 GRANT SELECT (NID), UPDATE (State, memo) ON tbAuthNew TO korvel;
+
+-- Its statements carry passwords and card data as parameters, so a server that logs statements logs none of their
+-- values. Only a superuser can set this; another deployer is told so and goes on.
+DO $$
+BEGIN
+    ALTER ROLE korvel SET log_parameter_max_length = 0;
+    ALTER ROLE korvel SET log_parameter_max_length_on_error = 0;
+EXCEPTION WHEN insufficient_privilege THEN
+    RAISE WARNING 'Only a superuser can keep the values of the program''s statements out of the server''s log';
+END $$;

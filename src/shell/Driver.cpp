@@ -16,6 +16,7 @@
 #include "shell/frame/FrameQueries.h"
 #include "shell/reports/DlgUserCnt.h"
 #include "shell/signin/DlgLogIn.h"
+#include "shell/startup/FilledBoardReport.h"
 #include "shell/startup/Update.h"
 
 #include <QApplication>
@@ -115,6 +116,8 @@ bool CDriverApp::SignIn()
 {
     const bool saves = kSavesSignIn.Get() == 1;
     CDlgLogIn dialog(kLastUserId.Get(), saves, saves ? kSavedPassword.Get() : QString());
+    if (ReportsFilledBoard())
+        SignInUnattended(dialog);
     if (!dialog.Run())
         return false;
     SetLoginPassword(dialog.Password());

@@ -8,6 +8,7 @@
 #include "reception/order/DlgOrder.h"
 #include "reception/order/ReceptionSlots.h"
 #include "support/Lists.h"
+#include "support/Logs.h"
 #include "support/Office.h"
 #include "support/Peers.h"
 #include "support/TestWorkspace.h"
@@ -109,4 +110,34 @@ TEST_F(CardPaymentFlow, RegisterChargeAndCancelReachTheGatewayAndTheBoard)
     EXPECT_EQ(requests[0].target, kCardCancelPath);
     EXPECT_THAT(QString(requests[0].body), HasText("MID=mid-1&EncodeKey=%6B%65%79%2D%31&TID=TID-55&"));
     EXPECT_EQ(BoardPayment(board), "신용카드(취소)");
+}
+
+TEST_F(CardPaymentFlow, TheCardsNumberAndKeysReachNoLogNorTheProfile)
+{
+    const LogCapture logs(*this);
+    SignIn(Sample::kAdmin);
+    CDlgOrder* order = m_windows.Take();
+    order->OpenEdit(kOrder, 0, 1);
+    ShowActive(*order);
+    OnNextDialog<CDlgCardPayment>([](CDlgCardPayment& payment) {
+        OnNextDialog<CDlgCardReg>([](CDlgCardReg& registration) {
+            for (const QChar key : QString("4111111111111234"
+                                           "0929"))
+                Type(*QApplication::focusWidget(), key);
+            Click(registration, "카드등록");
+        });
+        Click(payment, "카드등록");
+        ClickRow(Child<ReportList>(payment), 0);
+        Click(payment, "결제승인");
+    });
+    Click(*order, "카드결제");
+    EXPECT_THAT(TakeBoxes(), testing::Contains("카드 결제 성공(3001)"));
+    ASSERT_EQ(m_gateway.TakeRequests().size(), 2u);
+
+    const QString logged = logs.Text();
+    EXPECT_THAT(logged, HasText("bp_SetPaymentResult"));
+    for (const QString& secret : QStringList{"4111111111111234", "BK-77", "key-1", "12345678", Sample::Password()}) {
+        EXPECT_THAT(logged, testing::Not(HasText(secret)));
+        EXPECT_THAT(ProfileText(), testing::Not(HasText(secret)));
+    }
 }

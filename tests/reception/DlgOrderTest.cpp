@@ -5,6 +5,7 @@
 #include "customers/DlgCuComplants.h"
 #include "messaging/DlgCuSms.h"
 #include "platform/Clock.h"
+#include "reception/ReceptionTesting.h"
 #include "reception/customer/NoanswerMemo.h"
 #include "reception/maps/DlgExplorer.h"
 #include "reception/maps/DlgFindAddress.h"
@@ -31,15 +32,6 @@ const QString kAwkward = "O'Brien \"%_\\ 😀";
 class ReceptionScreens : public OfficeTest
 {
 protected:
-    template <class Widget = TextField>
-    static Widget& Field(CDlgOrder& dialog, const char* name)
-    {
-        auto* widget = dialog.findChild<Widget*>(name);
-        if (!widget)
-            throw std::runtime_error(name);
-        return *widget;
-    }
-
     CDlgOrder& OpenCall(const QString& caller)
     {
         CDlgOrder* dialog = m_windows.Take();
@@ -629,12 +621,7 @@ TEST_F(ReceptionScreens, ThePhoneThePlacesAndTheRemarksOfferThePresetTexts)
 
 TEST_F(ReceptionScreens, APointMovedOnTheMapPageIsTheStartThatTheOrderStores)
 {
-    StandInWebServer server([](const WebRequest& request) {
-        QFile file(request.target.contains("/address.json") ? "tests/reception/corpus/address.json"
-                                                            : "tests/reception/corpus/keyword.json");
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return WebAnswer{file.readAll(), 200, "application/json; charset=utf-8"};
-    });
+    StandInWebServer server(RecordedMapSearch);
     kMapSearchAddress.Set(server.Address());
     kMapSearchKey.Set("0123456789abcdef0123456789abcdef");
     kMapTiles.Set("");

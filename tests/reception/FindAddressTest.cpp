@@ -1,5 +1,6 @@
 #include "reception/maps/DlgFindAddress.h"
 
+#include "reception/ReceptionTesting.h"
 #include "reception/maps/MapService.h"
 #include "support/Operator.h"
 #include "support/Peers.h"
@@ -10,12 +11,7 @@
 
 TEST(FindAddress, ListsAddressesThenPlacesAndHandsTheChosenOneToTheOwner)
 {
-    StandInWebServer server([](const WebRequest& request) {
-        QFile file(request.target.contains("/address.json") ? "tests/reception/corpus/address.json"
-                                                            : "tests/reception/corpus/keyword.json");
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return WebAnswer{file.readAll(), 200, "application/json; charset=utf-8"};
-    });
+    StandInWebServer server(RecordedMapSearch);
     kMapSearchAddress.Set(server.Address());
     kMapSearchKey.Set("0123456789abcdef0123456789abcdef");
 

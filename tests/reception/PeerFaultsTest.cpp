@@ -1,4 +1,5 @@
 #include "platform/Profile.h"
+#include "reception/ReceptionTesting.h"
 #include "reception/maps/DlgFindAddress.h"
 #include "reception/maps/MapService.h"
 #include "reception/order/CardGateway.h"
@@ -28,25 +29,9 @@ constexpr qint64 kTimeLimit = 5000 + 1500;
 const std::pair<const char*, QString> kTyped[] = {
     {"customerName", "한밤손님"}, {"start", "전주역 앞"}, {"destination", "효자동 3가"}, {"fare", "18000"}};
 
-QByteArray Corpus(const QString& name)
-{
-    QFile file("tests/reception/corpus/" + name);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
-}
-
 class PeerFaults : public OfficeTest
 {
 protected:
-    template <class Widget = TextField>
-    static Widget& Field(CDlgOrder& dialog, const char* name)
-    {
-        auto* widget = dialog.findChild<Widget*>(name);
-        if (!widget)
-            throw std::runtime_error(name);
-        return *widget;
-    }
-
     CDlgOrder& OpenTypedCall()
     {
         CDlgOrder* dialog = m_windows.Take();
@@ -117,7 +102,7 @@ TEST_F(PeerFaults, AFailingMapSearchIsToldOnceAndLeavesTheReceptionAsTyped)
 TEST_F(PeerFaults, AFailingRouteLeavesTheFareAndTheDistanceAsTheyWere)
 {
     const StandInWebServer search([](const WebRequest&) {
-        return WebAnswer{Corpus("address.json"), 200, "application/json;charset=UTF-8"};
+        return WebAnswer{MapCorpus("address.json"), 200, "application/json;charset=UTF-8"};
     });
     kMapSearchAddress.Set(search.Address());
     kMapSearchKey.Set("0123456789abcdef0123456789abcdef");

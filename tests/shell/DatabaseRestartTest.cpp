@@ -3,10 +3,10 @@
 #include "core/database/Database.h"
 #include "core/document/DriverDoc.h"
 #include "platform/Clock.h"
+#include "shell/AdminDesk.h"
 #include "shell/CommandIds.h"
 #include "shell/Driver.h"
 #include "shell/MainFrm.h"
-#include "shell/signin/SignInQueries.h"
 #include "support/Office.h"
 #include "support/Screens.h"
 
@@ -137,14 +137,7 @@ protected:
         m_companyKey = Number("SELECT AccountKey FROM bp_GetBankInfoCom(?, 1)", kWithdrawingCompany);
         m_riderKey = Number("SELECT AccountKey FROM bp_GetBankInfoCom(?, 0)", kRider);
 
-        ASSERT_TRUE(m_app.ConnectDB());
-        m_app.m_strUserID = Sample::kAdmin;
-        m_app.SetLoginPassword(Sample::Password());
-        ASSERT_TRUE(m_app.LoadUserInfo(Number("SELECT UserNo FROM tbUser WHERE UserID = ?", Sample::kAdmin)));
-        m_app.m_nSessionNo =
-            RecordLogin(Sample::kAdmin, m_app.m_nCompanyID, SignInKind::Staff, m_app.m_strHddSerial, m_app.m_strPcName);
-        ASSERT_TRUE(m_app.OpenDesk());
-        ASSERT_TRUE(WaitUntil([this] { return Frame().Poller() && Frame().Poller()->isRunning(); }));
+        ASSERT_TRUE(OpenAdminDesk(m_app, Number("SELECT UserNo FROM tbUser WHERE UserID = ?", Sample::kAdmin)));
         Frame().ShowView(ViewId::Board);
         m_board = qobject_cast<CViewMain*>(Frame().ActiveView());
         ASSERT_NE(m_board, nullptr);

@@ -4,6 +4,7 @@
 #include "shell/CommandIds.h"
 #include "shell/MainFrm.h"
 #include "shell/signin/DlgLogIn.h"
+#include "support/Logs.h"
 #include "support/Office.h"
 
 TEST(ApplicationCommands, SoundTogglesAndIsKeptAtOnce)
@@ -96,6 +97,27 @@ TEST_F(StartUp, SignsInThroughItsWindowOpensTheDeskAndRemembersTheSignIn)
     EXPECT_FALSE(app.InitInstance());
     EXPECT_EQ(app.MainFrame(), nullptr);
     EXPECT_EQ(Number("SELECT count(*) FROM tbLogin WHERE LogoutTime IS NULL"), 0);
+}
+
+TEST_F(StartUp, ASavedSignInLeavesItsPasswordInNeitherTheProfileNorALog)
+{
+    const LogCapture logs(*this);
+    {
+        CDriverApp app;
+        OnNextDialog<CDlgLogIn>([](CDlgLogIn& dialog) {
+            Type(Child<TextField>(dialog, 0), Sample::kAdmin);
+            Type(Child<TextField>(dialog, 1), Sample::Password());
+            Click(dialog, "아이디/비밀번호 저장");
+            Click(dialog, "로그인");
+        });
+        ASSERT_TRUE(app.InitInstance());
+        app.MainFrame()->close();
+        ASSERT_TRUE(WaitUntil([&] { return app.MainFrame()->isHidden(); }));
+        app.ExitInstance();
+    }
+    EXPECT_THAT(ProfileText(), HasText("UserID=admin"));
+    EXPECT_THAT(ProfileText(), testing::Not(HasText(Sample::Password())));
+    EXPECT_THAT(logs.Text(), testing::AllOf(HasText("bp_LoginAuthLevel2"), testing::Not(HasText(Sample::Password()))));
 }
 
 TEST_F(StartUp, AsksForTheDatabasePasswordWhenTheServerWantsIt)

@@ -7,12 +7,12 @@
 #include "kit/commands/Ribbon.h"
 #include "orders/OrderRowMenu.h"
 #include "riders/PaneRider.h"
+#include "shell/AdminDesk.h"
 #include "shell/CommandIds.h"
 #include "shell/Driver.h"
 #include "shell/MainFrm.h"
 #include "shell/ribbon/AppMenu.h"
 #include "shell/ribbon/MainTabs.h"
-#include "shell/signin/SignInQueries.h"
 #include "support/Lists.h"
 #include "support/Office.h"
 #include "support/Operator.h"
@@ -125,14 +125,7 @@ class EveryScreens : public DatabaseTest
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_app.ConnectDB());
-        m_app.m_strUserID = Sample::kAdmin;
-        m_app.SetLoginPassword(Sample::Password());
-        ASSERT_TRUE(m_app.LoadUserInfo(Number("SELECT UserNo FROM tbUser WHERE UserID = ?", Sample::kAdmin)));
-        m_app.m_nSessionNo =
-            RecordLogin(Sample::kAdmin, m_app.m_nCompanyID, SignInKind::Staff, m_app.m_strHddSerial, m_app.m_strPcName);
-        ASSERT_TRUE(m_app.OpenDesk());
-        ASSERT_TRUE(WaitUntil([this] { return Frame().Poller() && Frame().Poller()->isRunning(); }));
+        ASSERT_TRUE(OpenAdminDesk(m_app, Number("SELECT UserNo FROM tbUser WHERE UserID = ?", Sample::kAdmin)));
         Frame().showMaximized();
         ShowActive(Frame());
     }

@@ -72,12 +72,22 @@ DECLARE
     v_price numeric;
     v_cost integer;
     v_queued integer;
+    v_work regclass;
 BEGIN
     IF parts IS NULL OR p_message !~ '^\d{1,9}$' OR parts[2] <> p_message THEN
         RAISE EXCEPTION 'not a work table of this sending: %', p_table;
     END IF;
     IF to_regclass(format('senddata.%I', 'smstemp_' || parts[1] || '_' || parts[2])) IS NULL THEN
         RAISE EXCEPTION 'no work table %', p_table;
+    END IF;
+    -- The desk owns the work table and this runs with the owner's rights, so it reads only a plain table, which runs
+    -- none of the desk's code when read, and holds it so until the end.
+    EXECUTE format('LOCK TABLE senddata.%I IN SHARE MODE', 'smstemp_' || parts[1] || '_' || parts[2]);
+    v_work := to_regclass(format('senddata.%I', 'smstemp_' || parts[1] || '_' || parts[2]));
+    IF NOT EXISTS (SELECT FROM pg_class c JOIN pg_attribute a ON a.attrelid = c.oid
+                   WHERE c.oid = v_work AND c.relkind = 'r' AND NOT c.relrowsecurity AND a.attname = 'phone'
+                     AND a.atttypid IN ('varchar'::regtype, 'text'::regtype)) THEN
+        RAISE EXCEPTION 'work table % is not a plain table of numbers', p_table;
     END IF;
     SELECT m.MID, m.CoID, m.Reserved INTO v_sending FROM tbSmsMsg m WHERE m.MID = p_message::integer FOR UPDATE;
     IF NOT FOUND OR v_sending.CoID <> parts[1]::integer THEN
@@ -90,8 +100,7 @@ BEGIN
     FROM tbCompany c, tbConfig config WHERE c.CoID = v_sending.CoID FOR NO KEY UPDATE OF c;
 
     EXECUTE format('INSERT INTO tbSmsQueue (MID, Phone, ReplyTel, Msg, SendAt)
-                    SELECT DISTINCT $1, phone, $2, $3, $4 FROM senddata.%I WHERE phone ~ ''^\d+$''',
-                   'smstemp_' || parts[1] || '_' || parts[2])
+                    SELECT DISTINCT $1, phone, $2, $3, $4 FROM ONLY %s WHERE phone ~ ''^\d+$''', v_work)
     USING v_sending.MID, fn_Digits(p_reply), p_text,
           CASE WHEN p_reserved = 1 THEN p_send_time::timestamp ELSE localtimestamp END;
     GET DIAGNOSTICS v_queued = ROW_COUNT;

@@ -7,6 +7,7 @@
 #include "kit/Boxes.h"
 #include "shell/MainFrm.h"
 #include "shell/ribbon/ViewRights.h"
+#include "shell/startup/FilledBoardReport.h"
 
 using namespace std::chrono_literals;
 
@@ -105,4 +106,6 @@ void CMainFrame::OnStartupLoad()
     m_telephone.Start();
     m_pollerStart.start(kPollerStartDelay);
     m_boardRefresh.start(kBoardRefreshPeriod);
+    if (ReportsFilledBoard())
+        ReportFilledBoard(*this);
 }

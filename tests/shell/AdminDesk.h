@@ -1,0 +1,25 @@
+#pragma once
+
+#include "shell/Driver.h"
+#include "shell/MainFrm.h"
+#include "shell/signin/SignInQueries.h"
+#include "support/Office.h"
+#include "support/Operator.h"
+
+/// Signs the sample office's administrator (user number `userNo`) in without the sign-in window and opens his desk as
+/// the start-up would. True once the desk is open and its poller runs.
+inline bool OpenAdminDesk(CDriverApp& app, int userNo)
+{
+    if (!app.ConnectDB())
+        return false;
+    app.m_strUserID = Sample::kAdmin;
+    app.SetLoginPassword(Sample::Password());
+    if (!app.LoadUserInfo(userNo))
+        return false;
+    app.m_nSessionNo =
+        RecordLogin(Sample::kAdmin, app.m_nCompanyID, SignInKind::Staff, app.m_strHddSerial, app.m_strPcName);
+    if (!app.OpenDesk())
+        return false;
+    return WaitUntil(
+        [&app] { return app.MainFrame() && app.MainFrame()->Poller() && app.MainFrame()->Poller()->isRunning(); });
+}
