@@ -226,8 +226,14 @@ void CMainFrame::ShowView(int viewId)
 
 void CMainFrame::OnTabChosen(int viewId)
 {
-    if (MayShowView(viewId, theApp, theApp))
-        ShowView(viewId);
+    if (!MayShowView(viewId, theApp, theApp))
+        return;
+    // Until the start-up load has filled the caches no screen opens; the one chosen meanwhile opens after it.
+    if (m_startupLoad.isActive()) {
+        m_viewChosenEarly = viewId;
+        return;
+    }
+    ShowView(viewId);
 }
 
 void CMainFrame::SetStatusBar(StatusBar* bar)

@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <array>
+#include <optional>
 
 class CDlgAllCall;
 class CDlgCostList;
@@ -204,6 +205,8 @@ private:
     QByteArray m_startLayout;
 
     QTimer m_startupLoad;
+    /// A tab the operator chose before the start-up load: its screen is the first one shown.
+    std::optional<int> m_viewChosenEarly;
     QTimer m_pollerStart;
     QTimer m_boardRefresh;
     QTimer m_pollerWatchdog;

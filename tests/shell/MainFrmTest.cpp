@@ -8,6 +8,7 @@
 #include "controls/workspace/View.h"
 #include "core/Formatters.h"
 #include "core/document/DriverDoc.h"
+#include "kit/commands/Ribbon.h"
 #include "messaging/DlgSms.h"
 #include "platform/Format.h"
 #include "platform/Profile.h"
@@ -41,7 +42,8 @@ namespace {
 class Desk : public DatabaseTest
 {
 protected:
-    void Open(const QString& userId = Sample::kAdmin)
+    /// `whileLoading` runs as soon as the main window stands, before its start-up load.
+    void Open(const QString& userId = Sample::kAdmin, const std::function<void()>& whileLoading = {})
     {
         ASSERT_TRUE(m_app.ConnectDB());
         m_app.m_strUserID = userId;
@@ -50,6 +52,8 @@ protected:
         m_app.m_nSessionNo =
             RecordLogin(userId, m_app.m_nCompanyID, SignInKind::Staff, m_app.m_strHddSerial, m_app.m_strPcName);
         ASSERT_TRUE(m_app.OpenDesk());
+        if (whileLoading)
+            whileLoading();
         ASSERT_TRUE(WaitUntil([this] { return Frame().Poller() && Frame().Poller()->isRunning(); }));
     }
 
@@ -101,6 +105,20 @@ TEST_F(MainFrame, LoadsTheDeskShowsItsCountsAndClosesCleanly)
         Number("SELECT count(*) FROM tbLogin WHERE LoginNo = ? AND LogoutTime IS NOT NULL", static_cast<int>(record)),
         1);
     EXPECT_TRUE(StoredLayout("User1Layout").isValid());
+}
+
+TEST_F(MainFrameScreens, ATabChosenBeforeTheStartUpLoadOpensItsScreenOnceLoaded)
+{
+    // The operator clicks 접수 화면 the moment the window shows: the board opens, full, under its own tab.
+    Open(Sample::kAdmin, [this] {
+        auto& ribbon = dynamic_cast<Ribbon&>(*Frame().menuWidget());
+        ribbon.ChooseTab(ViewId::Board);
+        EXPECT_EQ(Frame().ActiveView(), nullptr) << "no screen opens before the caches are filled";
+    });
+    auto* board = dynamic_cast<CViewMain*>(Frame().ActiveView());
+    ASSERT_NE(board, nullptr);
+    EXPECT_GT(board->List().RowCount(), 0);
+    EXPECT_EQ(dynamic_cast<Ribbon&>(*Frame().menuWidget()).CurrentTab(), ViewId::Board);
 }
 
 TEST_F(MainFrame, FollowsOrdersThroughThePollerAndDropsOneThatLeftTheDesk)

@@ -39,7 +39,7 @@ void Dialog::Present()
     activateWindow();
 }
 
-void Dialog::PresentBeside(QPoint offset)
+void Dialog::PresentBeside(QPoint offset, bool takesKeys)
 {
     m_offset = offset;
     if (parentWidget()) {
@@ -47,7 +47,15 @@ void Dialog::PresentBeside(QPoint offset)
         m_followed->installEventFilter(this);
         FollowOwner();
     }
-    Present();
+    if (takesKeys) {
+        Present();
+        return;
+    }
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
 }
 
 void Dialog::accept()

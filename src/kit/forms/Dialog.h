@@ -20,8 +20,8 @@ public:
     /// Modeless: shows it, raises it and gives it the keyboard.
     void Present();
     /// Modeless, as a side window: stays at `offset` from the parent window's top-left corner when that moves,
-    /// within the screen, and hides with it.
-    void PresentBeside(QPoint offset);
+    /// within the screen, and hides with it. Without `takesKeys` the keyboard stays where it is.
+    void PresentBeside(QPoint offset, bool takesKeys = true);
 
     /// Checks the fields, then asks `OnOK`.
     void accept() override;

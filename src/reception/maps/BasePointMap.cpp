@@ -95,7 +95,8 @@ void BasePointMap::RefreshBasePoint()
 void BasePointMap::ShowBaseMap()
 {
     const QRect frame = m_reception.frameGeometry();
-    m_dlgExplorer.PresentBeside({frame.width() - 4, 0});
+    // The map opens while the operator types the order: the keys stay with the reception.
+    m_dlgExplorer.PresentBeside({frame.width() - 4, 0}, !m_reception.isActiveWindow());
     m_bExplorerShown = true;
 }
 

@@ -102,7 +102,7 @@ void CMainFrame::OnStartupLoad()
     }
     // The home page is the first screen unless the company and the user say otherwise, and the user may open theirs.
     const bool mayOpenRiders = MayShowView(ViewId::Riders, theApp, theApp) && m_screens.contains(ViewSlot::Riders);
-    ShowView(FirstViewId(theApp.m_bShowHomeFirst, theApp.MayViewBoard(), mayOpenRiders));
+    ShowView(m_viewChosenEarly.value_or(FirstViewId(theApp.m_bShowHomeFirst, theApp.MayViewBoard(), mayOpenRiders)));
     m_telephone.Start();
     m_pollerStart.start(kPollerStartDelay);
     m_boardRefresh.start(kBoardRefreshPeriod);
