@@ -260,10 +260,11 @@ void PropertyGrid::Store(const Line& line, const QString& value)
 void PropertyGrid::PressLookupButton()
 {
     InputMethod::Commit();
-    if (!m_edited || !m_edited->item->onButton)
+    if (!m_edited || !m_editor || !m_edited->item->onButton)
         return;
     const PropertyItem item = *m_edited->item; // the handler may refill the grid
     const QRect row = m_tree.visualItemRect(m_edited->row);
     const QWidget& view = *m_tree.viewport();
-    item.onButton(item.value, {view.mapToGlobal(QPoint(0, row.top())), QSize(view.width(), row.height())});
+    QWidget& edit = m_editor->focusProxy() ? *m_editor->focusProxy() : *m_editor;
+    item.onButton(item.value, {view.mapToGlobal(QPoint(0, row.top())), QSize(view.width(), row.height())}, edit);
 }

@@ -25,10 +25,10 @@ struct PropertyItem
     static PropertyItem EditableChoice(int id, QString caption, QStringList choices, QString value);
     /// Shown as yyyy-MM-dd and edited with a calendar.
     static PropertyItem Date(int id, QString caption, QDate value);
-    /// A text with a button that calls `onButton` with what is typed so far and the line's place on the screen.
-    /// `onLeave` is called when the line is left or removed.
+    /// A text with a button that calls `onButton` with what is typed so far, the line's place on the screen and the
+    /// edit that has the keyboard. `onLeave` is called when the line is left or removed.
     static PropertyItem Lookup(int id, QString caption, QString value,
-                               std::function<void(const QString& typed, QRect line)> onButton,
+                               std::function<void(const QString& typed, QRect line, QWidget& edit)> onButton,
                                std::function<void()> onLeave = {});
 
     PropertyItem Described(QString text) &&;
@@ -41,7 +41,7 @@ struct PropertyItem
     QString description;
     QStringList choices;
     bool readOnly = false;
-    std::function<void(const QString&, QRect)> onButton;
+    std::function<void(const QString&, QRect, QWidget&)> onButton;
     std::function<void()> onLeave;
 };
 

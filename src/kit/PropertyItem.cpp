@@ -38,7 +38,8 @@ PropertyItem PropertyItem::Date(int id, QString caption, QDate value)
 }
 
 PropertyItem PropertyItem::Lookup(int id, QString caption, QString value,
-                                  std::function<void(const QString&, QRect)> onButton, std::function<void()> onLeave)
+                                  std::function<void(const QString&, QRect, QWidget&)> onButton,
+                                  std::function<void()> onLeave)
 {
     PropertyItem item{Kind::Lookup, id, std::move(caption), std::move(value)};
     item.onButton = std::move(onButton);

@@ -86,8 +86,6 @@ public:
     void CountWorkingRiders();
     void PollNotices(int noticeId);
     void OnResetLayout();
-    /// The postal-code pop-up's pick, for the address lines of the staff or rider record in the property grid.
-    void OnAutoPost(const QString& postCode, const QString& address);
 
     // Workspace
 
@@ -98,6 +96,8 @@ public:
     void OpenOrderCopy(int orderId, int customerId) override;
     void OpenRiderOrders(int riderId, const IncomingCall& call) override;
     void OnCallNamed(int callId, const QString& name) override;
+    /// For the address lines of the staff or rider record; other screens' records take nothing.
+    void OnAutoPost(const QString& postCode, const QString& address) override;
     QWidget& Window() override { return *this; }
     Telephone& Phone() override { return m_telephone; }
     CommandRouter& Router() override { return m_router; }

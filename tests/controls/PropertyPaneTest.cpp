@@ -15,7 +15,11 @@ class PostLookup : public PostLookupPopup
 {
 public:
     explicit PostLookup(QWidget* owner) : PostLookupPopup(owner) {}
-    void SearchPostCode(const QString& typed) override { searched << typed; }
+    int SearchPostCode(const QString& typed) override
+    {
+        searched << typed;
+        return 0;
+    }
 
     QStringList searched;
 };

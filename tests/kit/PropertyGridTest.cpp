@@ -36,15 +36,20 @@ TEST(PropertyGrid, KeepsWhatIsTypedAndWalkingChangesNothing)
 TEST(PropertyGrid, ALookupHearsTheTypedTextAndItsRemoval)
 {
     QString asked;
+    QWidget* served = nullptr;
     int left = 0;
     PropertyGrid grid;
-    const auto onButton = [&](const QString& typed, QRect) { asked = typed; };
+    const auto onButton = [&](const QString& typed, QRect, QWidget& edit) {
+        asked = typed;
+        served = &edit;
+    };
     grid.SetCategories({{"주소", {PropertyItem::Lookup(1, "동명", "", onButton, [&] { ++left; })}}});
     ShowActive(grid);
     grid.Select(1);
     Compose(*QApplication::focusWidget(), "역");
     grid.findChild<QToolButton*>()->click();
     EXPECT_EQ(asked, "역");
+    EXPECT_EQ(served, QApplication::focusWidget()) << "the lookup is handed the edit that has the keyboard";
 
     Compose(*QApplication::focusWidget(), "삼");
     grid.SetCategories({{"주소", {PropertyItem::Text(1, "동명", "이곡동").ReadOnly()}}});

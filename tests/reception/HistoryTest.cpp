@@ -1,4 +1,4 @@
-#include "reception/customer/LookupPopup.h"
+#include "controls/lists/LookupPopup.h"
 #include "reception/history/PastOrdersList.h"
 #include "reception/places/PlacesSection.h"
 #include "support/Lists.h"

@@ -1,11 +1,19 @@
+#include "controls/grid/CustomItemPost.h"
 #include "controls/workspace/CommonCommands.h"
+#include "shell/CommandIds.h"
+#include "shell/Driver.h"
+#include "shell/MainFrm.h"
 #include "shell/staff/StaffUserForm.h"
 #include "shell/staff/ViewUser.h"
 #include "support/Lists.h"
 #include "support/Office.h"
+#include "support/Operator.h"
 #include "support/Screens.h"
 #include "support/TestWorkspace.h"
 #include "support/Workbooks.h"
+
+#include <QApplication>
+#include <QToolButton>
 
 namespace I = StaffItem;
 
@@ -334,4 +342,55 @@ TEST_F(StaffScreens, TheDetailCommandOpensThePaneOnTheSelectedUserAndClosesIt)
     DoubleClickRow(List(view), RowOf(List(view), 3, "trainee"), 2);
     EXPECT_TRUE(panes.IsOpen(Pane::Details));
     EXPECT_EQ(Grid().Text(I::LoginId), "trainee");
+}
+
+/// The staff screen in the real main window, whose frame takes a postal code's pick.
+class StaffInTheFrame : public DatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_app.ConnectDB());
+        m_app.m_strUserID = Sample::kAdmin;
+        ASSERT_TRUE(m_app.LoadUserInfo(Number("SELECT UserNo FROM tbUser WHERE UserID = ?", Sample::kAdmin)));
+        ASSERT_TRUE(m_app.OpenDesk());
+        ShowActive(Frame());
+    }
+
+    CMainFrame& Frame() { return *m_app.MainFrame(); }
+
+    CDriverApp m_app;
+};
+
+TEST_F(StaffInTheFrame, TheDistrictLineLooksUpAPostalCodeForTheAddressLines)
+{
+    Frame().ShowView(ViewId::Staff);
+    Frame().Panes().Open(Pane::Details);
+    auto& view = dynamic_cast<CViewUser&>(*Frame().ActiveView());
+    ReportList& list = Child<ReportList>(view);
+    ClickRow(list, RowOf(list, 3, "trainee"));
+    CPanePropertyGrid& pane = Frame().PropertyGridPane();
+    PropertyGrid& grid = pane.m_wndGrid;
+    ASSERT_EQ(grid.Text(I::LoginId), "trainee");
+
+    grid.Select(I::Dong);
+    Retype(*QApplication::focusWidget(), "효자");
+    grid.findChild<QToolButton*>()->click();
+    auto* lookup = grid.findChild<PostLookupPopup*>();
+    ASSERT_TRUE(lookup && lookup->isVisible());
+    EXPECT_EQ(lookup->RowCount(), 2);
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Return);
+
+    EXPECT_FALSE(lookup->isVisible());
+    EXPECT_EQ(grid.Text(I::PostCode), "55002");
+    EXPECT_EQ(grid.Text(I::Address), "전북 전주시 완산구 효자동2가");
+    EXPECT_EQ(grid.Text(I::Dong), "효자") << "the line keeps what was typed";
+    EXPECT_EQ(grid.Text(I::LoginId), "trainee") << "Enter picked and did not walk the grid";
+
+    ASSERT_TRUE(WaitUntil([&] { return ButtonIn(pane, "저장").isEnabled(); }));
+    Click(pane, "저장");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("저장 되었습니다."));
+    EXPECT_EQ(Text("SELECT concat_ws('|', Dong, PostCode, Address) FROM tbUser WHERE UserID = 'trainee'"),
+              "효자|55002|전북 전주시 완산구 효자동2가");
 }

@@ -67,6 +67,11 @@ void TestWorkspace::OnCallNamed(int callId, const QString& name)
     m_requests.push_back(Format("OnCallNamed(%d, %s)", callId, name));
 }
 
+void TestWorkspace::OnAutoPost(const QString& postCode, const QString& address)
+{
+    m_requests.push_back(Format("OnAutoPost(%s, %s)", postCode, address));
+}
+
 void TestWorkspace::ReloadOrders()
 {
     theApp.Doc().LoadAllOrders();

@@ -41,6 +41,7 @@ public:
     void OpenOrderCopy(int orderId, int customerId) override;
     void OpenRiderOrders(int riderId, const IncomingCall& call) override;
     void OnCallNamed(int callId, const QString& name) override;
+    void OnAutoPost(const QString& postCode, const QString& address) override;
     QWidget& Window() override { return m_window; }
     Telephone& Phone() override { return *this; }
     CommandRouter& Router() override { return m_router; }

@@ -11,9 +11,11 @@ PropertyItem CCustomItemPost(int id, const QString& caption, const QString& valu
 {
     // Shared by the copies of the line that the grid keeps.
     auto lookup = std::make_shared<std::unique_ptr<PostLookupPopup>>();
-    const auto open = [lookup, makeLookup = std::move(makeLookup)](const QString& typed, QRect line) {
+    const auto open = [lookup, makeLookup = std::move(makeLookup)](const QString& typed, QRect line, QWidget& edit) {
         if (!*lookup)
             *lookup = makeLookup();
+        // The edit is made afresh whenever the line's value is set from outside.
+        (*lookup)->ServeKeysOf(edit);
         (*lookup)->ShowAt({QPoint(line.left() - kLeftOfLine, line.bottom() + 1), kLookupSize});
         (*lookup)->SearchPostCode(typed);
     };

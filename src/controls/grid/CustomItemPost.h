@@ -1,19 +1,21 @@
 #pragma once
 
+#include "controls/lists/LookupPopup.h"
 #include "kit/PropertyGrid.h"
-#include "kit/forms/Popup.h"
 
 #include <functional>
 #include <memory>
 
-/// The postal-code lookup that a neighbourhood line opens under itself. The line owns it while it is selected.
-class PostLookupPopup : public Popup
+/// The postal-code lookup that a neighbourhood line opens under itself. The line owns it while it is selected, and
+/// hands it the keys of its edit: the arrows move the selection, Enter picks and Esc closes it.
+class PostLookupPopup : public LookupPopup
 {
     Q_OBJECT
 public:
-    using Popup::Popup;
+    using LookupPopup::LookupPopup;
 
-    virtual void SearchPostCode(const QString& typed) = 0;
+    /// Gives the number of rows; the first is selected.
+    virtual int SearchPostCode(const QString& typed) = 0;
 };
 
 using MakePostLookup = std::function<std::unique_ptr<PostLookupPopup>()>;

@@ -64,6 +64,9 @@ public:
     virtual void OpenRiderOrders(int riderId, const IncomingCall& call) = 0;
     /// A reception saved for a call of the call list: the list shows whom it was for.
     virtual void OnCallNamed(int callId, const QString& name) = 0;
+    /// A postal code picked for the record in the property grid: the frame writes it, and its address, into the
+    /// record's address lines.
+    virtual void OnAutoPost(const QString& postCode, const QString& address) = 0;
 
     virtual QWidget& Window() = 0;
     virtual Telephone& Phone() = 0;

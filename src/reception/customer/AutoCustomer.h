@@ -1,7 +1,7 @@
 #pragma once
 
+#include "controls/lists/LookupPopup.h"
 #include "core/model/ObjCustomer.h"
-#include "reception/customer/LookupPopup.h"
 
 /// The customers that a lookup found, for the operator to pick one.
 class CAutoCustomer : public LookupPopup

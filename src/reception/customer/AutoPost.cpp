@@ -10,7 +10,7 @@ public:
 
 } // namespace
 
-CAutoPost::CAutoPost(QWidget* owner) : LookupPopup(owner)
+CAutoPost::CAutoPost(QWidget* owner) : PostLookupPopup(owner)
 {
     List().SetColumns({{"우편번호", 80}, {"주       소", 210}, {"번   지", 100}});
     connect(this, &LookupPopup::Picked, this, [this](const RecordPtr& row) {

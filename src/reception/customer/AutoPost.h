@@ -1,17 +1,18 @@
 #pragma once
 
+#include "controls/grid/CustomItemPost.h"
 #include "reception/customer/CustomerQueries.h"
-#include "reception/customer/LookupPopup.h"
 
-/// The postal codes of the districts that begin with what was typed in the district field.
-class CAutoPost : public LookupPopup
+/// The postal codes of the districts that begin with what was typed in a district field: the reception's, or a
+/// record's 동명 line in the property grid.
+class CAutoPost : public PostLookupPopup
 {
     Q_OBJECT
 public:
     explicit CAutoPost(QWidget* owner);
 
     /// Gives the number of rows; the first is selected.
-    int SearchPostCode(const QString& dong);
+    int SearchPostCode(const QString& dong) override;
 
 signals:
     void PostCodePicked(const PostCodeRow& row);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reception/customer/LookupPopup.h"
+#include "controls/lists/LookupPopup.h"
 
 /// The places of the customer's earlier orders, beside the reception, for the field being entered.
 class CAutoMemo : public LookupPopup

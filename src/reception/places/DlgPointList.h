@@ -1,7 +1,7 @@
 #pragma once
 
+#include "controls/lists/LookupPopup.h"
 #include "core/model/CodeTables.h"
-#include "reception/customer/LookupPopup.h"
 
 /// The base points whose names hold what is typed in a start field.
 class CDlgPointList : public LookupPopup

@@ -1,9 +1,12 @@
 #include "shell/staff/StaffUserForm.h"
 
+#include "controls/grid/PanePropertyGrid.h"
+#include "controls/workspace/Workspace.h"
 #include "core/App.h"
 #include "core/Formatters.h"
 #include "core/document/DriverDoc.h"
 #include "platform/Format.h"
+#include "reception/customer/AutoPost.h"
 
 namespace {
 
@@ -82,6 +85,16 @@ void ForEachBranch(Visit visit)
             visit(*child);
 }
 
+/// The postal-code lookup of the 동명 line. Its pick goes to the main window, which fills 우편번호 and 주소1.
+std::unique_ptr<PostLookupPopup> FramePostLookup()
+{
+    Workspace& frame = Workspace::Current();
+    auto lookup = std::make_unique<CAutoPost>(&frame.PropertyGridPane().m_wndGrid);
+    QObject::connect(lookup.get(), &CAutoPost::PostCodePicked, lookup.get(),
+                     [&frame](const PostCodeRow& row) { frame.OnAutoPost(row.postCode, row.address); });
+    return lookup;
+}
+
 } // namespace
 
 QStringList BranchChoices()
@@ -128,7 +141,7 @@ std::vector<PropertyCategory> StaffUserCategories(const StaffUser& user)
         Item::Text(I::ResidentNo, "주민번호", user.m_strResidentNo),
         Item::YesNo(I::Solar, "양력", user.m_bSolar),
         Item::Text(I::Birthday, "생일", user.m_strBirthday),
-        Item::Text(I::Dong, "동명", user.m_strDong),
+        CCustomItemPost(I::Dong, "동명", user.m_strDong, FramePostLookup),
         Item::Text(I::PostCode, "우편번호", user.m_strPostCode),
         Item::Text(I::Address, "주소1", user.m_strAddress),
         Item::Text(I::Location, "위치", user.m_strLocation),

@@ -1,4 +1,4 @@
-#include "reception/customer/LookupPopup.h"
+#include "controls/lists/LookupPopup.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
@@ -25,6 +25,8 @@ void LookupPopup::SetRows(std::vector<RecordPtr> rows)
 
 void LookupPopup::ServeKeysOf(QWidget& edit, bool backspaceCancels)
 {
+    if (std::ranges::find(m_served, &edit) != m_served.end())
+        return;
     m_served.push_back(&edit);
     if (backspaceCancels)
         m_backspaceCancels.push_back(&edit);
