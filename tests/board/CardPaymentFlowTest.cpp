@@ -51,6 +51,18 @@ protected:
         return {R"({"ResultCode":"2001","ResultMsg":"취소 완료"})", 200, "application/json"};
     }
 
+    /// Registers the test card from the payment window, typed into the registration window as the operator would.
+    static void RegisterCard(CDlgCardPayment& payment)
+    {
+        OnNextDialog<CDlgCardReg>([](CDlgCardReg& registration) {
+            for (const QChar key : QString("4111111111111234"
+                                           "0929"))
+                Type(*QApplication::focusWidget(), key);
+            Click(registration, "카드등록");
+        });
+        Click(payment, "카드등록");
+    }
+
     QString BoardPayment(CViewMain& board)
     {
         m_lastLog = PollBoard(board, m_lastLog);
@@ -75,13 +87,7 @@ TEST_F(CardPaymentFlow, RegisterChargeAndCancelReachTheGatewayAndTheBoard)
     order->OpenEdit(kOrder, 0, 1);
     ShowActive(*order);
     OnNextDialog<CDlgCardPayment>([](CDlgCardPayment& payment) {
-        OnNextDialog<CDlgCardReg>([](CDlgCardReg& registration) {
-            for (const QChar key : QString("4111111111111234"
-                                           "0929"))
-                Type(*QApplication::focusWidget(), key);
-            Click(registration, "카드등록");
-        });
-        Click(payment, "카드등록");
+        RegisterCard(payment);
         EXPECT_THAT(TakeBoxes(), ElementsAre("등록성공"));
         ClickRow(Child<ReportList>(payment), 0);
         Click(payment, "결제승인");
@@ -120,13 +126,7 @@ TEST_F(CardPaymentFlow, TheCardsNumberAndKeysReachNoLogNorTheProfile)
     order->OpenEdit(kOrder, 0, 1);
     ShowActive(*order);
     OnNextDialog<CDlgCardPayment>([](CDlgCardPayment& payment) {
-        OnNextDialog<CDlgCardReg>([](CDlgCardReg& registration) {
-            for (const QChar key : QString("4111111111111234"
-                                           "0929"))
-                Type(*QApplication::focusWidget(), key);
-            Click(registration, "카드등록");
-        });
-        Click(payment, "카드등록");
+        RegisterCard(payment);
         ClickRow(Child<ReportList>(payment), 0);
         Click(payment, "결제승인");
     });
