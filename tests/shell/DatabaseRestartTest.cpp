@@ -16,6 +16,7 @@
 #include <QUuid>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -230,15 +231,18 @@ protected:
 
 TEST_F(DatabaseRestart, KeepsEveryAnsweredOrderAndLedgerRowAndTheDeskCatchesUp)
 {
-    // The event loop ticks throughout: a long gap would mean that the desk hung on the lost server. A connection
-    // attempt may take its 2 s login time-out, and the screen's own statements wait on a loaded machine, so the limit
-    // is a few of those, far below a hang.
+    // The event loop ticks throughout: a gap would mean that the desk hung on the lost server.
     QElapsedTimer sinceTick;
     sinceTick.start();
     qint64 longestGap = 0;
     QTimer heartbeat;
     heartbeat.callOnTimeout([&] { longestGap = std::max(longestGap, sinceTick.restart()); });
     heartbeat.start(50);
+    // The test's own steps that hold the screen thread (stopping and starting the server) are not the desk's.
+    const auto holdingTheThread = [&](const std::function<void()>& step) {
+        step();
+        sinceTick.restart();
+    };
 
     const odbc::ConnectionSettings settings = DatabaseSettings();
     std::vector<std::jthread> writers;
@@ -250,12 +254,12 @@ TEST_F(DatabaseRestart, KeepsEveryAnsweredOrderAndLedgerRowAndTheDeskCatchesUp)
     // without its log row, so that only that one notice ever tells of it.
     Sql("SET session_replication_role = replica");
     Sql("UPDATE tbOrder SET Remarks = '정전 직전' WHERE OrderID = ?", Sample::kReceivedOrder);
-    g_server->Kill();
+    holdingTheThread([] { g_server->Kill(); });
     const int beforeRestart = m_acknowledged.count;
     ChangeLogEvent lastHeard(WM_LOG_NOTIFY, {.targetId = Sample::kReceivedOrder, .kind = ChangeLogKind::Order});
     QCoreApplication::sendEvent(&Frame(), &lastHeard);
     static_cast<void>(WaitUntil([] { return false; }, 1500ms)); // the desk meets the outage
-    g_server->Start();
+    holdingTheThread([] { g_server->Start(); });
     ASSERT_TRUE(WaitUntil([&] { return m_acknowledged.count >= beforeRestart + 300; }))
         << "the writers never got through again";
     writers.clear();
@@ -293,7 +297,7 @@ TEST_F(DatabaseRestart, KeepsEveryAnsweredOrderAndLedgerRowAndTheDeskCatchesUp)
     for (const auto& [order, cells] : loaded)
         EXPECT_EQ(followed.contains(order) ? followed.at(order) : QStringList{"<no row>"}, cells) << "order " << order;
 
-    EXPECT_LT(longestGap, 6000) << "the desk stopped answering";
+    EXPECT_LT(longestGap, 3000) << "the desk stopped answering";
     // The test's end proves every balance equal to its ledger.
     // The operator heard of the outage, once for each kind of work that met it, and of nothing else.
     const std::vector<QString> boxes = TakeBoxes();

@@ -180,7 +180,7 @@ class Desk:
         # last key reads the keyboard's map only after the loan has moved on, and takes another letter: give it a
         # moment first, and each letter its own.
         time.sleep(0.7)
-        self.xdotool("type", "--clearmodifiers", "--delay", "120", text)
+        self.xdotool("type", "--clearmodifiers", "--delay", "250", text)
 
     def click(self, window, x, y, button="1"):
         self.xdotool("mousemove", "--window", window, str(x), str(y), "click", button)
