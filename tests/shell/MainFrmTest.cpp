@@ -432,7 +432,7 @@ TEST_F(CallsInTheFrame, CtiServerCallsOpenTheCallersReceptionAndTheLinkComesBack
 TEST_F(MainFrameScreens, AnOrderSavedInAReceptionReachesTheBoardAfterThePoll)
 {
     Open();
-    Frame().ShowView(ViewId::Board);
+    dynamic_cast<Ribbon&>(*Frame().menuWidget()).ChooseTab(ViewId::Board);
     auto* board = qobject_cast<CViewMain*>(Frame().ActiveView());
     ASSERT_NE(board, nullptr);
     const auto onBoard = [board](int orderId) {
