@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace {
 
 /// A value that begins past the colon after `key` and an opening quote, and ends before a quote followed by a comma,
@@ -39,6 +41,15 @@ Cut BareValue(const QString& text, qsizetype key)
     return {text.mid(start, end - start), start};
 }
 
+/// The quoted value of the first `key` at or after `from`; none when the key is not there.
+std::optional<Cut> ValueAfter(const QString& text, const QString& key, qsizetype from)
+{
+    const qsizetype at = text.indexOf(key, from);
+    if (at < 0)
+        return std::nullopt;
+    return QuotedValue(text, at);
+}
+
 PlaceHit Place(QString name, QString address, QString region, const QString& x, const QString& y)
 {
     return {std::move(name), std::move(address), std::move(region), static_cast<float>(ParseDouble(x)),
@@ -54,28 +65,16 @@ std::vector<PlaceHit> ParseAddressReply(const QString& reply)
     const QStringList pieces = reply.split('{');
     for (qsizetype i = 3; i < pieces.size() && !pieces[i].isEmpty(); ++i) {
         const QString& piece = pieces[i];
-        const qsizetype key = piece.indexOf("address_name");
-        if (key < 0)
+        const auto address = ValueAfter(piece, "address_name", 0);
+        if (!address)
             continue;
-        const Cut address = QuotedValue(piece, key);
-        Cut last = address;
-        QString name;
-        if (const qsizetype at = piece.indexOf("\"building_name\"", address.start); at >= 0) {
-            last = QuotedValue(piece, at);
-            name = last.value;
-        }
-        const qsizetype regionKey = piece.indexOf("region_3depth_name", last.start);
-        if (regionKey < 0)
-            continue;
-        const Cut region = QuotedValue(piece, regionKey);
-        const qsizetype xKey = piece.indexOf("\"x\":", region.start);
-        if (xKey < 0)
-            continue;
-        const Cut x = QuotedValue(piece, xKey);
-        const qsizetype yKey = piece.indexOf("\"y\":", x.start);
-        if (yKey < 0)
-            continue;
-        hits.push_back(Place(name, address.value, region.value, x.value, QuotedValue(piece, yKey).value));
+        const auto building = ValueAfter(piece, "\"building_name\"", address->start);
+        const auto region = ValueAfter(piece, "region_3depth_name", (building ? building : address)->start);
+        const auto x = region ? ValueAfter(piece, "\"x\":", region->start) : std::nullopt;
+        const auto y = x ? ValueAfter(piece, "\"y\":", x->start) : std::nullopt;
+        if (y)
+            hits.push_back(
+                Place(building ? building->value : QString(), address->value, region->value, x->value, y->value));
     }
     return hits;
 }
@@ -85,27 +84,18 @@ std::vector<PlaceHit> ParseKeywordReply(const QString& reply)
     std::vector<PlaceHit> hits;
     qsizetype from = reply.indexOf("\"documents\":");
     while (from >= 0) {
-        const qsizetype key = reply.indexOf("\"address_name\"", from);
-        if (key < 0)
+        const auto address = ValueAfter(reply, "\"address_name\"", from);
+        if (!address)
             break;
-        const Cut address = QuotedValue(reply, key);
-        Cut last = address;
-        QString name;
-        if (const qsizetype at = reply.indexOf("\"place_name\"", address.start); at >= 0) {
-            last = QuotedValue(reply, at);
-            name = last.value;
-        }
-        const qsizetype xKey = reply.indexOf("\"x\":", last.start);
-        if (xKey < 0)
+        const auto place = ValueAfter(reply, "\"place_name\"", address->start);
+        const auto x = ValueAfter(reply, "\"x\":", (place ? place : address)->start);
+        const auto y = x ? ValueAfter(reply, "\"y\":", x->start) : std::nullopt;
+        if (!y)
             break;
-        const Cut x = QuotedValue(reply, xKey);
-        const qsizetype yKey = reply.indexOf("\"y\":", x.start);
-        if (yKey < 0)
-            break;
-        const Cut y = QuotedValue(reply, yKey);
-        const QStringList words = address.value.split(' ');
-        hits.push_back(Place(name, address.value, words.size() >= 3 ? words[2] : QString(), x.value, y.value));
-        from = y.start;
+        const QStringList words = address->value.split(' ');
+        hits.push_back(Place(place ? place->value : QString(), address->value, words.size() >= 3 ? words[2] : QString(),
+                             x->value, y->value));
+        from = y->start;
     }
     return hits;
 }
