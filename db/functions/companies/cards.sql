@@ -19,34 +19,22 @@ $$;
 
 -- Each answers the number of cards changed.
 CREATE FUNCTION bp_DelCard(p_card integer) RETURNS integer
-LANGUAGE plpgsql AS $$
-DECLARE
-    changed integer;
-BEGIN
-    DELETE FROM tbCard WHERE CardID = p_card;
-    GET DIAGNOSTICS changed = ROW_COUNT;
-    RETURN changed;
-END $$;
+LANGUAGE sql AS $$
+    WITH changed AS (DELETE FROM tbCard WHERE CardID = p_card RETURNING 1)
+    SELECT count(*)::integer FROM changed
+$$;
 
 CREATE FUNCTION bp_SetCardTel(p_card integer, p_tel text) RETURNS integer
-LANGUAGE plpgsql AS $$
-DECLARE
-    changed integer;
-BEGIN
-    UPDATE tbCard SET BuyerTel = p_tel WHERE CardID = p_card;
-    GET DIAGNOSTICS changed = ROW_COUNT;
-    RETURN changed;
-END $$;
+LANGUAGE sql AS $$
+    WITH changed AS (UPDATE tbCard SET BuyerTel = p_tel WHERE CardID = p_card RETURNING 1)
+    SELECT count(*)::integer FROM changed
+$$;
 
 CREATE FUNCTION bp_SetCardEMail(p_card integer, p_email text) RETURNS integer
-LANGUAGE plpgsql AS $$
-DECLARE
-    changed integer;
-BEGIN
-    UPDATE tbCard SET BuyerEmail = p_email WHERE CardID = p_card;
-    GET DIAGNOSTICS changed = ROW_COUNT;
-    RETURN changed;
-END $$;
+LANGUAGE sql AS $$
+    WITH changed AS (UPDATE tbCard SET BuyerEmail = p_email WHERE CardID = p_card RETURNING 1)
+    SELECT count(*)::integer FROM changed
+$$;
 
 -- The card payment's form of the answer record: the order names its company.
 CREATE FUNCTION bp_SetPaymentResult(p_order integer, p_tid text, p_code text) RETURNS integer
