@@ -231,7 +231,9 @@ protected:
 
 TEST_F(DatabaseRestart, KeepsEveryAnsweredOrderAndLedgerRowAndTheDeskCatchesUp)
 {
-    // The event loop ticks throughout: a gap would mean that the desk hung on the lost server.
+    // The event loop ticks throughout: a long gap would mean that the desk hung on the lost server. Each of the desk's
+    // two connections may wait out its 2 s login time-out while the server is away, on a machine that twelve writers
+    // and a recovering server keep busy, so a few seconds are the desk's due; a hang is not.
     QElapsedTimer sinceTick;
     sinceTick.start();
     qint64 longestGap = 0;
@@ -297,7 +299,7 @@ TEST_F(DatabaseRestart, KeepsEveryAnsweredOrderAndLedgerRowAndTheDeskCatchesUp)
     for (const auto& [order, cells] : loaded)
         EXPECT_EQ(followed.contains(order) ? followed.at(order) : QStringList{"<no row>"}, cells) << "order " << order;
 
-    EXPECT_LT(longestGap, 3000) << "the desk stopped answering";
+    EXPECT_LT(longestGap, 10000) << "the desk stopped answering";
     // The test's end proves every balance equal to its ledger.
     // The operator heard of the outage, once for each kind of work that met it, and of nothing else.
     const std::vector<QString> boxes = TakeBoxes();
