@@ -58,7 +58,7 @@ LANGUAGE plpgsql AS $$
 DECLARE
     company integer;
 BEGIN
-    PERFORM fn_RequireOrder(p_order);
+    PERFORM fn_Caller(), fn_RequireOrder(p_order);
     SELECT CoID INTO company FROM tbOrder WHERE OrderID = p_order;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'order % does not exist', p_order USING ERRCODE = 'no_data_found';

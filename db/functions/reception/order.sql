@@ -90,7 +90,7 @@ RETURNS TABLE (Share integer, CallOption integer, RegionCode integer, ChildID in
                DestLongitude integer, CustomerKind integer, CustomerID integer, Consign integer,
                ReserveTime timestamp, DestinationDetail text, SourceOrderID integer)
 LANGUAGE sql STABLE AS $$
-    SELECT fn_RequireOrder(p_order);
+    SELECT fn_Caller(), fn_RequireOrder(p_order);
     SELECT o.Share, o.CallOption, o.RegionCode, coalesce(o.ChID, 0), o.CoID, o.Fare, o.Fee, 0, o.StartPlace,
            o.Destination, o.Remarks, o.Cover, o.StartLatitude, o.StartLongitude, o.PayKind, o.State,
            coalesce(o.RiderID, 0), o.SecondAmount, o.State, coalesce(r.RNum, 0), coalesce(r.RName, ''),
@@ -112,7 +112,7 @@ $$;
 -- The order's latest payment answer; no row for an order never sent to the gateway.
 CREATE FUNCTION bp_PaymentRenew(p_order integer) RETURNS TABLE (TID text, ResultCode text)
 LANGUAGE sql STABLE AS $$
-    SELECT fn_RequireOrder(p_order);
+    SELECT fn_Caller(), fn_RequireOrder(p_order);
     SELECT CardTID, CardResult FROM tbOrder WHERE OrderID = p_order AND CardResult <> ''
 $$;
 

@@ -18,7 +18,7 @@ RETURNS TABLE (RiderID integer, RName text, RNum smallint, RPdaNum text, RHPNum 
                ConsignBohumType integer, Unused69 smallint, ConsignBohum text, ConsignBohumStart text,
                ConsignBohumNext text)
 LANGUAGE sql STABLE AS $$
-    SELECT fn_RequireRider(p_rider);
+    SELECT fn_Caller(), fn_RequireRider(p_rider);
     SELECT r.RiderID, r.RName, r.RNum, r.RPdaNum, r.RHPNum, '', 0::smallint,
            r.CallDelay, r.RIsStop, r.RTel, r.RLicenceKind, r.RAddress, r.RDong,
            r.Jumin, r.RJoinDate, r.ROutDate, r.RRicence, r.RBohum, r.RMemo,
