@@ -36,6 +36,8 @@ void Generate(const QString& name, const QStringList& sizes)
 
 DatabaseTest::DatabaseTest(const QStringList& sizes) : m_name("test_" + QUuid::createUuid().toString(QUuid::Id128))
 {
+    // A desk signed in by an earlier test of this program is not this one's.
+    odbc::SetDeskSession({});
     Profile::Write("Database", "Host", qEnvironmentVariable("KORVEL_TEST_SERVER"));
     Profile::Write("Database", "Name", m_name);
     m_settings = DatabaseSettings();
@@ -48,6 +50,7 @@ DatabaseTest::DatabaseTest(const QStringList& sizes) : m_name("test_" + QUuid::c
 
 DatabaseTest::~DatabaseTest()
 {
+    odbc::SetDeskSession({});
     m_owner = Connect(true);
     EXPECT_THAT(Sql("SELECT a::text FROM vwAudit a").Values<QString>(), IsEmpty()) << "Balances differ from ledgers";
     m_owner.Close();
@@ -60,8 +63,31 @@ odbc::Connection DatabaseTest::Connect(bool asOwner) const
     if (asOwner)
         settings.user = kOwner;
     odbc::Connection connection;
-    EXPECT_TRUE(connection.Open(settings)) << connection.OpenError().toStdString();
+    EXPECT_TRUE(connection.OpenUnbound(settings)) << connection.OpenError().toStdString();
     return connection;
+}
+
+odbc::Connection DatabaseTest::Connect(const Bound& as) const
+{
+    odbc::Connection connection;
+    EXPECT_TRUE(connection.OpenUnbound(m_settings)) << connection.OpenError().toStdString();
+    if (!as.UserId().isEmpty())
+        EXPECT_TRUE(connection.Bind(SessionOf(as.UserId()))) << connection.OpenError().toStdString();
+    return connection;
+}
+
+QString DatabaseTest::SessionOf(const QString& userId) const
+{
+    const std::lock_guard lock(m_sessionsMutex);
+    QString& token = m_sessions[userId];
+    if (token.isEmpty()) {
+        odbc::Connection owner = Connect(true);
+        token = owner.Run("SELECT fn_OpenSession(UserNo) FROM tbUser WHERE UserID = ?", userId)
+                    .Value<QString>()
+                    .value_or("");
+        EXPECT_FALSE(token.isEmpty()) << "There is no user " << userId.toStdString();
+    }
+    return token;
 }
 
 void DatabaseTest::InParallel(int count, const std::function<void(odbc::Connection&, int)>& work) const
@@ -103,7 +129,10 @@ OfficeTest::OfficeTest(const QStringList& sizes) : DatabaseTest(sizes)
     SignIn(Sample::kAdmin);
 }
 
-OfficeTest::~OfficeTest() = default;
+OfficeTest::~OfficeTest()
+{
+    odbc::SetDeskSession({});
+}
 
 void OfficeTest::SignIn(const QString& userId)
 {
@@ -114,10 +143,25 @@ void OfficeTest::SignIn(const QString& userId)
     m_doc = std::make_unique<CDriverDoc>();
     m_workspace = std::make_unique<TestWorkspace>();
 
+    odbc::SetDeskSession({});
     theApp.m_strUserID = userId;
     theApp.SetLoginPassword(Sample::Password());
     theApp.LoadDisplaySettings();
-    if (!theApp.ConnectDB() || !theApp.LoadUserInfo(Number("SELECT UserNo FROM tbUser WHERE UserID = ?", userId)) ||
+    if (!theApp.ConnectDB())
+        throw std::runtime_error("Cannot connect");
+    // As the sign-in window does: the answer's session binds this connection and every one that opens later.
+    struct Answer
+    {
+        int userNo = 0;
+        QString token;
+    };
+    const auto answer = theApp.Query("{ call bp_LoginAuthLevel2(?,?,?,?) }", userId, Sample::Password(),
+                                     theApp.m_strHddSerial, theApp.m_strPcName)
+                            .Row(&Answer::userNo, &Answer::token);
+    if (!answer || answer->userNo <= 0 || answer->token.isEmpty())
+        throw std::runtime_error("The sign-in refused " + userId.toStdString());
+    odbc::SetDeskSession(answer->token);
+    if (!theApp.Connection().Bind(answer->token) || !theApp.LoadUserInfo(answer->userNo) ||
         !theApp.LoadEmployeePermissions(userId, Sample::Password()) || !theApp.InitCompanySettings() ||
         !m_doc->OnNewDocument())
         throw std::runtime_error("Cannot sign in as " + userId.toStdString());
