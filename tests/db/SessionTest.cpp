@@ -57,9 +57,9 @@ TEST_F(Session, ASignInAnswersATokenThatBindsAnyConnectionAndIsStoredOnlyAsAHash
     EXPECT_THAT(answer.token.toStdString(), testing::MatchesRegex("[0-9a-f]{64}"));
     EXPECT_EQ(Number("SELECT count(*) FROM tbSession WHERE TokenHash = sha256(convert_to(?, 'UTF8'))", answer.token),
               1);
-    EXPECT_EQ(Number("SELECT count(*) FROM tbSession WHERE position(convert_to(?, 'UTF8') IN TokenHash) > 0",
-                     answer.token),
-              0);
+    EXPECT_EQ(
+        Number("SELECT count(*) FROM tbSession WHERE position(convert_to(?, 'UTF8') IN TokenHash) > 0", answer.token),
+        0);
     // The sign-in itself binds nothing: the desk binds each of its connections.
     EXPECT_EQ(WhoCalls(desk), "KV401");
 
@@ -68,8 +68,9 @@ TEST_F(Session, ASignInAnswersATokenThatBindsAnyConnectionAndIsStoredOnlyAsAHash
     auto other = Connect(Bound::Nobody());
     ASSERT_TRUE(other.Bind(answer.token));
     EXPECT_EQ(WhoCalls(other), Sample::kOperator);
-    EXPECT_EQ(other.Run("SELECT concat_ws(',', CoID, InGroupID, CenterID, UserClass, MayTakeCalls, MayChargeRiders) "
-                        "FROM bp_WhoCalls()")
+    EXPECT_EQ(other
+                  .Run("SELECT concat_ws(',', CoID, InGroupID, CenterID, UserClass, MayTakeCalls, MayChargeRiders) "
+                       "FROM bp_WhoCalls()")
                   .Value<QString>(),
               Text("SELECT concat_ws(',', u.CoID, c.CoInGroup, c.CenterID, u.UserClass, u.MayTakeCalls, "
                    "u.MayChargeRiders) FROM tbUser u JOIN tbCompany c USING (CoID) WHERE u.UserID = 'operator'"));
@@ -103,9 +104,9 @@ TEST_F(Session, AClosedOrExpiredSessionRefusesEveryConnectionThatItBound)
     EXPECT_EQ(Number("SELECT count(*) FROM tbSession WHERE LastUsedAt > localtimestamp - interval '1 minute'"), 1);
 
     // The sign-in record is the caller's own, and closing it closes the session.
-    const int login = desk.Run("{? = call bp_CenterLogin(?,?,?,?,?,?)}", 1, Sample::kOperator, kPcName, 2, "RESERVED",
-                               kSerial)
-                          .ReturnValue();
+    const int login =
+        desk.Run("{? = call bp_CenterLogin(?,?,?,?,?,?)}", 1, Sample::kOperator, kPcName, 2, "RESERVED", kSerial)
+            .ReturnValue();
     ASSERT_GT(login, 0);
     EXPECT_EQ(StateOf(desk.Run("{? = call bp_CenterLogin(?,?,?,?,?,?)}", 1, Sample::kAdmin, kPcName, 1, "", kSerial)),
               "KV403");
@@ -164,13 +165,15 @@ TEST_F(Session, ANewAuthorisationRequestKeepsTheCountOfWrongNumbers)
 {
     auto desk = Connect(Bound::Nobody());
     const auto request = [&] {
-        return desk.Run("{? = call bp_LoginAuthReq2(?,?,?,?,?)}", Sample::kManager, Sample::Password(), "new-disk",
-                        "new-desk", "01012345678")
+        return desk
+            .Run("{? = call bp_LoginAuthReq2(?,?,?,?,?)}", Sample::kManager, Sample::Password(), "new-disk", "new-desk",
+                 "01012345678")
             .ReturnValue();
     };
     const auto tryNumber = [&] {
-        return desk.Run("{? = call bp_LoginAuthNumIn2(?,?,?,?,?)}", Sample::kManager, Sample::Password(), "new-disk",
-                        "new-desk", "1234567")
+        return desk
+            .Run("{? = call bp_LoginAuthNumIn2(?,?,?,?,?)}", Sample::kManager, Sample::Password(), "new-disk",
+                 "new-desk", "1234567")
             .ReturnValue();
     };
     ASSERT_EQ(request(), 0);

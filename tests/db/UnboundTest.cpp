@@ -220,14 +220,13 @@ TEST_F(Unbound, StartUpAndSignInAnswerBeforeBinding)
 {
     auto desk = Connect(Bound::Nobody());
     EXPECT_TRUE(desk.Run("SELECT Version FROM tbVersion"));
-    EXPECT_EQ(desk.Run("{ call bp_LoginAuthLevel2(?,?,?,?) }", Sample::kAdmin, Sample::Password(), "x", "y")
-                  .Value<int>(),
-              -1);
-    EXPECT_EQ(desk.Run("{? = call bp_LoginAuthReq2(?,?,?,?,?)}", Sample::kAdmin, "wrong", "x", "y", "010").ReturnValue(),
-              3);
     EXPECT_EQ(
-        desk.Run("{? = call bp_LoginAuthNumIn2(?,?,?,?,?)}", Sample::kAdmin, Sample::Password(), "x", "y", "1")
-            .ReturnValue(),
-        2);
+        desk.Run("{ call bp_LoginAuthLevel2(?,?,?,?) }", Sample::kAdmin, Sample::Password(), "x", "y").Value<int>(),
+        -1);
+    EXPECT_EQ(
+        desk.Run("{? = call bp_LoginAuthReq2(?,?,?,?,?)}", Sample::kAdmin, "wrong", "x", "y", "010").ReturnValue(), 3);
+    EXPECT_EQ(desk.Run("{? = call bp_LoginAuthNumIn2(?,?,?,?,?)}", Sample::kAdmin, Sample::Password(), "x", "y", "1")
+                  .ReturnValue(),
+              2);
     EXPECT_EQ(desk.Run("{? = call bp_BindSession(?)}", SessionOf(Sample::kAdmin)).ReturnValue(), 1);
 }

@@ -59,7 +59,8 @@ TEST_F(SignIn, FiveWrongPasswordsLockTheLoginForTenMinutesAndSaySo)
 {
     for (int attempt = 1; attempt <= 5; ++attempt) {
         EXPECT_FALSE(Try(Sample::kAdmin, "wrong"));
-        EXPECT_THAT(TakeBoxes(), ElementsAre("사용자 정보를 찾을 수 없습니다. 아이디 및 비밀번호를 다시 확인하십시오."));
+        EXPECT_THAT(TakeBoxes(),
+                    ElementsAre("사용자 정보를 찾을 수 없습니다. 아이디 및 비밀번호를 다시 확인하십시오."));
     }
     EXPECT_FALSE(Try(Sample::kAdmin, Sample::Password()));
     EXPECT_THAT(TakeBoxes(), ElementsAre(kLockedText));
@@ -147,12 +148,8 @@ TEST(SignInAnswers, TellTheUserNumberFromEachRefusal)
     {
         int returnValue;
         SignInAnswer answer;
-    } cases[] = {{7, SignInAnswer::SignedIn},
-                 {0, SignInAnswer::UnknownUser},
-                 {-1, SignInAnswer::UnauthorisedPc},
-                 {-2, SignInAnswer::Locked},
-                 {-3, SignInAnswer::Unexpected},
-                 {-100, SignInAnswer::Unexpected}};
+    } cases[] = {{7, SignInAnswer::SignedIn}, {0, SignInAnswer::UnknownUser}, {-1, SignInAnswer::UnauthorisedPc},
+                 {-2, SignInAnswer::Locked},  {-3, SignInAnswer::Unexpected}, {-100, SignInAnswer::Unexpected}};
     for (const auto& [returnValue, answer] : cases)
         EXPECT_EQ(AnswerOf(returnValue), answer) << returnValue;
 }

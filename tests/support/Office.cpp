@@ -155,8 +155,9 @@ void OfficeTest::SignIn(const QString& userId)
         int userNo = 0;
         QString token;
     };
-    const auto answer = theApp.Query("{ call bp_LoginAuthLevel2(?,?,?,?) }", userId, Sample::Password(),
-                                     theApp.m_strHddSerial, theApp.m_strPcName)
+    const auto answer = theApp
+                            .Query("{ call bp_LoginAuthLevel2(?,?,?,?) }", userId, Sample::Password(),
+                                   theApp.m_strHddSerial, theApp.m_strPcName)
                             .Row(&Answer::userNo, &Answer::token);
     if (!answer || answer->userNo <= 0 || answer->token.isEmpty())
         throw std::runtime_error("The sign-in refused " + userId.toStdString());

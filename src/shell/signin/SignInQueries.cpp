@@ -20,8 +20,8 @@ SignInAnswer AnswerOf(int returnValue)
 
 std::optional<SignInResult> CheckSignIn(const QString& userId, const QString& password)
 {
-    odbc::Result result = theApp.Lookup("{ call bp_LoginAuthLevel2(?,?,?,?) }", userId, password,
-                                        theApp.m_strHddSerial, theApp.m_strPcName);
+    odbc::Result result = theApp.Lookup("{ call bp_LoginAuthLevel2(?,?,?,?) }", userId, password, theApp.m_strHddSerial,
+                                        theApp.m_strPcName);
     if (!result)
         return std::nullopt;
     return result.Row(&SignInResult::answer, &SignInResult::sessionToken).value_or(SignInResult{.answer = -99});
