@@ -90,6 +90,44 @@ QString DatabaseTest::SessionOf(const QString& userId) const
     return token;
 }
 
+int DatabaseTest::SignInDesk(const QString& userId) const
+{
+    struct Answer
+    {
+        int userNo = 0;
+        QString token;
+    };
+    const auto signIn = [&] {
+        return theApp.Connection()
+            .Run("{ call bp_LoginAuthLevel2(?,?,?,?) }", userId, Sample::Password(), theApp.m_strHddSerial,
+                 theApp.m_strPcName)
+            .Row(&Answer::userNo, &Answer::token);
+    };
+    constexpr int kUnauthorisedPc = -1;
+    auto answer = signIn();
+    if (answer && answer->userNo == kUnauthorisedPc) {
+        // A user that the test made has no PC yet: this one is his, as an administrator would have it.
+        odbc::Connection owner = Connect(true);
+        owner
+            .Run("INSERT INTO tbAuthNew (CoID, UserID, PcName, HddSerial, State) "
+                 "SELECT CoID, UserID, ?, ?, 1 FROM tbUser WHERE UserID = ? "
+                 "ON CONFLICT (UserID, HddSerial, PcName) DO UPDATE SET State = 1",
+                 theApp.m_strPcName, theApp.m_strHddSerial, userId)
+            .OnFailure(FailTest);
+        answer = signIn();
+    }
+    if (!answer || answer->userNo <= 0 || answer->token.isEmpty()) {
+        ADD_FAILURE() << "The sign-in refused " << userId.toStdString();
+        return 0;
+    }
+    odbc::SetDeskSession(answer->token);
+    if (!theApp.Connection().Bind(answer->token)) {
+        ADD_FAILURE() << theApp.Connection().OpenError().toStdString();
+        return 0;
+    }
+    return answer->userNo;
+}
+
 void DatabaseTest::InParallel(int count, const std::function<void(odbc::Connection&, int)>& work) const
 {
     std::vector<odbc::Connection> connections(count);
@@ -149,22 +187,9 @@ void OfficeTest::SignIn(const QString& userId)
     theApp.LoadDisplaySettings();
     if (!theApp.ConnectDB())
         throw std::runtime_error("Cannot connect");
-    // As the sign-in window does: the answer's session binds this connection and every one that opens later.
-    struct Answer
-    {
-        int userNo = 0;
-        QString token;
-    };
-    const auto answer = theApp
-                            .Query("{ call bp_LoginAuthLevel2(?,?,?,?) }", userId, Sample::Password(),
-                                   theApp.m_strHddSerial, theApp.m_strPcName)
-                            .Row(&Answer::userNo, &Answer::token);
-    if (!answer || answer->userNo <= 0 || answer->token.isEmpty())
-        throw std::runtime_error("The sign-in refused " + userId.toStdString());
-    odbc::SetDeskSession(answer->token);
-    if (!theApp.Connection().Bind(answer->token) || !theApp.LoadUserInfo(answer->userNo) ||
-        !theApp.LoadEmployeePermissions(userId, Sample::Password()) || !theApp.InitCompanySettings() ||
-        !m_doc->OnNewDocument())
+    const int userNo = SignInDesk(userId);
+    if (userNo <= 0 || !theApp.LoadUserInfo(userNo) || !theApp.LoadEmployeePermissions(userId, Sample::Password()) ||
+        !theApp.InitCompanySettings() || !m_doc->OnNewDocument())
         throw std::runtime_error("Cannot sign in as " + userId.toStdString());
     theApp.LoadConfig();
     theApp.LoadCompanyName();

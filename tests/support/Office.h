@@ -61,6 +61,10 @@ public:
     odbc::Connection Connect(bool asOwner) const;
     /// The token of a session opened for that user, as a sign-in would open it; one for each user and test.
     QString SessionOf(const QString& userId) const;
+    /// Signs the application's connection, open already, in as that user through the sign-in procedure, as the sign-in
+    /// window does: its session binds that connection and every one that opens later. The user's number, or 0 after a
+    /// failure of the test. A user whom this PC does not serve yet is given it first.
+    int SignInDesk(const QString& userId) const;
     /// Runs `work(connection, index)` on that many threads at once, each with a connection of the program's role,
     /// bound as company 1's administrator.
     void InParallel(int count, const std::function<void(odbc::Connection&, int)>& work) const;
