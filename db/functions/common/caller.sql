@@ -15,7 +15,7 @@ $$;
 CREATE FUNCTION fn_OpenSession(p_user_no integer) RETURNS text
 LANGUAGE plpgsql VOLATILE AS $$
 DECLARE
-    v_token text := encode(gen_random_bytes(32), 'hex');
+    v_token text := encode(crypto.gen_random_bytes(32), 'hex');
 BEGIN
     INSERT INTO tbSession (TokenHash, UserNo, CoID)
     SELECT fn_TokenHash(v_token), UserNo, CoID FROM tbUser WHERE UserNo = p_user_no;
