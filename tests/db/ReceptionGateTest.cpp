@@ -15,8 +15,8 @@ constexpr int kFarOrder = 900;
 const QString kFarAdmin = "far_admin";
 
 /// The rights that these screens test, each taken from one staff user of company 1 who holds every other.
-const QStringList kRights = {"MayTakeCalls",     "MayRegisterPoints", "MayEditPoints",  "MayDeleteFares",
-                             "MayManageRiders",  "MaySetRiderGrade",  "MayChargeRiders", "MayViewCallList"};
+const QStringList kRights = {"MayTakeCalls",    "MayRegisterPoints", "MayEditPoints",   "MayDeleteFares",
+                             "MayManageRiders", "MaySetRiderGrade",  "MayChargeRiders", "MayViewCallList"};
 
 QString Lacking(const QString& right)
 {
@@ -64,8 +64,8 @@ protected:
         m_farEntry = Number("INSERT INTO tbAddr (AType, CoID, GroupID, Name, TelNum) "
                             "VALUES (0, ?, ?, '먼 공유', '0639000000') RETURNING AID",
                             kFar, kFarGroup);
-        m_farCall = Number("INSERT INTO tbCallList (CoID, Line, Phone) VALUES (?, 1, '01090009000') RETURNING CallID",
-                           kFar);
+        m_farCall =
+            Number("INSERT INTO tbCallList (CoID, Line, Phone) VALUES (?, 1, '01090009000') RETURNING CallID", kFar);
         m_farStop = Number("INSERT INTO tbRiderStop (CoID, RiderID, Days, Reason) VALUES (?, ?, 3, '먼 사유') "
                            "RETURNING StopID",
                            kFar, kFarRider);
@@ -121,9 +121,10 @@ protected:
     /// A new order (0) or an edit, as the reception saves it, by that user of company 1's call group.
     static QString OrderIn(int company, int order, const QString& user = Sample::kManager)
     {
-        return QString("SELECT bp_order_in(%1, %2, 1, 0, 0, 0, 0, 15000, 3000, 0, '2026-12-28 23:00', "
-                       "'010-5550-1234', '손님', '전주역', '효자동', '', '%3', %4, 0, 0, '', 20, 0, 0, 0, '', 0, 0, 0, 0, "
-                       "0, 0, '', 0, 0, 0, 0, 0, 0, 0)")
+        return QString(
+                   "SELECT bp_order_in(%1, %2, 1, 0, 0, 0, 0, 15000, 3000, 0, '2026-12-28 23:00', "
+                   "'010-5550-1234', '손님', '전주역', '효자동', '', '%3', %4, 0, 0, '', 20, 0, 0, 0, '', 0, 0, 0, 0, "
+                   "0, 0, '', 0, 0, 0, 0, 0, 0, 0)")
             .arg(company)
             .arg(order)
             .arg(user)
@@ -259,10 +260,11 @@ TEST_F(ReceptionGate, StaffOfOneTreeNeitherReadNorWriteAnother)
 
     // And the far company's administrator sees nothing of the sample office.
     odbc::Connection farDesk = As(kFarAdmin);
-    for (const QString& sql : {QString("SELECT * FROM bp_get_customer_info1_by_id(1)"),
-                               QString("SELECT * FROM bp_get_order_info1_by_id3(%1)").arg(Sample::kReceivedOrder),
-                               QString("SELECT * FROM bp_GetRiderInfo(1)"), QString("SELECT * FROM bp_GetComCardInfo(1)"),
-                               QString("SELECT * FROM bp_GetBankInfoCom(1, 1)"), OrderIn(1, 0, kFarAdmin)})
+    for (const QString& sql :
+         {QString("SELECT * FROM bp_get_customer_info1_by_id(1)"),
+          QString("SELECT * FROM bp_get_order_info1_by_id3(%1)").arg(Sample::kReceivedOrder),
+          QString("SELECT * FROM bp_GetRiderInfo(1)"), QString("SELECT * FROM bp_GetComCardInfo(1)"),
+          QString("SELECT * FROM bp_GetBankInfoCom(1, 1)"), OrderIn(1, 0, kFarAdmin)})
         EXPECT_EQ(StateOf(farDesk, sql), "KV403") << sql.toStdString();
 }
 
@@ -320,7 +322,8 @@ TEST_F(ReceptionGate, EachRightIsRefusedToWhoLacksIt)
 
     // The call list is 수신목록's: without it there is nothing to list.
     Sql("INSERT INTO tbCallList (CoID, Line, Phone) VALUES (1, 1, '01055501234')");
-    const QString calls = "SELECT CallID FROM bp_SearchCallList3(1, 1, 0, '2100-01-01 00:00:00', 6)";
+    const QString calls =
+        "SELECT CallID FROM bp_SearchCallList3(1, 1, 0, to_char(localtimestamp, 'YYYY-MM-DD HH24:MI:SS'), 6)";
     odbc::Connection withoutList = As(Lacking("MayViewCallList"));
     EXPECT_THAT(withoutList.Run(calls).Values<int>(), IsEmpty());
     EXPECT_THAT(manager.Run(calls).Values<int>(), testing::Not(IsEmpty()));
