@@ -1,6 +1,7 @@
 #include "reception/maps/MapViewerLaunch.h"
 
 #include "platform/Format.h"
+#include "platform/odbc/Connection.h"
 #include "support/Operator.h"
 #include "support/Peers.h"
 
@@ -8,13 +9,17 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-TEST(MapViewerLaunch, StartsTheInstalledViewerAtOnceWithTheCompanyAndTheUser)
+TEST(MapViewerLaunch, StartsTheInstalledViewerAtOnceWithTheCompanyTheUserAndTheSession)
 {
     kViewerFtpHost.Set(Format("127.0.0.1:%d", ClosedPort()));
+    odbc::SetDeskSession("token-of-the-desk");
     LaunchMapViewer(4, 12);
+    odbc::SetDeskSession("");
     const QString installed = ProgramFolder() + "/Lumaris";
     ASSERT_TRUE(QFileInfo(installed).isExecutable()) << "built beside the tests";
-    EXPECT_THAT(TakeDesktopRequests(), ElementsAre(Desktop::Request{Desktop::Request::Start, installed, {"4", "12"}}));
+    // The session goes on the viewer's standard input, never among its arguments.
+    EXPECT_THAT(TakeDesktopRequests(),
+                ElementsAre(Desktop::Request{Desktop::Request::Start, installed, {"4", "12"}, "token-of-the-desk\n"}));
 }
 
 TEST(MapViewerLaunch, StartsAFetchedViewerWithoutFetchingItAgain)
