@@ -41,8 +41,8 @@ BEGIN
 END $$;
 
 -- Its plain statements.
-GRANT SELECT ON tbVersion, tbCompany, tbCompanyGroup, tbInGroup, tbChild, tbCost, tbNotice, tbCustomer, tbOrder,
-    tbTongjang, tbSmscoin TO korvel;
+GRANT SELECT ON tbVersion, tbCompany, tbCompanyGroup, tbInGroup, tbChild, tbCost, tbNotice, tbCustomer, tbOrder
+    TO korvel;
 GRANT INSERT ON tbInGroup TO korvel;
 GRANT INSERT (tbID, tbKind, isPda, IsSend, CoID, GroupID) ON tbLog TO korvel;
 GRANT UPDATE (MasterHp) ON tbInGroup TO korvel;
