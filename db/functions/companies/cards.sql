@@ -5,9 +5,10 @@
 -- The card of that id, refused unless the reception may reach its customer; a card that does not exist is not.
 CREATE FUNCTION fn_RequireCard(p_card integer) RETURNS void
 LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    v_caller tpCaller := fn_RequireReception();
 BEGIN
-    PERFORM fn_RequireReception();
-    PERFORM fn_RequireReceptionCustomer(CustomerID) FROM tbCard WHERE CardID = p_card;
+    PERFORM fn_RequireReceptionCustomer(v_caller, CustomerID) FROM tbCard WHERE CardID = p_card;
 END $$;
 
 -- The company's merchant keys at the card gateway, and the buyer e-mail sent for a card that has none. Only a desk
@@ -15,7 +16,7 @@ END $$;
 CREATE FUNCTION bp_GetComCardInfo(p_company integer)
 RETURNS TABLE (MerchantID text, EncodeKey text, BuyerEmail text)
 LANGUAGE sql STABLE AS $$
-    SELECT fn_RequireReceptionCompany(p_company), fn_RequireReception(), fn_RequireCompanyTakesOrders();
+    SELECT fn_RequireCompanyTakesOrders(fn_RequireReception(fn_RequireReceptionCompany(p_company)));
     SELECT MID, EncodeKey, BuyerEmail FROM tbCardMerchant WHERE CoID = p_company
 $$;
 
@@ -23,7 +24,7 @@ CREATE FUNCTION bp_SearchCardInfo(p_customer integer)
 RETURNS TABLE (BuyerName text, BuyerTel text, BuyerEmail text, CardKind text, Issuer text, RegisteredOn text,
                CardNumber text, BillingKey text, CardID integer)
 LANGUAGE sql STABLE AS $$
-    SELECT fn_RequireReception(), fn_RequireReceptionCustomer(p_customer);
+    SELECT fn_RequireReceptionCustomer(fn_RequireReception(), p_customer);
     SELECT BuyerName, BuyerTel, BuyerEmail, CardKind, Issuer, to_char(WDate, 'YYYY-MM-DD'), CardNumber, BillingKey,
            CardID
     FROM tbCard WHERE CustomerID = p_customer

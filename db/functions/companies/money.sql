@@ -134,7 +134,11 @@ DECLARE
     balance integer;
     change integer;
 BEGIN
-    PERFORM fn_RequireReceptionCompany(p_company), fn_RequireReceptionCustomer(p_customer);
+    PERFORM fn_RequireReceptionCustomer(v_caller, p_customer);
+    IF NOT fn_ReceptionReaches(v_caller, p_company) THEN
+        PERFORM fn_RefuseCaller(format('company %s lies outside the reception of company %s', p_company,
+                                       v_caller.CoID));
+    END IF;
     SELECT CCash INTO balance FROM tbCustomer WHERE CustomerID = p_customer FOR NO KEY UPDATE;
     IF NOT FOUND THEN
         RAISE EXCEPTION '고객을 찾을 수 없습니다.';

@@ -131,7 +131,7 @@ LANGUAGE plpgsql AS $$
 DECLARE
     v_id integer;
 BEGIN
-    PERFORM fn_RequireReceptionCompany(p_company), fn_RequireReception();
+    PERFORM fn_RequireReception(fn_RequireReceptionCompany(p_company));
     IF p_kind NOT BETWEEN 0 AND 2 THEN
         RAISE EXCEPTION 'no customer kind %', p_kind;
     END IF;
@@ -189,7 +189,7 @@ DECLARE
     v_number text := fn_Digits(p_number);
     v_id integer;
 BEGIN
-    PERFORM fn_RequireReceptionCompany(p_company), fn_RequireReception();
+    PERFORM fn_RequireReception(fn_RequireReceptionCompany(p_company));
     IF v_number = '' THEN
         RAISE EXCEPTION 'a phone number needs digits';
     END IF;
@@ -206,7 +206,7 @@ END $$;
 CREATE FUNCTION bp_CustomerDelCuTel(p_company integer, p_customer integer, p_tel integer) RETURNS integer
 LANGUAGE plpgsql AS $$
 BEGIN
-    PERFORM fn_RequireReceptionCompany(p_company), fn_RequireReception();
+    PERFORM fn_RequireReception(fn_RequireReceptionCompany(p_company));
     DELETE FROM tbCuTel WHERE TelID = p_tel AND CoID = p_company AND CustomerID = p_customer;
     RETURN CASE WHEN FOUND THEN 1 ELSE 0 END;
 END $$;
@@ -236,11 +236,10 @@ CREATE FUNCTION bp_CallEjectReg2(p_company integer, p_phone text, p_user text, p
                                  p_memo text) RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
-    v_caller tpCaller := fn_RequireReceptionCompany(p_company);
+    v_caller tpCaller := fn_RequireReception(fn_RequireReceptionCompany(p_company));
     v_phone text := fn_Digits(p_phone);
     v_id integer;
 BEGIN
-    PERFORM fn_RequireReception();
     IF v_phone = '' THEN
         RAISE EXCEPTION 'a refused number needs digits';
     END IF;

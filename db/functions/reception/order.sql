@@ -25,10 +25,11 @@ DECLARE
     v_old_state smallint;
     v_reserve timestamp := p_reserve::timestamp;
 BEGIN
-    PERFORM fn_RequireCompanyTakesOrders(), fn_RequireOrderNaming(v_caller, p_company, p_user, p_group, p_in_group);
-    PERFORM CASE WHEN p_order = 0 THEN fn_RequireRight('MayTakeCalls') ELSE fn_RequireReception() END,
+    PERFORM fn_RequireCompanyTakesOrders(v_caller),
+            fn_RequireOrderNaming(v_caller, p_company, p_user, p_group, p_in_group),
+            CASE WHEN p_order = 0 THEN fn_RequireHeld(v_caller, 'MayTakeCalls') ELSE fn_RequireReception(v_caller) END,
             CASE WHEN p_order <> 0 THEN fn_RequireOrder(p_order) END,
-            CASE WHEN p_customer > 0 THEN fn_RequireReceptionCustomer(p_customer) END,
+            CASE WHEN p_customer > 0 THEN fn_RequireReceptionCustomer(v_caller, p_customer) END,
             CASE WHEN p_source_order > 0 THEN fn_RequireOrder(p_source_order) END;
     SELECT * INTO STRICT v_user FROM tbUser WHERE UserID = p_user;
     IF p_order = 0 THEN
@@ -123,8 +124,8 @@ LANGUAGE plpgsql AS $$
 DECLARE
     v_tid text;
 BEGIN
-    PERFORM fn_RequireOrder(p_order), fn_RequireReceptionCompany(p_company), fn_RequireReception(),
-            fn_RequireCompanyTakesOrders();
+    PERFORM fn_RequireOrder(p_order),
+            fn_RequireCompanyTakesOrders(fn_RequireReception(fn_RequireReceptionCompany(p_company)));
     UPDATE tbOrder SET CardTID = coalesce(nullif(p_tid, ''), CardTID), CardResult = p_code
     WHERE OrderID = p_order AND CoID = p_company
     RETURNING CardTID INTO v_tid;
