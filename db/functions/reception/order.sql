@@ -27,7 +27,7 @@ DECLARE
 BEGIN
     PERFORM fn_RequireCompanyTakesOrders(v_caller),
             fn_RequireOrderNaming(v_caller, p_company, p_user, p_group, p_in_group),
-            CASE WHEN p_order = 0 THEN fn_RequireHeld(v_caller, 'MayTakeCalls') ELSE fn_RequireReception(v_caller) END,
+            CASE WHEN p_order = 0 THEN fn_RequireTakesCalls(v_caller) ELSE fn_RequireReception(v_caller) END,
             CASE WHEN p_order <> 0 THEN fn_RequireOrder(p_order) END,
             CASE WHEN p_customer > 0 THEN fn_RequireReceptionCustomer(v_caller, p_customer) END,
             CASE WHEN p_source_order > 0 THEN fn_RequireOrder(p_source_order) END;

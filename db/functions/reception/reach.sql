@@ -5,14 +5,17 @@
 CREATE FUNCTION fn_RefuseCaller(p_why text) RETURNS void
 LANGUAGE plpgsql STABLE AS $$
 BEGIN
-    RAISE EXCEPTION '사용할 권한이 없습니다. 관리자에게 문의하십시오.' USING ERRCODE = 'KV403', DETAIL = p_why;
+    RAISE EXCEPTION '사용할 권한이 없습니다. 관리자에게 문의하십시오.'
+        USING ERRCODE = 'KV403', DETAIL = p_why;
 END $$;
 
+-- Planned once: planned afresh for each call, as the reach's view would be, it cost ten times what it runs in.
 CREATE FUNCTION fn_ReceptionReaches(p_caller tpCaller, p_company integer) RETURNS boolean
-LANGUAGE sql STABLE AS $$
-    SELECT fn_CallerReaches(p_caller, p_company)
-        OR EXISTS (SELECT FROM vwCompanyReach WHERE ViewerID = p_caller.InGroupID AND CoID = p_company)
-$$;
+LANGUAGE plpgsql STABLE SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    RETURN EXISTS (SELECT FROM vwCompanyReach
+                   WHERE ViewerID IN (p_caller.CoID, p_caller.InGroupID) AND CoID = p_company);
+END $$;
 
 CREATE FUNCTION fn_InReceptionReach(p_company integer) RETURNS boolean
 LANGUAGE sql STABLE AS $$
@@ -50,12 +53,12 @@ LANGUAGE sql STABLE AS $$
     SELECT fn_RequireReceptionCustomer(fn_Caller(), p_customer)
 $$;
 
--- The caller when he holds the right.
-CREATE FUNCTION fn_RequireHeld(p_caller tpCaller, p_right text) RETURNS tpCaller
+-- Refuses a caller who may not take calls (콜 접수), without which no new reception opens.
+CREATE FUNCTION fn_RequireTakesCalls(p_caller tpCaller) RETURNS tpCaller
 LANGUAGE plpgsql STABLE AS $$
 BEGIN
-    IF NOT fn_CallerHolds(p_caller, p_right) THEN
-        PERFORM fn_RefuseCaller(format('user %s lacks %s', p_caller.UserID, p_right));
+    IF NOT (p_caller.UserClass = 0 OR p_caller.MayTakeCalls = 1) THEN
+        PERFORM fn_RefuseCaller(format('user %s may not take calls', p_caller.UserID));
     END IF;
     RETURN p_caller;
 END $$;
@@ -64,7 +67,7 @@ END $$;
 CREATE FUNCTION fn_RequireReception(p_caller tpCaller) RETURNS tpCaller
 LANGUAGE plpgsql STABLE AS $$
 BEGIN
-    IF NOT (fn_CallerHolds(p_caller, 'MayTakeCalls') OR fn_CallerHolds(p_caller, 'MayEditCalls')) THEN
+    IF NOT (p_caller.UserClass = 0 OR p_caller.MayTakeCalls = 1 OR p_caller.MayEditCalls = 1) THEN
         PERFORM fn_RefuseCaller(format('user %s may neither take nor edit calls', p_caller.UserID));
     END IF;
     RETURN p_caller;
