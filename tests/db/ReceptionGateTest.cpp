@@ -227,6 +227,7 @@ TEST_F(ReceptionGate, StaffOfOneTreeNeitherReadNorWriteAnother)
         // Fares, the phone book and the call list.
         "SELECT * FROM bp_SearchCostList(10090, 900, 14)",
         "SELECT bp_SaveCostList(0, 900, 10090, 20000, 12, '가', '나')",
+        "SELECT bp_SaveCostList(0, 1, 10090, 20000, 12, '가', '나')",
         QString("SELECT bp_SaveCostList(%1, 900, 10090, 20000, 12, '가', '나')").arg(m_farFare),
         QString("SELECT bp_DelCostLocate(%1)").arg(m_farFare),
         "SELECT * FROM bp_GetPlaceFares(900, 0)",

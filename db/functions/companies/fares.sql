@@ -31,13 +31,13 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 -- Adds a fare (id 0) or changes one of the company's: the fare's id, 0 when there is nothing to change, -1 when the
--- company already has a fare for that pair of places. The company lies within the caller's reach; the fare is in his
--- name, whoever the desk names.
+-- company already has a fare for that pair of places. The company lies within the caller's reach and the call group
+-- is his; the fare is in his name, whoever the desk names.
 CREATE FUNCTION bp_SaveCostList(p_id integer, p_company integer, p_group integer, p_cost integer, p_user integer,
                                 p_from text, p_to text) RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
-    v_caller tpCaller := fn_RequireReach(p_company);
+    v_caller tpCaller := fn_RequireCallGroup(fn_RequireReach(p_company), p_group);
     saved integer;
 BEGIN
     IF p_from = '' OR p_cost <= 0 THEN
