@@ -1,30 +1,10 @@
 // Lumaris, the rider map viewer: one company's working riders on the map. Korvel starts it with the company's id and
-// the signed-in user's number; without them it ends at once. It acts for the desk's session, whose token Korvel
-// writes on its standard input.
+// the signed-in user's number; without them it ends at once.
 #include "core/App.h"
 #include "kit/Boxes.h"
-#include "platform/odbc/Connection.h"
 #include "viewer/RiderMapWindow.h"
 
 #include <QApplication>
-#include <QFile>
-
-#include <sys/stat.h>
-#include <unistd.h>
-
-namespace {
-
-// Read only from a pipe: a terminal would wait for someone to type.
-QString SessionOnInput()
-{
-    struct stat input = {};
-    QFile file;
-    if (fstat(STDIN_FILENO, &input) != 0 || !S_ISFIFO(input.st_mode) || !file.open(stdin, QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readLine(256)).trimmed();
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -35,8 +15,7 @@ int main(int argc, char* argv[])
         return 0;
     SetApplicationTitle("기사 관제");
 
-    // Its own connection, bound to the desk's session; the user must be one of that company's.
-    odbc::SetDeskSession(SessionOnInput());
+    // Its own connection; the user must be one of that company's.
     AppBase app;
     if (!app.ConnectDB() || !app.LoadUserInfo(numbers->userNo) || app.m_nCompanyID != numbers->companyId)
         return 1;

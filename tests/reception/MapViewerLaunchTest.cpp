@@ -1,7 +1,6 @@
 #include "reception/maps/MapViewerLaunch.h"
 
 #include "platform/Format.h"
-#include "platform/odbc/Connection.h"
 #include "support/Operator.h"
 #include "support/Peers.h"
 
@@ -9,17 +8,13 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-TEST(MapViewerLaunch, StartsTheInstalledViewerAtOnceWithTheCompanyTheUserAndTheSession)
+TEST(MapViewerLaunch, StartsTheInstalledViewerAtOnceWithTheCompanyAndTheUser)
 {
     kViewerFtpHost.Set(Format("127.0.0.1:%d", ClosedPort()));
-    odbc::SetDeskSession("token-of-the-desk");
     LaunchMapViewer(4, 12);
-    odbc::SetDeskSession("");
     const QString installed = ProgramFolder() + "/Lumaris";
     ASSERT_TRUE(QFileInfo(installed).isExecutable()) << "built beside the tests";
-    // The session goes on the viewer's standard input, never among its arguments.
-    EXPECT_THAT(TakeDesktopRequests(),
-                ElementsAre(Desktop::Request{Desktop::Request::Start, installed, {"4", "12"}, "token-of-the-desk\n"}));
+    EXPECT_THAT(TakeDesktopRequests(), ElementsAre(Desktop::Request{Desktop::Request::Start, installed, {"4", "12"}}));
 }
 
 TEST(MapViewerLaunch, StartsAFetchedViewerWithoutFetchingItAgain)

@@ -4,7 +4,6 @@
 #include "platform/Desktop.h"
 #include "platform/Paths.h"
 #include "platform/net/Http.h"
-#include "platform/odbc/Connection.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -71,10 +70,6 @@ void LaunchMapViewer(int companyId, int userNo, const QString& programFolder)
     const QString program = MapViewerProgram(programFolder);
     if (!QFileInfo::exists(program))
         DownloadMapViewer(program);
-    if (!QFileInfo::exists(program))
-        return;
-    // It acts for the desk's session, which it reads on its standard input.
-    const QString session = odbc::DeskSession();
-    Desktop::Start(program, {QString::number(companyId), QString::number(userNo)},
-                   session.isEmpty() ? QByteArray() : (session + '\n').toUtf8());
+    if (QFileInfo::exists(program))
+        Desktop::Start(program, {QString::number(companyId), QString::number(userNo)});
 }
