@@ -73,6 +73,12 @@ TEST_F(BoardScreens, ListsTheNightsOrdersAndTheStateKeysNarrowThem)
     CViewMain& board = Show();
     Inspect(Frame().Window(), "order-board");
     ReportList& list = board.List();
+    // No number or id is cut short.
+    namespace C = BoardColumn;
+    for (const int column : {C::Number, C::State, C::MainNumber, C::Rider, C::Fare, C::Deposit, C::CallCount, C::Phone,
+                             C::Receptionist, C::Date, C::ReserveTime, C::ReceiveTime, C::DispatchTime, C::DriveTime,
+                             C::FinishTime, C::Distance, C::FirstReceived, C::Elapsed})
+        EXPECT_THAT(CutTexts(list, column), IsEmpty()) << list.Caption(column).toStdString();
     ASSERT_GT(list.RowCount(), 10);
     EXPECT_EQ(Frame().StatusText(StatusPane::RowCount), Format("총건수: %d", list.RowCount()));
     // 재접, 부과 and 문의 start hidden; the newest order is on top.
