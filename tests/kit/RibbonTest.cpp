@@ -1,6 +1,6 @@
 #include "kit/commands/Ribbon.h"
-#include "kit/commands/RibbonPanel.h"
 #include "kit/Theme.h"
+#include "kit/commands/RibbonPanel.h"
 #include "kit/forms/Layout.h"
 #include "kit/frame/StatusBar.h"
 #include "kit/lists/ReportList.h"

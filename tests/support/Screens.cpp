@@ -3,18 +3,18 @@
 #include "kit/commands/RibbonLook.h"
 #include "support/Operator.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPainter>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QSet>
 #include <QToolButton>
-#include <QPainter>
-#include <QAbstractSpinBox>
-#include <QComboBox>
-#include <QPlainTextEdit>
 
 namespace {
 

@@ -97,7 +97,8 @@ RibbonPanel::RibbonPanel(const RibbonGroup& group, CommandRouter& router, QWidge
     }
     m_folded = new RibbonButton(RibbonButton::Shape::Large, m_caption, this);
     m_folded->setToolTip(m_caption);
-    const auto withIcon = std::ranges::find_if(m_items, [](const RibbonItem& item) { return !item.control.icon.isEmpty(); });
+    const auto withIcon =
+        std::ranges::find_if(m_items, [](const RibbonItem& item) { return !item.control.icon.isEmpty(); });
     if (auto* button = withIcon == m_items.end() ? nullptr : qobject_cast<QAbstractButton*>(withIcon->widget))
         m_folded->setIcon(button->icon());
     m_folded->hide();

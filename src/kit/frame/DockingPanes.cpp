@@ -122,8 +122,8 @@ void DockingPanes::ShareSide(const Pane& opened)
         // The title bar shows the icon and two buttons beside the title.
         const int title = pane.dock->fontMetrics().horizontalAdvance(pane.dock->windowTitle()) + kTitleBarExtras;
         // A long title may not take the middle of a small window from the screens.
-        width = std::max({width, pane.size.width(), std::min(title, m_frame.width() / 4),
-                          pane.dock->minimumSizeHint().width()});
+        width = std::max(
+            {width, pane.size.width(), std::min(title, m_frame.width() / 4), pane.dock->minimumSizeHint().width()});
     }
     const QWidget* centre = m_frame.centralWidget();
     const int height = centre ? centre->height() : m_frame.height();

@@ -146,8 +146,7 @@ void BasePointMap::ShowBaseMap()
     // The window's first size is the largest it takes; the operator may have made it smaller since.
     if (!m_designedSize.isValid())
         m_designedSize = m_dlgExplorer.size();
-    const MapPlacement placement =
-        PlaceMapBeside(screen->availableGeometry(), frame, m_designedSize, spare);
+    const MapPlacement placement = PlaceMapBeside(screen->availableGeometry(), frame, m_designedSize, spare);
     if (placement.receptionTopLeft != frame.topLeft()) {
         m_reception.move(placement.receptionTopLeft);
         frame.moveTopLeft(placement.receptionTopLeft);
