@@ -84,10 +84,12 @@ TEST(BasePoint, TheMapGoesBesideTheReceptionOrOverItsPastOrdersNeverOverItsField
         {"wider room than the map needs", wide, {400, 0, 1000, 720}, {20, 0}, QRect(1020, 0, 900, 560)},
         {"a small screen: over the past orders", small, {93, 4, 1180, 720}, {93, 4}, spare},
         {"no room at all", small, {93, 4, 1180, 720}, {93, 4}, std::nullopt},
+        {"past orders lower than the window can be", small, {93, 4, 1180, 720}, {93, 4}, std::nullopt},
     };
     for (const auto& [what, screen, reception, receptionAfter, placed] : cases) {
-        const QRect free = std::string_view(what) == "no room at all" ? QRect(103, 600, 1160, 100) : spare;
-        const MapPlacement placement = PlaceMapBeside(screen, reception, map, free);
+        const QRect free = std::string_view(what) == "no room at all" ? QRect(103, 620, 1160, 100) : spare;
+        const QSize least(300, std::string_view(what).starts_with("past orders lower") ? 240 : 100);
+        const MapPlacement placement = PlaceMapBeside(screen, reception, map, free, least);
         EXPECT_EQ(placement.receptionTopLeft, receptionAfter) << what;
         EXPECT_EQ(placement.map, placed) << what;
         if (placement.map && *placement.map != free) {

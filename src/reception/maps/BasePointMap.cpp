@@ -15,33 +15,35 @@ namespace {
 constexpr std::chrono::milliseconds kRiderDelay(2500);
 /// Less than this shows too little of the map and its riders to be worth its place.
 constexpr QSize kLeastBeside(560, 360);
-constexpr int kLeastSpareHeight = 140;
+constexpr int kLeastSpareHeight = 120;
 /// The map's left edge lies this far inside the reception's right edge.
 constexpr int kOverlap = 4;
 
 } // namespace
 
-MapPlacement PlaceMapBeside(const QRect& screen, const QRect& reception, const QSize& map, const QRect& spare)
+MapPlacement PlaceMapBeside(const QRect& screen, const QRect& reception, const QSize& map, const QRect& spare,
+                            const QSize& least)
 {
+    const QSize leastBeside = kLeastBeside.expandedTo(least);
     MapPlacement placement{reception.topLeft(), std::nullopt};
     const int height = std::min(map.height(), screen.height());
     const int top = std::clamp(reception.top(), screen.top(), screen.bottom() + 1 - height);
     const QRect asPlaced(reception.right() + 1 - kOverlap, top, map.width(), height);
-    if (screen.contains(asPlaced) && height >= kLeastBeside.height()) {
+    if (screen.contains(asPlaced) && height >= leastBeside.height()) {
         placement.map = asPlaced;
         return placement;
     }
     const int left = std::max(reception.left() - screen.left(), 0);
     const int right = std::max(screen.right() - reception.right(), 0);
     const int room = std::min(left + right, map.width());
-    if (room >= kLeastBeside.width() && height >= kLeastBeside.height()) {
+    if (room >= leastBeside.width() && height >= leastBeside.height()) {
         // On the right, where its place is; the reception moves left only as far as the map needs.
         const int shift = std::max(room - right, 0);
         placement.receptionTopLeft.rx() -= shift;
         placement.map = QRect(reception.right() + 1 - shift, top, room, height);
         return placement;
     }
-    if (spare.height() >= kLeastSpareHeight && spare.width() >= kLeastBeside.width())
+    if (spare.height() >= std::max(kLeastSpareHeight, least.height()) && spare.width() >= leastBeside.width())
         placement.map = spare;
     return placement;
 }
@@ -146,7 +148,8 @@ void BasePointMap::ShowBaseMap()
     // The window's first size is the largest it takes; the operator may have made it smaller since.
     if (!m_designedSize.isValid())
         m_designedSize = m_dlgExplorer.size();
-    const MapPlacement placement = PlaceMapBeside(screen->availableGeometry(), frame, m_designedSize, spare);
+    const MapPlacement placement = PlaceMapBeside(screen->availableGeometry(), frame, m_designedSize, spare,
+                                                  m_dlgExplorer.minimumSizeHint().grownBy(FrameEdges(m_reception)));
     if (placement.receptionTopLeft != frame.topLeft()) {
         m_reception.move(placement.receptionTopLeft);
         frame.moveTopLeft(placement.receptionTopLeft);

@@ -21,8 +21,10 @@ struct MapPlacement
 };
 /// Beside the reception, never over its fields and buttons: at its right edge, where its place is, narrowed to the
 /// room there and the reception moving left as far as that makes room enough; else over `spare`, a part of the
-/// reception that holds no field or button (its past orders), when that is big enough.
-MapPlacement PlaceMapBeside(const QRect& screen, const QRect& reception, const QSize& map, const QRect& spare);
+/// reception that holds no field or button (its past orders), when that is big enough. `least` is the smallest that
+/// the map window can be made.
+MapPlacement PlaceMapBeside(const QRect& screen, const QRect& reception, const QSize& map, const QRect& spare,
+                            const QSize& least = {});
 
 /// The reception's base point (거점): its label, the buttons "거점 수정" and "지도 보기", and the map window beside the
 /// reception that is centred on it. The reception places the three widgets and calls `RefreshBasePoint` after every
