@@ -348,3 +348,15 @@ TEST_F(ReceptionGate, SavesTakeTheirUserFromTheSession)
     desk.Run("SELECT bp_SaveCostList(0, 1, 10002, 20000, 1, '새동네', '시내')");
     EXPECT_EQ(Number("SELECT UserNo FROM tbCostLocate WHERE SMemo = '새동네'"), operatorNo);
 }
+
+TEST_F(ReceptionGate, ABranchTakesCallsForEveryCompanyOfItsInGroupAndNoOther)
+{
+    // Company 6 is a 지사 of in-group 4, whose companies its reception offers; company 7 is another in-group's.
+    odbc::Connection desk = As("admin6");
+    EXPECT_THAT(desk.Run("SELECT CustomerID FROM bp_get_customer_info(4, '01060000007')").Values<int>(),
+                testing::ElementsAre(7));
+    EXPECT_THAT(desk.Run("SELECT CustomerID FROM bp_get_customer_info(7, '01060000009')").Values<int>(), IsEmpty());
+    EXPECT_EQ(StateOf(desk, "SELECT * FROM bp_get_customer_info1_by_id(9)"), "KV403");
+    EXPECT_GT(desk.Run(OrderIn(4, 0, "admin6")).Value<int>().value_or(0), 0);
+    EXPECT_EQ(StateOf(desk, OrderIn(7, 0, "admin6")), "KV403");
+}
