@@ -158,6 +158,8 @@ private:
     void OnCompaniesChanged(int inGroupId);
     void OnCloseWait();
     void CloseNow();
+    /// False, with the first such window brought forward, when the operator keeps receptions that hold unsaved typing.
+    bool MayDiscardReceptions();
     void Logout();
     void ReplacePoller(QThread::Priority priority);
     void DeclareCommands();

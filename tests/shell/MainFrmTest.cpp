@@ -107,6 +107,40 @@ TEST_F(MainFrame, LoadsTheDeskShowsItsCountsAndClosesCleanly)
     EXPECT_TRUE(StoredLayout("User1Layout").isValid());
 }
 
+TEST_F(MainFrame, ClosingTheDeskAsksWhileAReceptionHoldsUnsavedTyping)
+{
+    Open();
+    // A reception that holds nothing typed lets the desk close without a word; this one holds a name.
+    Frame().OnIncomingCall({.caller = "01055550002"});
+    Frame().OnIncomingCall({.caller = "01055550003"});
+    CDlgOrder& typed = *Frame().Receptions().Window(1);
+    ShowActive(typed);
+    auto& name = *typed.findChild<QLineEdit*>("customerName");
+    Type(name, "남길손님");
+
+    // 끝내기, from the application menu.
+    ShowActive(Frame());
+    AnswerNextQuestion(false);
+    ASSERT_TRUE(Frame().Router().Run(FrameCommand::Exit));
+    const std::vector<Box> boxes = TakeWholeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text,
+              "저장하지 않은 접수 창이 1개 있습니다.\n종료하면 입력한 내용이 모두 지워집니다. 종료하시겠습니까?");
+    EXPECT_TRUE(boxes[0].defaultsToNo);
+    QTest::qWait(300); // the close would have begun by now
+    EXPECT_TRUE(Frame().isVisible());
+    ASSERT_NE(Frame().Poller(), nullptr);
+    EXPECT_TRUE(Frame().Poller()->isRunning());
+    EXPECT_TRUE(typed.isVisible());
+    EXPECT_TRUE(WaitUntil([&] { return typed.isActiveWindow(); })) << "the window at stake comes forward";
+    EXPECT_EQ(name.text(), "남길손님");
+
+    // Alt+F4: the window manager asks the window to close, as this does.
+    Frame().close();
+    EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("저장하지 않은 접수 창이 1개 있습니다.")));
+    EXPECT_TRUE(WaitUntil([this] { return Frame().isHidden(); }, std::chrono::seconds(5)));
+}
+
 TEST_F(MainFrameScreens, ATabChosenBeforeTheStartUpLoadOpensItsScreenOnceLoaded)
 {
     // The operator clicks 접수 화면 the moment the window shows: the board opens, full, under its own tab.

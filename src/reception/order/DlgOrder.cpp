@@ -50,6 +50,8 @@ QString TimeCaption(const QString& prefix, const QDateTime& time)
     return prefix + " - " + time.toString("HH:mm");
 }
 
+const QString kDiscardQuestion = "저장하지 않은 접수 내용이 있습니다.\n닫으면 입력한 내용이 모두 지워집니다. 닫으시겠습니까?";
+
 constexpr int kCoverRegion = 7;
 constexpr int kStateItemsBeforeWaiting = 3; ///< 예약, 접수, 배차: what a company's default state may pick
 
@@ -300,6 +302,7 @@ void CDlgOrder::LoadOrder(int customerId, int orderId)
     Present();
     m_places.StartDetailEdit().setFocus();
     InputMethod::SwitchToHangul();
+    m_openedWith = FieldValues();
 }
 
 void CDlgOrder::OpenReception()
@@ -337,6 +340,7 @@ void CDlgOrder::OpenReception()
     Present();
     m_places.StartDetailEdit().setFocus();
     InputMethod::SwitchToHangul();
+    m_openedWith = FieldValues();
 }
 
 void CDlgOrder::ResetForm()
@@ -392,8 +396,19 @@ bool CDlgOrder::OnOK()
     return true;
 }
 
+bool CDlgOrder::HoldsUnsavedTyping() const
+{
+    return isVisible() && FieldValues() != m_openedWith;
+}
+
 bool CDlgOrder::OnCancel()
 {
+    // Esc is pressed in a hurry, and the caller may still be on the line: a slip must not cost what was taken down.
+    if (HoldsUnsavedTyping() && !ShowBox({.text = kDiscardQuestion,
+                                          .icon = Box::Icon::Question,
+                                          .buttons = Box::Buttons::YesNo,
+                                          .defaultsToNo = true}))
+        return false;
     return OnOK();
 }
 
