@@ -1,7 +1,7 @@
 #include "reception/maps/MapViewerLaunch.h"
 
 #include "kit/Boxes.h"
-#include "platform/Desktop.h"
+#include "kit/Programs.h"
 #include "platform/Paths.h"
 #include "platform/net/Http.h"
 
@@ -71,5 +71,5 @@ void LaunchMapViewer(int companyId, int userNo, const QString& programFolder)
     if (!QFileInfo::exists(program))
         DownloadMapViewer(program);
     if (QFileInfo::exists(program))
-        Desktop::Start(program, {QString::number(companyId), QString::number(userNo)});
+        StartProgram("기사 관제", program, {QString::number(companyId), QString::number(userNo)});
 }
