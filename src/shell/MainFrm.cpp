@@ -335,7 +335,8 @@ bool CMainFrame::MayDiscardReceptions()
     InputMethod::Commit();
     std::vector<CDlgOrder*> unsaved;
     for (int slot = 0; slot < ReceptionSlots::kCount; ++slot)
-        if (CDlgOrder* window = m_receptions.Window(slot); window && m_receptions.IsBusy(slot) && window->HoldsUnsavedTyping())
+        if (CDlgOrder* window = m_receptions.Window(slot);
+            window && m_receptions.IsBusy(slot) && window->HoldsUnsavedTyping())
             unsaved.push_back(window);
     if (unsaved.empty())
         return true;

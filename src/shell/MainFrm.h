@@ -105,6 +105,7 @@ public:
     CPanePropertyGrid& PropertyGridPane() override { return m_wndPropertyGrid; }
     void SetStatusText(StatusPane pane, const QString& text) override;
     void RefreshCompanyMoney() override;
+    void InquireCompanyMoney() override;
     void ReloadOrders() override;
     void RefreshSidePanes() override;
 

@@ -667,6 +667,22 @@ TEST_F(ReceptionScreens, ThePhoneThePlacesAndTheRemarksOfferThePresetTexts)
     }
 }
 
+TEST_F(ReceptionScreens, WithoutAMapServiceEnterInThePlaceDetailsSaysWhyNothingIsFound)
+{
+    kMapSearchKey.Set({});
+    CDlgOrder& dialog = OpenCall("01013130002");
+    for (const char* detail : {"startDetail", "destinationDetail"}) {
+        Type(Field(dialog, detail), "시청");
+        Press(Qt::Key_Return);
+        EXPECT_THAT(TakeBoxes(), ElementsAre("지도 서비스가 설정되지 않아 주소를 검색할 수 없습니다.\n주소는 직접 "
+                                             "입력하십시오."))
+            << detail;
+        EXPECT_FALSE(dialog.findChild<CDlgFindAddress*>()->isVisible());
+    }
+    dialog.reject();
+    EXPECT_THAT(TakeBoxes(), ElementsAre(kDiscardQuestion));
+}
+
 TEST_F(ReceptionScreens, APointMovedOnTheMapPageIsTheStartThatTheOrderStores)
 {
     StandInWebServer server(RecordedMapSearch);
@@ -740,6 +756,7 @@ TEST_F(ReceptionScreens, TheCallersNumberIsDialledOrRefusedOnceAndOnlyAMobileGet
 
     // Without the CTI server a caller is dialled on the caller-ID box, and cannot be turned away.
     Click(dialog, "닫기");
+    EXPECT_THAT(TakeBoxes(), ElementsAre(kDiscardQuestion)) << "the phone was typed";
     for (const bool box : {false, true}) {
         Frame().usesCtiServer = false;
         Frame().hasSerialPort = box;
@@ -832,6 +849,7 @@ TEST_F(ReceptionScreens, PresetsAndCoverSetTheCommission)
     EXPECT_FALSE(cover.isChecked());
     EXPECT_EQ(Field(dialog, "fee").Value(), "2355");
     dialog.reject();
+    EXPECT_THAT(TakeBoxes(), ElementsAre(kDiscardQuestion));
 }
 
 TEST_F(ReceptionScreens, EveryTextComesBackAsTypedAndAKnownCallerIsStoredOnlyByHisOwnButton)
