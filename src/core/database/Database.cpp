@@ -18,10 +18,12 @@ const Setting<QString> kSslMode{"Database", "SslMode", "require"};
 
 constexpr int kMostBoxes = 11;
 
-void ShowRecords(const odbc::Result& result, int most, Box::Icon icon)
+const QString kDiagnosticTitle = "진단 정보";
+
+void ShowRecords(const odbc::Result& result, int most, Box::Icon icon, const QString& title = kDiagnosticTitle)
 {
     for (const odbc::Diagnostic& record : result.Diagnostics() | std::views::take(most))
-        ShowBox({DiagnosticText(record), "진단 정보", icon});
+        ShowBox({DiagnosticText(record), title, icon});
 }
 
 } // namespace
@@ -55,6 +57,11 @@ void ShowDiagnostics(const odbc::Result& result)
 void ShowErrorDiagnostics(const odbc::Result& result)
 {
     ShowRecords(result, kMostBoxes, Box::Icon::Error);
+}
+
+void ShowLoadDiagnostics(const odbc::Result& result)
+{
+    ShowRecords(result, kMostBoxes, Box::Icon::None, {});
 }
 
 bool Database::ConnectDB()
