@@ -2,12 +2,14 @@
 // the signed-in user's number; without them it ends at once.
 #include "core/App.h"
 #include "kit/Boxes.h"
+#include "platform/Paths.h"
 #include "viewer/RiderMapWindow.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    Paths::PrepareRuntimeFolder();
     BrowserView::PrepareEngine();
     QApplication application(argc, argv);
     const auto numbers = ParseViewerArguments(QCoreApplication::arguments());
