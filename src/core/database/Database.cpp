@@ -15,13 +15,31 @@ const Setting<int> kPort{"Database", "Port", 5432};
 const Setting<QString> kName{"Database", "Name", "korvel"};
 const Setting<QString> kUser{"Database", "User", "korvel"};
 const Setting<QString> kSslMode{"Database", "SslMode", "require"};
+const Setting<QString> kSslRootCert{"Database", "SslRootCert", ""};
 
 constexpr int kMostBoxes = 11;
 
 const QString kDiagnosticTitle = "진단 정보";
 
+// What the operator reads when the database refused the call for its caller, in place of the diagnostics.
+std::optional<QString> RefusalText(const odbc::Result& result)
+{
+    const auto& records = result.Diagnostics();
+    if (records.empty())
+        return std::nullopt;
+    if (records.front().state == odbc::kNotAllowed)
+        return kNotAllowedText;
+    if (records.front().state == odbc::kNotSignedIn)
+        return kSessionEndedText;
+    return std::nullopt;
+}
+
 void ShowRecords(const odbc::Result& result, int most, Box::Icon icon, const QString& title = kDiagnosticTitle)
 {
+    if (const auto refusal = RefusalText(result)) {
+        ShowBox({*refusal, "알림", Box::Icon::Warning});
+        return;
+    }
     for (const odbc::Diagnostic& record : result.Diagnostics() | std::views::take(most))
         ShowBox({DiagnosticText(record), title, icon});
 }
@@ -36,7 +54,8 @@ odbc::ConnectionSettings DatabaseSettings()
             .database = kName.Get(),
             .user = kUser.Get(),
             .password = kDatabasePassword.Get(),
-            .sslMode = kSslMode.Get()};
+            .sslMode = kSslMode.Get(),
+            .sslRootCert = kSslRootCert.Get()};
 }
 
 bool RefusedForPassword(const QString& openError)

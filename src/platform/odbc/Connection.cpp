@@ -4,6 +4,7 @@
 
 #include "platform/odbc/Statement.h"
 
+#include <QMutex>
 #include <QUrl>
 
 #include <sql.h>
@@ -22,8 +23,16 @@ QString Braced(QString value)
     return '{' + value.replace('}', "}}") + '}';
 }
 
+/// A value of libpq's own settings, quoted as libpq reads it.
+QString LibpqQuoted(QString value)
+{
+    return '\'' + value.replace('\\', "\\\\").replace('\'', "\\'") + '\'';
+}
+
 QString ConnectionString(const ConnectionSettings& settings)
 {
+    const QString rootCert =
+        settings.sslRootCert.isEmpty() ? QString() : " sslrootcert=" + LibpqQuoted(settings.sslRootCert);
     const QStringList pairs{
         "DRIVER=" + Braced(settings.driver),
         "SERVER=" + settings.host,
@@ -39,19 +48,64 @@ QString ConnectionString(const ConnectionSettings& settings)
         // A cable pulled out ends a call in seconds, not in the system's quarter of an hour.
         "pqopt={keepalives_idle=10 keepalives_interval=3 tcp_user_timeout=15000 "
         "options='-c search_path=dbo -c timezone=" +
-            QString::fromLatin1(Clock::BusinessTimeZone()) + " -c jit=off'}",
+            QString::fromLatin1(Clock::BusinessTimeZone()) + " -c jit=off'" + rootCert + "}",
     };
     return pairs.join(';');
 }
 
+QMutex g_sessionMutex;
+QString g_deskSession;
+
 } // namespace
+
+void SetDeskSession(const QString& token)
+{
+    const QMutexLocker lock(&g_sessionMutex);
+    g_deskSession = token;
+}
+
+QString DeskSession()
+{
+    const QMutexLocker lock(&g_sessionMutex);
+    return g_deskSession;
+}
 
 bool Connection::Open(const ConnectionSettings& settings)
 {
+    if (!OpenUnbound(settings))
+        return false;
+    const QString token = DeskSession();
+    if (token.isEmpty() || Bind(token))
+        return true;
     Close();
+    return false;
+}
+
+bool Connection::Bind(const QString& token)
+{
+    const Result result = Run("{ call bp_BindSession(?) }", token);
+    if (result) {
+        m_sessionEnded = false;
+        return true;
+    }
+    const auto& diagnostics = result.Diagnostics();
+    m_sessionEnded = !diagnostics.empty() && diagnostics.front().state == kNotSignedIn;
+    m_openError = diagnostics.empty() ? QString("bp_BindSession failed") : diagnostics.front().message;
+    return false;
+}
+
+bool Connection::OpenUnbound(const ConnectionSettings& settings)
+{
+    Close();
+    m_sessionEnded = false;
     auto link = std::make_shared<Link>();
     SQLSetConnectAttrW(link->connection, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(2), 0);
 
+    // The driver's own settings end at the first closing brace.
+    if (settings.sslRootCert.contains('}')) {
+        m_openError = "The certificate authority's file name may not hold '}': " + settings.sslRootCert;
+        return false;
+    }
     const QString text = ConnectionString(settings);
     auto* wide = reinterpret_cast<SQLWCHAR*>(const_cast<ushort*>(text.utf16()));
     if (!SQL_SUCCEEDED(
