@@ -148,8 +148,19 @@ class HangulInput:
             "[Groups/0/Items/0]\nName=keyboard-us\nLayout=\n\n[Groups/0/Items/1]\nName=hangul\nLayout=\n\n"
             "[GroupOrder]\n0=Default\n", encoding="utf-8")
         (config / "config").write_text("[Behavior]\nShareInputState=All\n", encoding="utf-8")
+        # A bus that starts no services of its own: asked for fcitx5, the desktop's one would start the installed
+        # fcitx5 without this display and this profile.
+        bus_config = folder / "session-bus.conf"
+        bus_config.write_text(
+            '<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"\n'
+            ' "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">\n'
+            f"<busconfig><type>session</type><listen>unix:dir={folder}</listen><auth>EXTERNAL</auth>"
+            '<policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/>'
+            '<allow own="*"/></policy></busconfig>\n',
+            encoding="utf-8")
         read, write = os.pipe()
-        self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", f"--print-address={write}"],
+        self.bus = subprocess.Popen(["dbus-daemon", f"--config-file={bus_config}", "--nofork",
+                                     f"--print-address={write}"],
                                     pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                     preexec_fn=ends_with_the_test)
         os.close(write)
@@ -166,22 +177,12 @@ class HangulInput:
 
     def state(self):
         """2 while Hangul is on, 1 while the keyboard types Latin letters; None while fcitx5 does not answer."""
-        result = subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.fcitx.Fcitx5",
-                                 "/controller", "org.fcitx.Fcitx.Controller1.State"], env=self.env,
-                                capture_output=True, text=True, timeout=10, check=False)
+        # While it starts, fcitx5 holds its name but answers nothing yet.
+        result = subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--reply-timeout=2000",
+                                 "--dest=org.fcitx.Fcitx5", "/controller", "org.fcitx.Fcitx.Controller1.State"],
+                                env=self.env, capture_output=True, text=True, timeout=10, check=False)
         words = result.stdout.split()
         return int(words[-1]) if result.returncode == 0 and words else None
-
-    def make_sure_it_is_on(self):
-        """The reception turns Hangul on as it opens, but fcitx5 can take the switch for the window that had the
-        focus before, while it has not yet heard of the new one: then the operator turns it on, for the window he is
-        in."""
-        with contextlib.suppress(ShiftFailed):
-            wait_for("the reception's Hangul input", lambda: self.state() == 2, timeout=3)
-            return
-        subprocess.run(["dbus-send", "--session", "--dest=org.fcitx.Fcitx5", "/controller",
-                        "org.fcitx.Fcitx.Controller1.Activate"], env=self.env, timeout=10, check=True)
-        wait_for("Hangul input on", lambda: self.state() == 2, timeout=5)
 
     def program_env(self):
         return {"QT_IM_MODULE": "fcitx", "XMODIFIERS": "@im=fcitx", "DBUS_SESSION_BUS_ADDRESS": self.address}
@@ -402,6 +403,8 @@ class Shift:
         self.start()
         self.sign_in()
         self.step("signed in again after Korean typing")
+        # Quitting waits for the start-up load, as an operator would.
+        self.open_board()
         self.quit()
         self.step_outside("quit again")
 
@@ -444,7 +447,7 @@ class Shift:
         # The reception opens in the start's detail, just after the start.
         self.desk.key("shift+Tab")
         if keys:
-            self.hangul.make_sure_it_is_on()
+            wait_for("the reception to turn Hangul input on", lambda: self.hangul.state() == 2, timeout=5)
         self.desk.type(keys[0] if keys else start)
         # A registered place opens the map of the riders beside the reception and moves on to the destination; the
         # keys stay with the reception.
