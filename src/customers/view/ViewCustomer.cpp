@@ -280,19 +280,20 @@ void CViewCustomer::SearchCustomers()
 
     m_tab.ButtonOf(Search).setEnabled(false);
     theApp.SaveSearchLog("고객관리 - 검색버튼");
-    m_wndReport.Clear();
-    m_nTotalCount = 0;
-    m_nCheckedCount = 0;
+    ShowCustomers(FindCustomers(search).value_or(std::vector<CustomerListRow>()));
+    m_tab.ButtonOf(Search).setEnabled(true);
+}
+
+void CViewCustomer::ShowCustomers(std::vector<CustomerListRow> customers)
+{
     std::vector<RecordPtr> rows;
-    if (auto customers = FindCustomers(search)) {
-        rows.reserve(customers->size());
-        for (CustomerListRow& customer : *customers)
-            rows.push_back(std::make_shared<CRecordAddToList>(std::move(customer), static_cast<int>(rows.size())));
-    }
+    rows.reserve(customers.size());
+    for (CustomerListRow& customer : customers)
+        rows.push_back(std::make_shared<CRecordAddToList>(std::move(customer), static_cast<int>(rows.size())));
     m_nTotalCount = static_cast<int>(rows.size());
+    m_nCheckedCount = 0;
     m_wndReport.SetRecords(std::move(rows));
     WriteCounts();
-    m_tab.ButtonOf(Search).setEnabled(true);
 }
 
 void CViewCustomer::WriteCounts()

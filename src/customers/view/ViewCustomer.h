@@ -34,6 +34,10 @@ public:
     void FillCompanyCombo();
     void FillGroupCombo();
 
+    /// Replaces the list's rows with these customers, numbered from 1 in the order given, none ticked: the one way
+    /// that every search of customers fills the list.
+    void ShowCustomers(std::vector<CustomerListRow> customers);
+
     int CurrentCompanyId() const { return m_nCompanyID; }
     int TotalCount() const { return m_nTotalCount; }
     int CheckedCount() const { return m_nCheckedCount; }
