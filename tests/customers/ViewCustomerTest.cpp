@@ -1,8 +1,8 @@
+#include "customers/view/ViewCustomer.h"
+#include "controls/workspace/CommonCommands.h"
 #include "customers/list/CustomerSearchRules.h"
 #include "customers/list/RecordAddToList.h"
 #include "customers/view/CustomerTab.h"
-#include "customers/view/ViewCustomer.h"
-#include "controls/workspace/CommonCommands.h"
 #include "platform/Clock.h"
 #include "support/Lists.h"
 #include "support/Office.h"
@@ -28,9 +28,11 @@ TEST(CustomerSearchRules, BoundsAreOneNumberOrARange)
         QString text;
         std::optional<std::pair<int, int>> bounds;
     } cases[] = {
-        {"", std::pair(kLeast, kMost)},  {"10", std::pair(10, kMost)}, {"10~20", std::pair(10, 20)},
-        {" 1,000 ~ 2,000 ", std::pair(1000, 2000)}, {"5~5", std::pair(5, 5)}, {"20~10", std::nullopt},
-        {"열", std::nullopt},            {"10~", std::nullopt},       {"99999999999", std::nullopt},
+        {"", std::pair(kLeast, kMost)}, {"10", std::pair(10, kMost)},
+        {"10~20", std::pair(10, 20)},   {" 1,000 ~ 2,000 ", std::pair(1000, 2000)},
+        {"5~5", std::pair(5, 5)},       {"20~10", std::nullopt},
+        {"열", std::nullopt},           {"10~", std::nullopt},
+        {"99999999999", std::nullopt},
     };
     for (const auto& [text, bounds] : cases) {
         const auto parsed = ParseSearchBounds(text);
@@ -52,9 +54,11 @@ TEST(CustomerSearchRules, AnEmptySearchOfEveryGroupIsRefusedAboveTheCallCentreOn
         OrgLevel level;
         std::optional<QString> refusal;
     } cases[] = {
-        {"", true, 0, OrgLevel::Company, "전체 그룹에 대한 조회는 검색할 고객 핸드폰 번호를 반드시 입력 해야만 합니다."},
+        {"", true, 0, OrgLevel::Company,
+         "전체 그룹에 대한 조회는 검색할 고객 핸드폰 번호를 반드시 입력 해야만 합니다."},
         {"", true, 1, OrgLevel::SituationRoom, "전체 그룹에 대한 조회는 검색할 고객명을 반드시 입력 해야만 합니다."},
-        {"", true, 2, OrgLevel::Company, "전체 그룹에 대한 조회는 검색할 업소 핸드폰 번호를 반드시 입력 해야만 합니다."},
+        {"", true, 2, OrgLevel::Company,
+         "전체 그룹에 대한 조회는 검색할 업소 핸드폰 번호를 반드시 입력 해야만 합니다."},
         {"", true, -1, OrgLevel::Company, "검색조건을 다시 설정하십시오."},
         {"", true, 0, OrgLevel::CallCentre, std::nullopt},
         {"", true, 3, OrgLevel::Company, std::nullopt},
@@ -72,8 +76,13 @@ TEST(CustomerListRow, ShowsTheGradeKindAmountsAndTheRecommendersDateOnlyWithARec
     EXPECT_EQ(CustomerGradeLabel(1), "VIP");
     EXPECT_EQ(CustomerGradeLabel(6), "");
 
-    CustomerListRow customer{.customerId = 7, .kind = 1, .payBalance = 1234567, .coin = 1.5, .smsRefused = true,
-                             .recommendedOn = "2024-05-01", .grade = 6};
+    CustomerListRow customer{.customerId = 7,
+                             .kind = 1,
+                             .payBalance = 1234567,
+                             .coin = 1.5,
+                             .smsRefused = true,
+                             .recommendedOn = "2024-05-01",
+                             .grade = 6};
     const CRecordAddToList row(customer, 4);
     namespace Col = CustomerColumn;
     EXPECT_EQ(row.Cell(Col::Number).text, "5");
@@ -139,7 +148,7 @@ TEST_F(CustomerScreens, AGroupListsExactlyItsCustomersAndFourDigitsFindTheCaller
     EXPECT_THAT(Names(view), ElementsAre("김일", "김이", "김삼")) << "not 가짜, whose group ends in a blank";
     EXPECT_EQ(view.TotalCount(), 3);
     EXPECT_EQ(view.CheckedCount(), 0);
-    EXPECT_EQ(Number("SELECT count(*) FROM tbLogSearch WHERE Description = '고객관리 - 검색버튼'") , logged + 1);
+    EXPECT_EQ(Number("SELECT count(*) FROM tbLogSearch WHERE Description = '고객관리 - 검색버튼'"), logged + 1);
     const auto first = RowTexts(view.List(), 0);
     EXPECT_EQ(first[CustomerColumn::Number], "1");
     EXPECT_EQ(first[CustomerColumn::Company], "한빛대리");
@@ -169,7 +178,8 @@ TEST_F(CustomerScreens, AGroupListsExactlyItsCustomersAndFourDigitsFindTheCaller
     SearchFor("5432");
     EXPECT_THAT(Names(view), ElementsAre("괄호이"));
     SearchFor("");
-    EXPECT_THAT(TakeBoxes(), ElementsAre("전체 그룹에 대한 조회는 검색할 고객 핸드폰 번호를 반드시 입력 해야만 합니다."));
+    EXPECT_THAT(TakeBoxes(),
+                ElementsAre("전체 그룹에 대한 조회는 검색할 고객 핸드폰 번호를 반드시 입력 해야만 합니다."));
     EXPECT_THAT(Names(view), ElementsAre("괄호이"));
     SearchFor("괄호", 1);
     EXPECT_THAT(Names(view), ElementsAre("괄호일", "괄호이"));
@@ -208,11 +218,20 @@ TEST_F(CustomerScreens, EachTabHasTheColumnsAndTheRibbonOfItsMode)
         {CustomerMode::Finished, 12, "그룹명", {PeriodGroup}, {SmsConsent}, {Search}},
         {CustomerMode::ByWeekday, 23, "일(%)", {PeriodGroup}, {CustomerChoice}, {SmsConsent}},
         {CustomerMode::ByHour, 33, "%", {PeriodGroup}, {Periods[1]}, {Periods[4]}},
-        {CustomerMode::NewCustomerRate, 7, "신규고객율(%)", {PeriodGroup}, {Company}, {SearchKind, SearchWord, CustomerChoice}},
+        {CustomerMode::NewCustomerRate,
+         7,
+         "신규고객율(%)",
+         {PeriodGroup},
+         {Company},
+         {SearchKind, SearchWord, CustomerChoice}},
         {CustomerMode::UseTrend, 13, "이후건수", {TrendGroup}, {CustomerChoice}, {SearchKind, SearchWord}},
         {CustomerMode::Stopped, 11, "최근문자", {PeriodGroup}, {Periods[8], SearchWord}, {CustomerGroup}},
-        {CustomerMode::Customers, 38, "추천인등록일", {ButtonGroup},
-         {CustomerGroup, SmsConsent, Search, SmsResults, ViewCommand::SaveLayout}, {Grade}},
+        {CustomerMode::Customers,
+         38,
+         "추천인등록일",
+         {ButtonGroup},
+         {CustomerGroup, SmsConsent, Search, SmsResults, ViewCommand::SaveLayout},
+         {Grade}},
     };
     for (const auto& [mode, columns, lastCaption, groups, shown, hidden] : cases) {
         view.ChooseMode(mode);
@@ -293,7 +312,8 @@ TEST_F(CustomerScreens, TheServerSearchesOnlyWithinReachAndForThoseWhoManageCust
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.Diagnostics().front().state, "KV403");
     EXPECT_EQ(outside.Run("{ call bp_GetCuGroupCount(?) }", 1).Diagnostics().front().state, "KV403");
-    EXPECT_EQ(search(outside, 4).Values<int>(), std::vector<int>{Number("SELECT CustomerID FROM tbCustomer WHERE CName = '남의회사'")})
+    EXPECT_EQ(search(outside, 4).Values<int>(),
+              std::vector<int>{Number("SELECT CustomerID FROM tbCustomer WHERE CName = '남의회사'")})
         << "his own company";
 
     auto trainee = Connect(Bound::As(Sample::kTrainee));

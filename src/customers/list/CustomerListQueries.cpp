@@ -11,13 +11,13 @@ const QString kEveryGroup = "전체 그룹";
 std::optional<std::vector<CustomerListRow>> ReadCustomerRows(odbc::Result result)
 {
     using R = CustomerListRow;
-    auto rows = result.Rows(&R::customerId, &R::name, &R::phone, &R::businessPhone, &R::dong, &R::postCode,
-                            &R::address, &R::kind, &R::finishedCount, &R::paidAmount, &R::payBalance, &R::coin,
-                            &R::donations, &R::smsRefused, &R::firstUse, &R::lastUse, &R::usualPlace, &R::sketch,
-                            &R::memo, &R::carName, &R::account, &R::cancelledCount, &R::groupName, &R::smsCount,
-                            &R::lastSms, &R::appCustomer, &R::recommenderId, &R::recommendedOn, odbc::Skip{},
-                            &R::recommender, &R::recommenderCode, &R::companyId, &R::volumeA, &R::volumeB,
-                            &R::volumeC, &R::uniqueNumber, &R::grade, &R::withdrawalLimit);
+    auto rows = result.Rows(&R::customerId, &R::name, &R::phone, &R::businessPhone, &R::dong, &R::postCode, &R::address,
+                            &R::kind, &R::finishedCount, &R::paidAmount, &R::payBalance, &R::coin, &R::donations,
+                            &R::smsRefused, &R::firstUse, &R::lastUse, &R::usualPlace, &R::sketch, &R::memo,
+                            &R::carName, &R::account, &R::cancelledCount, &R::groupName, &R::smsCount, &R::lastSms,
+                            &R::appCustomer, &R::recommenderId, &R::recommendedOn, odbc::Skip{}, &R::recommender,
+                            &R::recommenderCode, &R::companyId, &R::volumeA, &R::volumeB, &R::volumeC, &R::uniqueNumber,
+                            &R::grade, &R::withdrawalLimit);
     return result ? std::optional(std::move(rows)) : std::nullopt;
 }
 

@@ -53,7 +53,7 @@ struct CustomerSearch
     std::optional<QString> group;
     int kind = 0; ///< 0 고객HP, 1 고객명, 2 업소HP, 3 이용횟수, 4 적립금
     QString text;
-    int low = 0, high = 0; ///< the bounds of kinds 3 and 4, both included
+    int low = 0, high = 0;  ///< the bounds of kinds 3 and 4, both included
     int smsChoice = 0;      ///< 0 all, 1 those who take SMS, 2 those who refuse them
     int customerChoice = 0; ///< 0 all, 1 개인, 2 업소
 };

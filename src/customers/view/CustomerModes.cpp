@@ -30,14 +30,43 @@ std::vector<ReportColumn> CustomerListColumns()
         int width;
         Qt::Alignment alignment;
     } rest[] = {
-        {"No", 55, C},        {"ID", 80, C},          {"소속사", 60, L},     {"이름", 60, L},      {"전화번호", 90, L},
-        {"등급", 45, C},      {"구분", 45, C},        {"VL-A", 45, C},       {"VL-B", 45, C},      {"VL-C", 45, C},
-        {"출금제한금액", 70, C}, {"고유번호", 80, C},  {"완료건", 45, R},     {"취소건", 45, R},    {"지급액", 60, R},
-        {"페이", 60, R},      {"주노코인", 60, R},    {"기부금", 60, R},     {"최초이용", 80, L},  {"최근이용", 80, L},
-        {"문자거부", 65, C},  {"출발/도착", 100, L},  {"약도", 100, L},      {"메모", 100, L},     {"차량정보", 80, L},
-        {"계좌번호", 120, L}, {"그룹명", 120, L},     {"문자발송회수", 100, R}, {"최근문자", 80, L}, {"업소HP", 83, L},
-        {"동명", 55, L},      {"우편", 55, L},        {"주 소", 100, L},     {"앱고객", 60, L},    {"추천인", 120, L},
-        {"추천인코드", 120, L}, {"추천인등록일", 100, L},
+        {"No", 55, C},
+        {"ID", 80, C},
+        {"소속사", 60, L},
+        {"이름", 60, L},
+        {"전화번호", 90, L},
+        {"등급", 45, C},
+        {"구분", 45, C},
+        {"VL-A", 45, C},
+        {"VL-B", 45, C},
+        {"VL-C", 45, C},
+        {"출금제한금액", 70, C},
+        {"고유번호", 80, C},
+        {"완료건", 45, R},
+        {"취소건", 45, R},
+        {"지급액", 60, R},
+        {"페이", 60, R},
+        {"주노코인", 60, R},
+        {"기부금", 60, R},
+        {"최초이용", 80, L},
+        {"최근이용", 80, L},
+        {"문자거부", 65, C},
+        {"출발/도착", 100, L},
+        {"약도", 100, L},
+        {"메모", 100, L},
+        {"차량정보", 80, L},
+        {"계좌번호", 120, L},
+        {"그룹명", 120, L},
+        {"문자발송회수", 100, R},
+        {"최근문자", 80, L},
+        {"업소HP", 83, L},
+        {"동명", 55, L},
+        {"우편", 55, L},
+        {"주 소", 100, L},
+        {"앱고객", 60, L},
+        {"추천인", 120, L},
+        {"추천인코드", 120, L},
+        {"추천인등록일", 100, L},
     };
     for (const auto& [caption, width, alignment] : rest)
         columns.push_back(Centred(caption, width, alignment));
@@ -48,10 +77,11 @@ std::vector<ReportColumn> CustomerListColumns()
 /// Modes 1, 2 and 4; `withPlace` adds 좌표 and 구 after 문자거부.
 std::vector<ReportColumn> CountColumns(Qt::Alignment gradeAlignment, bool withPlace)
 {
-    std::vector<ReportColumn> columns{Plain("NO", 55, C),       Plain("최근이용", 90, L), Plain("등급", 55, gradeAlignment),
-                                      Plain("상호/이름", 80, L), Plain("전화번호", 100, C), Plain("구분", 50, C),
-                                      Plain("전체", 55, C),     Plain("완료건", 55, C),   Plain("취소건", 55, C),
-                                      Plain("문자거부", 55, C)};
+    std::vector<ReportColumn> columns{
+        Plain("NO", 55, C),        Plain("최근이용", 90, L),  Plain("등급", 55, gradeAlignment),
+        Plain("상호/이름", 80, L), Plain("전화번호", 100, C), Plain("구분", 50, C),
+        Plain("전체", 55, C),      Plain("완료건", 55, C),    Plain("취소건", 55, C),
+        Plain("문자거부", 55, C)};
     if (withPlace) {
         columns.push_back(Plain("좌표", 55, C));
         columns.push_back(Plain("구", 55, C));
@@ -66,29 +96,29 @@ std::vector<ReportColumn> CountColumns(Qt::Alignment gradeAlignment, bool withPl
 
 std::vector<ReportColumn> RecentOrderColumns()
 {
-    return {Plain("날짜", 60, L),     Plain("번호", 90, C),     Plain("상태", 100, C),    Plain("공유", 40, C),
-            Plain("전화", 40, L),     Plain("접수회사", 100, L), Plain("대표번호", 90, L), Plain("기사", 90, L),
-            Plain("지불", 70, C),     Plain("금액", 50, R),     Plain("입금", 50, R),     Plain("콜수", 40, R),
-            Plain("연락처", 100, L),  Plain("고객명", 80, L),   Plain("출발정보", 110, L), Plain("도착정보", 110, L),
-            Plain("적요", 130, L),    Plain("접수자", 80, L),   Plain("콜구분", 40, L),   Plain("코인/주급", 60, C),
-            Plain("예약", 52, L),     Plain("접수", 52, L),     Plain("배차", 52, L),     Plain("진행", 52, L),
-            Plain("종료", 52, L),     Plain("지역", 52, L),     Plain("콜지사", 52, L),   Plain("취소사유", 120, L),
-            Plain("고객메모", 120, L), Plain("페이", 70, R),     Plain("카드수수료", 70, R)};
+    return {Plain("날짜", 60, L),      Plain("번호", 90, C),      Plain("상태", 100, C),     Plain("공유", 40, C),
+            Plain("전화", 40, L),      Plain("접수회사", 100, L), Plain("대표번호", 90, L),  Plain("기사", 90, L),
+            Plain("지불", 70, C),      Plain("금액", 50, R),      Plain("입금", 50, R),      Plain("콜수", 40, R),
+            Plain("연락처", 100, L),   Plain("고객명", 80, L),    Plain("출발정보", 110, L), Plain("도착정보", 110, L),
+            Plain("적요", 130, L),     Plain("접수자", 80, L),    Plain("콜구분", 40, L),    Plain("코인/주급", 60, C),
+            Plain("예약", 52, L),      Plain("접수", 52, L),      Plain("배차", 52, L),      Plain("진행", 52, L),
+            Plain("종료", 52, L),      Plain("지역", 52, L),      Plain("콜지사", 52, L),    Plain("취소사유", 120, L),
+            Plain("고객메모", 120, L), Plain("페이", 70, R),      Plain("카드수수료", 70, R)};
 }
 
 std::vector<ReportColumn> FinishedColumns()
 {
-    return {Plain("NO", 55, C),       Plain("최근이용", 90, L), Plain("등급", 55, L),  Plain("상호/이름", 80, L),
+    return {Plain("NO", 55, C),        Plain("최근이용", 90, L), Plain("등급", 55, L),   Plain("상호/이름", 80, L),
             Plain("전화번호", 100, C), Plain("구분", 50, C),     Plain("완료건", 55, C), Plain("출발/도착", 100, L),
-            Plain("구", 55, C),       Plain("영업", 65, L),     Plain("그룹", 55, C),  Plain("그룹명", 65, C)};
+            Plain("구", 55, C),        Plain("영업", 65, L),     Plain("그룹", 55, C),   Plain("그룹명", 65, C)};
 }
 
 /// The first nine columns of the weekday and hour modes.
 std::vector<ReportColumn> PeriodCountColumns()
 {
-    return {Plain("NO", 55, C),       Plain("최근이용", 90, L), Plain("등급", 55, L), Plain("상호/이름", 80, L),
-            Plain("전화번호", 100, C), Plain("구분", 50, C),     Plain("전체", 55, C), Plain("완료", 55, C),
-            Plain("취소", 55, C)};
+    return {Plain("NO", 55, C),        Plain("최근이용", 90, L),  Plain("등급", 55, L),
+            Plain("상호/이름", 80, L), Plain("전화번호", 100, C), Plain("구분", 50, C),
+            Plain("전체", 55, C),      Plain("완료", 55, C),      Plain("취소", 55, C)};
 }
 
 std::vector<ReportColumn> WeekdayColumns()
@@ -115,17 +145,17 @@ std::vector<ReportColumn> HourColumns()
 
 std::vector<ReportColumn> NewCustomerRateColumns()
 {
-    return {Plain("날짜", 100, C),         Plain("회사", 100, L),          Plain("총 접수건수", 100, C),
+    return {Plain("날짜", 100, C),          Plain("회사", 100, L),          Plain("총 접수건수", 100, C),
             Plain("신규고객 완료", 100, C), Plain("신규고객 취소", 100, C), Plain("신규고객 콜수", 100, C),
             Plain("신규고객율(%)", 100, C)};
 }
 
 std::vector<ReportColumn> TrendColumns(bool withCounts)
 {
-    std::vector<ReportColumn> columns{Plain("NO", 55, C),       Plain("최근이용", 90, L), Plain("등급", 55, L),
+    std::vector<ReportColumn> columns{Plain("NO", 55, C),         Plain("최근이용", 90, L),  Plain("등급", 55, L),
                                       Plain("상호/이름", 130, L), Plain("전화번호", 100, L), Plain("구분", 50, C),
-                                      Plain("전체", 50, C),     Plain("완료", 55, C),     Plain("취소", 55, C),
-                                      Plain("최초이용", 100, L), Plain("최근문자", 100, L)};
+                                      Plain("전체", 50, C),       Plain("완료", 55, C),      Plain("취소", 55, C),
+                                      Plain("최초이용", 100, L),  Plain("최근문자", 100, L)};
     if (withCounts) {
         columns.push_back(Plain("이전건수", 65, C));
         columns.push_back(Plain("이후건수", 65, C));
@@ -137,8 +167,9 @@ std::vector<ReportColumn> TrendColumns(bool withCounts)
 
 const QStringList& CustomerModeCaptions()
 {
-    static const QStringList captions{"전체고객", "문자거부고객", "고객등급",  "최근접수내역", "이용건수", "완료건수",
-                                      "요일별건수", "시간별건수", "신규고객율", "이용증감",     "이용중단"};
+    static const QStringList captions{"전체고객",   "문자거부고객", "고객등급",   "최근접수내역",
+                                      "이용건수",   "완료건수",     "요일별건수", "시간별건수",
+                                      "신규고객율", "이용증감",     "이용중단"};
     return captions;
 }
 

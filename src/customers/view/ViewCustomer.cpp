@@ -79,8 +79,8 @@ std::vector<RibbonGroup> CViewCustomer::RibbonGroups()
                       true};
     const QStringList trendPeriods{"일주일", "이주일", "한   달", "두   달", "석   달 ", "여섯달"};
     for (qsizetype i = 0; i < trendPeriods.size(); ++i) {
-        Control button = Control::Small(TrendPeriods[i], trendPeriods[i],
-                                        i < 2 ? "view-calendar-week" : "view-calendar-month");
+        Control button =
+            Control::Small(TrendPeriods[i], trendPeriods[i], i < 2 ? "view-calendar-week" : "view-calendar-month");
         button.separated = i == 0;
         trend.controls.push_back(button);
     }
@@ -183,8 +183,9 @@ void CViewCustomer::DeclareCommands()
     });
     m_commands.On(CustomerChoice, [this] { m_nCustomerChoice = m_tab.Combo(CustomerChoice).currentIndex(); });
     for (const CommandId id : {ShowAll, ShowRising, ShowFalling}) {
-        m_commands.On(id, [this, id] { m_nChangeFilter = id - ShowAll; })
-            .CheckedWhen([this, id] { return m_nChangeFilter == id - ShowAll; });
+        m_commands.On(id, [this, id] { m_nChangeFilter = id - ShowAll; }).CheckedWhen([this, id] {
+            return m_nChangeFilter == id - ShowAll;
+        });
     }
     for (int i = 0; i < std::ssize(Periods); ++i)
         m_commands.On(Periods[i], [this, i] { OnPeriodPreset(i); });
@@ -226,7 +227,8 @@ void CViewCustomer::FillGroupCombo()
     m_groupNames.clear();
     combo.Add("전체 그룹", 0);
     // Each item keeps the group's own name beside the text that counts its customers.
-    for (const CustomerGroupCount& group : LoadCustomerGroups(m_nCompanyID).value_or(std::vector<CustomerGroupCount>())) {
+    for (const CustomerGroupCount& group :
+         LoadCustomerGroups(m_nCompanyID).value_or(std::vector<CustomerGroupCount>())) {
         m_groupNames.push_back(group.name);
         combo.Add(GroupItemText(group), static_cast<int>(m_groupNames.size()));
     }

@@ -101,9 +101,8 @@ void RibbonTab::SetControlVisible(CommandId id, bool visible)
 
 bool RibbonTab::IsGroupVisible(CommandId group) const
 {
-    return std::ranges::any_of(m_panels, [group](const RibbonPanel* panel) {
-        return panel->Id() == group && panel->IsShown();
-    });
+    return std::ranges::any_of(m_panels,
+                               [group](const RibbonPanel* panel) { return panel->Id() == group && panel->IsShown(); });
 }
 
 bool RibbonTab::IsControlVisible(CommandId id) const

@@ -160,8 +160,8 @@ std::vector<RibbonGroup> RiderSettlementGroups()
 
 std::vector<RibbonGroup> CustomerGroups()
 {
-    return AroundViewGroups(CViewCustomer::RibbonGroups(), {255, 167, 861, 195, 1434, 463, 464, 466, 933, 1475, 467, 253},
-                            55);
+    return AroundViewGroups(CViewCustomer::RibbonGroups(),
+                            {255, 167, 861, 195, 1434, 463, 464, 466, 933, 1475, 467, 253}, 55);
 }
 
 std::vector<RibbonGroup> CompanyGroups(bool mayRegister)
