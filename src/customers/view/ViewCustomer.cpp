@@ -195,8 +195,6 @@ void CViewCustomer::DeclareCommands()
     // The customer list's layout alone is kept; the other modes' are rebuilt from their tables every time.
     for (const CommandId id : {ViewCommand::SaveLayout, ViewCommand::ResetLayout})
         m_commands.Rules(id).EnabledWhen([this] { return Mode() == CustomerMode::Customers; });
-    // Never offered.
-    m_commands.Rules(ShopMessage).EnabledWhen([] { return false; });
 }
 
 void CViewCustomer::ChooseMode(CustomerMode mode)
@@ -280,10 +278,8 @@ void CViewCustomer::SearchCustomers()
         search.high = bounds->high;
     }
 
-    m_tab.ButtonOf(Search).setEnabled(false);
     theApp.SaveSearchLog("고객관리 - 검색버튼");
     ShowCustomers(FindCustomers(search).value_or(std::vector<CustomerListRow>()));
-    m_tab.ButtonOf(Search).setEnabled(true);
 }
 
 void CViewCustomer::ShowCustomers(std::vector<CustomerListRow> customers)
