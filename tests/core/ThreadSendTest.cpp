@@ -63,7 +63,7 @@ constexpr int kAnnouncement = static_cast<int>(ChangeLogKind::RiderNotice);
 class Poller : public OfficeTest
 {
 protected:
-    int Position() { return Number("SELECT bp_GetLogPosition()"); }
+    int Position() { return Connect().Run("SELECT bp_GetLogPosition()").Value<int>().value_or(kNoRow); }
 
     /// Rows as a writer leaves them: no log id yet.
     void Log(int kind, int companyId, int targetId, int groupId = 0)
@@ -96,8 +96,9 @@ TEST_F(Poller, EveryPollerHearsEveryRowOnceAndInOrderWhileManyWrite)
                 const QString insert = "INSERT INTO tbLog (tbKind, CoID, tbID) VALUES (?, 0, ?)";
                 if (writer == kWriters) {
                     // Its row is written before most of the others and committed after them.
-                    EXPECT_TRUE(connection.Run("WITH late AS (" + insert + " RETURNING 1) SELECT pg_sleep(1.5) FROM late",
-                                               kAnnouncement, kLateRow));
+                    EXPECT_TRUE(
+                        connection.Run("WITH late AS (" + insert + " RETURNING 1) SELECT pg_sleep(1.5) FROM late",
+                                       kAnnouncement, kLateRow));
                     return;
                 }
                 for (int row = 0; row < kRowsEach; ++row)

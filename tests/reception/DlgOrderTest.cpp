@@ -294,7 +294,7 @@ TEST_F(ReceptionScreens, TheCustomersHistoryFillsTheOrderAndLeavesWithTheCall)
     dialog->OpenEdit(order, 2, 1);
     ShowActive(*dialog);
     auto& history = Field<ReportList>(*dialog, "CuPastOrderList");
-    ASSERT_EQ(history.RowCount(), Number("SELECT count(*) FROM bp_get_past_order_list1_ex(1, 2)"));
+    ASSERT_EQ(history.RowCount(), Connect().Run("SELECT count(*) FROM bp_get_past_order_list1_ex(1, 2)").Value<int>());
     ASSERT_GT(history.RowCount(), 0);
     Inspect(*dialog, "reception-order-history");
 

@@ -1,6 +1,6 @@
 -- The rider's order window: his header, his orders of the business day, one customer's orders and his cash statement.
 -- A desk opens it for any rider of its call group, which shares its riders; his money is shown only to the desks
--- that reach his company, and of his orders only those that the desk holds.
+-- that reach his company.
 
 -- The header; no row for a rider of another call group.
 CREATE FUNCTION bp_GetRider_ROrder(p_rider integer)
@@ -17,7 +17,8 @@ LANGUAGE sql STABLE AS $$
     WHERE reach.CoID IS NOT NULL OR c.CoGroup = (SELECT CoGroup FROM tbCompany WHERE CoID = me.CoID)
 $$;
 
--- Those still open, and those of this business day, newest first.
+-- Those still open, and those of this business day, newest first; the customer of an order of a company outside the
+-- caller's reach stays unnamed, as the window leaves him.
 CREATE FUNCTION bp_SelectROrder(p_rider integer)
 RETURNS TABLE (OrderID integer, State integer, CustomerID integer, CoID integer, RegionCode integer, Fare integer,
                Fee integer, OrderTime timestamp, Phone text, CustomerName text, StartPlace text, Destination text,
@@ -26,14 +27,18 @@ RETURNS TABLE (OrderID integer, State integer, CustomerID integer, CoID integer,
 LANGUAGE sql STABLE AS $$
     SELECT fn_Caller();
 
-    SELECT o.OrderID, o.State::integer, coalesce(o.CustomerID, 0), o.CoID, o.RegionCode, o.Fare, o.Fee, o.OrderTime,
-           o.Phone, o.CustomerName, o.StartPlace, o.Destination, o.Remarks, o.UserID, o.ReceiveTime, o.ProgressTime,
-           o.EndTime, o.ChargeKind::integer, o.CancelReason, r.RName, r.RNum::integer, r.RHPNum
-    FROM fn_Caller() me, tbOrder o
-    JOIN tbRider r ON r.RiderID = o.RiderID
-    WHERE o.RiderID = p_rider
-      AND (o.State IN (0, 1, 2, 3, 6) OR o.OrderTime >= fn_BusinessDayStart())
-      AND EXISTS (SELECT FROM vwCompanyReach WHERE ViewerID = me.CoID AND CoID IN (o.CoID, r.RCoID))
+    SELECT o.OrderID, o.State::integer, CASE WHEN ours THEN coalesce(o.CustomerID, 0) ELSE 0 END, o.CoID,
+           o.RegionCode, o.Fare, o.Fee, o.OrderTime, CASE WHEN ours THEN o.Phone ELSE '' END,
+           CASE WHEN ours THEN o.CustomerName ELSE '' END, o.StartPlace, o.Destination, o.Remarks, o.UserID,
+           o.ReceiveTime, o.ProgressTime, o.EndTime, o.ChargeKind::integer, o.CancelReason, r.RName, r.RNum::integer,
+           r.RHPNum
+    FROM fn_Caller() me
+    JOIN tbRider r ON r.RiderID = p_rider
+    JOIN tbCompany c ON c.CoID = r.RCoID
+    JOIN tbOrder o ON o.RiderID = r.RiderID
+    CROSS JOIN LATERAL (SELECT fn_CallerReaches(me, o.CoID)) reach(ours)
+    WHERE (o.State IN (0, 1, 2, 3, 6) OR o.OrderTime >= fn_BusinessDayStart())
+      AND (fn_CallerReaches(me, r.RCoID) OR c.CoGroup = (SELECT CoGroup FROM tbCompany WHERE CoID = me.CoID))
     ORDER BY o.OrderTime DESC, o.OrderID DESC
 $$;
 
@@ -67,10 +72,9 @@ LANGUAGE sql STABLE AS $$
     SELECT fn_Caller();
 
     SELECT t.tDate, t.CoUID, t.Price, t.Remark
-    FROM fn_Caller() me, tbTongjang t
-    WHERE t.RiderID = p_rider
-      AND EXISTS (SELECT FROM tbRider r JOIN vwCompanyReach reach ON reach.CoID = r.RCoID
-                  WHERE r.RiderID = p_rider AND reach.ViewerID = me.CoID)
+    FROM fn_Caller() me
+    JOIN tbRider r ON r.RiderID = p_rider AND fn_CallerReaches(me, r.RCoID)
+    JOIN tbTongjang t ON t.RiderID = r.RiderID
     ORDER BY t.NID DESC
     LIMIT 50
 $$;

@@ -41,10 +41,11 @@ DECLARE
     message integer;
 BEGIN
     PERFORM fn_Caller();
-    SELECT od.OrderID, od.CoID, od.StartPlace, od.Destination, od.Phone, od.CustomerName, r.RHPNum, c.CoTel
+    SELECT od.OrderID, od.CoID, od.StartPlace, od.Destination, od.Phone, od.CustomerName, coalesce(r.RHPNum, '') AS RHPNum,
+           c.CoTel
     INTO o
     FROM tbOrder od
-    JOIN tbRider r ON r.RiderID = od.RiderID
+    LEFT JOIN tbRider r ON r.RiderID = od.RiderID
     JOIN tbCompany c ON c.CoID = od.CoID
     WHERE od.OrderID = p_order;
     IF NOT FOUND THEN
