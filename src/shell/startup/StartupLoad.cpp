@@ -81,6 +81,9 @@ bool CMainFrame::RunStartupLoad()
     // Centred on the frame's client area.
     progress.setGeometry(QRect(mapToGlobal(QPoint(width() / 2 - 200, height() / 2 - 25)), QSize(400, 50)));
     for (const StartupStep& step : steps) {
+        // The progress box lets the frame close meanwhile, which signs the desk out: the rest would only be refused.
+        if (m_closing)
+            return false;
         if (step.position != StartupStep::kSamePosition)
             progress.SetPosition(step.position);
         if (!step.caption.isEmpty())
@@ -95,7 +98,10 @@ bool CMainFrame::RunStartupLoad()
 
 void CMainFrame::OnStartupLoad()
 {
-    if (!RunStartupLoad()) {
+    const bool loaded = RunStartupLoad();
+    if (m_closing)
+        return;
+    if (!loaded) {
         Warn("기본데이타 설정 오류!\n프로그램을 종료합니다.");
         QCoreApplication::exit(0);
         return;
