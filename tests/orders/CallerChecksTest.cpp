@@ -253,6 +253,11 @@ TEST_F(CallerChecks, NothingOutsideTheReachCanBeRead)
     EXPECT_THAT(desk.Run("SELECT * FROM bp_RiderTongjangSimple(?)", kSiblingRider).Values<QString>(), IsEmpty());
     EXPECT_THAT(desk.Run("SELECT * FROM bp_RiderTongjangSimple(?)", kOwnRider).Values<QString>(),
                 testing::Not(IsEmpty()));
+
+    // A 지사's reception takes calls for the companies of its in-group, and reads their customers' past orders.
+    auto branch = Desk("admin6");
+    EXPECT_EQ(Outcome(branch.Run("SELECT * FROM bp_get_past_order_list1_ex(4, 1)")), "ran");
+    EXPECT_EQ(Outcome(branch.Run("SELECT * FROM bp_get_past_order_list1_ex(?, 1)", kSiblingCompany)), "KV403");
 }
 
 // Balances that the change log carries reach only their own company's desk, which alone follows them.

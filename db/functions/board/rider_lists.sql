@@ -54,8 +54,9 @@ LANGUAGE sql STABLE AS $$
     ORDER BY o.StartPlace COLLATE "ko-x-icu"
 $$;
 
--- The customer's last hundred orders that the company sees, newest first. Columns 22-24 are the start position and
--- the customer; the progress time and the order's company follow the 24 that the history list keeps.
+-- The customer's last hundred orders that the company sees, newest first, for a company that the caller's reception
+-- takes calls for. Columns 22-24 are the start position and the customer; the progress time and the order's company
+-- follow the 24 that the history list keeps.
 CREATE FUNCTION bp_get_past_order_list1_ex(p_company integer, p_customer integer)
 RETURNS TABLE (OrderID integer, State integer, RiderID integer, RName text, RNum integer, RHPNum text,
                RPdaNum text, RCoID integer, RegionCode integer, PayKind integer, Fare integer, Fee integer,
@@ -63,7 +64,7 @@ RETURNS TABLE (OrderID integer, State integer, RiderID integer, RName text, RNum
                ReceiveTime timestamp, ChargeKind integer, CancelReason text, StartLatitude integer,
                StartLongitude integer, CustomerID integer, ProgressTime timestamp, CoID integer)
 LANGUAGE sql STABLE AS $$
-    SELECT fn_RequireReach(p_company);
+    SELECT fn_RequireJoinedCompany(p_company);
 
     SELECT o.OrderID, o.State::integer, coalesce(o.RiderID, 0), coalesce(r.RName, ''), coalesce(r.RNum, 0)::integer,
            coalesce(r.RHPNum, ''), coalesce(r.RPdaNum, ''), coalesce(r.RCoID, 0), o.RegionCode, o.PayKind::integer,
@@ -79,7 +80,7 @@ LANGUAGE sql STABLE AS $$
     LIMIT 100
 $$;
 
--- The texts sent by the company to the number of a customer in its reach, newest first.
+-- The texts sent by the company to the number of a customer whom the caller's reception takes calls for, newest first.
 CREATE FUNCTION bp_FindCuSmsMsg(p_company integer, p_customer integer)
 RETURNS TABLE (SentAt text, CustomerName text, Outcome text, Message text)
 LANGUAGE sql STABLE AS $$
@@ -94,7 +95,7 @@ LANGUAGE sql STABLE AS $$
     WHERE c.CustomerID = p_customer
       AND c.CHpDigits <> ''
       AND m.CoID = p_company
-      AND c.CoID IN (SELECT CoID FROM vwCompanyReach WHERE ViewerID = p_company)
+      AND c.CoID IN (SELECT v.CoID FROM fn_Caller() me JOIN vwCompanyReach v ON v.ViewerID IN (me.CoID, me.InGroupID))
     ORDER BY q.NID DESC
     LIMIT 200
 $$;

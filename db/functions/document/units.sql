@@ -37,3 +37,17 @@ BEGIN
     END IF;
     RETURN v_caller;
 END $$;
+
+-- A company that the caller's desk takes calls for: one in its reach or, as the reception offers them, in its
+-- in-group's (bp_JoinAllCompany).
+CREATE FUNCTION fn_RequireJoinedCompany(p_company integer) RETURNS tpCaller
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    v_caller tpCaller := fn_Caller();
+BEGIN
+    IF NOT EXISTS (SELECT FROM vwCompanyReach WHERE ViewerID IN (v_caller.CoID, v_caller.InGroupID) AND CoID = p_company)
+    THEN
+        RAISE EXCEPTION '사용할 권한이 없습니다. 관리자에게 문의하십시오.' USING ERRCODE = 'KV403';
+    END IF;
+    RETURN v_caller;
+END $$;
