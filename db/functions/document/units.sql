@@ -51,3 +51,15 @@ BEGIN
     END IF;
     RETURN v_caller;
 END $$;
+
+-- A customer of such a company; one who does not exist is no refusal.
+CREATE FUNCTION fn_RequireJoinedCustomer(p_customer integer) RETURNS tpCaller
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    v_company integer := (SELECT CoID FROM tbCustomer WHERE CustomerID = p_customer);
+BEGIN
+    IF v_company IS NULL THEN
+        RETURN fn_Caller();
+    END IF;
+    RETURN fn_RequireJoinedCompany(v_company);
+END $$;
