@@ -64,7 +64,7 @@ RETURNS TABLE (OrderID integer, State integer, RiderID integer, RName text, RNum
                ReceiveTime timestamp, ChargeKind integer, CancelReason text, StartLatitude integer,
                StartLongitude integer, CustomerID integer, ProgressTime timestamp, CoID integer)
 LANGUAGE sql STABLE AS $$
-    SELECT fn_RequireJoinedCompany(p_company);
+    SELECT fn_RequireReceptionCompany(p_company);
 
     SELECT o.OrderID, o.State::integer, coalesce(o.RiderID, 0), coalesce(r.RName, ''), coalesce(r.RNum, 0)::integer,
            coalesce(r.RHPNum, ''), coalesce(r.RPdaNum, ''), coalesce(r.RCoID, 0), o.RegionCode, o.PayKind::integer,
@@ -95,7 +95,7 @@ LANGUAGE sql STABLE AS $$
     WHERE c.CustomerID = p_customer
       AND c.CHpDigits <> ''
       AND m.CoID = p_company
-      AND c.CoID IN (SELECT v.CoID FROM fn_Caller() me JOIN vwCompanyReach v ON v.ViewerID IN (me.CoID, me.InGroupID))
+      AND fn_InReceptionReach(c.CoID)
     ORDER BY q.NID DESC
     LIMIT 200
 $$;

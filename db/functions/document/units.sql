@@ -14,18 +14,6 @@ BEGIN
     RETURN v_caller;
 END $$;
 
--- The call group of the caller's company: it shares its riders and its waiting calls.
-CREATE FUNCTION fn_RequireCallGroup(p_group integer) RETURNS tpCaller
-LANGUAGE plpgsql STABLE AS $$
-DECLARE
-    v_caller tpCaller := fn_Caller();
-BEGIN
-    IF NOT EXISTS (SELECT FROM tbCompany WHERE CoID = v_caller.CoID AND CoGroup = p_group) THEN
-        RAISE EXCEPTION '사용할 권한이 없습니다. 관리자에게 문의하십시오.' USING ERRCODE = 'KV403';
-    END IF;
-    RETURN v_caller;
-END $$;
-
 -- The caller's top company, under which a desk knows every company and every rider's numbers.
 CREATE FUNCTION fn_RequireTop(p_top integer) RETURNS tpCaller
 LANGUAGE plpgsql STABLE AS $$
@@ -36,30 +24,4 @@ BEGIN
         RAISE EXCEPTION '사용할 권한이 없습니다. 관리자에게 문의하십시오.' USING ERRCODE = 'KV403';
     END IF;
     RETURN v_caller;
-END $$;
-
--- A company that the caller's desk takes calls for: one in its reach or, as the reception offers them, in its
--- in-group's (bp_JoinAllCompany).
-CREATE FUNCTION fn_RequireJoinedCompany(p_company integer) RETURNS tpCaller
-LANGUAGE plpgsql STABLE AS $$
-DECLARE
-    v_caller tpCaller := fn_Caller();
-BEGIN
-    IF NOT EXISTS (SELECT FROM vwCompanyReach WHERE ViewerID IN (v_caller.CoID, v_caller.InGroupID) AND CoID = p_company)
-    THEN
-        RAISE EXCEPTION '사용할 권한이 없습니다. 관리자에게 문의하십시오.' USING ERRCODE = 'KV403';
-    END IF;
-    RETURN v_caller;
-END $$;
-
--- A customer of such a company; one who does not exist is no refusal.
-CREATE FUNCTION fn_RequireJoinedCustomer(p_customer integer) RETURNS tpCaller
-LANGUAGE plpgsql STABLE AS $$
-DECLARE
-    v_company integer := (SELECT CoID FROM tbCustomer WHERE CustomerID = p_customer);
-BEGIN
-    IF v_company IS NULL THEN
-        RETURN fn_Caller();
-    END IF;
-    RETURN fn_RequireJoinedCompany(v_company);
 END $$;

@@ -33,7 +33,7 @@ BEGIN
     PERFORM fn_RequireOrder(p_order);
     -- The customer of that order, or one whom the reception takes calls for.
     IF NOT EXISTS (SELECT FROM tbOrder WHERE OrderID = p_order AND CustomerID = p_customer) THEN
-        PERFORM fn_RequireJoinedCustomer(p_customer);
+        PERFORM fn_RequireReceptionCustomer(p_customer);
     END IF;
     PERFORM FROM tbCustomer WHERE CustomerID = p_customer FOR NO KEY UPDATE;
     IF NOT FOUND THEN
