@@ -21,7 +21,56 @@ bool IsWithinReach(const QWidget& field, const QWidget& window)
     return field.isEnabled() && !field.property("readOnly").toBool();
 }
 
+constexpr char kFieldLabelProperty[] = "fieldLabel";
+
+/// The particle that follows `word` as its topic: 은 after a closing consonant, 는 after a vowel.
+QString TopicParticle(const QString& word)
+{
+    const char16_t last = word.isEmpty() ? 0 : word.back().unicode();
+    if (last < 0xAC00 || last > 0xD7A3)
+        return "은(는)";
+    return (last - 0xAC00) % 28 ? "은" : "는";
+}
+
+/// Whether the text holds what no stored text can: U+0000, or half of a surrogate pair.
+bool HoldsUnstorable(const QString& text)
+{
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text[at].isNull())
+            return true;
+        if (text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate())
+            ++at;
+        else if (text[at].isSurrogate())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+QString FieldLabel(const QWidget& field)
+{
+    return field.property(kFieldLabelProperty).toString();
+}
+
+void SetFieldLabel(QWidget& field, const QString& label)
+{
+    QString name = label.simplified();
+    while (name.endsWith(':') || name.endsWith(' '))
+        name.chop(1);
+    field.setProperty(kFieldLabelProperty, name);
+}
+
+QString TextComplaint(const QString& label, const QString& text, int maxLength)
+{
+    const QString name = label.isEmpty() ? QString("입력한 내용") : label;
+    if (HoldsUnstorable(text))
+        return QString("%1에 사용할 수 없는 글자가 있습니다.").arg(name);
+    // Characters as the database counts them: a letter beyond the basic plane is one.
+    if (maxLength > 0 && text.size() > maxLength && text.toUcs4().size() > maxLength)
+        return QString("%1%2 최대 %3자까지 입력할 수 있습니다.").arg(name, TopicParticle(name)).arg(maxLength);
+    return {};
+}
 
 bool IsEnterKey(const QKeyEvent& event)
 {

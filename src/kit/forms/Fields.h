@@ -28,11 +28,22 @@ public:
     virtual QString Complaint() const = 0;
 };
 
+/// The name that a form's layout gives the field it put beside a label ("고객명"), or the title of the frame that the
+/// field fills alone; empty when it has none.
+QString FieldLabel(const QWidget& field);
+void SetFieldLabel(QWidget& field, const QString& label);
+
+/// What to tell the operator about a text for the field of that label: one that the database could not store as it
+/// stands (U+0000, half of a surrogate pair), or one longer than `maxLength` characters (0 for no limit). Empty when
+/// the text is good.
+QString TextComplaint(const QString& label, const QString& text, int maxLength);
+
 /// Ends any composition, then shows the first complaint among the enabled fields of `window` and gives that field
 /// the focus. False means: do not save.
 [[nodiscard]] bool CheckFields(QWidget& window);
 
-class TextField : public QLineEdit
+/// Complains of a text that `TextComplaint` refuses, naming the field by its label.
+class TextField : public QLineEdit, public CheckedField
 {
     Q_OBJECT
 public:
@@ -59,6 +70,8 @@ public:
     void SetColours(const QColor& background, const QColor& text = {});
 
     QSize minimumSizeHint() const override;
+    QString Complaint() const override;
+    int MaxLength() const { return m_maxLength; }
 
 signals:
     /// The operator changed `Value()`.
@@ -75,6 +88,7 @@ protected:
 private:
     class TypingLimit;
 
+    int m_maxLength = 0;
     QString m_composing;
     bool m_setting = false;
     bool m_inInputMethod = false;
@@ -82,7 +96,7 @@ private:
 };
 
 /// A whole number. Anything else complains "정수를 입력하십시오."; thousands separators are accepted.
-class IntField : public TextField, public CheckedField
+class IntField : public TextField
 {
     Q_OBJECT
 public:
@@ -104,8 +118,8 @@ private:
     int m_most;
 };
 
-/// Several lines of plain text. Tab leaves it.
-class MemoField : public QPlainTextEdit
+/// Several lines of plain text. Tab leaves it. Complains as `TextField` does.
+class MemoField : public QPlainTextEdit, public CheckedField
 {
     Q_OBJECT
 public:
@@ -117,6 +131,8 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    QString Complaint() const override;
+    int MaxLength() const { return m_maxLength; }
 
 signals:
     void Edited();
