@@ -33,6 +33,8 @@ struct PropertyItem
 
     PropertyItem Described(QString text) &&;
     PropertyItem ReadOnly(bool value = true) &&;
+    /// A text of at most that many characters.
+    PropertyItem Limited(int characters) &&;
 
     Kind kind;
     int id = 0;
@@ -43,6 +45,7 @@ struct PropertyItem
     bool readOnly = false;
     std::function<void(const QString&, QRect, QWidget&)> onButton;
     std::function<void()> onLeave;
+    int maxLength = 0; ///< 0 for no limit
 };
 
 struct PropertyCategory

@@ -58,6 +58,10 @@ void SetFieldLabel(QWidget& field, const QString& label)
     QString name = label.simplified();
     while (name.endsWith(':') || name.endsWith(' '))
         name.chop(1);
+    // A label spread out over its cell ("적 요") is one word.
+    const QStringList letters = name.split(' ');
+    if (letters.size() > 1 && std::all_of(letters.begin(), letters.end(), [](const QString& part) { return part.size() == 1; }))
+        name = letters.join(QString());
     field.setProperty(kFieldLabelProperty, name);
 }
 
@@ -83,7 +87,7 @@ bool CheckFields(QWidget& window)
     QWidget* widget = window.window();
     do {
         const auto* field = dynamic_cast<CheckedField*>(widget);
-        if (field && window.isAncestorOf(widget) && IsWithinReach(*widget, window)) {
+        if (field && (widget == &window || window.isAncestorOf(widget)) && IsWithinReach(*widget, window)) {
             if (const QString complaint = field->Complaint(); !complaint.isEmpty())
                 return Refuse(*widget, complaint, {}, Box::Icon::Warning);
         }

@@ -38,8 +38,8 @@ void SetFieldLabel(QWidget& field, const QString& label);
 /// the text is good.
 QString TextComplaint(const QString& label, const QString& text, int maxLength);
 
-/// Ends any composition, then shows the first complaint among the enabled fields of `window` and gives that field
-/// the focus. False means: do not save.
+/// Ends any composition, then shows the first complaint among the enabled fields of `window` (or of that one field)
+/// and gives that field the focus. False means: do not save.
 [[nodiscard]] bool CheckFields(QWidget& window);
 
 /// Complains of a text that `TextComplaint` refuses, naming the field by its label.
