@@ -119,7 +119,8 @@ QString PropertyGrid::Complaint() const
     using Kind = PropertyItem::Kind;
     for (const Line& line : m_lines) {
         const Kind kind = line.item->kind;
-        const bool typed = kind == Kind::Text || kind == Kind::Masked || kind == Kind::EditableChoice || kind == Kind::Lookup;
+        const bool typed =
+            kind == Kind::Text || kind == Kind::Masked || kind == Kind::EditableChoice || kind == Kind::Lookup;
         if (typed && !line.item->readOnly) {
             if (QString complaint = TextComplaint(line.item->caption, line.item->value, line.item->maxLength);
                 !complaint.isEmpty())

@@ -9,8 +9,8 @@ const QString kSaveCustomer = "{? = call bp_CustomerSave2 (?,?,?,?,?,?,?,?,?,?,?
 /// A new customer of company 1 with that name and memo, as the reception stores him.
 odbc::Result SaveCustomer(odbc::Connection& desk, const QString& name, const QString& memo = {})
 {
-    return desk.Run(kSaveCustomer, 1, 0, name, "010-4444-9999", "", "", "", 0, 0, 0, 0, 0, "", "", 0, 0, "", memo,
-                    "", 0, 0);
+    return desk.Run(kSaveCustomer, 1, 0, name, "010-4444-9999", "", "", "", 0, 0, 0, 0, 0, "", "", 0, 0, "", memo, "",
+                    0, 0);
 }
 
 QString StateAndMessage(const odbc::Result& result)
@@ -28,10 +28,14 @@ TEST_F(TextWidths, TheOdbcLayerRefusesATextThatCannotBeStoredAsItStands)
 {
     odbc::Connection desk = Connect();
     const int before = Number("SELECT count(*) FROM tbCustomer");
-    const struct { QString name; const char* why; } refused[] = {
+    const struct
+    {
+        QString name;
+        const char* why;
+    } refused[] = {
         {QString("김") + QChar(0) + "철", "U+0000"},
-        {QString("김") + QChar(0xD83D), "surrogate"}, // a high half at the end
-        {QString(QChar(0xDE00)) + "철", "surrogate"}, // a low half with none before it
+        {QString("김") + QChar(0xD83D), "surrogate"},                        // a high half at the end
+        {QString(QChar(0xDE00)) + "철", "surrogate"},                        // a low half with none before it
         {QString("김") + QChar(0xDE00) + QChar(0xD83D) + "철", "surrogate"}, // two halves in the wrong order
     };
     for (const auto& [name, why] : refused) {
@@ -55,7 +59,10 @@ TEST_F(TextWidths, TheDatabaseRefusesTextLongerThanItsField)
 {
     odbc::Connection desk = Connect();
     const int before = Number("SELECT count(*) FROM tbCustomer");
-    const struct { QString name, memo, answer; } cases[] = {
+    const struct
+    {
+        QString name, memo, answer;
+    } cases[] = {
         {QString(1'000'000, u'가'), "", "고객명은 최대 40자까지 입력할 수 있습니다."},
         {QString(41, 'x'), "", "고객명은 최대 40자까지 입력할 수 있습니다."},
         {"김철", QString(1001, u'메'), "메모는 최대 1000자까지 입력할 수 있습니다."},

@@ -91,14 +91,15 @@ TEST_F(OperatorText, TheReceptionRefusesUnstorableAndOverlongTextNamingTheField)
         {"dong", {}, QString(81, 'd'), "동명은 최대 80자까지 입력할 수 있습니다."},
     };
     const auto open = [this]() -> QWidget& { return OpenCall(); };
-    ExpectRefused(customerCases, open, [](QWidget& window) { Click(window, "고객정보저장"); },
-                  "SELECT count(*) FROM tbCustomer");
+    ExpectRefused(
+        customerCases, open, [](QWidget& window) { Click(window, "고객정보저장"); }, "SELECT count(*) FROM tbCustomer");
 
     const std::vector<Case> orderCases{
         {"note", kLoneSurrogate, {}, "적요에 사용할 수 없는 글자가 있습니다."},
         {"destinationDetail", {}, QString(151, u'동'), "도착상세는 최대 150자까지 입력할 수 있습니다."},
     };
-    ExpectRefused(orderCases, open, [](QWidget&) { Press(Qt::Key_F5); }, "SELECT count(*) FROM tbOrder");
+    ExpectRefused(
+        orderCases, open, [](QWidget&) { Press(Qt::Key_F5); }, "SELECT count(*) FROM tbOrder");
 }
 
 TEST_F(OperatorText, ComplaintsAndNoticesRefuseItToo)
@@ -112,10 +113,10 @@ TEST_F(OperatorText, ComplaintsAndNoticesRefuseItToo)
         Child<MemoField>(complaints).SetValue({});
         return complaints;
     };
-    ExpectRefused({{"complaint", kNul, {}, "민원입력에 사용할 수 없는 글자가 있습니다."},
-                   {"complaint", {}, QString(1001, 'x'), "민원입력은 최대 1000자까지 입력할 수 있습니다."}},
-                  openComplaints, [](QWidget& window) { Click(window, "등록"); },
-                  "SELECT count(*) FROM tbRiderComplaint");
+    ExpectRefused(
+        {{"complaint", kNul, {}, "민원입력에 사용할 수 없는 글자가 있습니다."},
+         {"complaint", {}, QString(1001, 'x'), "민원입력은 최대 1000자까지 입력할 수 있습니다."}},
+        openComplaints, [](QWidget& window) { Click(window, "등록"); }, "SELECT count(*) FROM tbRiderComplaint");
 
     std::unique_ptr<CDlgNotice> notice;
     const auto openNotice = [&]() -> QWidget& {
@@ -124,7 +125,8 @@ TEST_F(OperatorText, ComplaintsAndNoticesRefuseItToo)
         ShowActive(*notice);
         return *notice;
     };
-    ExpectRefused({{"notice", kLoneSurrogate, {}, "공지 내용에 사용할 수 없는 글자가 있습니다."},
-                   {"notice", {}, QString(2001, u'공'), "공지 내용은 최대 2000자까지 입력할 수 있습니다."}},
-                  openNotice, [](QWidget& window) { Click(window, "저장"); }, "SELECT count(*) FROM tbNotice");
+    ExpectRefused(
+        {{"notice", kLoneSurrogate, {}, "공지 내용에 사용할 수 없는 글자가 있습니다."},
+         {"notice", {}, QString(2001, u'공'), "공지 내용은 최대 2000자까지 입력할 수 있습니다."}},
+        openNotice, [](QWidget& window) { Click(window, "저장"); }, "SELECT count(*) FROM tbNotice");
 }

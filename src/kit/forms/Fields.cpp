@@ -60,7 +60,8 @@ void SetFieldLabel(QWidget& field, const QString& label)
         name.chop(1);
     // A label spread out over its cell ("적 요") is one word.
     const QStringList letters = name.split(' ');
-    if (letters.size() > 1 && std::all_of(letters.begin(), letters.end(), [](const QString& part) { return part.size() == 1; }))
+    if (letters.size() > 1 &&
+        std::all_of(letters.begin(), letters.end(), [](const QString& part) { return part.size() == 1; }))
         name = letters.join(QString());
     field.setProperty(kFieldLabelProperty, name);
 }

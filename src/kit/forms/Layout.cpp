@@ -296,7 +296,8 @@ private:
         } else if (node.kind == Kind::Group) {
             widget = new QGroupBox(node.text, &m_parent);
             const Node& content = node.children.front();
-            if (QWidget* alone = FirstWidget(content); alone && content.kind == Kind::Widget && FieldLabel(*alone).isEmpty())
+            if (QWidget* alone = FirstWidget(content);
+                alone && content.kind == Kind::Widget && FieldLabel(*alone).isEmpty())
                 SetFieldLabel(*alone, node.text);
             Builder(*widget, tight).Install(content, tight || content.tight ? kTightSpacing : kSpacing);
         } else { // only a widget can hold a row, column or form to a size
