@@ -116,6 +116,17 @@ void PropertyGrid::Select(int id)
 
 QString PropertyGrid::Complaint() const
 {
+    return FirstComplaint().second;
+}
+
+void PropertyGrid::ShowComplaint()
+{
+    if (const Line* line = FirstComplaint().first)
+        Select(line->item->id);
+}
+
+std::pair<const PropertyGrid::Line*, QString> PropertyGrid::FirstComplaint() const
+{
     using Kind = PropertyItem::Kind;
     for (const Line& line : m_lines) {
         const Kind kind = line.item->kind;
@@ -124,14 +135,14 @@ QString PropertyGrid::Complaint() const
         if (typed && !line.item->readOnly) {
             if (QString complaint = TextComplaint(line.item->caption, line.item->value, line.item->maxLength);
                 !complaint.isEmpty())
-                return complaint;
+                return {&line, complaint};
         }
         if (kind != Kind::Integer || line.item->readOnly || line.item->value.isEmpty())
             continue;
         bool ok = false;
         QString(line.item->value).remove(',').toInt(&ok);
         if (!ok)
-            return "정수를 입력하십시오.";
+            return {&line, "정수를 입력하십시오."};
     }
     return {};
 }

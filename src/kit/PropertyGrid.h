@@ -80,6 +80,8 @@ public:
     void Select(int id);
 
     QString Complaint() const override;
+    /// Puts the operator on the line complained of.
+    void ShowComplaint() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -93,6 +95,7 @@ private:
     };
 
     const Line* Find(int id) const;
+    std::pair<const Line*, QString> FirstComplaint() const;
     void Rebuild();
     QTreeWidgetItem* AddHeading(const PropertyCategory& category);
     void Enter(QTreeWidgetItem* row);

@@ -6,6 +6,7 @@
 
 #include <QBoxLayout>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QRadioButton>
 #include <QStackedWidget>
 
@@ -87,10 +88,15 @@ bool CheckFields(QWidget& window)
     InputMethod::Commit();
     QWidget* widget = window.window();
     do {
-        const auto* field = dynamic_cast<CheckedField*>(widget);
+        auto* field = dynamic_cast<CheckedField*>(widget);
         if (field && (widget == &window || window.isAncestorOf(widget)) && IsWithinReach(*widget, window)) {
-            if (const QString complaint = field->Complaint(); !complaint.isEmpty())
-                return Refuse(*widget, complaint, {}, Box::Icon::Warning);
+            if (const QString complaint = field->Complaint(); !complaint.isEmpty()) {
+                const QPointer alive(widget);
+                Refuse(*widget, complaint, {}, Box::Icon::Warning);
+                if (alive)
+                    field->ShowComplaint();
+                return false;
+            }
         }
         widget = widget->nextInFocusChain();
     } while (widget != window.window());

@@ -26,6 +26,8 @@ public:
     virtual ~CheckedField() = default;
     /// What to tell the operator; empty when the value is good.
     virtual QString Complaint() const = 0;
+    /// Called once the operator was told, and the field given the focus, to point at what is wrong within it.
+    virtual void ShowComplaint() {}
 };
 
 /// The name that a form's layout gives the field it put beside a label ("고객명"), or the title of the frame that the
