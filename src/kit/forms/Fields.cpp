@@ -23,6 +23,7 @@ bool IsWithinReach(const QWidget& field, const QWidget& window)
 }
 
 constexpr char kFieldLabelProperty[] = "fieldLabel";
+constexpr char kFieldLabelWidgetProperty[] = "fieldLabelWidget";
 
 /// The particle that follows `word` as its topic: 은 after a closing consonant, 는 after a vowel.
 QString TopicParticle(const QString& word)
@@ -47,24 +48,38 @@ bool HoldsUnstorable(const QString& text)
     return false;
 }
 
+/// A label's text as a name: without the colon, and a label spread out over its cell ("적 요") as one word.
+QString LabelName(const QString& label)
+{
+    QString name = label.simplified();
+    while (name.endsWith(':') || name.endsWith(' '))
+        name.chop(1);
+    const QStringList letters = name.split(' ');
+    if (letters.size() > 1 &&
+        std::all_of(letters.begin(), letters.end(), [](const QString& part) { return part.size() == 1; }))
+        name = letters.join(QString());
+    return name;
+}
+
 } // namespace
 
 QString FieldLabel(const QWidget& field)
 {
+    if (const auto* label = qobject_cast<const QLabel*>(field.property(kFieldLabelWidgetProperty).value<QObject*>()))
+        return LabelName(label->text());
     return field.property(kFieldLabelProperty).toString();
 }
 
 void SetFieldLabel(QWidget& field, const QString& label)
 {
-    QString name = label.simplified();
-    while (name.endsWith(':') || name.endsWith(' '))
-        name.chop(1);
-    // A label spread out over its cell ("적 요") is one word.
-    const QStringList letters = name.split(' ');
-    if (letters.size() > 1 &&
-        std::all_of(letters.begin(), letters.end(), [](const QString& part) { return part.size() == 1; }))
-        name = letters.join(QString());
-    field.setProperty(kFieldLabelProperty, name);
+    field.setProperty(kFieldLabelProperty, LabelName(label));
+}
+
+void SetFieldLabel(QWidget& field, QLabel& label)
+{
+    field.setProperty(kFieldLabelWidgetProperty, QVariant::fromValue<QObject*>(&label));
+    QObject::connect(&label, &QObject::destroyed, &field,
+                     [&field] { field.setProperty(kFieldLabelWidgetProperty, QVariant()); });
 }
 
 QString TextComplaint(const QString& label, const QString& text, int maxLength)

@@ -34,6 +34,8 @@ public:
 /// field fills alone; empty when it has none.
 QString FieldLabel(const QWidget& field);
 void SetFieldLabel(QWidget& field, const QString& label);
+/// The label's text as it reads when the field is complained of.
+void SetFieldLabel(QWidget& field, QLabel& label);
 
 /// What to tell the operator about a text for the field of that label: one that the database could not store as it
 /// stands (U+0000, half of a surrogate pair), or one longer than `maxLength` characters (0 for no limit). Empty when

@@ -131,9 +131,14 @@ QString LabelText(const Node& node)
 void NameFields(const Node& line)
 {
     for (size_t at = 0; at + 1 < line.children.size(); ++at) {
-        const QString label = LabelText(line.children[at]);
+        const Node& cell = line.children[at];
+        const QString label = LabelText(cell);
         QWidget* field = label.isEmpty() ? nullptr : FirstWidget(line.children[at + 1]);
-        if (field && !qobject_cast<QLabel*>(field) && FieldLabel(*field).isEmpty())
+        if (!field || qobject_cast<QLabel*>(field) || !FieldLabel(*field).isEmpty())
+            continue;
+        if (cell.kind == Kind::Widget)
+            SetFieldLabel(*field, *qobject_cast<QLabel*>(cell.widget));
+        else
             SetFieldLabel(*field, label);
     }
 }
