@@ -2,6 +2,8 @@
 -- gives none. Names and short texts 80, phone numbers 40, places and addresses 150, memos 1000, message texts 2000;
 -- a customer's name and car 40 and a staff user's texts 50, as their forms give them. A procedure that writes a
 -- table holding resident numbers checks its texts before it writes, since a refused row would be shown whole.
+-- A login id is typed in at most 20 characters, which the staff editor's procedure holds to; the column allows 80,
+-- as the other tables' user ids do, for the ids that an office made by hand before.
 
 ALTER TABLE tbAddr
     ADD CONSTRAINT tbAddr_Name_width CHECK (char_length(Name) <= 80),
@@ -272,7 +274,7 @@ ALTER TABLE tbTongjang
 ALTER TABLE tbTongjangType
     ADD CONSTRAINT tbTongjangType_Label_width CHECK (char_length(Label) <= 80);
 ALTER TABLE tbUser
-    ADD CONSTRAINT tbUser_UserID_width CHECK (char_length(UserID) <= 20),
+    ADD CONSTRAINT tbUser_UserID_width CHECK (char_length(UserID) <= 80),
     ADD CONSTRAINT tbUser_UserName_width CHECK (char_length(UserName) <= 50),
     ADD CONSTRAINT tbUser_ResidentNo_width CHECK (char_length(ResidentNo) <= 50),
     ADD CONSTRAINT tbUser_Birthday_width CHECK (char_length(Birthday) <= 50),
