@@ -39,7 +39,7 @@ private:
     ChoiceField m_instalments;
     TextField m_amountField{{.readOnly = true}};
     TextField m_name{{.readOnly = true}};
-    TextField m_tel{{.maxLength = 80}};
+    TextField m_tel{{.maxLength = 80, .latin = true}};
     TextField m_email{{.maxLength = 80}};
     Button m_changeTel{"수정"};
     Button m_changeEmail{"수정"};

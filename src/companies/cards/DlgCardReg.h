@@ -27,6 +27,6 @@ private:
     TextField m_month{{.digitsOnly = true}};
     TextField m_year{{.digitsOnly = true}};
     TextField m_name{{.maxLength = 80}};
-    TextField m_tel{{.maxLength = 80}};
+    TextField m_tel{{.maxLength = 80, .latin = true}};
     TextField m_email{{.maxLength = 80}};
 };

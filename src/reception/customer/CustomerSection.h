@@ -128,7 +128,7 @@ private:
     bool m_bEditingOrder = false;
     TextField m_caller{{.maxLength = 40}};
     TextField m_name{{.maxLength = 40}};
-    CCEdit m_phone{true, {.maxLength = 40}};
+    CCEdit m_phone{true, {.maxLength = 40, .latin = true}};
     RadioField m_kind;
     QCheckBox m_smsRefused;
     TextField m_dong{{.maxLength = 80}};

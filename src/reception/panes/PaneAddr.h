@@ -78,7 +78,7 @@ private:
     int m_id;
     RadioField m_kind{{"공유", "업무"}};
     TextField m_name{{.maxLength = 80}};
-    TextField m_phone{{.maxLength = 40}};
+    TextField m_phone{{.maxLength = 40, .latin = true}};
     TextField m_memo{{.maxLength = 1000}};
 };
 
