@@ -31,13 +31,9 @@ END $$;
 -- Its plain statements.
 GRANT SELECT ON tbVersion, tbCompany, tbCompanyGroup, tbInGroup, tbChild, tbCost, tbCostLocate, tbAddr, tbNotice,
     tbRider, tbCustomer, tbOrder, tbTongjang, tbSmscoin TO korvel;
-GRANT INSERT ON tbLogRider, tbLogRiderBH, tbAddr, tbInGroup TO korvel;
+GRANT INSERT ON tbLogRider, tbLogRiderBH, tbAddr TO korvel;
 GRANT INSERT (tbID, tbKind, isPda, IsSend, CoID, GroupID) ON tbLog TO korvel;
 GRANT UPDATE (Name, TelNum, Remark, AType, UserID) ON tbAddr TO korvel;
-GRANT UPDATE (MasterHp) ON tbInGroup TO korvel;
-GRANT UPDATE (MSG) ON tbNotice TO korvel;
-GRANT UPDATE (Color0, Color1, Color2, Color3, Color4, Color5, Color6, Color7) ON tbCompany TO korvel;
-GRANT SELECT (NID), UPDATE (State, memo) ON tbAuthNew TO korvel;
 
 -- Its statements carry passwords and card data as parameters, so a server that logs statements logs none of their
 -- values. Only a superuser can set this; another deployer is told so and goes on.

@@ -1,4 +1,5 @@
--- SMS are only queued here: the gateway reads tbSmsQueue (see docs/database.md, "SMS").
+-- SMS are only queued here: the gateway reads tbSmsQueue (see docs/database.md, "SMS"). A desk sends, and keeps
+-- phrases, for the companies of its reach; a sending names the signed-in user, whatever the desk sends.
 
 -- One SMS to one number, paid with one message of the company's SMS credit. 0 when the credit is spent or a
 -- number holds no digit.
@@ -8,6 +9,7 @@ DECLARE
     credit integer;
     message integer;
 BEGIN
+    PERFORM fn_RequireReach(p_company);
     IF fn_Digits(p_receiver) = '' OR fn_Digits(p_reply) = '' OR p_message = '' THEN
         RETURN 0;
     END IF;
@@ -27,17 +29,21 @@ END $$;
 CREATE FUNCTION bp_SmsMessageList(p_company integer, p_unused integer)
 RETURNS TABLE (PhraseID integer, Msg text)
 LANGUAGE sql STABLE AS $$
-    SELECT PhraseID, Msg FROM tbSmsPhrase WHERE CoID = p_company ORDER BY PhraseID
+    SELECT fn_Caller();
+    SELECT PhraseID, Msg FROM tbSmsPhrase WHERE CoID = p_company AND fn_InReach(p_company) ORDER BY PhraseID
 $$;
 
 CREATE FUNCTION bp_SmsAddMessage(p_company integer, p_message text) RETURNS integer
 LANGUAGE sql AS $$
+    SELECT fn_RequireReach(p_company);
     INSERT INTO tbSmsPhrase (CoID, Msg) VALUES (p_company, p_message) RETURNING PhraseID
 $$;
 
 -- 1 when the phrase was there.
 CREATE FUNCTION bp_SmsDeleteMessage(p_phrase integer) RETURNS integer
 LANGUAGE sql AS $$
+    SELECT fn_Caller();
+    SELECT fn_RequireReach(CoID) FROM tbSmsPhrase WHERE PhraseID = p_phrase;
     WITH gone AS (DELETE FROM tbSmsPhrase WHERE PhraseID = p_phrase RETURNING 1)
     SELECT count(*)::integer FROM gone
 $$;
@@ -47,6 +53,7 @@ CREATE FUNCTION bp_SmsMsgNew(p_kind text, p_count integer, p_message text, p_voi
                              p_send_kind text, p_send_time text, p_company integer) RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
+    v_caller tpCaller := fn_RequireReach(p_company);
     message integer;
 BEGIN
     IF p_send_kind NOT IN ('1', '2') THEN
@@ -54,7 +61,7 @@ BEGIN
     END IF;
     INSERT INTO tbSmsMsg (CoID, nType, Reserved, STime, TotalSend, RETTEL, Msg, TTS_CONTENT, USERID)
     VALUES (p_company, CASE p_kind WHEN '1' THEN 1 ELSE 2 END, CASE p_send_kind WHEN '2' THEN 1 ELSE 0 END,
-            p_send_time::timestamp, p_count, fn_Digits(p_reply), p_message, p_voice, p_user)
+            p_send_time::timestamp, p_count, fn_Digits(p_reply), p_message, p_voice, v_caller.UserID)
     RETURNING MID INTO message;
     RETURN message;
 END $$;
@@ -74,6 +81,9 @@ DECLARE
     v_queued integer;
     v_work regclass;
 BEGIN
+    PERFORM fn_Caller();
+    PERFORM fn_RequireReach(m.CoID) FROM tbSmsMsg m
+    WHERE m.MID = CASE WHEN p_message ~ '^\d{1,9}$' THEN p_message::integer END;
     IF parts IS NULL OR p_message !~ '^\d{1,9}$' OR parts[2] <> p_message THEN
         RAISE EXCEPTION 'not a work table of this sending: %', p_table;
     END IF;
@@ -120,8 +130,10 @@ END $$;
 CREATE FUNCTION bp_SmsMsg(p_kind text, p_count integer, p_message text, p_voice text, p_reply text, p_user text,
                           p_company integer) RETURNS integer
 LANGUAGE sql AS $$
+    SELECT fn_RequireReach(p_company);
     INSERT INTO tbSmsMsg (CoID, nType, RETTEL, Msg, TTS_CONTENT, USERID)
-    VALUES (p_company, CASE p_kind WHEN '1' THEN 1 ELSE 2 END, fn_Digits(p_reply), p_message, p_voice, p_user)
+    SELECT p_company, CASE p_kind WHEN '1' THEN 1 ELSE 2 END, fn_Digits(p_reply), p_message, p_voice, me.UserID
+    FROM fn_Caller() me
     RETURNING MID
 $$;
 
@@ -130,6 +142,8 @@ CREATE FUNCTION bp_SendSms(p_sending integer, p_flag1 text, p_flag2 text, p_flag
                            p_message text, p_extra1 text, p_extra2 text) RETURNS void
 LANGUAGE plpgsql AS $$
 BEGIN
+    PERFORM fn_Caller();
+    PERFORM fn_RequireReach(CoID) FROM tbSmsMsg WHERE MID = p_sending;
     IF fn_Digits(p_receiver) = '' THEN
         RAISE EXCEPTION 'no number to send to: %', p_receiver;
     END IF;
