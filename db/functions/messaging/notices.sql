@@ -30,6 +30,7 @@ CREATE FUNCTION bp_notice_type3(p_company integer)
 RETURNS TABLE (MID integer, WCoID integer, UserID text, MSG text, WDate timestamp, Extra integer)
 LANGUAGE plpgsql STABLE AS $$
 BEGIN
+    PERFORM fn_Caller();
     IF NOT fn_InReach(p_company) THEN
         RETURN;
     END IF;

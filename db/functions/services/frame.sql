@@ -4,6 +4,7 @@ CREATE FUNCTION bp_GetCoMoneyInfo1(p_company integer)
 RETURNS TABLE (SmsCount integer, CallMoney integer, MemberCount integer)
 LANGUAGE plpgsql STABLE AS $$
 BEGIN
+    PERFORM fn_Caller();
     IF NOT fn_InReach(p_company) THEN
         RETURN;
     END IF;

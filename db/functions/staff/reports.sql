@@ -24,6 +24,7 @@ CREATE FUNCTION bp_ReportUserCnt(p_company integer, p_from integer, p_to integer
 RETURNS TABLE (Total integer, Finished integer, Cancelled integer, UserName text)
 LANGUAGE plpgsql STABLE AS $$
 BEGIN
+    PERFORM fn_Caller();
     IF NOT fn_InReach(p_company) THEN
         RETURN;
     END IF;
