@@ -54,6 +54,7 @@ protected:
                 (SELECT string_agg(concat_ws(',', MID, MSG), ';' ORDER BY MID) FROM tbNotice WHERE WCoID = 30),
                 (SELECT string_agg(Msg, ';') FROM tbSmsPhrase WHERE CoID = 30),
                 (SELECT count(*) FROM tbSmsMsg WHERE CoID = 30), (SELECT count(*) FROM tbSmsQueue),
+                (SELECT count(*) FROM senddata.smstemp_30_)" + QString::number(m_sending) + R"(),
                 (SELECT count(*) FROM tbTongjang WHERE RiderID = 930 OR CoID = 30),
                 (SELECT count(*) FROM tbCallMoney WHERE CoID = 30 OR OtherCoID = 30),
                 (SELECT MasterHp FROM tbInGroup WHERE InGroupID = 30),
@@ -151,6 +152,9 @@ TEST_F(StaffGate, NothingOfACompanyOutsideTheReachIsReadOrWritten)
                 .arg(m_sending),
             QString("SELECT * FROM bp_SendSmsExec('senddata.smstemp_30_%1', 0, '%1', '', '0631112222', '끼어듦')")
                 .arg(m_sending),
+            QString("SELECT bp_SmsWorkTableAdd('senddata.smstemp_30_%1', '01011112222')").arg(m_sending),
+            QString("SELECT bp_SmsWorkTableRemoveRefusers('senddata.smstemp_30_%1', 30)").arg(m_sending),
+            QString("SELECT bp_SmsWorkTableDrop('senddata.smstemp_30_%1')").arg(m_sending),
             "SELECT bp_RSaveMoney(930, 1, 50000, 1, 1, 'admin', '충전', '')",
             "SELECT bp_RSaveMoney(1, 1, 50000, 30, 30, 'admin', '충전', '')",
             "SELECT bp_SaveExcellLog(30, 1, 'admin', 'PC', 'S', '목록', 0)",
