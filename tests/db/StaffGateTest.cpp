@@ -35,18 +35,12 @@ protected:
         Sql(QString("INSERT INTO senddata.smstemp_30_%1 VALUES ('01012345678')").arg(m_sending));
     }
 
-    /// A connection of the program's role, bound as that user.
-    odbc::Connection As(const QString& user)
-    {
-        odbc::Connection connection = Connect();
-        connection.Run("SELECT set_config('korvel.caller', ?, false)", user);
-        return connection;
-    }
+    odbc::Connection As(const QString& user) { return Connect(Bound::As(user)); }
 
     /// What the other office holds, to compare before and after.
     QString OtherOffice()
     {
-        return Text(R"(
+        return Text(QString(R"(
             SELECT concat_ws(' | ',
                 (SELECT string_agg(concat_ws(',', UserNo, UserID, PasswordHash, MayManageRiders), ';' ORDER BY UserNo)
                  FROM tbUser WHERE CoID = 30),
@@ -54,12 +48,13 @@ protected:
                 (SELECT string_agg(concat_ws(',', MID, MSG), ';' ORDER BY MID) FROM tbNotice WHERE WCoID = 30),
                 (SELECT string_agg(Msg, ';') FROM tbSmsPhrase WHERE CoID = 30),
                 (SELECT count(*) FROM tbSmsMsg WHERE CoID = 30), (SELECT count(*) FROM tbSmsQueue),
-                (SELECT count(*) FROM senddata.smstemp_30_)" + QString::number(m_sending) + R"(),
+                (SELECT count(*) FROM senddata.smstemp_30_%1),
                 (SELECT count(*) FROM tbTongjang WHERE RiderID = 930 OR CoID = 30),
                 (SELECT count(*) FROM tbCallMoney WHERE CoID = 30 OR OtherCoID = 30),
                 (SELECT MasterHp FROM tbInGroup WHERE InGroupID = 30),
                 (SELECT concat_ws(',', Color0, Color7, CallMoney, smsMoney) FROM tbCompany WHERE CoID = 30),
-                (SELECT count(*) FROM tbLogExcell WHERE CoID = 30), (SELECT count(*) FROM tbLogSearch WHERE CoID = 30)))");
+                (SELECT count(*) FROM tbLogExcell WHERE CoID = 30), (SELECT count(*) FROM tbLogSearch WHERE CoID = 30)))")
+                        .arg(m_sending));
     }
 
     /// bp_UpdateEmployee5 with every right given, for that company and serial number.
