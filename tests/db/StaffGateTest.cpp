@@ -204,10 +204,14 @@ TEST_F(StaffGate, EachRightIsRefusedToAUserWhoLacksIt)
     EXPECT_EQ(Text("SELECT string_agg(MasterHp, ',' ORDER BY InGroupID) FROM tbInGroup WHERE InGroupID IN (1, 4)"),
               "01055500001,01055500004");
 
-    // With the right, the same calls go through, under the caller's own name whatever the desk sends.
-    EXPECT_EQ(StateOf(As("manager").Run("SELECT bp_SaveExcellLog(1, 5, 'someone', 'PC', 'S', '목록', 0)")), "ran");
-    EXPECT_EQ(StateOf(As("manager").Run("SELECT bp_RSaveMoney(1, 1, 1000, 1, 1, 'someone', '충전', '')")), "ran");
-    EXPECT_EQ(Text("SELECT UserID FROM tbLogExcell ORDER BY NID DESC LIMIT 1"), "manager");
+    // With the right, the same calls go through, under the caller's own name and the PC of his sign-in, whatever the
+    // desk sends.
+    auto manager = As("manager");
+    ASSERT_GT(manager.Run("SELECT bp_CenterLogin(1, 'manager', '2층PC', 2, '', 'DISK-2')").Value<int>(), 0);
+    EXPECT_EQ(StateOf(manager.Run("SELECT bp_SaveExcellLog(1, 5, 'someone', 'PC', 'S', '목록', 0)")), "ran");
+    EXPECT_EQ(StateOf(manager.Run("SELECT bp_RSaveMoney(1, 1, 1000, 1, 1, 'someone', '충전', '')")), "ran");
+    EXPECT_EQ(Text("SELECT concat_ws(',', UserID, PcName, HddSerial) FROM tbLogExcell ORDER BY NID DESC LIMIT 1"),
+              "manager,2층PC,DISK-2");
     EXPECT_EQ(Text("SELECT CoUID FROM tbTongjang ORDER BY NID DESC LIMIT 1"), "manager");
 }
 

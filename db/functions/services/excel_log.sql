@@ -1,17 +1,22 @@
--- An export of the signed-in user, who needs the Excel right: the log names him and his PC as his session knows them,
--- whatever the desk sends.
+-- An export of the signed-in user, who needs the Excel right: the log names him, and the PC of his sign-in record,
+-- whatever the desk sends. (A session without a sign-in record keeps the PC that the desk names.)
 CREATE FUNCTION bp_SaveExcellLog(p_company integer, p_rows integer, p_user text, p_pc_name text, p_serial text,
                                  p_title text, p_extra integer) RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
     v_caller tpCaller := fn_RequireRight('MayExportExcel');
+    v_pc record;
     v_entry integer;
 BEGIN
     IF p_company IS DISTINCT FROM v_caller.CoID THEN
         PERFORM fn_RefuseCall(format('company %s is not the caller''s', p_company));
     END IF;
+    SELECT l.PcName, l.HddSerial INTO v_pc
+    FROM tbSession s JOIN tbLogin l ON l.LoginNo = s.LoginNo
+    WHERE s.SessionID = v_caller.SessionID;
     INSERT INTO tbLogExcell (CoID, RowCount, UserID, PcName, HddSerial, Title, Extra)
-    VALUES (v_caller.CoID, p_rows, v_caller.UserID, p_pc_name, p_serial, p_title, p_extra)
+    VALUES (v_caller.CoID, p_rows, v_caller.UserID, coalesce(v_pc.PcName, p_pc_name),
+            coalesce(v_pc.HddSerial, p_serial), p_title, p_extra)
     RETURNING NID INTO v_entry;
     RETURN v_entry;
 END $$;
