@@ -19,10 +19,11 @@ RETURNS TABLE (MID integer, WCoID integer, UserID text, MSG text, WDate timestam
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_caller tpCaller := fn_Caller();
+    v_seen boolean := p_in_group = v_caller.InGroupID OR fn_InReach(p_in_group);
 BEGIN
     RETURN QUERY
     SELECT n.MID, n.WCoID, n.UserID, n.MSG, n.WDate, 0 FROM tbNotice n
-    WHERE n.MType = 1 AND n.InGroupID = p_in_group AND (p_in_group = v_caller.InGroupID OR fn_InReach(p_in_group))
+    WHERE n.MType = 1 AND n.InGroupID = p_in_group AND v_seen
     ORDER BY n.WDate DESC, n.MID DESC;
 END $$;
 

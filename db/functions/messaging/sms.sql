@@ -30,7 +30,7 @@ CREATE FUNCTION bp_SmsMessageList(p_company integer, p_unused integer)
 RETURNS TABLE (PhraseID integer, Msg text)
 LANGUAGE sql STABLE AS $$
     SELECT fn_Caller();
-    SELECT PhraseID, Msg FROM tbSmsPhrase WHERE CoID = p_company AND fn_InReach(p_company) ORDER BY PhraseID
+    SELECT PhraseID, Msg FROM tbSmsPhrase WHERE CoID = p_company AND (SELECT fn_InReach(p_company)) ORDER BY PhraseID
 $$;
 
 CREATE FUNCTION bp_SmsAddMessage(p_company integer, p_message text) RETURNS integer

@@ -25,7 +25,9 @@ LANGUAGE sql STABLE AS $$
     SELECT fn_Caller();
     SELECT c.CoGroup, c.CoID, c.CoName FROM tbCompany c, fn_Caller() me
     WHERE c.CoGroup = p_group AND c.CenterID = c.CoID
-      AND fn_SeesOrgTree(me) AND (c.CoID = me.CenterID OR fn_InReach(c.CoID))
+      AND fn_SeesOrgTree(me)
+      AND (c.CoID = me.CenterID
+           OR EXISTS (SELECT FROM vwCompanyReach r WHERE r.ViewerID = me.CoID AND r.CoID = c.CoID))
     ORDER BY c.OrgLevel, c.CoName COLLATE "ko-x-icu", c.CoID
 $$;
 
@@ -37,7 +39,9 @@ LANGUAGE sql STABLE AS $$
     LEFT JOIN tbInGroup g ON g.InGroupID = c.CoID
     CROSS JOIN fn_Caller() me
     WHERE c.CoGroup = p_group AND c.CenterID = p_centre AND c.CoInGroup = c.CoID
-      AND fn_SeesOrgTree(me) AND (c.CoID = me.InGroupID OR fn_InReach(c.CoID))
+      AND fn_SeesOrgTree(me)
+      AND (c.CoID = me.InGroupID
+           OR EXISTS (SELECT FROM vwCompanyReach r WHERE r.ViewerID = me.CoID AND r.CoID = c.CoID))
     ORDER BY c.OrgLevel, coalesce(g.InGroupName, c.CoName) COLLATE "ko-x-icu", c.CoID
 $$;
 
@@ -47,6 +51,6 @@ LANGUAGE sql STABLE AS $$
     SELECT fn_Caller();
     SELECT c.CoGroup, c.CenterID, c.CoInGroup, c.CoID, c.CoName FROM tbCompany c, fn_Caller() me
     WHERE c.CoGroup = p_group AND c.CenterID = p_centre AND c.CoInGroup = p_in_group
-      AND fn_SeesOrgTree(me) AND fn_InReach(c.CoID)
+      AND fn_SeesOrgTree(me) AND EXISTS (SELECT FROM vwCompanyReach r WHERE r.ViewerID = me.CoID AND r.CoID = c.CoID)
     ORDER BY c.OrgLevel, c.CoName COLLATE "ko-x-icu", c.CoID
 $$;

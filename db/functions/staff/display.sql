@@ -7,7 +7,8 @@ DECLARE
     v_changed integer;
 BEGIN
     UPDATE tbUser SET FontFace = p_face, FontBold = p_bold, FontSize = p_size
-    WHERE UserNo = p_user_no AND UserNo = v_caller.UserNo AND p_face BETWEEN 0 AND 3 AND p_bold IN (0, 1) AND p_size BETWEEN 10 AND 15;
+    WHERE UserNo = p_user_no AND UserNo = v_caller.UserNo
+      AND p_face BETWEEN 0 AND 3 AND p_bold IN (0, 1) AND p_size BETWEEN 10 AND 15;
     GET DIAGNOSTICS v_changed = ROW_COUNT;
     RETURN v_changed;
 END $$;

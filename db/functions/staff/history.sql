@@ -25,13 +25,13 @@ CREATE FUNCTION bp_CenterLoginCheck(p_company integer, p_user text)
 RETURNS TABLE (LoginNo integer, UserID text, IsAdmin integer, PcName text, LoginTime text, LogoutTime text, Note text)
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
-    v_caller tpCaller := fn_Caller();
+    v_may boolean := fn_MayReadSignIns(fn_Caller(), p_company, p_user);
 BEGIN
     RETURN QUERY
     SELECT l.LoginNo, l.UserID, (l.LoginKind = 1)::integer, l.PcName, fn_LoginTimeText(l.LoginTime),
            fn_LoginTimeText(l.LoginTime), l.Note
     FROM tbLogin l
-    WHERE fn_MayReadSignIns(v_caller, p_company, p_user)
+    WHERE v_may
       AND l.CoID = p_company AND l.UserID = p_user AND l.LogoutTime IS NULL
       AND l.LoginTime > localtimestamp - interval '1 day'
     ORDER BY l.LoginTime DESC, l.LoginNo DESC;
@@ -43,14 +43,14 @@ RETURNS TABLE (LoginNo integer, UserID text, IsAdmin integer, PcName text, Login
                UsageTime text, Note text)
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
-    v_caller tpCaller := fn_Caller();
+    v_may boolean := fn_MayReadSignIns(fn_Caller(), p_company, p_user);
 BEGIN
     RETURN QUERY
     SELECT l.LoginNo, l.UserID, (l.LoginKind = 1)::integer, l.PcName, fn_LoginTimeText(l.LoginTime),
            fn_LoginTimeText(coalesce(l.LogoutTime, l.LoginTime)),
            CASE WHEN l.LogoutTime IS NULL THEN '' ELSE fn_UsageText(l.LoginTime, l.LogoutTime) END, l.Note
     FROM tbLogin l
-    WHERE fn_MayReadSignIns(v_caller, p_company, p_user)
+    WHERE v_may
       AND l.CoID = p_company AND (p_user = '' OR l.UserID = p_user)
       AND l.LoginTime > localtimestamp - interval '31 days'
     ORDER BY l.LoginTime DESC, l.LoginNo DESC;

@@ -10,8 +10,8 @@ DECLARE
 BEGIN
     RETURN QUERY
     SELECT c.ChangedAt, c.OldState::integer, c.NewState::integer, c.OldRiderID, c.OldRiderNumber::integer,
-           c.OldRiderName, c.OldRiderCoID, c.NewRiderID, c.NewRiderNumber::integer, c.NewRiderName, c.NewRiderCoID, c.UserID, c.Memo, c.OldRiderTip,
-           c.NewRiderTip
+           c.OldRiderName, c.OldRiderCoID, c.NewRiderID, c.NewRiderNumber::integer, c.NewRiderName, c.NewRiderCoID,
+           c.UserID, c.Memo, c.OldRiderTip, c.NewRiderTip
     FROM vwOrderChanges c
     WHERE c.UserID = p_user AND c.WDate >= p_from AND c.WDate < p_to
       AND EXISTS (SELECT FROM tbUser u WHERE u.UserID = p_user AND u.CoID = v_caller.CoID)
