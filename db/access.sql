@@ -41,11 +41,9 @@ BEGIN
 END $$;
 
 -- Its plain statements.
-GRANT SELECT ON tbVersion, tbCompany, tbCompanyGroup, tbInGroup, tbChild, tbCost, tbCostLocate, tbAddr, tbNotice,
-    tbRider, tbCustomer, tbOrder, tbTongjang, tbSmscoin TO korvel;
-GRANT INSERT ON tbLogRider, tbLogRiderBH, tbAddr TO korvel;
+GRANT SELECT ON tbVersion, tbCompany, tbCompanyGroup, tbInGroup, tbChild, tbCost, tbNotice, tbCustomer, tbOrder
+    TO korvel;
 GRANT INSERT (tbID, tbKind, isPda, IsSend, CoID, GroupID) ON tbLog TO korvel;
-GRANT UPDATE (Name, TelNum, Remark, AType, UserID) ON tbAddr TO korvel;
 
 -- Its statements carry passwords and card data as parameters, so a server that logs statements logs none of their
 -- values. The owner may set this once the server's superuser has let it (docs/office.md); otherwise the deploy says
