@@ -43,11 +43,6 @@ END $$;
 -- Its plain statements.
 GRANT SELECT ON tbVersion, tbCompany, tbCompanyGroup, tbInGroup, tbChild, tbCost, tbNotice, tbCustomer, tbOrder
     TO korvel;
-GRANT INSERT ON tbInGroup TO korvel;
-GRANT UPDATE (MasterHp) ON tbInGroup TO korvel;
-GRANT UPDATE (MSG) ON tbNotice TO korvel;
-GRANT UPDATE (Color0, Color1, Color2, Color3, Color4, Color5, Color6, Color7) ON tbCompany TO korvel;
-GRANT SELECT (NID), UPDATE (State, memo) ON tbAuthNew TO korvel;
 
 -- The change log is written by the business functions' triggers alone: a row that the role wrote could pause or stop
 -- every desk's poller.

@@ -81,9 +81,6 @@ bool CMainFrame::RunStartupLoad()
     // Centred on the frame's client area.
     progress.setGeometry(QRect(mapToGlobal(QPoint(width() / 2 - 200, height() / 2 - 25)), QSize(400, 50)));
     for (const StartupStep& step : steps) {
-        // The progress box lets the frame close meanwhile, which signs the desk out: the rest would only be refused.
-        if (m_closing)
-            return false;
         if (step.position != StartupStep::kSamePosition)
             progress.SetPosition(step.position);
         if (!step.caption.isEmpty())
@@ -98,14 +95,17 @@ bool CMainFrame::RunStartupLoad()
 
 void CMainFrame::OnStartupLoad()
 {
+    m_loadingStartup = true;
     const bool loaded = RunStartupLoad();
-    if (m_closing)
-        return;
+    m_loadingStartup = false;
     if (!loaded) {
         Warn("기본데이타 설정 오류!\n프로그램을 종료합니다.");
         QCoreApplication::exit(0);
         return;
     }
+    // Closing began while it loaded: the desk starts nothing more.
+    if (m_closing)
+        return;
     // The home page is the first screen unless the company and the user say otherwise, and the user may open theirs.
     const bool mayOpenRiders = MayShowView(ViewId::Riders, theApp, theApp) && m_screens.contains(ViewSlot::Riders);
     ShowView(m_viewChosenEarly.value_or(FirstViewId(theApp.m_bShowHomeFirst, theApp.MayViewBoard(), mayOpenRiders)));
