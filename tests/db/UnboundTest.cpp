@@ -15,8 +15,7 @@ const std::set<QString> kStartUp = {
 
 // The procedures written before the database knew who calls. Each will take its caller from the session; remove it
 // from here when it does.
-const std::set<QString> NotYetChecked = {
-};
+const std::set<QString> NotYetChecked = {};
 
 } // namespace
 
