@@ -138,7 +138,7 @@ protected:
         m_companyKey = Number("SELECT AccountKey FROM bp_GetBankInfoCom(?, 1)", kWithdrawingCompany);
         m_riderKey = Number("SELECT AccountKey FROM bp_GetBankInfoCom(?, 0)", kRider);
 
-        ASSERT_TRUE(OpenAdminDesk(m_app, Number("SELECT UserNo FROM tbUser WHERE UserID = ?", Sample::kAdmin)));
+        ASSERT_TRUE(OpenAdminDesk(*this, m_app));
         Frame().ShowView(ViewId::Board);
         m_board = qobject_cast<CViewMain*>(Frame().ActiveView());
         ASSERT_NE(m_board, nullptr);

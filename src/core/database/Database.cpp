@@ -19,8 +19,25 @@ const Setting<QString> kSslRootCert{"Database", "SslRootCert", ""};
 
 constexpr int kMostBoxes = 11;
 
+// What the operator reads when the database refused the call for its caller, in place of the diagnostics.
+std::optional<QString> RefusalText(const odbc::Result& result)
+{
+    const auto& records = result.Diagnostics();
+    if (records.empty())
+        return std::nullopt;
+    if (records.front().state == odbc::kNotAllowed)
+        return kNotAllowedText;
+    if (records.front().state == odbc::kNotSignedIn)
+        return kSessionEndedText;
+    return std::nullopt;
+}
+
 void ShowRecords(const odbc::Result& result, int most, Box::Icon icon)
 {
+    if (const auto refusal = RefusalText(result)) {
+        ShowBox({*refusal, "알림", Box::Icon::Warning});
+        return;
+    }
     for (const odbc::Diagnostic& record : result.Diagnostics() | std::views::take(most))
         ShowBox({DiagnosticText(record), "진단 정보", icon});
 }
