@@ -101,6 +101,26 @@ TEST_F(RiderStopScreens, AskForAReasonAndARiderAndTakeTheLookedUpRider)
     EXPECT_THAT(TakeBoxes(), ElementsAre("기사를 선택해 주세요."));
 }
 
+TEST_F(RiderStopScreens, EnterInTheReasonMovesOnAndNeitherConfirmsNorBreaksTheLine)
+{
+    OnNextDialog<CDlgRiderStop>([](CDlgRiderStop& dialog) {
+        auto& reason = Child<MemoField>(dialog);
+        Type(reason, "매일 밤 손님을 기다리게 ");
+        Compose(reason, "함");
+        Press(Qt::Key_Return);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_THAT(TakeBoxes(), IsEmpty());
+        EXPECT_TRUE(Child<IntField>(dialog).hasFocus()) << "the days come next";
+        Retype(Child<IntField>(dialog), "3");
+        Click(dialog, "확인");
+    });
+    const auto choice = AskRiderStop({.riderId = 4, .riderText = "104-someone"});
+    ASSERT_TRUE(choice);
+    EXPECT_TRUE(RegisterRestriction(*choice, Sample::kDispatchedOrder));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("등록되었습니다."));
+    EXPECT_EQ(Text("SELECT Reason || '|' || Days FROM tbRiderStop WHERE RiderID = 4"), "매일 밤 손님을 기다리게 함|3");
+}
+
 TEST_F(RiderStopScreens, RegisterAndReleaseFromTheBadRiderList)
 {
     EXPECT_TRUE(Connect().Run("SELECT bp_RiderStopDay(1, 1, 0, 2, 'late every night')"));
