@@ -60,7 +60,7 @@ private:
 
 TextField::TextField() : TextField(Options{}) {}
 
-TextField::TextField(const Options& options)
+TextField::TextField(const Options& options) : m_maxLength(options.maxLength)
 {
     setReadOnly(options.readOnly);
     if (options.password)
@@ -130,6 +130,11 @@ void TextField::SetLatinOnly()
 QSize TextField::minimumSizeHint() const
 {
     return QLineEdit::minimumSizeHint().expandedTo({kLeastFieldWidth, 0});
+}
+
+QString TextField::Complaint() const
+{
+    return TextComplaint(FieldLabel(*this), Value(), m_maxLength);
 }
 
 void TextField::inputMethodEvent(QInputMethodEvent* event)
@@ -252,6 +257,20 @@ void MemoField::OnChange(std::function<void()> handler)
     connect(this, &MemoField::Edited, this, std::move(handler));
 }
 
+void MemoField::OnEnter(std::function<void()> handler)
+{
+    m_onEnter = std::move(handler);
+}
+
+void MemoField::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_onEnter || !IsEnterKey(*event))
+        return QPlainTextEdit::keyPressEvent(event);
+    InputMethod::Commit();
+    event->accept();
+    m_onEnter();
+}
+
 QSize MemoField::sizeHint() const
 {
     return {kMemoWidth, minimumSizeHint().height()};
@@ -261,6 +280,11 @@ QSize MemoField::minimumSizeHint() const
 {
     const int edges = 2 * (frameWidth() + qRound(document()->documentMargin()));
     return {2 * kLeastFieldWidth, m_visibleLines * (fontMetrics().lineSpacing() + 1) + edges};
+}
+
+QString MemoField::Complaint() const
+{
+    return TextComplaint(FieldLabel(*this), Value(), m_maxLength);
 }
 
 void MemoField::inputMethodEvent(QInputMethodEvent* event)
