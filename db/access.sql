@@ -40,9 +40,12 @@ BEGIN
     END LOOP;
 END $$;
 
--- Its plain statements.
-GRANT SELECT ON tbVersion, tbCompany, tbCompanyGroup, tbInGroup, tbChild, tbCost, tbNotice, tbCustomer, tbOrder
-    TO korvel;
+-- Its plain reads: the version check, which runs before the sign-in, and of the companies the columns that every desk
+-- may know of any company (the names on shared orders, the telephone, the cancel reasons); nothing of money, accounts
+-- or owners.
+GRANT SELECT ON tbVersion TO korvel;
+GRANT SELECT (CoID, CoName, CoArea, CoTel, Cancel1, Cancel2, Cancel3, Cancel4, Cancel5, Cancel6, Cancel7, Cancel8,
+              Cancel9) ON tbCompany TO korvel;
 GRANT INSERT (tbID, tbKind, isPda, IsSend, CoID, GroupID) ON tbLog TO korvel;
 
 -- Its statements carry passwords and card data as parameters, so a server that logs statements logs none of their
