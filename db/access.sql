@@ -46,7 +46,9 @@ END $$;
 GRANT SELECT ON tbVersion TO korvel;
 GRANT SELECT (CoID, CoName, CoArea, CoTel, Cancel1, Cancel2, Cancel3, Cancel4, Cancel5, Cancel6, Cancel7, Cancel8,
               Cancel9) ON tbCompany TO korvel;
-GRANT INSERT (tbID, tbKind, isPda, IsSend, CoID, GroupID) ON tbLog TO korvel;
+
+-- The change log is written by the business functions' triggers alone: a row that the role wrote could pause or stop
+-- every desk's poller.
 
 -- Its statements carry passwords and card data as parameters, so a server that logs statements logs none of their
 -- values. The owner may set this once the server's superuser has let it (docs/office.md); otherwise the deploy says
