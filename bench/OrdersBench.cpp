@@ -16,12 +16,12 @@ class BigNight : public OfficeTest
 public:
     BigNight() : OfficeTest({"riders=2000", "customers=20000", "orders=50000", "past_orders=0"}) {}
 
-    /// The call that the document makes, as psql makes it.
+    /// The call that the document makes, as psql makes it on a connection bound to the desk's session.
     QString OrdersCall() const
     {
-        return Format("SELECT * FROM dbo.bp_GetAllOrder4(%d, %d, %d, %d, %d, %d)", static_cast<int>(theApp.m_nOrgLevel),
-                      theApp.m_nCompanyID, theApp.m_nInGroupID, theApp.m_nCenterID, theApp.CallBranchId(),
-                      theApp.m_nUserNo);
+        return Format("SELECT bp_BindSession('%s'); SELECT * FROM dbo.bp_GetAllOrder4(%d, %d, %d, %d, %d, %d)",
+                      SessionOf(theApp.m_strUserID), static_cast<int>(theApp.m_nOrgLevel), theApp.m_nCompanyID,
+                      theApp.m_nInGroupID, theApp.m_nCenterID, theApp.CallBranchId(), theApp.m_nUserNo);
     }
 };
 

@@ -13,10 +13,14 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 -- The level, in-group and centre follow from the company; the stored ones count.
+-- A desk may fetch them in parts over several connections: part p_part of p_parts holds the orders whose id leaves
+-- that remainder, so the parts together hold each order once. Without the last two arguments it is the whole.
 CREATE FUNCTION bp_GetAllOrder4(p_level integer, p_company integer, p_in_group integer, p_centre integer,
-                                p_branch integer, p_user_no integer) RETURNS SETOF vwOrderRow
+                                p_branch integer, p_user_no integer,
+                                p_part integer DEFAULT 0, p_parts integer DEFAULT 1) RETURNS SETOF vwOrderRow
 LANGUAGE sql STABLE SET work_mem = '64MB' AS $$
     SELECT * FROM fn_VisibleOrders(p_company, p_branch, p_user_no)
+    WHERE OrderID % p_parts = p_part
 $$;
 
 CREATE FUNCTION bp_GetOrderByID4(p_order integer, p_level integer, p_company integer, p_in_group integer,
