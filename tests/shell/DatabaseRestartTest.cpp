@@ -135,8 +135,10 @@ protected:
             kWithdrawingCompany);
         Sql("UPDATE tbRider SET RBankCode = 88, RAccount = '110-222', RAccountHolder = '김기사' WHERE RiderID = ?",
             kRider);
-        m_companyKey = Number("SELECT AccountKey FROM bp_GetBankInfoCom(?, 1)", kWithdrawingCompany);
-        m_riderKey = Number("SELECT AccountKey FROM bp_GetBankInfoCom(?, 0)", kRider);
+        odbc::Connection desk = Connect();
+        m_companyKey =
+            desk.Run("SELECT AccountKey FROM bp_GetBankInfoCom(?, 1)", kWithdrawingCompany).Value<int>().value_or(0);
+        m_riderKey = desk.Run("SELECT AccountKey FROM bp_GetBankInfoCom(?, 0)", kRider).Value<int>().value_or(0);
 
         ASSERT_TRUE(OpenAdminDesk(*this, m_app));
         Frame().ShowView(ViewId::Board);
@@ -286,7 +288,8 @@ TEST_F(DatabaseRestart, KeepsEveryAnsweredOrderAndLedgerRowAndTheDeskCatchesUp)
     }
 
     // The desk follows the log again: an order saved now reaches its board, and by then so has everything before it.
-    const odbc::Result last = SaveOrder(owner, m_now, "마지막손님", 15000);
+    odbc::Connection desk = Connect();
+    const odbc::Result last = SaveOrder(desk, m_now, "마지막손님", 15000);
     ASSERT_TRUE(last && last.ReturnValue() > 0);
     ASSERT_TRUE(WaitUntil([&] { return OnBoard(last.ReturnValue()); }, 10s));
     EXPECT_TRUE(Frame().Poller()->isRunning());

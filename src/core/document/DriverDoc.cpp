@@ -78,7 +78,8 @@ int CDriverDoc::LoadAllOrders()
     m_staleOrders.clear();
     // The position first: a change that falls between it and the snapshot that every part reads is then heard again,
     // never missed.
-    const odbc::Result position = ReadOrReport("{? = call dbo.bp_GetLogPosition()}");
+    odbc::Result position = Read("{? = call dbo.bp_GetLogPosition()}");
+    position.OnFailure(ShowLoadDiagnostics);
     if (position) {
         const DeskOrders desk{.level = static_cast<int>(theApp.m_nOrgLevel),
                               .companyId = theApp.m_nCompanyID,
@@ -96,7 +97,7 @@ int CDriverDoc::LoadAllOrders()
             emit OrderCountsChanged();
             return position.ReturnValue();
         }
-        ShowDiagnostics(*load.Failure());
+        ShowLoadDiagnostics(*load.Failure());
     }
     emit OrderCountsChanged();
     Say("에러- bp_GetAllOrder2");
