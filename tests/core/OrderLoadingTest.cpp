@@ -249,8 +249,9 @@ TEST_F(OrderLoading, AnOrderChangedBetweenThePositionAndTheRowsIsInTheRowsAndHea
 
 TEST_F(OrderLoading, APartThatFailsOrLosesItsLinkLeavesAnEmptyBoardAndSaysSo)
 {
-    const QString whole = Text("SELECT pg_get_functiondef('bp_GetAllOrder4(integer, integer, integer, integer, integer, "
-                               "integer, integer, integer)'::regprocedure)");
+    const QString whole =
+        Text("SELECT pg_get_functiondef('bp_GetAllOrder4(integer, integer, integer, integer, integer, "
+             "integer, integer, integer)'::regprocedure)");
     // Part 1 of the load fails: by an error, and by losing its connection.
     for (const QString failure :
          {"RAISE EXCEPTION 'part % fails', p_part", "PERFORM pg_terminate_backend(pg_backend_pid())"}) {
@@ -263,7 +264,8 @@ TEST_F(OrderLoading, APartThatFailsOrLosesItsLinkLeavesAnEmptyBoardAndSaysSo)
             RETURNS SETOF vwOrderRow LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo AS $$
             BEGIN
                 IF p_part = 1 THEN
-                    )" + failure + R"(;
+                    )" +
+            failure + R"(;
                 END IF;
                 RETURN QUERY SELECT * FROM fn_VisibleOrders(p_company, p_branch, p_user_no)
                              WHERE OrderID % p_parts = p_part;

@@ -152,7 +152,8 @@ bool Connection::EndTransaction(bool commit)
 {
     if (!IsOpen())
         return false;
-    const bool ended = SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, m_link->connection, commit ? SQL_COMMIT : SQL_ROLLBACK));
+    const bool ended =
+        SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, m_link->connection, commit ? SQL_COMMIT : SQL_ROLLBACK));
     // A connection that stayed out of autocommit would leave every later statement uncommitted: better lost.
     if (!SQL_SUCCEEDED(SQLSetConnectAttrW(m_link->connection, SQL_ATTR_AUTOCOMMIT,
                                           reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0)))

@@ -79,7 +79,8 @@ private:
 };
 
 /// Groups the statements of one connection into one transaction while it lives, and ends it when it goes: rolled back,
-/// unless `Commit` kept what it wrote. Its first statement sets the isolation, so the transaction begins with the object.
+/// unless `Commit` kept what it wrote. Its first statement sets the isolation, so the transaction begins with the
+/// object.
 class Transaction
 {
 public:
