@@ -1,5 +1,6 @@
 #include "core/document/DocumentQueries.h"
 #include "core/document/OrderLoad.h"
+#include "platform/Profile.h"
 #include "support/Office.h"
 
 #include <thread>
@@ -206,6 +207,23 @@ TEST_F(OrderLoading, TheLoadInPartsHoldsExactlyTheRowsOfOneCall)
     }
     EXPECT_FALSE(theApp.Doc().FindOrder(3));
     EXPECT_TRUE(theApp.Doc().FindOrder(2));
+}
+
+TEST_F(OrderLoading, ADeskThatCannotOpenMoreConnectionsReadsEveryPartOnItsOwn)
+{
+    const size_t orders = theApp.Doc().Orders().size();
+    Sql("UPDATE tbOrder SET Fare = Fare + 1000 WHERE OrderID = ?", Sample::kReceivedOrder);
+    const int fare = Number("SELECT Fare FROM tbOrder WHERE OrderID = ?", Sample::kReceivedOrder);
+    // The document's connection is open already; no other one can open.
+    const QString host = Profile::Read("Database", "Host").toString();
+    Profile::Write("Database", "Host", "/nonexistent");
+    const int position = theApp.Doc().LoadAllOrders();
+    Profile::Write("Database", "Host", host);
+
+    EXPECT_GE(position, 0);
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
+    EXPECT_EQ(theApp.Doc().Orders().size(), orders);
+    EXPECT_EQ(theApp.Doc().FindOrder(Sample::kReceivedOrder)->Fare(), fare);
 }
 
 TEST_F(OrderLoading, AnOrderChangedBetweenThePositionAndTheRowsIsInTheRowsAndHeardAgain)
