@@ -1,7 +1,7 @@
 -- The rider's order window: his header, his orders of the business day, one customer's orders and his cash statement.
 
 CREATE FUNCTION bp_GetRider_ROrder(p_rider integer)
-RETURNS TABLE (CoName text, RName text, RNum integer, RHPNum text, RPdaNum text, Balance integer, RCoID integer)
+RETURNS TABLE (CoName text, RName text, RNum integer, RHPNum text, RPdaNum text, Balance bigint, RCoID integer)
 LANGUAGE sql STABLE AS $$
     SELECT c.CoName, r.RName, r.RNum::integer, r.RHPNum, r.RPdaNum, r.MISU, r.RCoID
     FROM tbRider r

@@ -9,7 +9,7 @@ $$;
 
 -- Mode 1 is a company's call money, mode 0 a rider's balance. A company keeps its BaseCallMoney; a rider may take all.
 CREATE FUNCTION bp_GetBankInfoCom(p_owner integer, p_mode integer)
-RETURNS TABLE (BankCode integer, Balance integer, Withdrawable integer, BankName text, Account text, Holder text,
+RETURNS TABLE (BankCode integer, Balance bigint, Withdrawable bigint, BankName text, Account text, Holder text,
                AccountKey integer)
 LANGUAGE sql STABLE AS $$
     SELECT coalesce(c.CoBankCode, 0), c.CallMoney, c.CallMoney - c.BaseCallMoney, coalesce(b.BankName, ''),
@@ -44,7 +44,7 @@ LANGUAGE plpgsql AS $$
 DECLARE
     owner record;
     request integer;
-    left_over integer;
+    left_over bigint;
 BEGIN
     IF p_owner_again <> p_owner THEN
         RETURN QUERY SELECT -1, '출금 대상이 맞지 않습니다.'::text, ''::text, ''::text;
@@ -52,6 +52,10 @@ BEGIN
     END IF;
     IF p_amount IS NULL OR p_amount <= 0 THEN
         RETURN QUERY SELECT -2, '금액을 바르게 입력하십시오.'::text, ''::text, ''::text;
+        RETURN;
+    END IF;
+    IF p_amount > 100000000 THEN
+        RETURN QUERY SELECT -7, '한 번에 100,000,000원을 넘는 금액은 출금할 수 없습니다.'::text, ''::text, ''::text;
         RETURN;
     END IF;
 
@@ -101,13 +105,14 @@ BEGIN
 END $$;
 
 -- Adds to or takes from a customer's pay (choice 0 takes, 1 adds, 2 empties it); the amount comes signed. Answers the
--- new balance. A customer that does not exist raises, as every answer is a balance.
+-- new balance. A customer that does not exist raises, as every answer is a balance, and so does taking more than the
+-- balance holds (KV402) or more than one movement may carry (KV413).
 CREATE FUNCTION bp_SetCash(p_customer integer, p_amount integer, p_company integer, p_user text, p_choice integer,
-                           p_memo text) RETURNS integer
+                           p_memo text) RETURNS bigint
 LANGUAGE plpgsql AS $$
 DECLARE
-    balance integer;
-    change integer;
+    balance bigint;
+    change bigint;
 BEGIN
     SELECT CCash INTO balance FROM tbCustomer WHERE CustomerID = p_customer FOR NO KEY UPDATE;
     IF NOT FOUND THEN
@@ -119,7 +124,7 @@ BEGIN
     END IF;
     INSERT INTO tbCash (CustomerID, Kind, Amount, CoID, UserID, Memo)
     VALUES (p_customer, 0, change, p_company, p_user, p_memo)
-    RETURNING tbCash.Balance::integer INTO balance;
+    RETURNING tbCash.Balance::bigint INTO balance;
     RETURN balance;
 END $$;
 
@@ -135,3 +140,37 @@ LANGUAGE sql STABLE AS $$
       AND c.WDate >= p_from::date AND c.WDate < p_to::date
     ORDER BY c.WDate, c.NID
 $$;
+
+-- The withdrawal as the desk retries it: a retry with the same `p_request` answers what the first try did and books
+-- nothing more.
+CREATE FUNCTION bp_SendMoneyIn(p_mode integer, p_owner integer, p_amount integer, p_owner_again integer,
+                               p_account_key integer, p_memo text, p_sender text, p_request text)
+RETURNS TABLE (Code integer, Message text, RequestNo text, Balance text)
+LANGUAGE plpgsql AS $$
+DECLARE
+    v_answer jsonb := fn_ClaimRequest(p_request, 'bp_SendMoneyIn', row(p_mode, p_owner, p_amount, p_owner_again,
+                                                                        p_account_key, p_memo, p_sender)::text);
+BEGIN
+    IF v_answer IS NULL THEN
+        SELECT jsonb_agg(answer) INTO v_answer
+        FROM bp_SendMoneyIn(p_mode, p_owner, p_amount, p_owner_again, p_account_key, p_memo, p_sender) answer;
+        PERFORM fn_AnswerRequest(p_request, 'bp_SendMoneyIn', v_answer);
+    END IF;
+    RETURN QUERY SELECT * FROM jsonb_to_recordset(v_answer) AS (Code integer, Message text, RequestNo text, Balance text);
+END $$;
+
+-- The pay change as the desk retries it: a retry with the same `p_request` answers the balance that the first try
+-- left, and moves nothing more.
+CREATE FUNCTION bp_SetCash(p_customer integer, p_amount integer, p_company integer, p_user text, p_choice integer,
+                           p_memo text, p_request text) RETURNS bigint
+LANGUAGE plpgsql AS $$
+DECLARE
+    v_answer jsonb := fn_ClaimRequest(p_request, 'bp_SetCash', row(p_customer, p_amount, p_company, p_user, p_choice,
+                                                                    p_memo)::text);
+BEGIN
+    IF v_answer IS NULL THEN
+        v_answer := to_jsonb(bp_SetCash(p_customer, p_amount, p_company, p_user, p_choice, p_memo));
+        PERFORM fn_AnswerRequest(p_request, 'bp_SetCash', v_answer);
+    END IF;
+    RETURN v_answer::bigint;
+END $$;

@@ -1,7 +1,7 @@
 -- What the main window's status bar shows of a company: its SMS credit, its call money and how many companies it
 -- reaches besides itself.
 CREATE FUNCTION bp_GetCoMoneyInfo1(p_company integer)
-RETURNS TABLE (SmsCount integer, CallMoney integer, MemberCount integer)
+RETURNS TABLE (SmsCount bigint, CallMoney bigint, MemberCount integer)
 LANGUAGE sql STABLE AS $$
     SELECT c.smsMoney, c.CallMoney,
            (SELECT count(*)::integer FROM vwCompanyReach r WHERE r.ViewerID = c.CoID AND r.CoID <> c.CoID)

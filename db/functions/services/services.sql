@@ -3,13 +3,13 @@ LANGUAGE sql STABLE AS $$
     SELECT UseSafeNumber FROM tbConfig
 $$;
 
-CREATE FUNCTION bp_GetCallMoney(p_company integer) RETURNS TABLE (CallMoney integer)
+CREATE FUNCTION bp_GetCallMoney(p_company integer) RETURNS TABLE (CallMoney bigint)
 LANGUAGE sql STABLE AS $$
     SELECT CallMoney FROM tbCompany WHERE CoID = p_company
 $$;
 
 -- The company's SMS credit, which the caller compares with the p_count messages it means to send.
-CREATE FUNCTION bp_SmsMoney(p_company integer, p_count integer) RETURNS TABLE (Remaining integer)
+CREATE FUNCTION bp_SmsMoney(p_company integer, p_count integer) RETURNS TABLE (Remaining bigint)
 LANGUAGE sql STABLE AS $$
     SELECT smsMoney FROM tbCompany WHERE CoID = p_company
 $$;

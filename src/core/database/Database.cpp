@@ -1,5 +1,6 @@
 #include "core/database/Database.h"
 
+#include "core/database/Requests.h"
 #include "kit/Boxes.h"
 #include "platform/Format.h"
 #include "platform/Profile.h"
@@ -18,8 +19,27 @@ const Setting<QString> kSslMode{"Database", "SslMode", "require"};
 
 constexpr int kMostBoxes = 11;
 
+// The refusals that the server explains: the operator reads what to do instead of a diagnostic.
+std::optional<QString> RefusalText(const odbc::Result& result)
+{
+    if (result.Diagnostics().empty())
+        return std::nullopt;
+    const QString& state = result.Diagnostics().front().state;
+    if (state == "KV402")
+        return "잔액이 부족합니다.";
+    if (state == "KV413")
+        return kLargestMovementText;
+    if (state == "KV409")
+        return "이 요청은 이미 다른 내용으로 처리되었습니다. 처리된 내용을 확인한 뒤 다시 입력하십시오.";
+    return std::nullopt;
+}
+
 void ShowRecords(const odbc::Result& result, int most, Box::Icon icon)
 {
+    if (const std::optional<QString> refusal = RefusalText(result)) {
+        ShowBox({*refusal, "알림", Box::Icon::Warning});
+        return;
+    }
     for (const odbc::Diagnostic& record : result.Diagnostics() | std::views::take(most))
         ShowBox({DiagnosticText(record), "진단 정보", icon});
 }
