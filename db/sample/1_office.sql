@@ -21,7 +21,7 @@ INSERT INTO tbCallMoney (CoID, Kind, Amount, Memo) SELECT CoID, 0, 500000, '첫 
 INSERT INTO tbSmscoin (coid, coin, memo) SELECT CoID, 1000, '첫 충전' FROM tbCompany;
 INSERT INTO tbChild (ChID, CoID, ChName) VALUES (1, 1, '효자점'), (2, 1, '아중점');
 
-SELECT fn_HashPassword(:'password') AS hash \gset
+SELECT fn_HashPassword(Value) AS hash FROM FirstPassword \gset
 INSERT INTO tbUser (UserNo, CoID, UserID, UserName, UserClass, PasswordHash)
 SELECT CoID, CoID, CASE CoID WHEN 1 THEN 'admin' ELSE 'admin' || CoID END, CoName || ' 관리자', 0, :'hash' FROM tbCompany;
 INSERT INTO tbUser (UserNo, CoID, ChID, UserID, UserName, PasswordHash, AppPasswordHash, Retired) VALUES

@@ -23,6 +23,14 @@ QString KnownAs(const QString& name)
     return Paths::ConfigFolder() + '/' + name;
 }
 
+/// The values that the environment gave, by name. A function's static, since secrets are declared while the
+/// program's statics are still being made.
+QHash<QString, QString>& FromEnvironment()
+{
+    static QHash<QString, QString> given;
+    return given;
+}
+
 bool HasKeychain()
 {
     return !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS");
@@ -47,9 +55,17 @@ void Await(Job* job, const QString& name, Done done)
 
 } // namespace
 
+Secret::Secret(QString secretName) : name(std::move(secretName))
+{
+    const QByteArray variable = "KORVEL_" + name.toUtf8();
+    if (const QString given = qEnvironmentVariable(variable.constData()); !given.isEmpty())
+        FromEnvironment()[name] = given;
+    qunsetenv(variable.constData());
+}
+
 QString Secret::Get() const
 {
-    if (const QString given = qEnvironmentVariable(qPrintable("KORVEL_" + name)); !given.isEmpty())
+    if (const QString given = FromEnvironment().value(name); !given.isEmpty())
         return given;
     if (!g_known.contains(KnownAs(name)) && HasKeychain()) {
         QString stored;

@@ -16,6 +16,7 @@ const Setting<int> kPort{"Database", "Port", 5432};
 const Setting<QString> kName{"Database", "Name", "korvel"};
 const Setting<QString> kUser{"Database", "User", "korvel"};
 const Setting<QString> kSslMode{"Database", "SslMode", "require"};
+const Setting<QString> kSslRootCert{"Database", "SslRootCert", ""};
 
 constexpr int kMostBoxes = 11;
 
@@ -54,7 +55,8 @@ odbc::ConnectionSettings DatabaseSettings()
             .database = kName.Get(),
             .user = kUser.Get(),
             .password = kDatabasePassword.Get(),
-            .sslMode = kSslMode.Get()};
+            .sslMode = kSslMode.Get(),
+            .sslRootCert = kSslRootCert.Get()};
 }
 
 bool RefusedForPassword(const QString& openError)

@@ -22,8 +22,16 @@ QString Braced(QString value)
     return '{' + value.replace('}', "}}") + '}';
 }
 
+/// A value of libpq's own settings, quoted as libpq reads it.
+QString LibpqQuoted(QString value)
+{
+    return '\'' + value.replace('\\', "\\\\").replace('\'', "\\'") + '\'';
+}
+
 QString ConnectionString(const ConnectionSettings& settings)
 {
+    const QString rootCert =
+        settings.sslRootCert.isEmpty() ? QString() : " sslrootcert=" + LibpqQuoted(settings.sslRootCert);
     const QStringList pairs{
         "DRIVER=" + Braced(settings.driver),
         "SERVER=" + settings.host,
@@ -39,7 +47,7 @@ QString ConnectionString(const ConnectionSettings& settings)
         // A cable pulled out ends a call in seconds, not in the system's quarter of an hour.
         "pqopt={keepalives_idle=10 keepalives_interval=3 tcp_user_timeout=15000 "
         "options='-c search_path=dbo -c timezone=" +
-            QString::fromLatin1(Clock::BusinessTimeZone()) + " -c jit=off'}",
+            QString::fromLatin1(Clock::BusinessTimeZone()) + " -c jit=off'" + rootCert + "}",
     };
     return pairs.join(';');
 }
@@ -52,6 +60,11 @@ bool Connection::Open(const ConnectionSettings& settings)
     auto link = std::make_shared<Link>();
     SQLSetConnectAttrW(link->connection, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(2), 0);
 
+    // The driver's own settings end at the first closing brace.
+    if (settings.sslRootCert.contains('}')) {
+        m_openError = "The certificate authority's file name may not hold '}': " + settings.sslRootCert;
+        return false;
+    }
     const QString text = ConnectionString(settings);
     auto* wide = reinterpret_cast<SQLWCHAR*>(const_cast<ushort*>(text.utf16()));
     if (!SQL_SUCCEEDED(

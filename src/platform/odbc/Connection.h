@@ -18,6 +18,9 @@ struct ConnectionSettings
     QString user;
     QString password;
     QString sslMode;
+    /// The file of the authority that signed the server's certificate, which `verify-full` checks it against; empty
+    /// for libpq's own (~/.postgresql/root.crt).
+    QString sslRootCert;
 };
 
 struct Link;
