@@ -6,6 +6,7 @@
 CREATE TABLE tbRequest (
     RequestID    uuid NOT NULL,
     ProcName     text NOT NULL,
+    UserNo       integer,         -- who sent it: another user's id is not his to answer
     Fingerprint  text NOT NULL,   -- of the arguments, so that the id sent with other values is refused
     Answer       jsonb,
     WDate        timestamp NOT NULL DEFAULT localtimestamp,
