@@ -223,6 +223,11 @@ TEST_F(BalanceLimits, NoMovementCarriesMoreThanAHundredMillion)
         {"pay beyond", [&] { return ChangePay(desk, kPaidCustomer, NewRequestId(), 100'000'001, ""); }, "KV413"},
         {"pay at the limit", [&] { return ChangePay(desk, kPaidCustomer, NewRequestId(), 100'000'000, ""); }, "ok"},
         {"fare beyond", [&] { return SaveOrder(desk, NewRequestId(), 100'000'001, "큰 요금"); }, "KV413"},
+        {"fare edited beyond",
+         [&] {
+             return desk.Run("{? = call bp_SaveInfoEditByTr(?,?,?)}", Sample::kReceivedOrder, "효자동", 100'000'001);
+         },
+         "KV413"},
         {"call money beyond", [&] { return ledger(callMoney, 100'000'001); }, "KV413"},
         {"call money at the limit", [&] { return ledger(callMoney, 100'000'000); }, "ok"},
         {"SMS credit beyond", [&] { return ledger(smsCredit, -100'000'001); }, "KV413"},
