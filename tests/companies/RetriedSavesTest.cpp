@@ -108,6 +108,13 @@ TEST_F(RetriedSaves, TheSameRequestStoresOnceAndAnswersAlikeAndOtherValuesUnderI
                           "0631112222", kCompany, request);
          },
          "SELECT count(*) FROM tbSmsQueue WHERE starts_with(Msg, ?)"},
+        {"dispatch SMS",
+         [](odbc::Connection& c, const QString& request, int amount, const QString&) {
+             return c.Run("{? = call bp_SmsOrderToRider (?,?)}",
+                          amount == 1000 ? Sample::kDispatchedOrder : Sample::kDrivingOrder, request);
+         },
+         QString("SELECT count(*) FROM tbSmscoin WHERE memo = '배차 문자 %1' AND ? <> ''")
+             .arg(Sample::kDispatchedOrder)},
         {"bulk SMS",
          [](odbc::Connection& c, const QString& request, int amount, const QString& memo) {
              return c.Run("{? = call bp_SmsMsgNew (?,?,?,?,?,?,?,?,?,?)}", "1", amount, memo, "", "0631112222", "admin",
