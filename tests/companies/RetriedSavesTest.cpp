@@ -1,3 +1,4 @@
+#include "core/MoneyLimits.h"
 #include "core/database/Requests.h"
 #include "support/Office.h"
 

@@ -2,7 +2,7 @@
 
 #include "controls/map/MapPages.h"
 #include "core/Formatters.h"
-#include "core/database/Requests.h"
+#include "core/MoneyLimits.h"
 #include "customers/DlgCuComplants.h"
 #include "messaging/DlgCuSms.h"
 #include "platform/Clock.h"

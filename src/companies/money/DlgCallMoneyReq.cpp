@@ -4,6 +4,7 @@
 #include "companies/money/PostForm.h"
 #include "controls/lists/ReportItems.h"
 #include "core/Formatters.h"
+#include "core/MoneyLimits.h"
 
 namespace {
 

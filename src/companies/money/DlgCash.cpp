@@ -1,6 +1,7 @@
 #include "companies/money/DlgCash.h"
 
 #include "companies/money/MoneyQueries.h"
+#include "core/MoneyLimits.h"
 #include "kit/Boxes.h"
 
 #include <cstdlib>

@@ -2,7 +2,7 @@
 
 #include "companies/money/MoneyQueries.h"
 #include "core/Formatters.h"
-#include "core/database/Requests.h"
+#include "core/MoneyLimits.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 #include "core/database/Database.h"
 
-#include "core/database/Requests.h"
+#include "core/MoneyLimits.h"
 #include "kit/Boxes.h"
 #include "platform/Format.h"
 #include "platform/Profile.h"

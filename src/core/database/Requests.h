@@ -4,11 +4,6 @@
 
 #include <QString>
 
-/// The most that one movement of money may carry, and the text with which the database refuses more. A form checks it
-/// before the call so that the operator can correct the amount.
-inline constexpr int kLargestMovement = 100'000'000;
-inline const QString kLargestMovementText = "한 번에 100,000,000원을 넘는 금액은 처리할 수 없습니다.";
-
 /// The id that names one operator's save across its tries. It is made before the first try and sent with each retry,
 /// so that a save which the server stored while the answer was lost is answered again instead of stored twice; once
 /// the server has answered, the next save is another action and gets another id.
