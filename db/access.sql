@@ -2,12 +2,24 @@
 
 REVOKE ALL ON ALL TABLES IN SCHEMA dbo FROM korvel;
 GRANT USAGE ON SCHEMA dbo TO korvel;
-GRANT USAGE, CREATE ON SCHEMA senddata TO korvel;
 
--- It writes no code of its own, not even in the work tables' schema or for its session: a function that it made
--- could be run by one that runs with the owner's rights. (Only a superuser can take this from it; another deployer
--- is told so and goes on.)
-REVOKE USAGE ON LANGUAGE sql, plpgsql FROM PUBLIC;
+-- It creates nothing anywhere: a function, view or policy that it made could be run by one that runs with the owner's
+-- rights. So it may create in no schema (the SMS work tables are made by procedures) and has no temporary schema,
+-- and pgcrypto's functions lie in a schema it cannot see.
+REVOKE ALL ON SCHEMA senddata, crypto FROM PUBLIC, korvel;
+REVOKE CREATE ON SCHEMA public FROM PUBLIC;
+DO $$
+BEGIN
+    EXECUTE format('REVOKE TEMPORARY ON DATABASE %I FROM PUBLIC', current_database());
+END $$;
+-- Nor may it use the languages, where the deployer is a superuser, who alone can take that from it. With another
+-- deployer what is above keeps it from creating code.
+DO $$
+BEGIN
+    IF (SELECT rolsuper FROM pg_roles WHERE rolname = current_user) THEN
+        REVOKE USAGE ON LANGUAGE sql, plpgsql FROM PUBLIC;
+    END IF;
+END $$;
 -- The extensions' functions are parts as well.
 REVOKE EXECUTE ON ALL FUNCTIONS IN SCHEMA dbo FROM PUBLIC;
 
@@ -40,11 +52,14 @@ GRANT UPDATE (Color0, Color1, Color2, Color3, Color4, Color5, Color6, Color7) ON
 GRANT SELECT (NID), UPDATE (State, memo) ON tbAuthNew TO korvel;
 
 -- Its statements carry passwords and card data as parameters, so a server that logs statements logs none of their
--- values. Only a superuser can set this; another deployer is told so and goes on.
+-- values. The owner may set this once the server's superuser has let it (docs/office.md); otherwise the deploy says
+-- so and goes on, and the server's own setting must do it.
 DO $$
 BEGIN
     ALTER ROLE korvel SET log_parameter_max_length = 0;
     ALTER ROLE korvel SET log_parameter_max_length_on_error = 0;
 EXCEPTION WHEN insufficient_privilege THEN
-    RAISE WARNING 'Only a superuser can keep the values of the program''s statements out of the server''s log';
+    RAISE WARNING 'The owner may not keep the values of the program''s statements out of the server''s log: a '
+        'superuser must GRANT SET ON PARAMETER log_parameter_max_length, log_parameter_max_length_on_error to it, '
+        'or set both to 0 in postgresql.conf';
 END $$;

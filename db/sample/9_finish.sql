@@ -9,4 +9,6 @@ SELECT setval(pg_get_serial_sequence('tbOrder', 'orderid'), max(OrderID)) FROM t
 
 -- No desk has seen this office yet, so none needs to hear how it came about.
 TRUNCATE tbLog;
+-- Of the office's own tables: the server's catalogs are its superuser's to analyse.
+SET LOCAL client_min_messages = error;
 ANALYZE;

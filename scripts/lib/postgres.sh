@@ -18,19 +18,36 @@ server_runs() {
 }
 
 # start_server FOLDER [SETTING=VALUE...]; the settings count when the server is created.
+#
+# The database's owner, korvel_owner, is no superuser, as on an office's server (docs/office.md), so that nothing
+# passes here only because the deployer could do anything. The superuser is korvel_admin. Beyond what an office's
+# owner has, korvel_owner may end other roles' connections and set the few settings that the tests, the benchmarks
+# and the sample office's generator change for themselves.
 start_server() {
-    local folder=$1
+    local folder=$1 created=
     shift
     if [[ ! -d $folder/data ]]; then
         mkdir -p "$folder"
         chmod 700 "$folder"
         ((EUID != 0)) || chown postgres: "$folder"
-        as_server_user "$postgres_bin/initdb" -D "$folder/data" --username korvel_owner --auth trust \
+        as_server_user "$postgres_bin/initdb" -D "$folder/data" --username korvel_admin --auth trust \
             --encoding UTF8 --locale C.UTF-8 --no-sync --no-instructions >/dev/null
         printf '%s\n' "listen_addresses=''" "unix_socket_directories='$folder'" "$@" >>"$folder/data/postgresql.conf"
+        created=yes
     fi
     server_runs "$folder" ||
         as_server_user "$postgres_bin/pg_ctl" -D "$folder/data" -l "$folder/server.log" -o '-p 5432' --silent start
+    [[ -z $created ]] || as_superuser "$folder" postgres -c "CREATE ROLE korvel_owner LOGIN CREATEDB CREATEROLE" \
+        -c "GRANT pg_signal_backend TO korvel_owner" \
+        -c "GRANT SET ON PARAMETER session_replication_role, log_statement, log_parameter_max_length,
+                log_parameter_max_length_on_error TO korvel_owner"
+}
+
+# as_superuser FOLDER DATABASE PSQL_ARGUMENT...
+as_superuser() {
+    local folder=$1 database=$2
+    shift 2
+    "$postgres_bin/psql" -h "$folder" -p 5432 -U korvel_admin -d "$database" -Xq -v ON_ERROR_STOP=1 -o /dev/null "$@"
 }
 
 # stop_server FOLDER [MODE]
@@ -76,10 +93,14 @@ start_throwaway_server() {
     start_server "$KORVEL_TEST_SERVER" max_connections=400 "$@"
     use_server "$KORVEL_TEST_SERVER"
     PGDATABASE=sample scripts/db sample >/dev/null
+    # The checker of function bodies, for the tests only, in a schema that the program's role cannot see.
+    as_superuser "$KORVEL_TEST_SERVER" sample -c 'CREATE SCHEMA checks' \
+        -c 'CREATE EXTENSION plpgsql_check SCHEMA checks' -c 'REVOKE ALL ON SCHEMA checks FROM PUBLIC' \
+        -c 'GRANT USAGE ON SCHEMA checks TO korvel_owner'
     # Members of the role "guarded" need their password, as on an office's server.
     as_server_user sed -i '1i local all +guarded scram-sha-256' "$KORVEL_TEST_SERVER/data/pg_hba.conf"
     as_server_user sed -i '1i local all korvel_owner trust' "$KORVEL_TEST_SERVER/data/pg_hba.conf"
-    PGDATABASE=postgres scripts/db psql -Xq -o /dev/null -c 'CREATE ROLE guarded' -c 'SELECT pg_reload_conf()'
+    as_superuser "$KORVEL_TEST_SERVER" postgres -c 'CREATE ROLE guarded' -c 'SELECT pg_reload_conf()'
 }
 
 # Where this user's own server lives. The postgres user cannot enter root's home, so root's lies under /var/lib.

@@ -45,28 +45,21 @@ QString SmsWorkTable(int companyId, int messageId)
     return Format("senddata.smstemp_%d_%d", companyId, messageId);
 }
 
-// The table's name holds only numbers that the program formatted, so it may stand in the statements.
 bool CreateSmsWorkTable(const QString& table)
 {
-    return theApp.Execute(Format("Create Table %s (phone varCHAR (40))", table)).has_value();
+    return static_cast<bool>(theApp.Query("{ call bp_SmsWorkTableCreate(?) }", table));
 }
 
-// One statement carries many numbers, which hold only digits, so a comma can part them.
+// One call carries many numbers, which hold only digits, so a comma can part them.
 bool AddSmsWorkNumbers(const QString& table, const std::vector<QString>& numbers)
 {
-    QStringList list(numbers.begin(), numbers.end());
-    return theApp
-        .Execute(Format("Insert Into %s (phone) select unnest(string_to_array(?, ','))", table), list.join(','))
-        .has_value();
+    const QStringList list(numbers.begin(), numbers.end());
+    return static_cast<bool>(theApp.Query("{ call bp_SmsWorkTableAdd(?,?) }", table, list.join(',')));
 }
 
 bool RemoveSmsRefusers(const QString& table, int companyId)
 {
-    return theApp
-        .Execute(
-            Format("Delete from %s where phone in (select CHpDigits from tbCustomer where coid = %d and cnsms = 1)",
-                   table, companyId))
-        .has_value();
+    return static_cast<bool>(theApp.Query("{ call bp_SmsWorkTableRemoveRefusers(?,?) }", table, companyId));
 }
 
 std::optional<int> QueueBulkSms(const QString& table, int messageId, const BulkSmsMessage& message)
@@ -83,5 +76,5 @@ std::optional<int> QueueBulkSms(const QString& table, int messageId, const BulkS
 
 bool DropSmsWorkTable(const QString& table)
 {
-    return theApp.Execute(Format("DROP TABLE %s ", table)).has_value();
+    return static_cast<bool>(theApp.Query("{ call bp_SmsWorkTableDrop(?) }", table));
 }

@@ -88,19 +88,24 @@ TEST_F(Access, ALedgerRowIsNeitherChangedNorDeletedNorWrittenOutsideTheProcedure
 
 TEST_F(Access, TheSchemaCannotBeChanged)
 {
+    // Held where the deployer is no superuser, as in an office, so that nothing passes for the deployer's powers.
+    EXPECT_EQ(Number("SELECT rolsuper::integer FROM pg_roles WHERE rolname = current_user"), 0);
+
     std::vector<QString> changes;
-    for (const QString schema : {"dbo", "public", "senddata", "pg_temp"}) {
+    for (const QString schema : {"dbo", "public", "senddata", "crypto", "pg_temp"}) {
         changes.push_back(QString("CREATE FUNCTION %1.f() RETURNS integer LANGUAGE sql AS 'SELECT 1'").arg(schema));
         changes.push_back(
             QString("CREATE FUNCTION %1.f() RETURNS integer LANGUAGE plpgsql AS 'BEGIN RETURN 1; END'").arg(schema));
     }
-    for (const QString schema : {"dbo", "public"}) {
+    for (const QString schema : {"dbo", "public", "senddata"}) {
         changes.push_back(QString("CREATE TABLE %1.t (a integer)").arg(schema));
         changes.push_back(QString("CREATE VIEW %1.v AS SELECT 1 AS a").arg(schema));
         changes.push_back(QString("CREATE SEQUENCE %1.s").arg(schema));
     }
+    changes.push_back("CREATE TEMPORARY TABLE t (a integer)");
+    // (An anonymous block it may still run where the deployer is no superuser: it runs with the role's own rights
+    // and leaves nothing behind.)
     changes.push_back("CREATE SCHEMA mine");
-    changes.push_back("DO 'BEGIN NULL; END'");
     changes.push_back("CREATE TRIGGER t BEFORE INSERT ON tbLog EXECUTE FUNCTION tg_RefuseMoneyChange()");
     changes.push_back("CREATE INDEX ON tbOrder (OrderID)");
     changes.push_back("ALTER TABLE tbOrder ADD COLUMN x integer");
@@ -134,42 +139,8 @@ TEST_F(Access, OnlyTheProceduresCanBeCalled)
           AND has_function_privilege('korvel', oid, 'EXECUTE') AND proname !~ '^(bp|br|rp|tp|wgm)_')")
                     .Values<QString>(),
                 IsEmpty());
-    EXPECT_THAT(Allowed({"SELECT fn_Digits('010-1111-2222')", "SELECT dbo.crypt('x', dbo.gen_salt('bf'))",
-                         "SELECT fn_HashPassword('x')"}),
+    EXPECT_THAT(Allowed({"SELECT fn_Digits('010-1111-2222')", "SELECT crypto.crypt('x', crypto.gen_salt('bf'))",
+                         "SELECT crypto.gen_random_bytes(16)", "SELECT fn_HashPassword('x')"}),
                 IsEmpty());
     EXPECT_TRUE(Connect().Run("SELECT * FROM bp_GetLogPosition()"));
-}
-
-// A bulk sending's work table is the desk's own; the procedure that queues it reads nothing else under that name, since
-// it runs with the owner's rights.
-TEST_F(Access, TheBulkQueueReadsOnlyAPlainTableOfNumbers)
-{
-    auto desk = Connect();
-    const auto sending = [&] {
-        return desk
-            .Run("{? = call bp_SmsMsgNew (?,?,?,?,?,?,?,?,?)}", "1", 1, "x", "", "0631112222", "admin", "1",
-                 "2026-01-01 10:00", 1)
-            .ReturnValue();
-    };
-    const auto queue = [&](int message) {
-        return static_cast<bool>(desk.Run("{ call bp_SendSmsExec(?,?,?,?,?,?) }",
-                                          QString("senddata.smstemp_1_%1").arg(message), 0, QString::number(message),
-                                          "2026-01-01 10:00", "0631112222", "x"));
-    };
-    const int view = sending();
-    ASSERT_TRUE(
-        desk.Run(QString("CREATE VIEW senddata.smstemp_1_%1 AS SELECT '01011112222'::text AS phone").arg(view)));
-    EXPECT_FALSE(queue(view));
-
-    const int guarded = sending();
-    const QString table = QString("senddata.smstemp_1_%1").arg(guarded);
-    ASSERT_TRUE(desk.Run("CREATE TABLE " + table + " (phone varchar(40))"));
-    ASSERT_TRUE(desk.Run("INSERT INTO " + table + " VALUES ('01011112222')"));
-    ASSERT_TRUE(desk.Run("ALTER TABLE " + table + " ENABLE ROW LEVEL SECURITY"));
-    EXPECT_FALSE(queue(guarded));
-
-    const int other = sending();
-    ASSERT_TRUE(desk.Run(QString("CREATE TABLE senddata.smstemp_1_%1 (phone integer[])").arg(other)));
-    EXPECT_FALSE(queue(other));
-    EXPECT_EQ(Number("SELECT count(*)::integer FROM tbSmsQueue"), 0);
 }

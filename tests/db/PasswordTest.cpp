@@ -10,7 +10,8 @@ TEST_F(Passwords, MatchOnlyThemselvesPastSeventyTwoBytesAndOldHashesStillWork)
     const QString shared(72, 'a');
     const QString korean = QString("비밀번호").repeated(10);
     Sql("CREATE TEMPORARY TABLE Hashes AS SELECT ?::text AS Name, fn_HashPassword(?) AS Hash "
-        "UNION ALL SELECT 'korean', fn_HashPassword(?) UNION ALL SELECT 'old', crypt('hunter2', gen_salt('bf', 4))",
+        "UNION ALL SELECT 'korean', fn_HashPassword(?) UNION ALL SELECT 'old', crypto.crypt('hunter2', "
+        "crypto.gen_salt('bf', 4))",
         "long", shared + "right", korean);
 
     const struct

@@ -301,14 +301,23 @@ TEST_F(BulkSms, TheQueueTakesOnlyAWorkTableOfItsOwnSendingAndOnlyOnce)
                             .ReturnValue();
     ASSERT_GT(message, 0);
     const QString table = QString("senddata.smstemp_1_%1").arg(message);
-    ASSERT_TRUE(desk.Run("Create Table " + table + " (phone varCHAR (40))"));
-    ASSERT_TRUE(desk.Run("Insert Into " + table + " (phone) values ('01011112222')"));
+    // The work tables are the procedures' own, made only under the name of a sending of that company.
+    for (const QString& name :
+         {QString("dbo.tbUser"), table + "; DROP TABLE tbOrder", QString("senddata.smstemp_2_%1").arg(message),
+          QString("senddata.\"smstemp_1_%1\"").arg(message)})
+        EXPECT_FALSE(desk.Run("{ call bp_SmsWorkTableCreate(?) }", name)) << name.toStdString();
+    ASSERT_TRUE(desk.Run("{ call bp_SmsWorkTableCreate(?) }", table));
+    EXPECT_FALSE(desk.Run("{ call bp_SmsWorkTableCreate(?) }", table)) << "made twice";
+    EXPECT_EQ(desk.Run("{ call bp_SmsWorkTableAdd(?,?) }", table, "010-1111-2222,,abc").Value<int>(), 1);
+    EXPECT_FALSE(desk.Run("{ call bp_SmsWorkTableRemoveRefusers(?,?) }", table, 2)) << "another company's refusers";
     EXPECT_FALSE(call(table + "; DROP TABLE tbSmsQueue", message));
     EXPECT_FALSE(call(QString("senddata.smstemp_8_%1").arg(message), message)) << "another company's name";
     EXPECT_FALSE(call(table, message + 1));
     EXPECT_TRUE(call(table, message));
     EXPECT_FALSE(call(table, message)) << "queued twice";
     EXPECT_EQ(Queued(), 1);
+    ASSERT_TRUE(desk.Run("{ call bp_SmsWorkTableDrop(?) }", table));
+    EXPECT_EQ(WorkTables(), 0);
 }
 
 TEST_F(BulkSms, ChargesFromManyConnectionsAtOnceKeepEveryBalanceOnItsLedger)
@@ -324,11 +333,11 @@ TEST_F(BulkSms, ChargesFromManyConnectionsAtOnceKeepEveryBalanceOnItsLedger)
                                          "0631112222", "admin", "1", "2026-01-01 10:00", 1)
                                     .ReturnValue();
             const QString table = QString("senddata.smstemp_1_%1").arg(message);
-            desk.Run("Create Table " + table + " (phone varCHAR (40))");
-            desk.Run("Insert Into " + table + " (phone) values ('0101111" + QString::number(index) + "'), ('0102222')");
+            desk.Run("{ call bp_SmsWorkTableCreate(?) }", table);
+            desk.Run("{ call bp_SmsWorkTableAdd(?,?) }", table, "0101111" + QString::number(index) + ",0102222");
             desk.Run("{ call bp_SendSmsExec(?,?,?,?,?,?) }", table, 0, QString::number(message), "2026-01-01 10:00",
                      "0631112222", "여럿");
-            desk.Run("DROP TABLE " + table);
+            desk.Run("{ call bp_SmsWorkTableDrop(?) }", table);
         }
     });
     EXPECT_EQ(sent, 10);

@@ -39,10 +39,13 @@ DatabaseTest::DatabaseTest(const QStringList& sizes) : m_name("test_" + QUuid::c
     Profile::Write("Database", "Host", qEnvironmentVariable("KORVEL_TEST_SERVER"));
     Profile::Write("Database", "Name", m_name);
     m_settings = DatabaseSettings();
-    if (sizes.isEmpty())
+    if (sizes.isEmpty()) {
         OnServer(m_settings, "CREATE DATABASE " + m_name + " TEMPLATE sample");
-    else
+        // As the deploy did to the template: a copy does not take over a database's own rights.
+        OnServer(m_settings, "REVOKE TEMPORARY ON DATABASE " + m_name + " FROM PUBLIC");
+    } else {
         Generate(m_name, sizes);
+    }
     m_owner = Connect(true);
 }
 

@@ -26,14 +26,14 @@ $$;
 
 CREATE FUNCTION fn_HashPassword(p_password text) RETURNS text
 LANGUAGE sql AS $$
-    SELECT 'sha256+' || crypt(fn_PasswordDigest(p_password), gen_salt('bf', 10))
+    SELECT 'sha256+' || crypto.crypt(fn_PasswordDigest(p_password), crypto.gen_salt('bf', 10))
 $$;
 
 CREATE FUNCTION fn_PasswordMatches(p_password text, p_hash text) RETURNS boolean
 LANGUAGE sql AS $$
     SELECT CASE
-        WHEN p_hash LIKE 'sha256+%' THEN crypt(fn_PasswordDigest(p_password), substr(p_hash, 8)) = substr(p_hash, 8)
-        WHEN p_hash <> '' THEN crypt(p_password, p_hash) = p_hash
+        WHEN p_hash LIKE 'sha256+%' THEN crypto.crypt(fn_PasswordDigest(p_password), substr(p_hash, 8)) = substr(p_hash, 8)
+        WHEN p_hash <> '' THEN crypto.crypt(p_password, p_hash) = p_hash
         ELSE false
     END
 $$;

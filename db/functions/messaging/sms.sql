@@ -59,6 +59,83 @@ BEGIN
     RETURN message;
 END $$;
 
+-- A bulk sending's numbers wait in a work table "senddata.smstemp_<company>_<message>" until bp_SendSmsExec queues
+-- them. The table is made, filled, thinned and dropped only through these functions, so it is the owner's: the
+-- program's role creates nothing in any schema (docs/database.md). The parts of a work table's name, checked, and the
+-- table when it exists, else NULL.
+CREATE FUNCTION fn_SmsWorkTable(p_table text, OUT Company integer, OUT Message integer, OUT Name text,
+                                OUT Relation regclass)
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    parts text[] := regexp_match(p_table, '^senddata\.smstemp_(\d{1,9})_(\d{1,9})$');
+BEGIN
+    IF parts IS NULL THEN
+        RAISE EXCEPTION 'not an SMS work table: %', p_table;
+    END IF;
+    Company := parts[1]::integer;
+    Message := parts[2]::integer;
+    Name := format('senddata.%I', 'smstemp_' || parts[1] || '_' || parts[2]);
+    Relation := to_regclass(Name);
+END $$;
+
+-- Makes a sending's empty work table, which must not exist yet.
+CREATE FUNCTION bp_SmsWorkTableCreate(p_table text) RETURNS integer
+LANGUAGE plpgsql AS $$
+DECLARE
+    v_work record := fn_SmsWorkTable(p_table);
+BEGIN
+    IF NOT EXISTS (SELECT FROM tbSmsMsg WHERE MID = v_work.Message AND CoID = v_work.Company) THEN
+        RAISE EXCEPTION 'sending % is not of company %', v_work.Message, v_work.Company;
+    END IF;
+    EXECUTE format('CREATE TABLE %s (phone text NOT NULL)', v_work.Name);
+    RETURN 1;
+END $$;
+
+-- Adds numbers parted by commas, each as its digits; one without any is left out. Answers how many were added.
+CREATE FUNCTION bp_SmsWorkTableAdd(p_table text, p_numbers text) RETURNS integer
+LANGUAGE plpgsql AS $$
+DECLARE
+    v_work record := fn_SmsWorkTable(p_table);
+    v_added integer;
+BEGIN
+    IF v_work.Relation IS NULL THEN
+        RAISE EXCEPTION 'no work table %', p_table;
+    END IF;
+    EXECUTE format($sql$INSERT INTO %s (phone)
+                        SELECT digits FROM unnest(string_to_array($1, ',')) number, fn_Digits(number) digits
+                        WHERE digits <> ''$sql$, v_work.Relation)
+    USING p_numbers;
+    GET DIAGNOSTICS v_added = ROW_COUNT;
+    RETURN v_added;
+END $$;
+
+-- Takes out the numbers of the company's customers who refuse SMS; answers how many numbers are left.
+CREATE FUNCTION bp_SmsWorkTableRemoveRefusers(p_table text, p_company integer) RETURNS integer
+LANGUAGE plpgsql AS $$
+DECLARE
+    v_work record := fn_SmsWorkTable(p_table);
+    v_left integer;
+BEGIN
+    IF v_work.Relation IS NULL OR v_work.Company <> p_company THEN
+        RAISE EXCEPTION 'no work table % of company %', p_table, p_company;
+    END IF;
+    EXECUTE format('DELETE FROM %s WHERE phone IN (SELECT CHpDigits FROM tbCustomer WHERE CoID = $1 AND CNSms = 1)',
+                   v_work.Relation)
+    USING p_company;
+    EXECUTE format('SELECT count(*) FROM %s', v_work.Relation) INTO v_left;
+    RETURN v_left;
+END $$;
+
+-- Drops a sending's work table; one that is gone already is no error.
+CREATE FUNCTION bp_SmsWorkTableDrop(p_table text) RETURNS integer
+LANGUAGE plpgsql AS $$
+DECLARE
+    v_work record := fn_SmsWorkTable(p_table);
+BEGIN
+    EXECUTE format('DROP TABLE IF EXISTS %s', v_work.Name);
+    RETURN 1;
+END $$;
+
 -- Queues a bulk sending from its work table "senddata.smstemp_<company>_<message>", each number once, and pays for the
 -- numbers really queued from the company's call money, at its SMS unit price. Raises when the call money does not
 -- cover them, when the name is no such table of that sending, or when the sending was queued before.

@@ -25,7 +25,7 @@ END $$;
 -- Six random digits.
 CREATE FUNCTION fn_NewAuthNumber() RETURNS text
 LANGUAGE sql VOLATILE AS $$
-    SELECT lpad(((('x' || encode(gen_random_bytes(4), 'hex'))::bit(32)::bigint) % 1000000)::text, 6, '0')
+    SELECT lpad(((('x' || encode(crypto.gen_random_bytes(4), 'hex'))::bit(32)::bigint) % 1000000)::text, 6, '0')
 $$;
 
 CREATE FUNCTION fn_AuthNumberLifetime() RETURNS interval
@@ -83,7 +83,7 @@ BEGIN
 
     INSERT INTO tbAuthNew AS a (CoID, UserID, bAdmin, PcName, HddSerial, Phone, NumberHash, NumberExpires)
     VALUES (v_user.CoID, p_user, (v_user.UserClass = 0)::integer, p_pc_name, p_serial, fn_Digits(p_phone),
-            crypt(v_number, gen_salt('bf', 6)), localtimestamp + fn_AuthNumberLifetime())
+            crypto.crypt(v_number, crypto.gen_salt('bf', 6)), localtimestamp + fn_AuthNumberLifetime())
     ON CONFLICT (UserID, HddSerial, PcName) DO UPDATE
     SET CoID = excluded.CoID, bAdmin = excluded.bAdmin, Phone = excluded.Phone, NumberHash = excluded.NumberHash,
         NumberExpires = excluded.NumberExpires, NumberTries = 0, ATime = localtimestamp;
@@ -123,7 +123,7 @@ BEGIN
         RETURN 2;
     END IF;
     -- An empty number never matches.
-    IF p_number = '' OR crypt(p_number, v_entry.NumberHash) <> v_entry.NumberHash THEN
+    IF p_number = '' OR crypto.crypt(p_number, v_entry.NumberHash) <> v_entry.NumberHash THEN
         UPDATE tbAuthNew SET NumberTries = NumberTries + 1 WHERE NID = v_entry.NID;
         RETURN 4;
     END IF;
