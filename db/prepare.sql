@@ -33,7 +33,10 @@ BEGIN
         SELECT format('DROP FUNCTION IF EXISTS %s CASCADE', oid::regprocedure) FROM vwOwnFunctions
         UNION ALL
         SELECT format('DROP VIEW IF EXISTS %I CASCADE', viewname) FROM pg_views
-        WHERE schemaname = 'dbo' AND viewname <> 'vwownfunctions')
+        WHERE schemaname = 'dbo' AND viewname <> 'vwownfunctions'
+        UNION ALL
+        SELECT format('DROP TYPE IF EXISTS %I CASCADE', typname) FROM pg_type
+        WHERE typnamespace = 'dbo'::regnamespace AND typname = 'tpcaller')
     LOOP
         EXECUTE statement;
     END LOOP;

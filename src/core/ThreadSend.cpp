@@ -48,8 +48,10 @@ bool CThreadSend::Sleep(std::chrono::milliseconds duration)
 
 void CThreadSend::run()
 {
-    if (m_connection.Open(m_settings))
+    if (m_connection.Open(m_settings)) {
+        m_lastMarkedUsed = std::chrono::steady_clock::now();
         PollLoop();
+    }
     m_connection.Close();
 }
 
@@ -76,6 +78,13 @@ std::vector<_tbLog> CThreadSend::ReadLog(const ChangeLogScope& scope)
 {
     if (!m_connection.IsOpen() && !m_connection.Open(m_settings))
         return {};
+    // A session unused for a day expires; binding again now and then marks it used while the desk is open.
+    constexpr auto kMarkUsedEvery = std::chrono::minutes(5);
+    const auto now = std::chrono::steady_clock::now();
+    if (const QString token = odbc::DeskSession(); !token.isEmpty() && now - m_lastMarkedUsed >= kMarkUsedEvery) {
+        m_lastMarkedUsed = now;
+        m_connection.Bind(token);
+    }
     return m_connection.Run(kNextLogCall, scope.callGroupId, LastLogId(), scope.ReadsEveryGroup())
         .Rows(&_tbLog::logId, &_tbLog::companyId, &_tbLog::targetId, &_tbLog::kind, &_tbLog::groupId);
 }

@@ -40,6 +40,7 @@ private:
     const std::chrono::milliseconds m_period;
     odbc::Connection m_connection;
     std::atomic<int> m_lastLogId;
+    std::chrono::steady_clock::time_point m_lastMarkedUsed;
 
     std::mutex m_mutex;
     std::condition_variable m_stopSignal;

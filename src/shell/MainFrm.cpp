@@ -352,6 +352,8 @@ void CMainFrame::Logout()
 {
     if (theApp.m_nSessionNo > 0 && CloseSignInRecord(theApp.m_nSessionNo))
         theApp.m_nSessionNo = 0;
+    // The session closed with the record; nothing opened from now on should try to bind to it.
+    odbc::SetDeskSession({});
 }
 
 void CMainFrame::OnResetLayout()

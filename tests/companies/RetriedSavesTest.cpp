@@ -124,6 +124,7 @@ TEST_F(RetriedSaves, TheSameRequestStoresOnceAndAnswersAlikeAndOtherValuesUnderI
          "SELECT count(*) FROM tbSmsMsg WHERE Msg = ?"},
     };
     odbc::Connection desk = Connect();
+    odbc::Connection otherUser = Connect(Bound::As(Sample::kManager));
     for (const auto& [name, call, stored, columns] : saves) {
         const QString memo = QString("재시도 %1").arg(name);
         const QString request = NewRequestId();
@@ -138,6 +139,7 @@ TEST_F(RetriedSaves, TheSameRequestStoresOnceAndAnswersAlikeAndOtherValuesUnderI
         EXPECT_EQ(Number(stored, memo), 1) << name;
 
         EXPECT_TRUE(RefusedWith(call(desk, request, 2000, memo), "KV409")) << name;
+        EXPECT_TRUE(RefusedWith(call(otherUser, request, 1000, memo), "KV409")) << name;
         EXPECT_EQ(Number(stored, memo), 1) << name;
 
         // Another action is another save.

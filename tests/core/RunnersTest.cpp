@@ -101,7 +101,9 @@ TEST_F(Runners, ConnectingFailsPlainlyAndNeverShowsThePassword)
 {
     const QString password = "p;w{d}=+ %41'한";
     const QString role = "guarded_" + DatabaseName();
-    Sql(Text("SELECT format('CREATE ROLE %I LOGIN IN ROLE guarded PASSWORD %L', ?::text, ?::text)", role, password));
+    // A desk's role: its connections bind themselves to the desk's session.
+    Sql(Text("SELECT format('CREATE ROLE %I LOGIN IN ROLE guarded, korvel PASSWORD %L', ?::text, ?::text)", role,
+             password));
     Profile::Write("Database", "User", role);
     kDatabasePassword.Set(password);
     odbc::Connection connection;
@@ -146,4 +148,41 @@ TEST_F(Runners, ConnectingFailsPlainlyAndNeverShowsThePassword)
         EXPECT_TRUE(connection.Open(DatabaseSettings())) << connection.OpenError().toStdString();
     }
     EXPECT_TRUE(theApp.ConnectDB());
+}
+
+TEST_F(Runners, ACallRefusedForItsCallerShowsOneMessageInPlaceOfTheDiagnostics)
+{
+    EXPECT_FALSE(theApp.Query("{ call bp_CenterLogin(?,?,?,?,?,?) }", 4, "admin4", "desk", 1, "", "disk"));
+    EXPECT_THAT(TakeBoxes(), ElementsAre(kNotAllowedText));
+
+    Sql("UPDATE tbSession SET ClosedAt = localtimestamp");
+    EXPECT_EQ(theApp.Query("SELECT UserID FROM bp_WhoCalls()").Value<QString>(), std::nullopt);
+    EXPECT_EQ(theApp.ExecReturn("{? = call bp_CenterLogin(?,?,?,?,?,?)}", 1, "admin", "desk", 1, "", "disk"),
+              std::nullopt);
+    EXPECT_THAT(TakeBoxes(), ElementsAre(kSessionEndedText, kSessionEndedText));
+}
+
+TEST_F(Runners, TheDesksConnectionsBindThemselvesAgainAfterALostLink)
+{
+    const auto markedUsedJustNow = [this] {
+        return Number("SELECT count(*) FROM tbSession WHERE TokenHash = sha256(convert_to(?, 'UTF8')) "
+                      "AND LastUsedAt > localtimestamp - interval '1 minute'",
+                      odbc::DeskSession());
+    };
+    const auto marked = [this] { Sql("UPDATE tbSession SET LastUsedAt = localtimestamp - interval '2 hours'"); };
+    EXPECT_EQ(markedUsedJustNow(), 1);
+    marked();
+    CutConnections();
+
+    // The document's connection first: binding marks the session used.
+    theApp.Doc().LoadOrder(Sample::kDrivingOrder);
+    EXPECT_THAT(theApp.Doc().TakeStaleOrders(), IsEmpty());
+    EXPECT_EQ(markedUsedJustNow(), 1);
+
+    marked();
+    EXPECT_EQ(theApp.GetCallMoney(1), 0);
+    EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("08S01")));
+    EXPECT_EQ(markedUsedJustNow(), 1);
+    EXPECT_EQ(theApp.Query("SELECT UserID FROM bp_WhoCalls()").Value<QString>(), Sample::kAdmin);
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
 }

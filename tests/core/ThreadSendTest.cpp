@@ -134,10 +134,16 @@ TEST_F(Poller, GoesOnFromItsLastRowAfterALostLinkAndSoDoesTheDocument)
     Log(kAnnouncement, 0, 1);
     ASSERT_TRUE(AwaitUntil([&] { return listener.heard.size() == 1; }));
 
+    Sql("UPDATE tbSession SET LastUsedAt = localtimestamp - interval '2 hours'");
     CutConnections();
     Log(kAnnouncement, 0, 2);
     Log(kAnnouncement, 0, 3);
     ASSERT_TRUE(AwaitUntil([&] { return listener.heard.size() >= 3; }));
+    // Its new connection is bound to the desk's session again, which marks the session used.
+    EXPECT_EQ(Number("SELECT count(*) FROM tbSession WHERE TokenHash = sha256(convert_to(?, 'UTF8')) "
+                     "AND LastUsedAt > localtimestamp - interval '1 minute'",
+                     odbc::DeskSession()),
+              1);
     AwaitUntil([] { return false; }, 200ms); // time for a row heard twice to arrive
     EXPECT_EQ(listener.Targets(), std::vector({1, 2, 3}));
     EXPECT_TRUE(poller.isRunning());

@@ -6,15 +6,15 @@
 #include "support/Office.h"
 #include "support/Operator.h"
 
-/// Signs the sample office's administrator (user number `userNo`) in without the sign-in window and opens his desk as
+/// Signs the sample office's administrator in through the sign-in procedure, without its window, and opens his desk as
 /// the start-up would. True once the desk is open and its poller runs.
-inline bool OpenAdminDesk(CDriverApp& app, int userNo)
+inline bool OpenAdminDesk(const DatabaseTest& test, CDriverApp& app)
 {
     if (!app.ConnectDB())
         return false;
     app.m_strUserID = Sample::kAdmin;
     app.SetLoginPassword(Sample::Password());
-    if (!app.LoadUserInfo(userNo))
+    if (!app.LoadUserInfo(test.SignInDesk(Sample::kAdmin)))
         return false;
     app.m_nSessionNo =
         RecordLogin(Sample::kAdmin, app.m_nCompanyID, SignInKind::Staff, app.m_strHddSerial, app.m_strPcName);

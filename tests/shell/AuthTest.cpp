@@ -14,7 +14,9 @@ constexpr int kOperatorNo = 12;
 /// What the sign-in asks of the database for a user on a PC.
 int SignInAnswer(const QString& userId, const QString& password, const QString& serial, const QString& pcName)
 {
-    return theApp.ExecReturn("{? = call bp_LoginAuthLevel2(?,?,?,?)}", userId, password, serial, pcName).value_or(-99);
+    return theApp.Query("{ call bp_LoginAuthLevel2(?,?,?,?) }", userId, password, serial, pcName)
+        .Value<int>()
+        .value_or(-99);
 }
 
 int SignInHere(const QString& userId, const QString& password = Sample::Password())

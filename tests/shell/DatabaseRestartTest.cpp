@@ -141,7 +141,7 @@ protected:
         m_companyKey = Number("SELECT AccountKey FROM bp_GetBankInfoCom(?, 1)", kWithdrawingCompany);
         m_riderKey = Number("SELECT AccountKey FROM bp_GetBankInfoCom(?, 0)", kRider);
 
-        ASSERT_TRUE(OpenAdminDesk(m_app, Number("SELECT UserNo FROM tbUser WHERE UserID = ?", Sample::kAdmin)));
+        ASSERT_TRUE(OpenAdminDesk(*this, m_app));
         Frame().ShowView(ViewId::Board);
         m_board = qobject_cast<CViewMain*>(Frame().ActiveView());
         ASSERT_NE(m_board, nullptr);
@@ -319,7 +319,8 @@ TEST_F(DatabaseRestart, KeepsEveryAnsweredOrderAndLedgerRowAndTheDeskCatchesUp)
               m_acknowledged.withdrawals.size());
 
     // The desk follows the log again: an order saved now reaches its board, and by then so has everything before it.
-    const odbc::Result last = SaveOrder(owner, m_now, "마지막손님", 15000, NewRequestId());
+    odbc::Connection desk = Connect();
+    const odbc::Result last = SaveOrder(desk, m_now, "마지막손님", 15000, NewRequestId());
     ASSERT_TRUE(last && last.ReturnValue() > 0);
     ASSERT_TRUE(WaitUntil([&] { return OnBoard(last.ReturnValue()); }, 10s));
     EXPECT_TRUE(Frame().Poller()->isRunning());

@@ -47,6 +47,27 @@ TEST_F(SignInScreens, AdministratorSignsInAndOpensARecordOfIt)
     EXPECT_EQ(Text("SELECT UserID || ' ' || LoginKind || ' ' || (LogoutTime IS NULL) FROM tbLogin WHERE LoginNo = ?",
                    static_cast<int>(theApp.m_nSessionNo)),
               "admin 1 true");
+    // The desk's connection is bound to the session that the sign-in opened, and so is the next it opens.
+    EXPECT_EQ(theApp.Query("SELECT UserID FROM bp_WhoCalls()").Value<QString>(), Sample::kAdmin);
+    EXPECT_EQ(Number("SELECT count(*) FROM tbSession WHERE LoginNo = ?", static_cast<int>(theApp.m_nSessionNo)), 1);
+    ASSERT_TRUE(theApp.ConnectDB());
+    EXPECT_EQ(theApp.Query("SELECT UserID FROM bp_WhoCalls()").Value<QString>(), Sample::kAdmin);
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
+}
+
+TEST_F(SignIn, FiveWrongPasswordsLockTheLoginForTenMinutesAndSaySo)
+{
+    for (int attempt = 1; attempt <= 5; ++attempt) {
+        EXPECT_FALSE(Try(Sample::kAdmin, "wrong"));
+        EXPECT_THAT(TakeBoxes(),
+                    ElementsAre("사용자 정보를 찾을 수 없습니다. 아이디 및 비밀번호를 다시 확인하십시오."));
+    }
+    EXPECT_FALSE(Try(Sample::kAdmin, Sample::Password()));
+    EXPECT_THAT(TakeBoxes(), ElementsAre(kLockedText));
+    EXPECT_FALSE(theApp.m_bSignedIn);
+
+    Sql("UPDATE tbSignInGuard SET LockedUntil = localtimestamp - interval '1 second'");
+    EXPECT_TRUE(Try(Sample::kAdmin, Sample::Password()));
     EXPECT_THAT(TakeBoxes(), IsEmpty());
 }
 
@@ -127,11 +148,8 @@ TEST(SignInAnswers, TellTheUserNumberFromEachRefusal)
     {
         int returnValue;
         SignInAnswer answer;
-    } cases[] = {{7, SignInAnswer::SignedIn},
-                 {0, SignInAnswer::UnknownUser},
-                 {-1, SignInAnswer::UnauthorisedPc},
-                 {-2, SignInAnswer::Unexpected},
-                 {-100, SignInAnswer::Unexpected}};
+    } cases[] = {{7, SignInAnswer::SignedIn}, {0, SignInAnswer::UnknownUser}, {-1, SignInAnswer::UnauthorisedPc},
+                 {-2, SignInAnswer::Locked},  {-3, SignInAnswer::Unexpected}, {-100, SignInAnswer::Unexpected}};
     for (const auto& [returnValue, answer] : cases)
         EXPECT_EQ(AnswerOf(returnValue), answer) << returnValue;
 }

@@ -125,7 +125,7 @@ class EveryScreens : public DatabaseTest
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(OpenAdminDesk(m_app, Number("SELECT UserNo FROM tbUser WHERE UserID = ?", Sample::kAdmin)));
+        ASSERT_TRUE(OpenAdminDesk(*this, m_app));
         Frame().showMaximized();
         ShowActive(Frame());
     }

@@ -48,7 +48,7 @@ protected:
         ASSERT_TRUE(m_app.ConnectDB());
         m_app.m_strUserID = userId;
         m_app.SetLoginPassword(Sample::Password());
-        ASSERT_TRUE(m_app.LoadUserInfo(Number("SELECT UserNo FROM tbUser WHERE UserID = ?", userId)));
+        ASSERT_TRUE(m_app.LoadUserInfo(SignInDesk(userId)));
         m_app.m_nSessionNo =
             RecordLogin(userId, m_app.m_nCompanyID, SignInKind::Staff, m_app.m_strHddSerial, m_app.m_strPcName);
         ASSERT_TRUE(m_app.OpenDesk());
@@ -694,7 +694,7 @@ protected:
     {
         EXPECT_TRUE(m_app.ConnectDB());
         m_app.m_strUserID = Sample::kAdmin;
-        EXPECT_TRUE(m_app.LoadUserInfo(Number("SELECT UserNo FROM tbUser WHERE UserID = 'admin'")));
+        EXPECT_TRUE(m_app.LoadUserInfo(SignInDesk(Sample::kAdmin)));
         EXPECT_TRUE(m_app.InitCompanySettings());
         EXPECT_TRUE(m_doc.OnNewDocument());
         const auto make = [this](CMainFrame&) -> View* { return new CountingView(m_made); };

@@ -352,7 +352,7 @@ protected:
     {
         ASSERT_TRUE(m_app.ConnectDB());
         m_app.m_strUserID = Sample::kAdmin;
-        ASSERT_TRUE(m_app.LoadUserInfo(Number("SELECT UserNo FROM tbUser WHERE UserID = ?", Sample::kAdmin)));
+        ASSERT_TRUE(m_app.LoadUserInfo(SignInDesk(Sample::kAdmin)));
         ASSERT_TRUE(m_app.OpenDesk());
         ShowActive(Frame());
     }

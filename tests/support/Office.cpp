@@ -36,6 +36,8 @@ void Generate(const QString& name, const QStringList& sizes)
 
 DatabaseTest::DatabaseTest(const QStringList& sizes) : m_name("test_" + QUuid::createUuid().toString(QUuid::Id128))
 {
+    // A desk signed in by an earlier test of this program is not this one's.
+    odbc::SetDeskSession({});
     Profile::Write("Database", "Host", qEnvironmentVariable("KORVEL_TEST_SERVER"));
     Profile::Write("Database", "Name", m_name);
     m_settings = DatabaseSettings();
@@ -51,6 +53,7 @@ DatabaseTest::DatabaseTest(const QStringList& sizes) : m_name("test_" + QUuid::c
 
 DatabaseTest::~DatabaseTest()
 {
+    odbc::SetDeskSession({});
     m_owner = Connect(true);
     EXPECT_THAT(Sql("SELECT a::text FROM vwAudit a").Values<QString>(), IsEmpty()) << "Balances differ from ledgers";
     m_owner.Close();
@@ -63,8 +66,69 @@ odbc::Connection DatabaseTest::Connect(bool asOwner) const
     if (asOwner)
         settings.user = kOwner;
     odbc::Connection connection;
-    EXPECT_TRUE(connection.Open(settings)) << connection.OpenError().toStdString();
+    EXPECT_TRUE(connection.OpenUnbound(settings)) << connection.OpenError().toStdString();
     return connection;
+}
+
+odbc::Connection DatabaseTest::Connect(const Bound& as) const
+{
+    odbc::Connection connection;
+    EXPECT_TRUE(connection.OpenUnbound(m_settings)) << connection.OpenError().toStdString();
+    if (!as.UserId().isEmpty())
+        EXPECT_TRUE(connection.Bind(SessionOf(as.UserId()))) << connection.OpenError().toStdString();
+    return connection;
+}
+
+QString DatabaseTest::SessionOf(const QString& userId) const
+{
+    const std::lock_guard lock(m_sessionsMutex);
+    QString& token = m_sessions[userId];
+    if (token.isEmpty()) {
+        odbc::Connection owner = Connect(true);
+        token = owner.Run("SELECT fn_OpenSession(UserNo) FROM tbUser WHERE UserID = ?", userId)
+                    .Value<QString>()
+                    .value_or("");
+        EXPECT_FALSE(token.isEmpty()) << "There is no user " << userId.toStdString();
+    }
+    return token;
+}
+
+int DatabaseTest::SignInDesk(const QString& userId) const
+{
+    struct Answer
+    {
+        int userNo = 0;
+        QString token;
+    };
+    const auto signIn = [&] {
+        return theApp.Connection()
+            .Run("{ call bp_LoginAuthLevel2(?,?,?,?) }", userId, Sample::Password(), theApp.m_strHddSerial,
+                 theApp.m_strPcName)
+            .Row(&Answer::userNo, &Answer::token);
+    };
+    constexpr int kUnauthorisedPc = -1;
+    auto answer = signIn();
+    if (answer && answer->userNo == kUnauthorisedPc) {
+        // A user that the test made has no PC yet: this one is his, as an administrator would have it.
+        odbc::Connection owner = Connect(true);
+        owner
+            .Run("INSERT INTO tbAuthNew (CoID, UserID, PcName, HddSerial, State) "
+                 "SELECT CoID, UserID, ?, ?, 1 FROM tbUser WHERE UserID = ? "
+                 "ON CONFLICT (UserID, HddSerial, PcName) DO UPDATE SET State = 1",
+                 theApp.m_strPcName, theApp.m_strHddSerial, userId)
+            .OnFailure(FailTest);
+        answer = signIn();
+    }
+    if (!answer || answer->userNo <= 0 || answer->token.isEmpty()) {
+        ADD_FAILURE() << "The sign-in refused " << userId.toStdString();
+        return 0;
+    }
+    odbc::SetDeskSession(answer->token);
+    if (!theApp.Connection().Bind(answer->token)) {
+        ADD_FAILURE() << theApp.Connection().OpenError().toStdString();
+        return 0;
+    }
+    return answer->userNo;
 }
 
 void DatabaseTest::InParallel(int count, const std::function<void(odbc::Connection&, int)>& work) const
@@ -106,7 +170,10 @@ OfficeTest::OfficeTest(const QStringList& sizes) : DatabaseTest(sizes)
     SignIn(Sample::kAdmin);
 }
 
-OfficeTest::~OfficeTest() = default;
+OfficeTest::~OfficeTest()
+{
+    odbc::SetDeskSession({});
+}
 
 void OfficeTest::SignIn(const QString& userId)
 {
@@ -117,12 +184,15 @@ void OfficeTest::SignIn(const QString& userId)
     m_doc = std::make_unique<CDriverDoc>();
     m_workspace = std::make_unique<TestWorkspace>();
 
+    odbc::SetDeskSession({});
     theApp.m_strUserID = userId;
     theApp.SetLoginPassword(Sample::Password());
     theApp.LoadDisplaySettings();
-    if (!theApp.ConnectDB() || !theApp.LoadUserInfo(Number("SELECT UserNo FROM tbUser WHERE UserID = ?", userId)) ||
-        !theApp.LoadEmployeePermissions(userId, Sample::Password()) || !theApp.InitCompanySettings() ||
-        !m_doc->OnNewDocument())
+    if (!theApp.ConnectDB())
+        throw std::runtime_error("Cannot connect");
+    const int userNo = SignInDesk(userId);
+    if (userNo <= 0 || !theApp.LoadUserInfo(userNo) || !theApp.LoadEmployeePermissions(userId, Sample::Password()) ||
+        !theApp.InitCompanySettings() || !m_doc->OnNewDocument())
         throw std::runtime_error("Cannot sign in as " + userId.toStdString());
     theApp.LoadConfig();
     theApp.LoadCompanyName();

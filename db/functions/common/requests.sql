@@ -4,10 +4,12 @@
 
 -- The stored answer of the request, or NULL when this call has claimed it and must do the work. A claim that another
 -- transaction holds is waited for, so two tries in flight at once still make one save. The id sent again with other
--- values raises KV409: it names another action, or the desk lost track of its own.
+-- values, or by another user, raises KV409: it names another action, or the desk lost track of its own. The caller
+-- comes first, so that an unbound connection learns nothing of any request.
 CREATE FUNCTION fn_ClaimRequest(p_request text, p_procedure text, p_arguments text) RETURNS jsonb
 LANGUAGE plpgsql AS $$
 DECLARE
+    v_caller tpCaller := fn_Caller();
     v_id uuid;
     v_stored tbRequest;
 BEGIN
@@ -15,13 +17,14 @@ BEGIN
         RAISE EXCEPTION 'not a request id: %', p_request USING ERRCODE = 'invalid_parameter_value';
     END IF;
     v_id := p_request::uuid;
-    INSERT INTO tbRequest (RequestID, ProcName, Fingerprint) VALUES (v_id, p_procedure, md5(p_arguments))
+    INSERT INTO tbRequest (RequestID, ProcName, UserNo, Fingerprint)
+    VALUES (v_id, p_procedure, v_caller.UserNo, md5(p_arguments))
     ON CONFLICT DO NOTHING;
     IF FOUND THEN
         RETURN NULL;
     END IF;
     SELECT * INTO STRICT v_stored FROM tbRequest WHERE RequestID = v_id AND ProcName = p_procedure;
-    IF v_stored.Fingerprint <> md5(p_arguments) THEN
+    IF v_stored.Fingerprint <> md5(p_arguments) OR v_stored.UserNo IS DISTINCT FROM v_caller.UserNo THEN
         RAISE EXCEPTION '이 요청은 이미 다른 내용으로 처리되었습니다. 처리된 내용을 확인한 뒤 다시 입력하십시오.'
             USING ERRCODE = 'KV409';
     END IF;

@@ -2,24 +2,71 @@
 -- window: the request sends a one-time number to the mobile phone of his in-group's administrator, who passes it on
 -- by telephone; or an administrator authorises the entry from his list.
 
--- The user number of a user who may work on this PC; 0 for an unknown, retired or wrongly typed user; -1 when this PC
--- is not authorised for him.
-CREATE FUNCTION bp_LoginAuthLevel2(p_user text, p_password text, p_serial text, p_pc_name text) RETURNS integer
-LANGUAGE plpgsql STABLE AS $$
+CREATE FUNCTION fn_SignInFailures() RETURNS integer
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT 5
+$$;
+
+-- Both how long the wrong passwords are counted and how long the login is then locked.
+CREATE FUNCTION fn_SignInLockTime() RETURNS interval
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT interval '10 minutes'
+$$;
+
+-- The number of the user whom the login id and password name; 0 for an unknown or retired user or a wrong password;
+-- -2 while the login is locked, without looking at the password, so that a locked login tells nobody whether a
+-- password was right. Every password typed at a sign-in window passes here.
+CREATE FUNCTION fn_CheckPassword(p_user text, p_password text) RETURNS integer
+LANGUAGE plpgsql VOLATILE AS $$
 DECLARE
     v_user_no integer;
+    v_guard tbSignInGuard;
 BEGIN
+    SELECT * INTO v_guard FROM tbSignInGuard WHERE UserID = p_user FOR UPDATE;
+    IF v_guard.LockedUntil > localtimestamp THEN
+        RETURN -2;
+    END IF;
     SELECT UserNo INTO v_user_no
     FROM tbUser
     WHERE UserID = p_user AND Retired = 0 AND fn_PasswordMatches(p_password, PasswordHash);
-    IF NOT FOUND THEN
-        RETURN 0;
+    IF FOUND THEN
+        DELETE FROM tbSignInGuard WHERE UserID = p_user;
+        RETURN v_user_no;
+    END IF;
+    -- Only the ids of users are counted, so typing at random fills no table.
+    IF EXISTS (SELECT FROM tbUser WHERE UserID = p_user) THEN
+        INSERT INTO tbSignInGuard AS g (UserID, Failures, FirstFailedAt) VALUES (p_user, 1, localtimestamp)
+        ON CONFLICT (UserID) DO UPDATE
+        SET Failures = CASE WHEN g.FirstFailedAt > localtimestamp - fn_SignInLockTime() THEN g.Failures + 1 ELSE 1 END,
+            FirstFailedAt = CASE WHEN g.FirstFailedAt > localtimestamp - fn_SignInLockTime() THEN g.FirstFailedAt
+                                 ELSE localtimestamp END;
+        UPDATE tbSignInGuard
+        SET LockedUntil = localtimestamp + fn_SignInLockTime(), Failures = 0, FirstFailedAt = NULL
+        WHERE UserID = p_user AND Failures >= fn_SignInFailures();
+    END IF;
+    RETURN 0;
+END $$;
+
+-- The sign-in. Result: the user number of a user who may work on this PC; 0 for an unknown, retired or wrongly typed
+-- user; -1 when this PC is not authorised for him; -2 while the login is locked after too many wrong passwords.
+-- SessionToken: the token of the session it opened, which binds the desk's connections (bp_BindSession); '' unless
+-- signed in.
+CREATE FUNCTION bp_LoginAuthLevel2(p_user text, p_password text, p_serial text, p_pc_name text)
+RETURNS TABLE (Result integer, SessionToken text)
+LANGUAGE plpgsql AS $$
+DECLARE
+    v_user_no integer := fn_CheckPassword(p_user, p_password);
+BEGIN
+    IF v_user_no <= 0 THEN
+        RETURN QUERY SELECT v_user_no, '';
+        RETURN;
     END IF;
     IF NOT EXISTS (SELECT FROM tbAuthNew
                    WHERE UserID = p_user AND HddSerial = p_serial AND PcName = p_pc_name AND State = 1) THEN
-        RETURN -1;
+        RETURN QUERY SELECT -1, '';
+        RETURN;
     END IF;
-    RETURN v_user_no;
+    RETURN QUERY SELECT v_user_no, fn_OpenSession(v_user_no);
 END $$;
 
 -- Six random digits.
@@ -53,7 +100,8 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 -- A request to authorise this PC for a user. 0: the number went to the administrator; 1: this PC is authorised for him
--- already; 3: no such user, or a wrong password; 5: his in-group has no administrator mobile number.
+-- already; 3: no such user, or a wrong password; 5: his in-group has no administrator mobile number; 6: the login is
+-- locked after too many wrong passwords.
 CREATE FUNCTION bp_LoginAuthReq2(p_user text, p_password text, p_serial text, p_pc_name text, p_phone text)
 RETURNS integer
 LANGUAGE plpgsql AS $$
@@ -64,9 +112,12 @@ DECLARE
     v_number text := fn_NewAuthNumber();
     v_text text;
     v_message integer;
+    v_user_no integer := fn_CheckPassword(p_user, p_password);
 BEGIN
-    SELECT * INTO v_user FROM tbUser
-    WHERE UserID = p_user AND Retired = 0 AND fn_PasswordMatches(p_password, PasswordHash);
+    IF v_user_no = -2 THEN
+        RETURN 6;
+    END IF;
+    SELECT * INTO v_user FROM tbUser WHERE UserNo = v_user_no;
     IF NOT FOUND THEN
         RETURN 3;
     END IF;
@@ -86,7 +137,9 @@ BEGIN
             crypto.crypt(v_number, crypto.gen_salt('bf', 6)), localtimestamp + fn_AuthNumberLifetime())
     ON CONFLICT (UserID, HddSerial, PcName) DO UPDATE
     SET CoID = excluded.CoID, bAdmin = excluded.bAdmin, Phone = excluded.Phone, NumberHash = excluded.NumberHash,
-        NumberExpires = excluded.NumberExpires, NumberTries = 0, ATime = localtimestamp;
+        NumberExpires = excluded.NumberExpires, ATime = localtimestamp,
+        -- Asking again while a number is valid gives no fresh tries; only one that has run out does.
+        NumberTries = CASE WHEN a.NumberExpires > localtimestamp THEN a.NumberTries ELSE 0 END;
 
     v_text := format('[PC 인증요청] 아이디 %s, PC %s, 연락처 %s. 인증번호 %s (30분간 유효)',
                      p_user, p_pc_name, fn_Digits(p_phone), v_number);
@@ -98,15 +151,19 @@ BEGIN
 END $$;
 
 -- The number that the administrator passed on. 0: this PC is authorised for the user; 2: there is no request, or its
--- number has expired or been tried too often; 3: no such user, or a wrong password; 4: a wrong number.
+-- number has expired or been tried too often; 3: no such user, or a wrong password; 4: a wrong number; 6: the login
+-- is locked after too many wrong passwords.
 CREATE FUNCTION bp_LoginAuthNumIn2(p_user text, p_password text, p_serial text, p_pc_name text, p_number text)
 RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
     v_entry tbAuthNew;
+    v_user_no integer := fn_CheckPassword(p_user, p_password);
 BEGIN
-    IF NOT EXISTS (SELECT FROM tbUser
-                   WHERE UserID = p_user AND Retired = 0 AND fn_PasswordMatches(p_password, PasswordHash)) THEN
+    IF v_user_no = -2 THEN
+        RETURN 6;
+    END IF;
+    IF v_user_no = 0 THEN
         RETURN 3;
     END IF;
     SELECT * INTO v_entry FROM tbAuthNew

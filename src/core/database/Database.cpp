@@ -20,12 +20,18 @@ const Setting<QString> kSslRootCert{"Database", "SslRootCert", ""};
 
 constexpr int kMostBoxes = 11;
 
-// The refusals that the server explains: the operator reads what to do instead of a diagnostic.
+// What the operator reads when the database refused the call, in place of the diagnostics: for its caller, or with a
+// reason that the server gives (too little balance, too large an amount, a request made already with other values).
 std::optional<QString> RefusalText(const odbc::Result& result)
 {
-    if (result.Diagnostics().empty())
+    const auto& records = result.Diagnostics();
+    if (records.empty())
         return std::nullopt;
-    const QString& state = result.Diagnostics().front().state;
+    const QString& state = records.front().state;
+    if (state == odbc::kNotAllowed)
+        return kNotAllowedText;
+    if (state == odbc::kNotSignedIn)
+        return kSessionEndedText;
     if (state == "KV402")
         return "잔액이 부족합니다.";
     if (state == "KV413")
@@ -37,7 +43,7 @@ std::optional<QString> RefusalText(const odbc::Result& result)
 
 void ShowRecords(const odbc::Result& result, int most, Box::Icon icon)
 {
-    if (const std::optional<QString> refusal = RefusalText(result)) {
+    if (const auto refusal = RefusalText(result)) {
         ShowBox({*refusal, "알림", Box::Icon::Warning});
         return;
     }

@@ -10,6 +10,11 @@ odbc::ConnectionSettings DatabaseSettings();
 /// Whether the server refused the connection for want of the right password: none was given, or a wrong one.
 bool RefusedForPassword(const QString& openError);
 
+/// What the diagnostic boxes say instead when the database refused a call for its caller: outside his reach or rights,
+/// or with no open session (closed at another desk, or unused for a day).
+inline const QString kNotAllowedText = "사용할 권한이 없습니다. 관리자에게 문의하십시오.";
+inline const QString kSessionEndedText = "로그인이 만료되었습니다. 프로그램을 다시 시작하여 로그인하십시오.";
+
 /// "SQLSTATE:%s, NativeError:%d, 진단정보:%s"
 QString DiagnosticText(const odbc::Diagnostic& record);
 /// One box for each of the first eleven records, titled "진단 정보".

@@ -4,6 +4,7 @@
 
 #include "platform/odbc/Statement.h"
 
+#include <QMutex>
 #include <QUrl>
 
 #include <sql.h>
@@ -52,11 +53,51 @@ QString ConnectionString(const ConnectionSettings& settings)
     return pairs.join(';');
 }
 
+QMutex g_sessionMutex;
+QString g_deskSession;
+
 } // namespace
+
+void SetDeskSession(const QString& token)
+{
+    const QMutexLocker lock(&g_sessionMutex);
+    g_deskSession = token;
+}
+
+QString DeskSession()
+{
+    const QMutexLocker lock(&g_sessionMutex);
+    return g_deskSession;
+}
 
 bool Connection::Open(const ConnectionSettings& settings)
 {
+    if (!OpenUnbound(settings))
+        return false;
+    const QString token = DeskSession();
+    if (token.isEmpty() || Bind(token))
+        return true;
     Close();
+    return false;
+}
+
+bool Connection::Bind(const QString& token)
+{
+    const Result result = Run("{ call bp_BindSession(?) }", token);
+    if (result) {
+        m_sessionEnded = false;
+        return true;
+    }
+    const auto& diagnostics = result.Diagnostics();
+    m_sessionEnded = !diagnostics.empty() && diagnostics.front().state == kNotSignedIn;
+    m_openError = diagnostics.empty() ? QString("bp_BindSession failed") : diagnostics.front().message;
+    return false;
+}
+
+bool Connection::OpenUnbound(const ConnectionSettings& settings)
+{
+    Close();
+    m_sessionEnded = false;
     auto link = std::make_shared<Link>();
     SQLSetConnectAttrW(link->connection, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(2), 0);
 

@@ -25,13 +25,30 @@ struct ConnectionSettings
 
 struct Link;
 
+/// The token of the desk's signed-in session, kept in memory only. Once it is set, every connection that opens binds
+/// itself to the session; an empty token ends that. Safe on any thread.
+void SetDeskSession(const QString& token);
+QString DeskSession();
+
+/// The states of a call that the database refused for its caller.
+inline constexpr const char* kNotSignedIn = "KV401"; ///< no open session binds the connection
+inline constexpr const char* kNotAllowed = "KV403";  ///< outside the caller's reach or rights
+
 /// A connection to the database, for one thread. It shows nothing to the operator; `Database` in core does.
 /// Every statement is its own transaction.
 class Connection
 {
 public:
-    /// Closes first. Gives up on a server that does not answer within two seconds.
+    /// Closes first. Gives up on a server that does not answer within two seconds. Binds the connection to the desk's
+    /// session, when there is one; a session that has ended fails the opening, and `SessionEnded` tells so.
     bool Open(const ConnectionSettings& settings);
+    /// The same without binding the connection to any session.
+    bool OpenUnbound(const ConnectionSettings& settings);
+    /// Binds the open connection to that session. False, with the reason in `OpenError`, when the session has ended
+    /// or the call failed.
+    bool Bind(const QString& token);
+    /// Whether the last `Open` or `Bind` failed because the session has ended (closed, expired or unknown).
+    bool SessionEnded() const { return m_sessionEnded; }
     void Close();
     /// False, too, once a statement has found the link lost.
     bool IsOpen() const;
@@ -50,6 +67,7 @@ public:
 private:
     std::shared_ptr<Link> m_link;
     QString m_openError;
+    bool m_sessionEnded = false;
 };
 
 } // namespace odbc

@@ -39,6 +39,7 @@ enum class AuthAnswer {
     UnknownUser = 3,
     WrongNumber = 4,
     CannotNotify = 5,
+    Locked = 6, ///< after too many wrong passwords
 };
 
 /// Asks for a number for this PC, to be sent to the administrator. Nothing when the call failed.

@@ -1,6 +1,7 @@
 #include "shell/auth/DlgUserAuthRequest.h"
 
 #include "shell/auth/AuthQueries.h"
+#include "shell/signin/SignInQueries.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ bool ShowAnswer(int answer, const QString& success, const QString& cannotNotify)
     case AuthAnswer::UnknownUser:
     case AuthAnswer::WrongNumber: text = "사용자 정보를 찾을 수 없습니다. 다시 확인하시고 입력하여 주십시오."; break;
     case AuthAnswer::CannotNotify: text = cannotNotify; break;
+    case AuthAnswer::Locked: text = kLockedText; break;
     default: text = kUnknownError;
     }
     ShowError(text, "오류");

@@ -52,7 +52,7 @@ bool CDlgLogIn::OnOK()
     const auto answer = CheckSignIn(userId, Password());
     if (!answer)
         return false;
-    switch (AnswerOf(*answer)) {
+    switch (AnswerOf(answer->answer)) {
     case SignInAnswer::UnauthorisedPc:
         Inform("인증되지 않은 사용자입니다. 먼저 인증 요청을 하십시오.", "알림");
         return false;
@@ -62,12 +62,16 @@ bool CDlgLogIn::OnOK()
                Box::Icon::Warning);
         m_password.selectAll();
         return false;
+    case SignInAnswer::Locked:
+        Refuse(m_password, kLockedText, "오류", Box::Icon::Warning);
+        m_password.selectAll();
+        return false;
     case SignInAnswer::Unexpected:
         ShowError("알 수 없는 오류입니다. 관리자에게 문의하여 주십시오.", "오류");
         return false;
     case SignInAnswer::SignedIn: break;
     }
-    if (!LoadUserInfo(*answer))
+    if (!BindDesk(answer->sessionToken) || !LoadUserInfo(answer->answer))
         return false;
     ShowOpenSignIns(this, theApp.m_nCompanyID, userId);
     theApp.m_nSessionNo = RecordLogin(userId, theApp.m_nCompanyID,

@@ -1,0 +1,179 @@
+-- Who calls, and the checks that every business function makes of him. docs/database.md ("Who calls") tells how a
+-- function uses them: one or two lines at its start.
+
+CREATE FUNCTION fn_SessionLifetime() RETURNS interval
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT interval '1 day'
+$$;
+
+CREATE FUNCTION fn_TokenHash(p_token text) RETURNS bytea
+LANGUAGE sql IMMUTABLE STRICT AS $$
+    SELECT sha256(convert_to(p_token, 'UTF8'))
+$$;
+
+-- Opens a session for a user who has just signed in and gives its token, which exists nowhere else.
+CREATE FUNCTION fn_OpenSession(p_user_no integer) RETURNS text
+LANGUAGE plpgsql VOLATILE AS $$
+DECLARE
+    v_token text := encode(crypto.gen_random_bytes(32), 'hex');
+BEGIN
+    INSERT INTO tbSession (TokenHash, UserNo, CoID)
+    SELECT fn_TokenHash(v_token), UserNo, CoID FROM tbUser WHERE UserNo = p_user_no;
+    RETURN v_token;
+END $$;
+
+-- The caller of this connection. Raises KV401 on a connection that no open session binds.
+CREATE FUNCTION fn_Caller() RETURNS tpCaller
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    v_token text := current_setting('korvel.session', true);
+    v_caller tpCaller;
+BEGIN
+    IF coalesce(v_token, '') <> '' THEN
+        SELECT u.UserNo, u.UserID, u.UserClass, u.CoID, coalesce(u.ChID, 0), c.CoInGroup, c.CenterID, c.TopID,
+               c.RoomID, c.OrgLevel, u.OrderScope, u.PhoneRights, u.ReportTabs, u.MayViewBoard, u.MayManageRiders,
+               u.MayManageCustomers, u.MayCompanySettle, u.MayRiderSettle, u.MaySharedSettle, u.MayTakeCalls,
+               u.MayEditCalls, u.MaySendSms, u.MayShowStatusBar, u.MayOpenRidersPane, u.MayChargeRiders,
+               u.MayExportExcel, u.MayViewCallList, u.MayRegisterPoints, u.MaySetRiderGrade, u.MayViewFinished,
+               u.MayForceDispatch, u.MayEditPoints, u.MayDeleteFares, u.SalesStaff, s.SessionID
+        INTO v_caller
+        FROM tbSession s
+        JOIN tbUser u ON u.UserNo = s.UserNo
+        JOIN tbCompany c ON c.CoID = u.CoID
+        WHERE s.TokenHash = fn_TokenHash(v_token) AND s.ClosedAt IS NULL
+          AND s.LastUsedAt > localtimestamp - fn_SessionLifetime() AND u.Retired = 0;
+        IF FOUND THEN
+            RETURN v_caller;
+        END IF;
+    END IF;
+    RAISE EXCEPTION '로그인이 필요합니다.' USING ERRCODE = 'KV401';
+END $$;
+
+-- Binds this connection to a session: every later call of it acts for the session's user. 1, or KV401 for a token of
+-- no open session. The binding is a setting of the connection, which the role could set too, but only to a token
+-- that it knows already.
+CREATE FUNCTION bp_BindSession(p_token text) RETURNS integer
+LANGUAGE plpgsql AS $$
+DECLARE
+    v_caller tpCaller;
+BEGIN
+    PERFORM set_config('korvel.session', coalesce(p_token, ''), false);
+    BEGIN
+        v_caller := fn_Caller();
+    EXCEPTION WHEN SQLSTATE 'KV401' THEN
+        PERFORM set_config('korvel.session', '', false);
+        RAISE EXCEPTION '로그인이 만료되었습니다. 다시 로그인하십시오.' USING ERRCODE = 'KV401';
+    END;
+    UPDATE tbSession SET LastUsedAt = localtimestamp WHERE SessionID = v_caller.SessionID;
+    RETURN 1;
+END $$;
+
+-- "Who calls", for the desk.
+CREATE FUNCTION bp_WhoCalls() RETURNS tpCaller
+LANGUAGE sql STABLE AS $$
+    SELECT fn_Caller()
+$$;
+
+CREATE FUNCTION fn_CallerReaches(p_caller tpCaller, p_company integer) RETURNS boolean
+LANGUAGE sql STABLE AS $$
+    SELECT EXISTS (SELECT FROM vwCompanyReach WHERE ViewerID = p_caller.CoID AND CoID = p_company)
+$$;
+
+-- Whether the company lies within the caller's reach.
+CREATE FUNCTION fn_InReach(p_company integer) RETURNS boolean
+LANGUAGE sql STABLE AS $$
+    SELECT fn_CallerReaches(fn_Caller(), p_company)
+$$;
+
+-- The caller, when the company lies within his reach; KV403 otherwise.
+CREATE FUNCTION fn_RequireReach(p_company integer) RETURNS tpCaller
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    v_caller tpCaller := fn_Caller();
+BEGIN
+    IF NOT fn_CallerReaches(v_caller, p_company) THEN
+        RAISE EXCEPTION '사용할 권한이 없습니다. 관리자에게 문의하십시오.' USING ERRCODE = 'KV403';
+    END IF;
+    RETURN v_caller;
+END $$;
+
+-- The caller's flag of that tbUser column; an administrator holds them all. A name that is no right is a fault of
+-- the function that asks.
+CREATE FUNCTION fn_CallerHolds(p_caller tpCaller, p_right text) RETURNS boolean
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    v_flag text;
+BEGIN
+    IF lower(p_right) !~ '^(may[a-z]+|salesstaff)$' OR NOT (to_jsonb(p_caller) ? lower(p_right)) THEN
+        RAISE EXCEPTION 'No right is called %', p_right USING ERRCODE = 'invalid_parameter_value';
+    END IF;
+    IF p_caller.UserClass = 0 THEN
+        RETURN true;
+    END IF;
+    v_flag := to_jsonb(p_caller) ->> lower(p_right);
+    RETURN v_flag = '1';
+END $$;
+
+CREATE FUNCTION fn_HasRight(p_right text) RETURNS boolean
+LANGUAGE sql STABLE AS $$
+    SELECT fn_CallerHolds(fn_Caller(), p_right)
+$$;
+
+-- The caller, when he holds the right; KV403 otherwise.
+CREATE FUNCTION fn_RequireRight(p_right text) RETURNS tpCaller
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    v_caller tpCaller := fn_Caller();
+BEGIN
+    IF NOT fn_CallerHolds(v_caller, p_right) THEN
+        RAISE EXCEPTION '사용할 권한이 없습니다. 관리자에게 문의하십시오.' USING ERRCODE = 'KV403';
+    END IF;
+    RETURN v_caller;
+END $$;
+
+-- The company of a rider, customer or order that the caller names, when it lies within his reach, and KV403 when it
+-- does not. A row that does not exist gives NULL: the function answers what it answers for a missing row.
+CREATE FUNCTION fn_RequireRider(p_rider integer) RETURNS integer
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    v_caller tpCaller := fn_Caller();
+    v_company integer;
+BEGIN
+    SELECT RCoID INTO v_company FROM tbRider WHERE RiderID = p_rider;
+    IF FOUND AND NOT fn_CallerReaches(v_caller, v_company) THEN
+        RAISE EXCEPTION '사용할 권한이 없습니다. 관리자에게 문의하십시오.' USING ERRCODE = 'KV403';
+    END IF;
+    RETURN v_company;
+END $$;
+
+CREATE FUNCTION fn_RequireCustomer(p_customer integer) RETURNS integer
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    v_caller tpCaller := fn_Caller();
+    v_company integer;
+BEGIN
+    SELECT CoID INTO v_company FROM tbCustomer WHERE CustomerID = p_customer;
+    IF FOUND AND NOT fn_CallerReaches(v_caller, v_company) THEN
+        RAISE EXCEPTION '사용할 권한이 없습니다. 관리자에게 문의하십시오.' USING ERRCODE = 'KV403';
+    END IF;
+    RETURN v_company;
+END $$;
+
+-- An order is within reach when its company is, or when a rider of the caller's reach drives it, as the desk holds
+-- the orders that its riders drive for other companies.
+CREATE FUNCTION fn_RequireOrder(p_order integer) RETURNS integer
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    v_caller tpCaller := fn_Caller();
+    v_company integer;
+    v_rider_company integer;
+BEGIN
+    SELECT o.CoID, r.RCoID INTO v_company, v_rider_company
+    FROM tbOrder o LEFT JOIN tbRider r ON r.RiderID = o.RiderID
+    WHERE o.OrderID = p_order;
+    IF FOUND AND NOT fn_CallerReaches(v_caller, v_company)
+       AND (v_rider_company IS NULL OR NOT fn_CallerReaches(v_caller, v_rider_company)) THEN
+        RAISE EXCEPTION '사용할 권한이 없습니다. 관리자에게 문의하십시오.' USING ERRCODE = 'KV403';
+    END IF;
+    RETURN v_company;
+END $$;

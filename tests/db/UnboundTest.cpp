@@ -1,0 +1,243 @@
+#include "support/Office.h"
+
+#include <map>
+#include <set>
+
+namespace {
+
+// What answers before a sign-in: the sign-in, the two requests of a PC's authorisation, and the binding. (The version
+// check is a plain read of tbVersion.) docs/database.md lists them as well.
+const std::set<QString> kStartUp = {
+    "bp_loginauthlevel2",
+    "bp_loginauthreq2",
+    "bp_loginauthnumin2",
+    "bp_bindsession",
+};
+
+// The procedures written before the database knew who calls. Each will take its caller from the session; remove it
+// from here when it does.
+const std::set<QString> NotYetChecked = {
+    "bp_activecticheck",
+    "bp_addcalllist",
+    "bp_addpointuserdata",
+    "bp_callejectreg2",
+    "bp_centerlogincheck",
+    "bp_centerlogininfo",
+    "bp_childobj",
+    "bp_customeraddcutel",
+    "bp_customerdelcutel",
+    "bp_customersave1",
+    "bp_customersave2",
+    "bp_delcard",
+    "bp_delcomplants",
+    "bp_delcostlocate",
+    "bp_deletepointuserdata",
+    "bp_delridercomplants",
+    "bp_findcumisu",
+    "bp_findcusmsmsg",
+    "bp_findrider",
+    "bp_fontchange",
+    "bp_get_customer_info",
+    "bp_get_customer_info1_by_id",
+    "bp_get_customer_info2_by_id",
+    "bp_get_order_info1_by_id3",
+    "bp_get_past_order_list1_ex",
+    "bp_getaccount",
+    "bp_getallcalllocate2",
+    "bp_getallorder4",
+    "bp_getappcall",
+    "bp_getbankinfocom",
+    "bp_getcallmoney",
+    "bp_getcash",
+    "bp_getcashlist",
+    "bp_getcomcardinfo",
+    "bp_getcomoneyinfo1",
+    "bp_getconfig",
+    "bp_getcuoldorderlist",
+    "bp_getcuoldorderlist2",
+    "bp_getcutel",
+    "bp_getemployeepermition2",
+    "bp_getinfoeditbytr",
+    "bp_getlistcallgroup",
+    "bp_getlistcenter",
+    "bp_getlistcompany",
+    "bp_getlistingroup",
+    "bp_getloadpointdata",
+    "bp_getloadpointuserdata",
+    "bp_getlocate",
+    "bp_getlogposition",
+    "bp_getorderbyid4",
+    "bp_getpaymentinfo",
+    "bp_getrider_rorder",
+    "bp_getriderhp",
+    "bp_getriderid",
+    "bp_getriderinfo",
+    "bp_getsendmoneylist",
+    "bp_gettodayreceivedorderlist2",
+    "bp_getuserfont",
+    "bp_getworkrider",
+    "bp_initbankcode",
+    "bp_initbohumkind",
+    "bp_initcenterconame",
+    "bp_initcompany1",
+    "bp_initdistancecost",
+    "bp_initgrconame",
+    "bp_initinconame",
+    "bp_initingrname",
+    "bp_initovgcompany",
+    "bp_initperiodcode",
+    "bp_inittelgroup",
+    "bp_joinallcompany",
+    "bp_loginauthuserinfo",
+    "bp_nextlogid3",
+    "bp_notice_type1",
+    "bp_notice_type2",
+    "bp_notice_type3",
+    "bp_objcompany1",
+    "bp_order_in",
+    "bp_orderdup",
+    "bp_orderdupwithpoid",
+    "bp_orderlistbycustomerid",
+    "bp_paymentrenew",
+    "bp_reportusercnt",
+    "bp_rider",
+    "bp_riderobjriderid",
+    "bp_riderpaneobj",
+    "bp_riderstopday",
+    "bp_riderstoprelease",
+    "bp_ridertongjangsimple",
+    "bp_rsavemoney",
+    "bp_savecomplants",
+    "bp_savecostlist",
+    "bp_saveexcelllog",
+    "bp_saveinfoeditbytr",
+    "bp_saveridercomplants",
+    "bp_searchcalllist3",
+    "bp_searchcardinfo",
+    "bp_searchcostlist",
+    "bp_searchridercompany",
+    "bp_searchriderfororder1",
+    "bp_searchriderposition",
+    "bp_selectauth",
+    "bp_selectcucomplants",
+    "bp_selectlogexcell",
+    "bp_selectlogorder",
+    "bp_selectloguser",
+    "bp_selectrclist2",
+    "bp_selectridercomplants",
+    "bp_selectrorder",
+    "bp_sendmoneyin",
+    "bp_sendsms",
+    "bp_sendsmsexec",
+    "bp_setcalllist",
+    "bp_setcardemail",
+    "bp_setcardtel",
+    "bp_setcash",
+    "bp_setnotice",
+    "bp_setpaymentresult",
+    "bp_shareto2",
+    "bp_sms_single2",
+    "bp_smsaddmessage",
+    "bp_smsdeletemessage",
+    "bp_smsmessagelist",
+    "bp_smsmoney",
+    "bp_smsmsg",
+    "bp_smsmsgnew",
+    "bp_smsordertorider",
+    "bp_smsworktableadd",
+    "bp_smsworktablecreate",
+    "bp_smsworktabledrop",
+    "bp_smsworktableremoverefusers",
+    "bp_state1_4_ex",
+    "bp_stateto0",
+    "bp_stateto520_ex",
+    "bp_stateto5_ex",
+    "bp_stateto6",
+    "bp_stateto7",
+    "bp_stateto7_1",
+    "bp_stopridersearchcu",
+    "bp_stopridersearchday",
+    "bp_telrider2",
+    "bp_updateemployee5",
+    "bp_userbyid3",
+    "bp_userdel",
+    "bp_userselect2",
+    "br_setsearchlog",
+    "tp_postcode",
+};
+
+} // namespace
+
+// Every procedure that the program's role may call, called on a connection that no session binds, with arguments of
+// its types: each refuses with KV401, except those that start-up needs.
+class Unbound : public DatabaseTest
+{
+};
+
+TEST_F(Unbound, EveryProcedureRefusesACallerWhoHasNotSignedIn)
+{
+    const auto calls = Sql(R"(
+        SELECT lower(p.proname) || ' ' || format('SELECT * FROM %I(%s)', p.proname, coalesce(string_agg(
+            CASE WHEN t.typcategory = 'N' THEN '1' WHEN t.typcategory = 'D' THEN 'localtimestamp'
+                 WHEN t.typcategory = 'B' THEN 'false' ELSE '''1''' END || '::' || format_type(t.oid, NULL), ', '
+            ORDER BY a.ordinality), ''))
+        FROM pg_proc p
+        LEFT JOIN LATERAL unnest(p.proargtypes::oid[]) WITH ORDINALITY AS a(type, ordinality) ON true
+        LEFT JOIN pg_type t ON t.oid = a.type
+        WHERE p.pronamespace = 'dbo'::regnamespace AND has_function_privilege('korvel', p.oid, 'EXECUTE')
+        GROUP BY p.oid, p.proname
+        ORDER BY p.proname)")
+                           .Values<QString>();
+    ASSERT_GT(calls.size(), 100u);
+
+    auto desk = Connect(Bound::Nobody());
+    std::vector<std::string> answering, nowChecked;
+    QString names;
+    std::set<QString> seen;
+    // A name is checked when every form of it is: a procedure with a second form (a save that takes a request id)
+    // stays in NotYetChecked until its first form checks too.
+    std::map<QString, bool> allRefused;
+    for (const QString& line : calls) {
+        const QString name = line.section(' ', 0, 0);
+        const QString call = line.section(' ', 1);
+        seen.insert(name);
+        if (kStartUp.contains(name))
+            continue;
+        const odbc::Result result = desk.Run(call);
+        const bool refused = !result && !result.Diagnostics().empty() && result.Diagnostics().front().state == "KV401";
+        if (!refused && !NotYetChecked.contains(name)) {
+            names += "    \"" + name + "\",\n";
+            answering.push_back(call.toStdString() + ": " +
+                                (result ? std::string("ran") : result.Diagnostics().front().message.toStdString()));
+        }
+        allRefused.try_emplace(name, true).first->second &= refused;
+    }
+    for (const auto& [name, refused] : allRefused) {
+        if (refused && NotYetChecked.contains(name))
+            nowChecked.push_back(name.toStdString());
+    }
+    EXPECT_THAT(answering, IsEmpty()) << "These answer a caller who has not signed in:\n" << names.toStdString();
+    EXPECT_THAT(nowChecked, IsEmpty()) << "These check their caller now: take them out of NotYetChecked";
+
+    std::vector<std::string> gone;
+    for (const QString& name : NotYetChecked) {
+        if (!seen.contains(name))
+            gone.push_back(name.toStdString());
+    }
+    EXPECT_THAT(gone, IsEmpty()) << "NotYetChecked names procedures that do not exist";
+}
+
+TEST_F(Unbound, StartUpAndSignInAnswerBeforeBinding)
+{
+    auto desk = Connect(Bound::Nobody());
+    EXPECT_TRUE(desk.Run("SELECT Version FROM tbVersion"));
+    EXPECT_EQ(
+        desk.Run("{ call bp_LoginAuthLevel2(?,?,?,?) }", Sample::kAdmin, Sample::Password(), "x", "y").Value<int>(),
+        -1);
+    EXPECT_EQ(
+        desk.Run("{? = call bp_LoginAuthReq2(?,?,?,?,?)}", Sample::kAdmin, "wrong", "x", "y", "010").ReturnValue(), 3);
+    EXPECT_EQ(desk.Run("{? = call bp_LoginAuthNumIn2(?,?,?,?,?)}", Sample::kAdmin, Sample::Password(), "x", "y", "1")
+                  .ReturnValue(),
+              2);
+    EXPECT_EQ(desk.Run("{? = call bp_BindSession(?)}", SessionOf(Sample::kAdmin)).ReturnValue(), 1);
+}
