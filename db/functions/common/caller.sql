@@ -74,10 +74,21 @@ LANGUAGE sql STABLE AS $$
     SELECT fn_Caller()
 $$;
 
+-- The same rule as vwCompanyReach, read from the one row of the company named: a company reaches itself and every
+-- company that names it at its level. plpgsql, so its statement is planned once per connection, not at every call.
 CREATE FUNCTION fn_CallerReaches(p_caller tpCaller, p_company integer) RETURNS boolean
-LANGUAGE sql STABLE AS $$
-    SELECT EXISTS (SELECT FROM vwCompanyReach WHERE ViewerID = p_caller.CoID AND CoID = p_company)
-$$;
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    RETURN EXISTS (SELECT FROM tbCompany seen
+                   WHERE seen.CoID = p_company
+                     AND p_caller.CoID IN (seen.CoID, CASE p_caller.OrgLevel
+                                                          WHEN 1 THEN seen.TopID
+                                                          WHEN 2 THEN seen.RoomID
+                                                          WHEN 3 THEN seen.CenterID
+                                                          WHEN 4 THEN seen.CoInGroup
+                                                          WHEN 5 THEN seen.ParentID
+                                                      END));
+END $$;
 
 -- Whether the company lies within the caller's reach.
 CREATE FUNCTION fn_InReach(p_company integer) RETURNS boolean
@@ -88,30 +99,54 @@ $$;
 -- The caller, when the company lies within his reach; KV403 otherwise.
 CREATE FUNCTION fn_RequireReach(p_company integer) RETURNS tpCaller
 LANGUAGE plpgsql STABLE AS $$
-DECLARE
-    v_caller tpCaller := fn_Caller();
 BEGIN
-    IF NOT fn_CallerReaches(v_caller, p_company) THEN
+    RETURN fn_RequireReach(fn_Caller(), p_company);
+END $$;
+
+-- The same for a caller already at hand: each fn_Caller() reads the session again, so a function that checks more
+-- than one thing fetches him once and hands him on.
+CREATE FUNCTION fn_RequireReach(p_caller tpCaller, p_company integer) RETURNS tpCaller
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    IF NOT fn_CallerReaches(p_caller, p_company) THEN
         RAISE EXCEPTION '사용할 권한이 없습니다. 관리자에게 문의하십시오.' USING ERRCODE = 'KV403';
     END IF;
-    RETURN v_caller;
+    RETURN p_caller;
 END $$;
 
 -- The caller's flag of that tbUser column; an administrator holds them all. A name that is no right is a fault of
 -- the function that asks.
 CREATE FUNCTION fn_CallerHolds(p_caller tpCaller, p_right text) RETURNS boolean
-LANGUAGE plpgsql STABLE AS $$
+LANGUAGE plpgsql IMMUTABLE AS $$
 DECLARE
-    v_flag text;
+    v_flag integer := CASE lower(p_right)
+        WHEN 'mayviewboard' THEN p_caller.MayViewBoard
+        WHEN 'maymanageriders' THEN p_caller.MayManageRiders
+        WHEN 'maymanagecustomers' THEN p_caller.MayManageCustomers
+        WHEN 'maycompanysettle' THEN p_caller.MayCompanySettle
+        WHEN 'mayridersettle' THEN p_caller.MayRiderSettle
+        WHEN 'maysharedsettle' THEN p_caller.MaySharedSettle
+        WHEN 'maytakecalls' THEN p_caller.MayTakeCalls
+        WHEN 'mayeditcalls' THEN p_caller.MayEditCalls
+        WHEN 'maysendsms' THEN p_caller.MaySendSms
+        WHEN 'mayshowstatusbar' THEN p_caller.MayShowStatusBar
+        WHEN 'mayopenriderspane' THEN p_caller.MayOpenRidersPane
+        WHEN 'maychargeriders' THEN p_caller.MayChargeRiders
+        WHEN 'mayexportexcel' THEN p_caller.MayExportExcel
+        WHEN 'mayviewcalllist' THEN p_caller.MayViewCallList
+        WHEN 'mayregisterpoints' THEN p_caller.MayRegisterPoints
+        WHEN 'maysetridergrade' THEN p_caller.MaySetRiderGrade
+        WHEN 'mayviewfinished' THEN p_caller.MayViewFinished
+        WHEN 'mayforcedispatch' THEN p_caller.MayForceDispatch
+        WHEN 'mayeditpoints' THEN p_caller.MayEditPoints
+        WHEN 'maydeletefares' THEN p_caller.MayDeleteFares
+        WHEN 'salesstaff' THEN p_caller.SalesStaff
+    END;
 BEGIN
-    IF lower(p_right) !~ '^(may[a-z]+|salesstaff)$' OR NOT (to_jsonb(p_caller) ? lower(p_right)) THEN
+    IF v_flag IS NULL THEN
         RAISE EXCEPTION 'No right is called %', p_right USING ERRCODE = 'invalid_parameter_value';
     END IF;
-    IF p_caller.UserClass = 0 THEN
-        RETURN true;
-    END IF;
-    v_flag := to_jsonb(p_caller) ->> lower(p_right);
-    RETURN v_flag = '1';
+    RETURN p_caller.UserClass = 0 OR v_flag = 1;
 END $$;
 
 CREATE FUNCTION fn_HasRight(p_right text) RETURNS boolean
@@ -122,13 +157,17 @@ $$;
 -- The caller, when he holds the right; KV403 otherwise.
 CREATE FUNCTION fn_RequireRight(p_right text) RETURNS tpCaller
 LANGUAGE plpgsql STABLE AS $$
-DECLARE
-    v_caller tpCaller := fn_Caller();
 BEGIN
-    IF NOT fn_CallerHolds(v_caller, p_right) THEN
+    RETURN fn_RequireRight(fn_Caller(), p_right);
+END $$;
+
+CREATE FUNCTION fn_RequireRight(p_caller tpCaller, p_right text) RETURNS tpCaller
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    IF NOT fn_CallerHolds(p_caller, p_right) THEN
         RAISE EXCEPTION '사용할 권한이 없습니다. 관리자에게 문의하십시오.' USING ERRCODE = 'KV403';
     END IF;
-    RETURN v_caller;
+    RETURN p_caller;
 END $$;
 
 -- The company of a rider, customer or order that the caller names, when it lies within his reach, and KV403 when it
