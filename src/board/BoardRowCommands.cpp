@@ -88,6 +88,8 @@ BoardRowCommands::BoardRowCommands(ReportList& list, QWidget& view, CommandTarge
     DeclareCommands();
     DeclareOrderKeys(view, viewCommands);
     QObject::connect(&m_list, &ReportList::Clicked, &view, [this](const ReportHit& hit) { OnRowClick(hit); });
+    // The letter keys act on the row that the arrows came to, as on a clicked one.
+    QObject::connect(&m_list, &ReportList::KeyedTo, &view, [this](const ReportHit& hit) { OnRowClick(hit); });
     QObject::connect(&m_list, &ReportList::DoubleClicked, &view, [this](const ReportHit& hit) { OnRowDblClick(hit); });
     QObject::connect(&m_list, &ReportList::RightClicked, &view, [this](const ReportHit& hit) { OnRowRightClick(hit); });
 }

@@ -5,6 +5,7 @@
 #include "controls/workspace/CommonCommands.h"
 #include "controls/workspace/Workspace.h"
 #include "core/App.h"
+#include "core/Formatters.h"
 #include "core/document/DriverDoc.h"
 #include "kit/forms/Layout.h"
 #include "kit/lists/ReportHeaderMenu.h"
@@ -29,22 +30,38 @@ std::vector<ReportColumn> BoardColumns(bool resetWidths)
 {
     const auto centre = Qt::AlignCenter;
     const auto right = Qt::AlignRight;
+    // Numbers and ids are never cut: the widths were measured in a narrower font than ours.
     return {
-        {"번호", 80, centre},  {"상태", 85, centre},
-        {"공유", 40, centre},  {"전화", 40},
-        {"접수회사", 72},      {"대표번호", resetWidths ? 72 : 80},
-        {"기사", 120},         {"지불", 70, centre},
-        {"금액", 55, right},   {"입금", 45, right},
-        {"콜수", 40, right},   {"연락처", 90, right},
-        {"고객명", 80},        {"출발정보", 150},
-        {"도착정보", 150},     {"적요", 120},
-        {"접수자", 52},        {"콜구분", resetWidths ? 40 : 80},
-        {"날짜", 52, centre},  {"예약", 52, centre},
-        {"접수", 52, centre},  {"배차", 52, centre},
-        {"진행", 52, centre},  {"종료", 52, centre},
-        {"콜센타", 52},        {"취소사유", 120},
-        {"배차거리(Km)", 120}, {"최초접수", 52, centre},
-        {"경과시간", 60},      {"기사구분", 60},
+        {"번호", 80, centre},
+        {"상태", 85, centre},
+        {"공유", 40, centre},
+        {"전화", 40},
+        {"접수회사", 72},
+        ReportColumn{"대표번호", resetWidths ? 72 : 80}.Fits(kUsualPhone),
+        {"기사", 120},
+        {"지불", 70, centre},
+        ReportColumn{"금액", 55, right}.Fits(kUsualFare),
+        ReportColumn{"입금", 45, right}.Fits(kUsualDeposit),
+        {"콜수", 40, right},
+        ReportColumn{"연락처", 90, right}.Fits(kUsualPhone),
+        {"고객명", 80},
+        {"출발정보", 150},
+        {"도착정보", 150},
+        {"적요", 120},
+        ReportColumn{"접수자", 52}.Fits(kUsualUserId),
+        {"콜구분", resetWidths ? 40 : 80},
+        {"날짜", 52, centre},
+        {"예약", 52, centre},
+        {"접수", 52, centre},
+        {"배차", 52, centre},
+        {"진행", 52, centre},
+        {"종료", 52, centre},
+        {"콜센타", 52},
+        {"취소사유", 120},
+        {"배차거리(Km)", 120},
+        {"최초접수", 52, centre},
+        {"경과시간", 60},
+        {"기사구분", 60},
         {"도착지2", 60},
     };
 }

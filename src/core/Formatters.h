@@ -22,6 +22,13 @@ double ParseDouble(const QString& text);
 QString FormatPhone(const QString& text);
 /// The same without the rule for Seoul's two-digit code.
 QString FormatPhoneNo02(const QString& text);
+// What lists usually show of these values, so that their columns can be made wide enough for them.
+inline constexpr auto kUsualPhone = "000-0000-0000";
+inline constexpr auto kUsualFare = "100,000";
+inline constexpr auto kUsualDeposit = "10,000";
+inline constexpr auto kUsualUserId = "manager00";
+inline constexpr auto kUsualClock = "00:00";
+
 /// Without "(", ")", "-" and ",".
 QString StripPhone(QString text);
 QString DigitsOnly(const QString& text);

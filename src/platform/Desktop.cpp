@@ -20,11 +20,21 @@ bool Desktop::Open(const QUrl& address)
     return !address.isEmpty() && QDesktopServices::openUrl(address);
 }
 
-bool Desktop::Start(const QString& program, const QStringList& arguments)
+bool Desktop::Start(const QString& program, const QStringList& arguments, const QStringList& environment)
 {
     if (g_redirect)
-        return g_redirect({Request::Start, program, arguments});
-    return QProcess::startDetached(program, arguments);
+        return g_redirect({Request::Start, program, arguments, environment});
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    if (!environment.isEmpty()) {
+        QStringList inherited = QProcess::systemEnvironment();
+        for (const QString& variable : environment)
+            inherited.removeIf(
+                [name = variable.section('=', 0, 0) + '='](const QString& given) { return given.startsWith(name); });
+        process.setEnvironment(inherited + environment);
+    }
+    return process.startDetached();
 }
 
 void Desktop::PlaySound(const QString& fileName)

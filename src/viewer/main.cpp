@@ -1,6 +1,7 @@
 // Lumaris, the rider map viewer: one company's working riders on the map. Korvel starts it with the company's id and
-// the signed-in user's number; without them it ends at once.
+// the signed-in user's number, and its session in the environment; without them it ends at once.
 #include "core/App.h"
+#include "core/ViewerSession.h"
 #include "kit/Boxes.h"
 #include "viewer/RiderMapWindow.h"
 
@@ -15,7 +16,11 @@ int main(int argc, char* argv[])
         return 0;
     SetApplicationTitle("기사 관제");
 
-    // Its own connection; the user must be one of that company's.
+    // Its own connection, bound to the desk's session; the user must be one of that company's.
+    const QString session = kViewerSession.Get();
+    if (session.isEmpty())
+        return 0;
+    odbc::SetDeskSession(session);
     AppBase app;
     if (!app.ConnectDB() || !app.LoadUserInfo(numbers->userNo) || app.m_nCompanyID != numbers->companyId)
         return 1;

@@ -4,6 +4,7 @@
 #include "board/ViewMain.h"
 #include "board/rider/DlgReceivedOrder2.h"
 #include "companies/money/PopMoney.h"
+#include "controls/map/MapPages.h"
 #include "controls/workspace/CommonCommands.h"
 #include "core/ChangeLog.h"
 #include "core/Formatters.h"
@@ -11,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/Format.h"
 #include "reception/maps/DlgOrderMap.h"
+#include "reception/maps/RiderMap.h"
 #include "support/Lists.h"
 #include "support/Office.h"
 #include "support/Screens.h"
@@ -71,6 +73,12 @@ TEST_F(BoardScreens, ListsTheNightsOrdersAndTheStateKeysNarrowThem)
     CViewMain& board = Show();
     Inspect(Frame().Window(), "order-board");
     ReportList& list = board.List();
+    // No number or id is cut short.
+    namespace C = BoardColumn;
+    for (const int column : {C::Number, C::State, C::MainNumber, C::Rider, C::Fare, C::Deposit, C::CallCount, C::Phone,
+                             C::Receptionist, C::Date, C::ReserveTime, C::ReceiveTime, C::DispatchTime, C::DriveTime,
+                             C::FinishTime, C::Distance, C::FirstReceived, C::Elapsed})
+        EXPECT_THAT(CutTexts(list, column), IsEmpty()) << list.Caption(column).toStdString();
     ASSERT_GT(list.RowCount(), 10);
     EXPECT_EQ(Frame().StatusText(StatusPane::RowCount), Format("총건수: %d", list.RowCount()));
     // 재접, 부과 and 문의 start hidden; the newest order is on top.
@@ -561,6 +569,51 @@ TEST_F(BoardOrderCommands, ForceDispatchTakesTheRiderPickedOnTheOrdersMap)
     RightClickRow(list, list.PositionOf(list.Find(Sample::kReceivedOrder)));
     EXPECT_EQ(Number("SELECT State FROM tbOrder WHERE OrderID = ?", Sample::kReceivedOrder), 2);
     EXPECT_EQ(Number("SELECT RiderID FROM tbOrder WHERE OrderID = ?", Sample::kReceivedOrder), rider);
+}
+
+TEST_F(BoardOrderCommands, ForceDispatchIsWorkedFromTheKeyboardAlone)
+{
+    Sql("UPDATE tbOrder SET StartLatitude = 35824200, StartLongitude = 127147000 WHERE OrderID = ?",
+        Sample::kReceivedOrder);
+    Sql("UPDATE tbRider SET AtWork = 0");
+    Sql("UPDATE tbRider SET AtWork = 1, Latitude = 35824200 + RiderID * 1000, Longitude = 127147000 "
+        "WHERE RiderID IN (2, 3)");
+    Sql("INSERT INTO tbTongjang (RiderID, Type, Price, CoID, CoUID, Remark) "
+        "SELECT RiderID, 12, 10000, RCoID, 'admin', '충전' FROM tbRider WHERE RiderID IN (2, 3)");
+    kMapTiles.Set("");
+    CViewMain& board = Show();
+    ReportList& list = board.List();
+    ShowActive(Frame().Window());
+    list.View().setFocus();
+    Press(Qt::Key_Home);
+    for (int row = 0; row < list.PositionOf(list.Find(Sample::kReceivedOrder)); ++row)
+        Press(Qt::Key_Down);
+    ASSERT_EQ(board.CurrentOrderId(), Sample::kReceivedOrder) << "the arrows choose the order as a click does";
+
+    std::optional<int> marked;
+    OnNextDialog<CDlgOrderMap>([&](CDlgOrderMap& map) {
+        ASSERT_TRUE(WaitUntil([&] { return map.Riders().RowCount() == 2; }));
+        ASSERT_EQ(QApplication::focusWidget(), &map.SearchText());
+        // Tab reaches the list, which then marks a rider; Down from the search text goes there as well.
+        for (int presses = 0; presses < 5 && !map.Riders().isAncestorOf(QApplication::focusWidget()); ++presses)
+            Press(Qt::Key_Tab);
+        ASSERT_TRUE(map.Riders().isAncestorOf(QApplication::focusWidget()));
+        EXPECT_EQ(map.Riders().CurrentRow(), 0);
+        map.SearchText().setFocus();
+        Press(Qt::Key_Down);
+        ASSERT_TRUE(map.Riders().isAncestorOf(QApplication::focusWidget()));
+        Press(Qt::Key_Down);
+        const auto row = map.Riders().Selected<CReportRecordRiderList>();
+        ASSERT_TRUE(row);
+        EXPECT_EQ(map.Riders().PositionOf(row), 1);
+        marked = row->m_rider.riderId;
+        Press(Qt::Key_Return);
+    });
+    Press(Qt::Key_R);
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
+    ASSERT_TRUE(marked);
+    EXPECT_EQ(Number("SELECT State FROM tbOrder WHERE OrderID = ?", Sample::kReceivedOrder), 2);
+    EXPECT_EQ(Number("SELECT RiderID FROM tbOrder WHERE OrderID = ?", Sample::kReceivedOrder), *marked);
 }
 
 TEST_F(BoardOrderCommands, TheLetterKeysActOnTheClickedOrderWithTheirOwnGuards)

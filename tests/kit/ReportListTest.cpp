@@ -249,6 +249,27 @@ TEST(ReportList, SavesItsLayoutAndIgnoresADamagedOrForeignOne)
     }
 }
 
+TEST(ReportList, AColumnIsWideEnoughForItsUsualContentUnlessASavedLayoutSaysOtherwise)
+{
+    const QString phone = "010-0000-0000";
+    ReportList list;
+    list.SetColumns({ReportColumn{"이름", 40}.Fits(phone), ReportColumn{"금액", 40}.Fits("1", true), {"선택", 40}});
+    list.SetRecords({Row(1, "010-6000-0001")});
+    ShowActive(*list.window());
+    const QRect cell = list.RevealCell(0, Name);
+    EXPECT_GE(cell.width(), list.View().fontMetrics().horizontalAdvance(phone) + 7);
+    EXPECT_GE(list.RevealCell(0, Name).width(), list.View().fontMetrics().horizontalAdvance("010-6000-0001") + 7);
+    EXPECT_EQ(list.RevealCell(0, Amount).width(), 40) << "a column wide enough keeps its width";
+
+    static_cast<QTableView&>(list.View()).setColumnWidth(Name, 30);
+    list.SaveLayout("Narrow");
+    ReportList next;
+    next.SetColumns({ReportColumn{"이름", 40}.Fits(phone), ReportColumn{"금액", 40}.Fits("1", true), {"선택", 40}});
+    next.LoadLayout("Narrow");
+    next.SetRecords({Row(1, "010-6000-0001")});
+    EXPECT_EQ(next.RevealCell(0, Name).width(), 30);
+}
+
 TEST(ReportList, DrawsTotalsAboveShadedRowsThatFillItsWidth)
 {
     ReportList list;

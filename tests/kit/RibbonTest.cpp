@@ -1,5 +1,6 @@
 #include "kit/commands/Ribbon.h"
 #include "kit/Theme.h"
+#include "kit/commands/RibbonPanel.h"
 #include "kit/forms/Layout.h"
 #include "kit/frame/StatusBar.h"
 #include "kit/lists/ReportList.h"
@@ -16,6 +17,8 @@ enum { Search = 1, Kind, Word, Retired, Mine, First = 100, Second };
 class RibbonTest : public testing::Test
 {
 protected:
+    RibbonTest() { ribbon.resize(800, 130); }
+
     CommandTarget view;
     CommandRouter router{{&view}};
     Ribbon ribbon{router};
@@ -72,20 +75,70 @@ TEST_F(RibbonTest, ATabThatIsPutAwayKeepsItsTicks)
     EXPECT_EQ(ribbon.CurrentTab(), First);
 }
 
-TEST_F(RibbonTest, NothingIsClippedAndTheWheelReachesTheFarEnd)
+TEST_F(RibbonTest, ANarrowRibbonShrinksItsGroupsFromTheRightBeforeItScrolls)
 {
-    ribbon.resize(250, 130);
+    using Reduction = RibbonPanel::Reduction;
+    bool mine = false;
+    view.On(Mine, [&] { mine = !mine; });
     ShowActive(ribbon);
-    EXPECT_EQ(tab.Combo(Kind).x(), tab.Edit(Word).x());
-    for (const QLabel* label : tab.findChildren<QLabel*>())
-        EXPECT_GE(label->width(), label->sizeHint().width());
+    std::vector<RibbonPanel*> panels;
+    for (QWidget* child : tab.findChildren<QWidget*>())
+        if (auto* panel = dynamic_cast<RibbonPanel*>(child))
+            panels.push_back(panel);
+    ASSERT_EQ(panels.size(), 2u);
+    const auto scrolls = [&] {
+        const auto arrows = tab.findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
+        return std::ranges::any_of(arrows, [](const QAbstractButton* arrow) { return arrow->isVisible(); });
+    };
+    EXPECT_EQ(panels[0]->CurrentReduction(), Reduction::None);
+    EXPECT_EQ(panels[1]->CurrentReduction(), Reduction::None);
+    EXPECT_FALSE(scrolls());
 
-    EXPECT_TRUE(tab.ButtonOf(Mine).visibleRegion().isEmpty());
+    std::pair last{Reduction::None, Reduction::None};
+    for (int width = 800; width >= 40; width -= 10) {
+        ribbon.resize(width, 130);
+        const std::pair now{panels[0]->CurrentReduction(), panels[1]->CurrentReduction()};
+        EXPECT_GE(now.first, last.first) << width << " px";
+        EXPECT_GE(now.second, last.second) << width << " px";
+        EXPECT_GE(now.second, now.first) << "the right group gives up room first, at " << width << " px";
+        if (scrolls())
+            EXPECT_EQ(now, std::pair(Reduction::Folded, Reduction::Folded))
+                << "only a tab too wide with its groups folded scrolls, at " << width << " px";
+        else
+            EXPECT_LE(panels[1]->mapTo(&tab, panels[1]->rect().bottomRight()).x(), tab.width()) << width << " px";
+        for (const QLabel* label : tab.findChildren<QLabel*>())
+            if (label->isVisible())
+                EXPECT_GE(label->width(), label->sizeHint().width()) << width << " px";
+        last = now;
+    }
+    EXPECT_EQ(last, std::pair(Reduction::Folded, Reduction::Folded));
+
+    // A folded group opens its controls below it, and a command run there closes them again.
+    ribbon.resize(200, 130);
+    ASSERT_EQ(panels[1]->CurrentReduction(), Reduction::Folded);
+    panels[1]->FoldedButton().click();
+    ASSERT_TRUE(panels[1]->IsUnfolded());
+    QAbstractButton& own = tab.ButtonOf(Mine);
+    EXPECT_TRUE(own.isVisible());
+    EXPECT_NE(own.window(), ribbon.window());
+    own.click();
+    EXPECT_TRUE(mine);
+    ASSERT_TRUE(WaitUntil([&] { return !panels[1]->IsUnfolded(); }));
+    EXPECT_FALSE(own.isVisible());
+    EXPECT_EQ(own.parentWidget(), panels[1]);
+
+    // Too narrow even so: the wheel reaches the far end, and scrolling it changes no field under the pointer.
+    ribbon.resize(100, 130);
+    ASSERT_TRUE(scrolls());
+    QAbstractButton& far = panels[1]->FoldedButton();
+    EXPECT_NE(far.visibleRegion(), QRegion(far.rect()));
     QWheelEvent turn({}, {}, {}, {0, -1200}, {}, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&tab, &turn);
+    EXPECT_EQ(far.visibleRegion(), QRegion(far.rect()));
+    ribbon.resize(800, 130);
     QApplication::sendEvent(&tab.Combo(Kind), &turn);
     EXPECT_EQ(tab.Combo(Kind).Value(), 0);
-    QApplication::sendEvent(&tab, &turn);
-    EXPECT_EQ(tab.ButtonOf(Mine).visibleRegion(), QRegion(tab.ButtonOf(Mine).rect()));
+    EXPECT_EQ(tab.Combo(Kind).x(), tab.Edit(Word).x());
 }
 
 } // namespace

@@ -680,6 +680,13 @@ TEST_F(ReceptionScreens, APointMovedOnTheMapPageIsTheStartThatTheOrderStores)
     CHtmlMapView& page = explorer->Map();
     ASSERT_TRUE(WaitUntil([&] { return explorer->isVisible() && page.IsLoaded(); }));
     EXPECT_EQ(page.ElementText("la"), "37566501");
+    // Beside the reception, or over its past orders where the screen has no room, never over its fields; the keys
+    // stay with the reception, and the page says that no map is set.
+    EXPECT_TRUE(dialog.isAncestorOf(QApplication::focusWidget()));
+    ExpectNotOver(*explorer, dialog);
+    EXPECT_TRUE(explorer->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(page.Evaluate("getComputedStyle(document.getElementById('nomap')).display")->toString(), "block");
+    PictureDesk({&dialog, explorer}, "reception-with-map");
 
     // The operator puts the point elsewhere on the page and takes it into the order.
     auto* engine = page.findChild<QWebEngineView*>();

@@ -48,12 +48,17 @@ TEST_F(HistoryScreens, ListsTheCustomersOrdersNewestFirstWithTheirStartTimes)
               Sql("SELECT ProgressTime FROM tbOrder WHERE OrderID = ?", newest).Value<QDateTime>().value());
     EXPECT_THAT(RowTexts(m_list, 0), ElementsAre(orders.front()->m_dtOrder.toString("MM-dd HH:mm"), _, _,
                                                  orders.front()->Start(), _, _, _, _, _, _, _));
+    for (const int column : {0, 1, 2, 7, 8, 10})
+        EXPECT_THAT(CutTexts(m_list, column), IsEmpty()) << m_list.Caption(column).toStdString();
 
     // Older orders are those before the business day; the list of today's stays for the memo list.
     m_history.SetMode(HistoryListMode::Older);
     EXPECT_EQ(m_list.RowCount(),
               Number("SELECT count(*) FROM tbOrder WHERE CustomerID = 2 AND OrderTime < fn_BusinessDayStart()"));
     EXPECT_EQ(m_list.Caption(9), "지역");
+    Inspect(m_window, "reception-history-older");
+    for (const int column : {0, 1, 6, 7, 8})
+        EXPECT_THAT(CutTexts(m_list, column), IsEmpty()) << m_list.Caption(column).toStdString();
     m_history.SetMode(HistoryListMode::Pay);
     EXPECT_EQ(m_list.RowCount(), Number("SELECT count(*) FROM tbCash WHERE CustomerID = 2 AND Kind = 0"));
 }

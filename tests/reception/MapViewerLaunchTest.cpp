@@ -1,6 +1,7 @@
 #include "reception/maps/MapViewerLaunch.h"
 
 #include "platform/Format.h"
+#include "platform/odbc/Connection.h"
 #include "support/Operator.h"
 #include "support/Peers.h"
 
@@ -8,13 +9,18 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-TEST(MapViewerLaunch, StartsTheInstalledViewerAtOnceWithTheCompanyAndTheUser)
+// The session goes in the viewer's environment, never on its command line, which every user of the PC can read.
+TEST(MapViewerLaunch, StartsTheInstalledViewerAtOnceWithTheCompanyTheUserAndTheSession)
 {
+    odbc::SetDeskSession("the-desks-token");
     kViewerFtpHost.Set(Format("127.0.0.1:%d", ClosedPort()));
     LaunchMapViewer(4, 12);
+    odbc::SetDeskSession({});
     const QString installed = ProgramFolder() + "/Lumaris";
     ASSERT_TRUE(QFileInfo(installed).isExecutable()) << "built beside the tests";
-    EXPECT_THAT(TakeDesktopRequests(), ElementsAre(Desktop::Request{Desktop::Request::Start, installed, {"4", "12"}}));
+    EXPECT_THAT(TakeDesktopRequests(),
+                ElementsAre(Desktop::Request{
+                    Desktop::Request::Start, installed, {"4", "12"}, {"KORVEL_VIEWER_SESSION=the-desks-token"}}));
 }
 
 TEST(MapViewerLaunch, StartsAFetchedViewerWithoutFetchingItAgain)
@@ -28,7 +34,8 @@ TEST(MapViewerLaunch, StartsAFetchedViewerWithoutFetchingItAgain)
 
     kViewerFtpHost.Set(Format("127.0.0.1:%d", ClosedPort()));
     LaunchMapViewer(4, 12, noneInstalled.path());
-    EXPECT_THAT(TakeDesktopRequests(), ElementsAre(Desktop::Request{Desktop::Request::Start, program, {"4", "12"}}));
+    EXPECT_THAT(TakeDesktopRequests(), ElementsAre(Desktop::Request{
+                                           Desktop::Request::Start, program, {"4", "12"}, {"KORVEL_VIEWER_SESSION="}}));
     EXPECT_THAT(TakeBoxes(), IsEmpty()) << "no fetch";
 }
 

@@ -65,6 +65,41 @@ TEST(BasePoint, ReadsThePagesPositionAsAWholeNumberAndAnythingElseAsNone)
         EXPECT_EQ(PagePosition(text), position) << text;
 }
 
+TEST(BasePoint, TheMapGoesBesideTheReceptionOrOverItsPastOrdersNeverOverItsFields)
+{
+    const QRect wide(0, 0, 1920, 1040);
+    const QRect small(0, 0, 1366, 728);
+    const QSize map(900, 560);
+    const QRect spare(103, 500, 1160, 200);
+    const struct
+    {
+        const char* what;
+        QRect screen, reception;
+        QPoint receptionAfter;
+        std::optional<QRect> placed;
+    } cases[] = {
+        {"room at its right edge", wide, {0, 100, 1000, 700}, {0, 100}, QRect(996, 100, 900, 560)},
+        {"centred: it moves aside", wide, {370, 100, 1180, 720}, {0, 100}, QRect(1180, 100, 740, 560)},
+        {"near the right: it moves left", wide, {700, 0, 1180, 720}, {0, 0}, QRect(1180, 0, 740, 560)},
+        {"wider room than the map needs", wide, {400, 0, 1000, 720}, {20, 0}, QRect(1020, 0, 900, 560)},
+        {"a small screen: over the past orders", small, {93, 4, 1180, 720}, {93, 4}, spare},
+        {"no room at all", small, {93, 4, 1180, 720}, {93, 4}, std::nullopt},
+        {"past orders lower than the window can be", small, {93, 4, 1180, 720}, {93, 4}, std::nullopt},
+    };
+    for (const auto& [what, screen, reception, receptionAfter, placed] : cases) {
+        const QRect free = std::string_view(what) == "no room at all" ? QRect(103, 620, 1160, 100) : spare;
+        const QSize least(300, std::string_view(what).starts_with("past orders lower") ? 240 : 100);
+        const MapPlacement placement = PlaceMapBeside(screen, reception, map, free, least);
+        EXPECT_EQ(placement.receptionTopLeft, receptionAfter) << what;
+        EXPECT_EQ(placement.map, placed) << what;
+        if (placement.map && *placement.map != free) {
+            const QRect moved(receptionAfter, reception.size());
+            EXPECT_TRUE(screen.contains(*placement.map)) << what;
+            EXPECT_LE(moved.intersected(*placement.map).width(), 4) << what;
+        }
+    }
+}
+
 TEST(OrderMap, OpensAroundTheStartOrTheGroupsOwnPlace)
 {
     const struct

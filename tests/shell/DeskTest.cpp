@@ -146,6 +146,10 @@ TEST_F(DeskScreens, AdministratorMakesAStaffUserWhoseAuthorisedPcGivesHimExactly
             ribbon.SetTabEnabled(id, true);
             ribbon.ChooseTab(id);
             Inspect(frame, QString("main-window-%1").arg(id));
+            // Its groups shrink to fit: no command waits behind the scroll arrows.
+            const auto arrows = ribbon.FindTab(id)->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
+            EXPECT_TRUE(std::ranges::none_of(arrows, [](const QAbstractButton* arrow) { return arrow->isVisible(); }))
+                << "tab " << id;
         }
         frame.Router().Refresh();
         EXPECT_EQ(OpenTabs(frame), (std::vector<int>{ViewId::Home, ViewId::Board, ViewId::Staff}));

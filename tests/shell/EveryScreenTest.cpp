@@ -20,7 +20,9 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDockWidget>
 #include <QMenu>
 
 #include <map>
@@ -331,6 +333,21 @@ TEST_F(EveryScreens, OpensEveryTabAndRunsEveryEnabledCommandWithoutABox)
     Settle();
     (void)TakeDesktopRequests();
     Inspect(Frame(), "main-window-with-panes");
+    // Even on a small desk the panes share their sides: each shows its title and choices whole, and the riders pane
+    // a handful of riders.
+    for (const QDockWidget* dock : Frame().findChildren<QDockWidget*>()) {
+        if (dock->isHidden())
+            continue;
+        const std::string title = dock->windowTitle().toStdString();
+        EXPECT_GE(dock->width(), dock->fontMetrics().horizontalAdvance(dock->windowTitle()) + 40) << title;
+        for (const QComboBox* choice : dock->findChildren<QComboBox*>())
+            if (choice->isVisible())
+                EXPECT_GE(choice->width(), choice->sizeHint().width()) << title;
+    }
+    const auto* riders = Frame().findChild<QDockWidget*>(QString("pane%1").arg(Pane::Riders));
+    ASSERT_TRUE(riders && riders->findChild<ReportList*>());
+    const QAbstractItemView& riderRows = riders->findChild<ReportList*>()->View();
+    EXPECT_GE(riderRows.viewport()->height(), 5 * riderRows.fontMetrics().height()) << "the riders pane is a list";
 
     std::string skipped;
     for (const CommandId id : m_skipped)

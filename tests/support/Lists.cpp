@@ -65,6 +65,24 @@ std::vector<QString> ColumnTexts(const ReportList& list, int column)
     return texts;
 }
 
+std::vector<std::string> CutTexts(ReportList& list, int column)
+{
+    std::vector<std::string> cut;
+    if (list.RowCount() == 0)
+        return cut;
+    const QFontMetrics font = list.View().fontMetrics();
+    // The painter keeps 3 pixels on each side and one for the grid, and lets a text that only just overflows use the
+    // padding.
+    const int room = list.RevealCell(0, column).width() - 4;
+    for (int position = 0; position < list.RowCount(); ++position) {
+        const ReportCell cell = list.CellAt(position, column);
+        const int icon = cell.icon.isNull() ? 0 : cell.icon.actualSize({24, 18}).width() + 3;
+        if (font.horizontalAdvance(cell.text) + icon > room)
+            cut.push_back(cell.text.toStdString());
+    }
+    return cut;
+}
+
 int RowOf(const ReportList& list, int column, const QString& text)
 {
     for (int position = 0; position < list.RowCount(); ++position)

@@ -7,6 +7,8 @@
 /// Every column of a row, hidden ones too.
 std::vector<QString> RowTexts(const ReportList& list, int position);
 std::vector<QString> ColumnTexts(const ReportList& list, int column);
+/// The texts of `column` that its width cuts short, with the icon before them. The column is scrolled into view.
+std::vector<std::string> CutTexts(ReportList& list, int column);
 /// The position of the first row that shows `text` in `column`; -1 when none does.
 int RowOf(const ReportList& list, int column, const QString& text);
 

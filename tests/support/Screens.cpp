@@ -3,10 +3,14 @@
 #include "kit/commands/RibbonLook.h"
 #include "support/Operator.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPainter>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QSet>
@@ -157,4 +161,40 @@ void Inspect(QWidget& window, const QString& name)
     ExpectNoOverlap(VisibleParts(window));
     if (takesKeyboard)
         ExpectTabReachesAll(window);
+}
+
+void ExpectNotOver(const QWidget& over, QWidget& window)
+{
+    if (!over.isVisible() || over.isMinimized())
+        return;
+    const QRect covered = over.frameGeometry();
+    for (QWidget* part : VisibleParts(window)) {
+        const bool control = qobject_cast<QAbstractButton*>(part) || qobject_cast<QLineEdit*>(part) ||
+                             qobject_cast<QPlainTextEdit*>(part) || qobject_cast<QComboBox*>(part) ||
+                             qobject_cast<QAbstractSpinBox*>(part);
+        const QRect place(part->mapToGlobal(QPoint()), part->size());
+        EXPECT_FALSE(control && covered.intersects(place))
+            << over.windowTitle().toStdString() << " lies over " << Describe(*part);
+    }
+}
+
+void PictureDesk(const std::vector<QWidget*>& windows, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("KORVEL_SCREENSHOTS");
+    if (folder.isEmpty() || windows.empty())
+        return;
+    const QRect screen = windows.front()->screen()->geometry();
+    QImage desk(screen.size(), QImage::Format_RGB32);
+    desk.fill(QColor(0x3A, 0x4A, 0x5C));
+    QPainter painter(&desk);
+    for (QWidget* window : windows) {
+        if (!window->isVisible() || window->isMinimized())
+            continue;
+        const QPoint at = window->geometry().topLeft() - screen.topLeft();
+        painter.drawPixmap(at, window->grab());
+        painter.setPen(Qt::black);
+        painter.drawRect(QRect(at, window->size()).adjusted(0, 0, -1, -1));
+    }
+    painter.end();
+    EXPECT_TRUE(QDir().mkpath(folder) && desk.save(QDir(folder).filePath(name + ".png")));
 }

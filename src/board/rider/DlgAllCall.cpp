@@ -62,11 +62,14 @@ CDlgAllCall::CDlgAllCall(QWidget* parent) : QWidget(parent)
     m_list.SetFitToWidth(true);
     m_list.SetMetrics(m_list.font(), std::max({theApp.m_nColHeight, m_list.fontMetrics().height() + 4, 18}));
     m_list.SortBy(0, Qt::AscendingOrder);
+    // The choices are short; the pane is made wide enough for them rather than cut them.
+    for (ChoiceField* choice : {&m_kind, &m_region})
+        choice->setMinimumWidth(choice->sizeHint().width());
     m_kind.OnChange([this] { RefreshList(); });
     m_region.OnChange([this] { RefreshList(); });
     Column{Row{m_kind, m_region, m_count, "건", new Button("조회", [this] { RefreshList(); })}, m_list, m_progress}
         .Fill(*this);
-    setMinimumSize(253, 200);
+    setMinimumSize(std::max(253, minimumSizeHint().width()), 200);
 
     Throttle() = {kRefreshSeconds, kLongAgo};
     RefreshList();

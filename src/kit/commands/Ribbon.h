@@ -91,7 +91,8 @@ private:
     bool m_current = false;
 };
 
-/// The band of tabs at the top of the main window. A tab too wide for the window scrolls.
+/// The band of tabs at the top of the main window. A tab too wide for the window shrinks its groups, and scrolls only
+/// when they are folded and it is too wide even so.
 class Ribbon : public QWidget
 {
     Q_OBJECT

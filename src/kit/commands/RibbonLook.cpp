@@ -36,8 +36,19 @@ RibbonButton::RibbonButton(Shape shape, const QString& caption, QWidget* parent)
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
 }
 
+void RibbonButton::SetShape(Shape shape)
+{
+    if (shape == m_shape)
+        return;
+    m_shape = shape;
+    updateGeometry();
+    update();
+}
+
 QString RibbonButton::DrawnCaption() const
 {
+    if (m_shape == Shape::Small)
+        return QString(text()).replace('\n', ' ');
     if (m_shape != Shape::Large)
         return text();
     const auto widthOf = [this](const QString& lines) { return fontMetrics().size(0, lines).width(); };
@@ -120,7 +131,7 @@ void RibbonButton::paintEvent(QPaintEvent*)
     case Shape::Small:
         DrawIcon(painter, {kTextMargin - 1, (height() - kSmallIcon) / 2, kSmallIcon, kSmallIcon});
         painter.drawText(rect().adjusted(kTextMargin + (icon().isNull() ? 0 : kSmallIcon + kPadding), 0, 0, 0),
-                         Qt::AlignLeft | Qt::AlignVCenter, text());
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, DrawnCaption());
         break;
     case Shape::Application:
     case Shape::Tab: painter.drawText(rect().adjusted(0, 3, 0, 0), kCentred, text()); break;

@@ -33,9 +33,11 @@ public:
 
     /// The colour of a tab.
     void SetTint(const QColor& tint) { m_tint = tint; }
+    /// A large button of a narrow ribbon becomes a small one.
+    void SetShape(Shape shape);
     QSize sizeHint() const override;
     /// The caption as drawn: a large button's is broken at the blank that leaves the button narrowest, unless it fits
-    /// on one line.
+    /// on one line; a small button's is one line.
     QString DrawnCaption() const;
 
 protected:

@@ -1,6 +1,7 @@
 #include "kit/commands/RibbonPanel.h"
 
 #include "kit/commands/RibbonLook.h"
+#include "kit/forms/Dialog.h"
 
 #include <QPainter>
 
@@ -17,13 +18,14 @@ struct Stack
     std::vector<RibbonItem*> items;
 };
 
-std::vector<Stack> StacksOf(std::span<RibbonItem> items)
+std::vector<Stack> StacksOf(std::span<RibbonItem> items, bool largeButtons)
 {
+    const auto large = [largeButtons](const RibbonItem* item) { return largeButtons && item->IsLarge(); };
     std::vector<Stack> stacks;
     bool separated = false;
     for (RibbonItem& item : items) {
         separated |= item.control.separated;
-        if (stacks.empty() || separated || item.IsLarge() || stacks.back().items.front()->IsLarge() ||
+        if (stacks.empty() || separated || large(&item) || large(stacks.back().items.front()) ||
             stacks.back().items.size() == kRows)
             stacks.push_back({separated && !stacks.empty(), {}});
         stacks.back().items.push_back(&item);
@@ -32,7 +34,55 @@ std::vector<Stack> StacksOf(std::span<RibbonItem> items)
     return stacks;
 }
 
+/// The controls of a folded group, open below its button until the operator clicks elsewhere or runs one of them.
+class UnfoldedGroup : public QWidget
+{
+public:
+    UnfoldedGroup(QString caption, std::function<void()> closed)
+        : QWidget(nullptr, Qt::Popup), m_caption(std::move(caption)), m_closed(std::move(closed))
+    {
+        setAttribute(Qt::WA_DeleteOnClose);
+    }
+
+    std::vector<int> separators;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), kBandBottom);
+        PaintRibbonGroup(painter, rect(), m_caption, separators, 0);
+    }
+    void hideEvent(QHideEvent*) override
+    {
+        // The controls go home before this window, which would take them along, is deleted.
+        if (m_closed)
+            std::exchange(m_closed, nullptr)();
+    }
+
+private:
+    QString m_caption;
+    std::function<void()> m_closed;
+};
+
 } // namespace
+
+void PaintRibbonGroup(QPainter& painter, const QRect& area, const QString& caption, const std::vector<int>& separators,
+                      int captionInset)
+{
+    const QRect captionBar(area.left(), area.bottom() + 1 - kCaptionHeight, area.width(), kCaptionHeight);
+    DrawPlate(painter, area, Qt::white, kBandBottom.lighter(102), kOutline);
+    for (const int x : separators)
+        painter.fillRect(area.left() + x, area.top() + 2 * kPadding, 1, kControlsHeight - 2 * kPadding, kTabRow);
+    if (caption.isEmpty())
+        return;
+    painter.save();
+    painter.setClipRect(captionBar);
+    DrawPlate(painter, area, kBandTop, kTabRow, kOutline);
+    painter.setPen(QColor(0x4A515C));
+    painter.drawText(captionBar.adjusted(0, 0, -captionInset, 0), Qt::AlignCenter, caption);
+    painter.restore();
+}
 
 RibbonPanel::RibbonPanel(const RibbonGroup& group, CommandRouter& router, QWidget* parent)
     : QWidget(parent), m_id(group.id), m_caption(group.caption), m_centred(group.centred)
@@ -45,12 +95,33 @@ RibbonPanel::RibbonPanel(const RibbonGroup& group, CommandRouter& router, QWidge
         m_optionButton->adjustSize();
         connect(m_optionButton, &QAbstractButton::clicked, &router, [&router, id = m_id] { router.Run(id); });
     }
+    m_folded = new RibbonButton(RibbonButton::Shape::Large, m_caption, this);
+    m_folded->setToolTip(m_caption);
+    const auto withIcon =
+        std::ranges::find_if(m_items, [](const RibbonItem& item) { return !item.control.icon.isEmpty(); });
+    if (auto* button = withIcon == m_items.end() ? nullptr : qobject_cast<QAbstractButton*>(withIcon->widget))
+        m_folded->setIcon(button->icon());
+    m_folded->hide();
+    connect(m_folded, &QAbstractButton::clicked, this, &RibbonPanel::Unfold);
     Arrange();
 }
 
-int RibbonPanel::PlaceStack(const std::vector<RibbonItem*>& stack, int left) const
+QAbstractButton& RibbonPanel::FoldedButton() const
 {
-    if (const RibbonItem& first = *stack.front(); first.IsLarge()) {
+    return *m_folded;
+}
+
+void RibbonPanel::SetReduction(Reduction reduction)
+{
+    if (reduction == m_reduction || IsUnfolded())
+        return;
+    m_reduction = reduction;
+    Arrange();
+}
+
+int RibbonPanel::PlaceStack(const std::vector<RibbonItem*>& stack, int left, bool large) const
+{
+    if (const RibbonItem& first = *stack.front(); large && first.IsLarge()) {
         first.widget->setGeometry(left, kPadding, first.WidgetWidth(), kControlsHeight);
         return first.widget->width();
     }
@@ -74,9 +145,13 @@ int RibbonPanel::PlaceStack(const std::vector<RibbonItem*>& stack, int left) con
     return width + 2 * kSmallStackMargin;
 }
 
-void RibbonPanel::Arrange()
+int RibbonPanel::PlaceControls(bool largeButtons)
 {
-    const auto stacks = StacksOf(m_items);
+    for (RibbonItem& item : m_items) {
+        if (auto* button = dynamic_cast<RibbonButton*>(item.widget); button && item.IsLarge())
+            button->SetShape(largeButtons ? RibbonButton::Shape::Large : RibbonButton::Shape::Small);
+    }
+    const auto stacks = StacksOf(m_items, largeButtons);
     const auto placeFrom = [&](int left) {
         m_separators.clear();
         for (const Stack& stack : stacks) {
@@ -84,7 +159,7 @@ void RibbonPanel::Arrange()
                 m_separators.push_back(left + kSeparatorWidth / 2);
                 left += kSeparatorWidth;
             }
-            left += PlaceStack(stack.items, left);
+            left += PlaceStack(stack.items, left, largeButtons);
         }
         return left + kPadding;
     };
@@ -93,11 +168,70 @@ void RibbonPanel::Arrange()
         fontMetrics().horizontalAdvance(m_caption) + 4 * kPadding + (m_optionButton ? m_optionButton->width() : 0);
     if (captionWidth > controlsWidth)
         placeFrom(kPadding + (captionWidth - controlsWidth) / 2);
+    return std::max(controlsWidth, captionWidth);
+}
 
-    resize(std::max(controlsWidth, captionWidth), kGroupHeight);
+void RibbonPanel::Arrange()
+{
+    const bool folded = m_reduction == Reduction::Folded;
+    for (const RibbonItem& item : m_items) {
+        item.widget->setVisible(!folded);
+        if (item.label)
+            item.label->setVisible(!folded);
+    }
     if (m_optionButton)
-        m_optionButton->move(width() - m_optionButton->width() - 2, height() - m_optionButton->height() - 2);
+        m_optionButton->setVisible(!folded);
+    m_folded->setVisible(folded);
+    if (folded) {
+        m_separators.clear();
+        const int width = m_folded->sizeHint().width();
+        m_folded->setGeometry(kPadding, kPadding, width, kControlsHeight);
+        resize(width + 2 * kPadding, kGroupHeight);
+    } else {
+        resize(PlaceControls(m_reduction == Reduction::None), kGroupHeight);
+        if (m_optionButton)
+            m_optionButton->move(width() - m_optionButton->width() - 2, height() - m_optionButton->height() - 2);
+    }
     update();
+}
+
+void RibbonPanel::Unfold()
+{
+    if (IsUnfolded())
+        return;
+    auto* shown = new UnfoldedGroup(m_caption, [this] { Refold(); });
+    m_unfolded = shown;
+    for (const RibbonItem& item : m_items) {
+        item.widget->setParent(shown);
+        if (item.label)
+            item.label->setParent(shown);
+        // Running a command closes the group, as a menu would.
+        if (auto* button = qobject_cast<QAbstractButton*>(item.widget))
+            connect(button, &QAbstractButton::clicked, shown, &QWidget::close);
+    }
+    const int width = PlaceControls(true);
+    shown->separators = m_separators;
+    for (const RibbonItem& item : m_items) {
+        item.widget->show();
+        if (item.label)
+            item.label->show();
+    }
+    shown->resize(width, kGroupHeight);
+    MoveWithinScreen(*shown, mapToGlobal(QPoint(0, height())));
+    shown->show();
+}
+
+void RibbonPanel::Refold()
+{
+    for (const RibbonItem& item : m_items) {
+        if (auto* button = qobject_cast<QAbstractButton*>(item.widget); button && m_unfolded)
+            disconnect(button, &QAbstractButton::clicked, m_unfolded, nullptr);
+        item.widget->setParent(this);
+        if (item.label)
+            item.label->setParent(this);
+    }
+    m_unfolded = nullptr;
+    Arrange();
 }
 
 void RibbonPanel::Follow(const CommandRouter& router)
@@ -111,14 +245,7 @@ void RibbonPanel::Follow(const CommandRouter& router)
 void RibbonPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QRect captionBar(0, height() - kCaptionHeight, width(), kCaptionHeight);
-    DrawPlate(painter, rect(), Qt::white, kBandBottom.lighter(102), kOutline);
-    for (const int x : m_separators)
-        painter.fillRect(x, 2 * kPadding, 1, kControlsHeight - 2 * kPadding, kTabRow);
-
-    painter.setClipRect(captionBar);
-    DrawPlate(painter, rect(), kBandTop, kTabRow, kOutline);
-    painter.setPen(QColor(0x4A515C));
-    painter.drawText(captionBar.adjusted(0, 0, m_optionButton ? -m_optionButton->width() : 0, 0), Qt::AlignCenter,
-                     m_caption);
+    // A folded group's caption is on its button.
+    PaintRibbonGroup(painter, rect(), m_reduction == Reduction::Folded ? QString() : m_caption, m_separators,
+                     m_optionButton ? m_optionButton->width() : 0);
 }

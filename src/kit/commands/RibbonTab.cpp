@@ -87,14 +87,31 @@ void RibbonTab::Follow()
 
 void RibbonTab::Arrange()
 {
-    int left = 0;
-    for (RibbonPanel* panel : m_panels) {
-        if (panel->isHidden())
-            continue;
-        panel->move(left, 0);
-        left += panel->width() + kPadding;
+    const auto place = [this] {
+        int left = 0;
+        for (RibbonPanel* panel : m_panels) {
+            if (panel->isHidden())
+                continue;
+            panel->move(left, 0);
+            left += panel->width() + kPadding;
+        }
+        return std::max(left - kPadding, 0);
+    };
+    // Groups give up room from the right: their large buttons become small, then they fold. Only a tab that is too
+    // wide even so scrolls.
+    const int room = width() - 2 * kPadding;
+    for (RibbonPanel* panel : m_panels)
+        panel->SetReduction(RibbonPanel::Reduction::None);
+    int needed = place();
+    for (const auto reduction : {RibbonPanel::Reduction::SmallButtons, RibbonPanel::Reduction::Folded}) {
+        for (auto panel = m_panels.rbegin(); panel != m_panels.rend() && needed > room; ++panel) {
+            if ((*panel)->isHidden())
+                continue;
+            (*panel)->SetReduction(reduction);
+            needed = place();
+        }
     }
-    m_strip->resize(std::max(left - kPadding, 0), kGroupHeight);
+    m_strip->resize(needed, kGroupHeight);
 
     const bool scrolls = m_strip->width() > width() - 2 * kPadding;
     const int margin = kPadding + (scrolls ? m_scrollLeft->width() + 2 : 0);

@@ -7,8 +7,11 @@
 #include <QBoxLayout>
 #include <QDockWidget>
 #include <QMainWindow>
+#include <QTimer>
 
 namespace {
+
+constexpr int kTitleBarExtras = 72;
 
 Setting<QByteArray> StoredLayout(const QString& name)
 {
@@ -42,7 +45,7 @@ void DockingPanes::Add(int id, const QString& title, const QString& icon, QSize 
     dock->setContextMenuPolicy(Qt::PreventContextMenu);
     m_frame.addDockWidget(side, dock);
     dock->hide();
-    m_panes[id] = {dock};
+    m_panes[id] = {dock, size};
 }
 
 void DockingPanes::SetContent(int id, QWidget* content)
@@ -83,11 +86,18 @@ bool DockingPanes::IsOpen(int id) const
 
 void DockingPanes::Open(int id)
 {
-    QDockWidget* dock = m_panes.at(id).dock;
+    Pane& pane = m_panes.at(id);
+    QDockWidget* dock = pane.dock;
     dock->show();
     dock->raise();
     if (dock->isFloating())
         dock->activateWindow();
+    else
+        // Once the window has laid the pane out: until then it has no place to size.
+        QTimer::singleShot(0, this, [this, id] {
+            if (const Pane& shown = m_panes.at(id); !shown.dock->isHidden() && !shown.dock->isFloating())
+                ShareSide(shown);
+        });
 
     QWidget* body = dock->widget();
     for (QWidget* next = body->nextInFocusChain(); next != body; next = next->nextInFocusChain()) {
@@ -96,6 +106,29 @@ void DockingPanes::Open(int id)
             return next->setFocus();
     }
     body->setFocus();
+}
+
+void DockingPanes::ShareSide(const Pane& opened)
+{
+    const Qt::DockWidgetArea side = m_frame.dockWidgetArea(opened.dock);
+    if (side != Qt::LeftDockWidgetArea && side != Qt::RightDockWidgetArea)
+        return;
+    QList<QDockWidget*> docks;
+    int width = 0;
+    for (const auto& [id, pane] : m_panes) {
+        if (pane.dock->isHidden() || pane.dock->isFloating() || m_frame.dockWidgetArea(pane.dock) != side)
+            continue;
+        docks.append(pane.dock);
+        // The title bar shows the icon and two buttons beside the title.
+        const int title = pane.dock->fontMetrics().horizontalAdvance(pane.dock->windowTitle()) + kTitleBarExtras;
+        // A long title may not take the middle of a small window from the screens.
+        width = std::max(
+            {width, pane.size.width(), std::min(title, m_frame.width() / 4), pane.dock->minimumSizeHint().width()});
+    }
+    const QWidget* centre = m_frame.centralWidget();
+    const int height = centre ? centre->height() : m_frame.height();
+    m_frame.resizeDocks(docks, QList<int>(docks.size(), width), Qt::Horizontal);
+    m_frame.resizeDocks(docks, QList<int>(docks.size(), std::max(height / int(docks.size()), 1)), Qt::Vertical);
 }
 
 void DockingPanes::Close(int id)

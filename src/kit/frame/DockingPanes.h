@@ -38,8 +38,13 @@ private:
     struct Pane
     {
         QDockWidget* dock;
+        QSize size;
         QPointer<QWidget> content;
     };
+
+    /// A pane that opens gets its share of its side of the window: the side as wide as its widest pane asks for or
+    /// its titles need, and its height split evenly among the panes stacked there.
+    void ShareSide(const Pane& opened);
 
     QMainWindow& m_frame;
     std::map<int, Pane> m_panes;

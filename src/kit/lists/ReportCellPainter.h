@@ -11,6 +11,8 @@ namespace ReportCellPainter {
 
 /// Between a cell's edge and what it shows.
 inline constexpr int kPadding = 3;
+/// How wide a square icon of a row is drawn at most.
+inline constexpr int kIconWidth = 18;
 
 void Paint(QPainter& painter, const QWidget& view, const QRect& rect, const ReportCell& cell,
            const ReportColumn& column, const ItemMetrics& metrics);

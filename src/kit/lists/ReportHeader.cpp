@@ -65,6 +65,14 @@ int ReportHeader::CaptionWidth(const QString& caption) const
     return std::max(kNarrowestColumn, m_view.fontMetrics().horizontalAdvance(caption) + 2 * kPadding + 2);
 }
 
+int ReportHeader::ContentWidth(const ReportColumn& column) const
+{
+    if (column.usual.isEmpty())
+        return 0;
+    const int icon = column.usualWithIcon ? ReportCellPainter::kIconWidth + kPadding : 0;
+    return m_view.fontMetrics().horizontalAdvance(column.usual) + icon + 2 * kPadding + 1;
+}
+
 int ReportHeader::NaturalWidth() const
 {
     int width = 0;

@@ -20,6 +20,8 @@ public:
     /// Does nothing for a column that is not there.
     void ChangeColumn(int column, const std::function<void(ReportColumn&)>& change);
     int CaptionWidth(const QString& caption) const;
+    /// What the column's usual content needs; 0 when it names none.
+    int ContentWidth(const ReportColumn& column) const;
     /// Of the visible columns, before any fitting.
     int NaturalWidth() const;
 

@@ -43,7 +43,7 @@ void ReportList::SetColumns(const std::vector<ReportColumn>& columns)
     QStringList captions;
     for (ReportColumn& column : sized) {
         column.visible = column.visible && column.width > 0;
-        column.width = std::max(column.width, header.CaptionWidth(column.caption));
+        column.width = std::max({column.width, header.CaptionWidth(column.caption), header.ContentWidth(column)});
         captions.append(column.caption);
     }
     std::vector<int> order(columns.size());

@@ -161,6 +161,8 @@ signals:
     void DoubleClicked(const ReportHit& hit);
     /// After the row under the mouse has been selected; also for the menu key.
     void RightClicked(const ReportHit& hit);
+    /// A key moved the keyboard's mark to another row, which stands for a click on it.
+    void KeyedTo(const ReportHit& hit);
     /// The mouse came over another cell.
     void Hovered(const ReportHit& hit);
     void SelectionChanged();

@@ -83,6 +83,7 @@ void ReportList::Private::Tick(const std::vector<RecordPtr>& records, bool ticke
 void ReportList::Private::BeforeInput()
 {
     m_inInput = true;
+    m_currentBeforeKey = model.RecordOf(parts.view.currentIndex());
 }
 
 void ReportList::Private::AfterInput(QEvent& event)
@@ -110,6 +111,8 @@ void ReportList::Private::AfterInput(QEvent& event)
         OnMenuKey();
     else if (event.type() == QEvent::KeyPress && static_cast<QKeyEvent&>(event).key() == Qt::Key_Space)
         OnSpace();
+    else if (event.type() == QEvent::KeyPress)
+        OnKeyMove();
 }
 
 const std::vector<QModelIndex>& ReportList::Private::TreeRows() const
@@ -191,6 +194,17 @@ void ReportList::Private::OnMenuKey()
                        std::clamp(parts.view.visualRect(current).bottom(), 0, viewport.height()));
     emit list.RightClicked(
         {selected ? model.RecordOf(current) : nullptr, current.column(), viewport.mapToGlobal(point)});
+}
+
+void ReportList::Private::OnKeyMove()
+{
+    const QModelIndex current = parts.view.currentIndex();
+    const RecordPtr record = model.RecordOf(current);
+    if (!record || std::exchange(m_currentBeforeKey, nullptr) == record)
+        return;
+    const QWidget& viewport = *parts.view.viewport();
+    const QRect cell = parts.view.visualRect(current);
+    emit list.KeyedTo({record, current.column(), viewport.mapToGlobal(cell.center())});
 }
 
 void ReportList::Private::OnSpace()

@@ -43,10 +43,12 @@ private:
     void OnMouse(const QMouseEvent& event, const ReportHit& hit);
     void OnMenuKey();
     void OnSpace();
+    void OnKeyMove();
 
     mutable std::optional<std::vector<QModelIndex>> m_treeRows; ///< those not folded away, top to bottom
     std::optional<ReportHit> m_pressed;
     ReportHit m_hovered;
+    RecordPtr m_currentBeforeKey; ///< the row with the keyboard's mark when a key came
     bool m_inInput = false;
     bool m_selectionChanged = false;
 };

@@ -37,13 +37,28 @@ std::vector<ReportColumn> ColumnsOf(HistoryListMode mode)
     constexpr auto centre = Qt::AlignHCenter;
     switch (mode) {
     case HistoryListMode::Today:
-        return {{"접수일시", 95},         {"진행", 40},        {"기사", 70, centre},
-                {"출발정보", 100},        {"도착정보", 60},    {"적요", 120},
-                {"지불방법", 50, centre}, {"금액", 55, right}, {"수수료", 55, right},
-                {"취소사유", 80},         {"접수자", 60}};
+        return {ReportColumn{"접수일시", 95}.Fits("00-00 00:00", true),
+                ReportColumn{"진행", 40}.Fits(kUsualClock),
+                {"기사", 70, centre},
+                {"출발정보", 100},
+                {"도착정보", 60},
+                {"적요", 120},
+                {"지불방법", 50, centre},
+                ReportColumn{"금액", 55, right}.Fits(kUsualFare),
+                ReportColumn{"수수료", 55, right}.Fits(kUsualDeposit),
+                {"취소사유", 80},
+                ReportColumn{"접수자", 60}.Fits(kUsualUserId)};
     case HistoryListMode::Older:
-        return {{"일시", 90},     {"기사", 80, centre}, {"출발정보", 100},     {"적요", 120},  {"도착정보", 80},
-                {"지불방법", 80}, {"금액", 60, right},  {"수수료", 50, right}, {"접수자", 80}, {"지역", 80}};
+        return {ReportColumn{"일시", 90}.Fits("00-00-00 00:00"),
+                ReportColumn{"기사", 80, centre}.Fits("0000 홍길동"),
+                {"출발정보", 100},
+                {"적요", 120},
+                {"도착정보", 80},
+                {"지불방법", 80},
+                ReportColumn{"금액", 60, right}.Fits(kUsualFare),
+                ReportColumn{"수수료", 50, right}.Fits(kUsualDeposit),
+                ReportColumn{"접수자", 80}.Fits(kUsualUserId),
+                {"지역", 80}};
     case HistoryListMode::Process:
         return {{"시간", 80}, {"상태", 80, centre}, {"기사", 100}, {"작업자", 100}, {"작업내용", 300}};
     case HistoryListMode::Sms: return {{"일시", 80}, {"고객명", 70, centre}, {"구분", 50, centre}, {"메세지내용", 300}};

@@ -90,6 +90,7 @@ public:
 
     // The toggles of the owner's side windows: the order's rider card and the complaints about the customer and
     // about the rider.
+    QWidget& ListArea() { return m_list; }
     QPushButton& RiderCardButton() { return m_riderCard; }
     QPushButton& CustomerComplaintsButton() { return m_customerComplaints; }
     QPushButton& RiderComplaintsButton() { return m_riderComplaints; }

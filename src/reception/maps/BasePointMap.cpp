@@ -5,11 +5,59 @@
 #include "platform/Format.h"
 #include "reception/maps/MapReplies.h"
 
+#include <QApplication>
+#include <QScreen>
+
 #include <cstdlib>
 
 namespace {
 
 constexpr std::chrono::milliseconds kRiderDelay(2500);
+/// Less than this shows too little of the map and its riders to be worth its place.
+constexpr QSize kLeastBeside(560, 360);
+constexpr int kLeastSpareHeight = 120;
+/// The map's left edge lies this far inside the reception's right edge.
+constexpr int kOverlap = 4;
+
+} // namespace
+
+MapPlacement PlaceMapBeside(const QRect& screen, const QRect& reception, const QSize& map, const QRect& spare,
+                            const QSize& least)
+{
+    const QSize leastBeside = kLeastBeside.expandedTo(least);
+    MapPlacement placement{reception.topLeft(), std::nullopt};
+    const int height = std::min(map.height(), screen.height());
+    const int top = std::clamp(reception.top(), screen.top(), screen.bottom() + 1 - height);
+    const QRect asPlaced(reception.right() + 1 - kOverlap, top, map.width(), height);
+    if (screen.contains(asPlaced) && height >= leastBeside.height()) {
+        placement.map = asPlaced;
+        return placement;
+    }
+    const int left = std::max(reception.left() - screen.left(), 0);
+    const int right = std::max(screen.right() - reception.right(), 0);
+    const int room = std::min(left + right, map.width());
+    if (room >= leastBeside.width() && height >= leastBeside.height()) {
+        // On the right, where its place is; the reception moves left only as far as the map needs.
+        const int shift = std::max(room - right, 0);
+        placement.receptionTopLeft.rx() -= shift;
+        placement.map = QRect(reception.right() + 1 - shift, top, room, height);
+        return placement;
+    }
+    if (spare.height() >= std::max(kLeastSpareHeight, least.height()) && spare.width() >= leastBeside.width())
+        placement.map = spare;
+    return placement;
+}
+
+namespace {
+
+/// What the window manager's frame adds around a window.
+QMargins FrameEdges(const QWidget& window)
+{
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
 
 } // namespace
 
@@ -94,9 +142,37 @@ void BasePointMap::RefreshBasePoint()
 
 void BasePointMap::ShowBaseMap()
 {
-    const QRect frame = m_reception.frameGeometry();
-    // The map opens while the operator types the order: the keys stay with the reception.
-    m_dlgExplorer.PresentBeside({frame.width() - 4, 0}, !m_reception.isActiveWindow());
+    QRect frame = m_reception.frameGeometry();
+    const QScreen* screen = m_reception.screen();
+    const QRect spare = m_spare ? QRect(m_spare->mapToGlobal(QPoint()), m_spare->size()) : QRect();
+    // The window's first size is the largest it takes; the operator may have made it smaller since.
+    if (!m_designedSize.isValid())
+        m_designedSize = m_dlgExplorer.size();
+    const MapPlacement placement = PlaceMapBeside(screen->availableGeometry(), frame, m_designedSize, spare,
+                                                  m_dlgExplorer.minimumSizeHint().grownBy(FrameEdges(m_reception)));
+    if (placement.receptionTopLeft != frame.topLeft()) {
+        m_reception.move(placement.receptionTopLeft);
+        frame.moveTopLeft(placement.receptionTopLeft);
+    }
+    // The map opens while the operator types the order: the keys stay with the reception, also when the window
+    // that he picked the start in closes and the system hands the keys to the newest window.
+    const QWidget* active = QApplication::activeWindow();
+    bool receptionHasKeys = false;
+    for (const QWidget* owner = active; owner && !receptionHasKeys; owner = owner->parentWidget())
+        receptionHasKeys = owner == &m_reception;
+    if (receptionHasKeys && active != &m_dlgExplorer)
+        QTimer::singleShot(0, &m_reception, [this] {
+            if (QApplication::activeWindow() == &m_dlgExplorer && !m_dlgExplorer.underMouse())
+                m_reception.activateWindow();
+        });
+    if (placement.map) {
+        const QMargins edges = FrameEdges(m_reception);
+        m_dlgExplorer.resize(placement.map->size().shrunkBy(edges));
+        m_dlgExplorer.PresentBeside(placement.map->topLeft() - frame.topLeft(), false);
+    } else {
+        m_dlgExplorer.PresentBeside({frame.width() - kOverlap, 0}, false);
+        m_dlgExplorer.showMinimized();
+    }
     m_bExplorerShown = true;
 }
 

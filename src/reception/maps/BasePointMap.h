@@ -3,12 +3,28 @@
 #include "controls/edits/ColorStatic.h"
 #include "reception/maps/DlgExplorer.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
 /// A position that the page shows as text, in millionths of a degree: the number at its start, truncated; 0 for a text
 /// that is no number or one beyond what a position can hold.
 int PagePosition(const QString& text);
+
+/// Where the map window goes, in screen coordinates of window frames.
+struct MapPlacement
+{
+    /// Where the reception moves to make room; unchanged when it need not.
+    QPoint receptionTopLeft;
+    /// Nothing when there is no room at all: the map then waits minimised.
+    std::optional<QRect> map;
+};
+/// Beside the reception, never over its fields and buttons: at its right edge, where its place is, narrowed to the
+/// room there and the reception moving left as far as that makes room enough; else over `spare`, a part of the
+/// reception that holds no field or button (its past orders), when that is big enough. `least` is the smallest that
+/// the map window can be made.
+MapPlacement PlaceMapBeside(const QRect& screen, const QRect& reception, const QSize& map, const QRect& spare,
+                            const QSize& least = {});
 
 /// The reception's base point (거점): its label, the buttons "거점 수정" and "지도 보기", and the map window beside the
 /// reception that is centred on it. The reception places the three widgets and calls `RefreshBasePoint` after every
@@ -19,6 +35,8 @@ class BasePointMap : public QObject
 public:
     /// `reception` is the window beside which the map opens.
     BasePointMap(QWidget& reception, std::function<int()> orderState);
+    /// The part of the reception that the map may cover when there is no room beside it.
+    void SetSpareArea(QWidget& area) { m_spare = &area; }
 
     CColorStatic m_stBase;
     QPushButton m_btnEditBase{"거점 수정"};
@@ -59,6 +77,8 @@ private:
     void ListRiders();
 
     QWidget& m_reception;
+    QPointer<QWidget> m_spare;
+    QSize m_designedSize;
     int m_nBaseLat = 0;
     int m_nBaseLng = 0;
     int m_nStartLat = 0;

@@ -26,6 +26,9 @@ CDlgExplorer::CDlgExplorer(std::function<int()> orderState, QWidget* parent)
     SetRiderColumns(m_riders);
     SetBody(Row{m_map, Column{m_riders, new Button("기사 개별 배차", [this] { OnDispatch(); })}});
     resize(900, 560);
+    // A window of its own beside the reception, which the operator may put away.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     connect(&m_riders, &ReportList::Clicked, this, &CDlgExplorer::OnRiderClick);
 }
 

@@ -7,6 +7,8 @@
 #include "reception/maps/MapQueries.h"
 #include "reception/maps/RiderMap.h"
 
+#include <QKeyEvent>
+
 QString OrderMapPath(int startLatitude, int startLongitude, int groupId)
 {
     if (startLatitude != 0 && startLongitude != 0)
@@ -38,6 +40,9 @@ CDlgOrderMap::CDlgOrderMap(int startLatitude, int startLongitude, QWidget* paren
                                  Row{new Button("기사 개별 배차", [this] { OnDispatch(); }), RejectButton("닫기")}}}});
     SetBackground(Theme::kDialogBackground);
     resize(1000, 640);
+    m_search.installEventFilter(this);
+    m_riders.View().installEventFilter(this);
+    m_search.setFocus();
     connect(&m_map, &CHtmlMapView::MapLoaded, this, &CDlgOrderMap::SearchRiders);
     m_map.OpenPage(MapPage(OrderMapPath(startLatitude, startLongitude, theApp.m_nGroupID)));
 }
@@ -47,6 +52,34 @@ void CDlgOrderMap::SearchRiders()
     m_riders.Clear();
     ShowRidersNear(m_riders, m_map, m_nStartLat, m_nStartLng,
                    SearchRiderPositions(theApp.m_nCompanyID, m_search.Value()));
+}
+
+bool CDlgOrderMap::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &m_search && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Down || key == Qt::Key_PageDown) && m_riders.RowCount() > 0) {
+            m_riders.setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    } else if (watched == &m_riders.View() && event->type() == QEvent::FocusIn) {
+        EnterRiders();
+    }
+    return Dialog::eventFilter(watched, event);
+}
+
+void CDlgOrderMap::keyPressEvent(QKeyEvent* event)
+{
+    // The list hands Enter to its window; here it means the list's rider.
+    if (IsEnterKey(*event) && !(event->modifiers() & ~Qt::KeypadModifier) && m_riders.isAncestorOf(focusWidget()))
+        return OnDispatch();
+    Dialog::keyPressEvent(event);
+}
+
+void CDlgOrderMap::EnterRiders()
+{
+    if (m_riders.RowCount() > 0 && !m_riders.Selected())
+        m_riders.SelectRow(std::max(m_riders.CurrentRow(), 0));
 }
 
 void CDlgOrderMap::OnDispatch()

@@ -6,6 +6,7 @@
 #include "kit/lists/ReportList.h"
 
 /// "위치보기": the riders around an order's start, for choosing the one to dispatch. Ends with OK and the picked rider.
+/// It is worked from the keyboard: Down in the search text goes to the list, Enter there dispatches the marked rider.
 class CDlgOrderMap : public Dialog
 {
     Q_OBJECT
@@ -21,9 +22,15 @@ public:
     ReportList& Riders() { return m_riders; }
     TextField& SearchText() { return m_search; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void OnDispatch();
     void OnRoute();
+    /// The keyboard comes to the list on a rider, so that Enter has one to dispatch.
+    void EnterRiders();
 
     int m_nStartLat;
     int m_nStartLng;

@@ -1,9 +1,11 @@
 #include "reception/maps/MapViewerLaunch.h"
 
+#include "core/ViewerSession.h"
 #include "kit/Boxes.h"
 #include "platform/Desktop.h"
 #include "platform/Paths.h"
 #include "platform/net/Http.h"
+#include "platform/odbc/Connection.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -71,5 +73,8 @@ void LaunchMapViewer(int companyId, int userNo, const QString& programFolder)
     if (!QFileInfo::exists(program))
         DownloadMapViewer(program);
     if (QFileInfo::exists(program))
-        Desktop::Start(program, {QString::number(companyId), QString::number(userNo)});
+        // The viewer's calls act for this desk's session, whose token it takes from the environment: a command line
+        // is readable by every user of the PC.
+        Desktop::Start(program, {QString::number(companyId), QString::number(userNo)},
+                       {"KORVEL_" + kViewerSession.name + '=' + odbc::DeskSession()});
 }

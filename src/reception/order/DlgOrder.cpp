@@ -203,6 +203,7 @@ CDlgOrder::CDlgOrder(ReceptionSlots& windows, int slot, QWidget* owner)
     connect(&m_places, &PlacesSection::AddressSearchRequested, this,
             [this](int target, const QString& text) { OnAddressSearch(target, text); });
     connect(&m_findAddress, &CDlgFindAddress::AddressChosen, this, [this](int target) { OnAddressChosen(target); });
+    m_map.SetSpareArea(m_history.ListArea());
     connect(&m_map, &BasePointMap::StartTaken, this, [this](int latitude, int longitude) {
         m_places.SetStart({m_places.Start().text, latitude, longitude});
         ShowStartOnMap();
