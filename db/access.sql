@@ -41,11 +41,10 @@ BEGIN
 END $$;
 
 -- Its plain statements.
-GRANT SELECT ON tbVersion, tbCompany, tbCompanyGroup, tbInGroup, tbChild, tbCost, tbCostLocate, tbAddr, tbNotice,
-    tbRider, tbCustomer, tbOrder, tbTongjang, tbSmscoin TO korvel;
-GRANT INSERT ON tbLogRider, tbLogRiderBH, tbAddr, tbInGroup TO korvel;
+GRANT SELECT ON tbVersion, tbCompany, tbCompanyGroup, tbInGroup, tbChild, tbCost, tbNotice, tbCustomer, tbOrder
+    TO korvel;
+GRANT INSERT ON tbInGroup TO korvel;
 GRANT INSERT (tbID, tbKind, isPda, IsSend, CoID, GroupID) ON tbLog TO korvel;
-GRANT UPDATE (Name, TelNum, Remark, AType, UserID) ON tbAddr TO korvel;
 GRANT UPDATE (MasterHp) ON tbInGroup TO korvel;
 GRANT UPDATE (MSG) ON tbNotice TO korvel;
 GRANT UPDATE (Color0, Color1, Color2, Color3, Color4, Color5, Color6, Color7) ON tbCompany TO korvel;

@@ -130,17 +130,15 @@ void AppBase::SaveSearchLog(const QString& description)
 
 void AppBase::LogRiderWork(int riderId, int companyId, int workType, const QString& memo)
 {
-    ExecReturn(
-        "INSERT INTO tbLogRider (CoID, RiderID, WorkType, UserID, PcName, HddSerial, Memo) VALUES (?,?,?,?,?,?,?)",
-        companyId, riderId, workType, m_strUserID, m_strPcName, m_strHddSerial, memo);
+    ExecReturn("{? = call bp_LogRiderWork(?,?,?,?,?,?)}", companyId, riderId, workType, m_strPcName, m_strHddSerial,
+               memo);
 }
 
 void AppBase::LogRiderInsurance(int riderId, const QString& memo)
 {
     constexpr int kInsuranceWork = 11;
-    ExecReturn(
-        "INSERT INTO tbLogRiderBH (CoID, RiderID, WorkType, UserID, PcName, HddSerial, Memo) VALUES (0,?,?,?,?,?,?)",
-        riderId, kInsuranceWork, m_strUserID, m_strPcName, m_strHddSerial, memo);
+    ExecReturn("{? = call bp_LogRiderInsurance(?,?,?,?,?)}", riderId, kInsuranceWork, m_strPcName, m_strHddSerial,
+               memo);
 }
 
 qint64 AppBase::GetSmsMoney(int companyId)

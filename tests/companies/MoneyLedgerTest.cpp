@@ -20,7 +20,13 @@ protected:
         Sql("UPDATE tbRider SET RBankCode = 88, RAccount = '110-222', RAccountHolder = '김기사' WHERE RiderID = ?",
             kRider);
     }
-    int Key(int mode, int owner) { return Number("SELECT AccountKey FROM bp_GetBankInfoCom(?, ?)", owner, mode); }
+    int Key(int mode, int owner)
+    {
+        return Connect()
+            .Run("SELECT AccountKey FROM bp_GetBankInfoCom(?, ?)", owner, mode)
+            .Value<int>()
+            .value_or(kNoRow);
+    }
     int Send(odbc::Connection& connection, int mode, int owner, int amount, int key)
     {
         return connection
@@ -98,14 +104,16 @@ using CustomerPay = DatabaseTest;
 TEST_F(CustomerPay, ChangesAnswerTheNewBalanceAndResetEmptiesIt)
 {
     const int start = Number("SELECT CCash FROM tbCustomer WHERE CustomerID = 1");
+    odbc::Connection desk = Connect();
     const auto set = [&](int amount, int choice) {
-        return Number("SELECT bp_SetCash(1, ?, 1, 'admin', ?, 'O''Neil')", amount, choice);
+        return desk.Run("SELECT bp_SetCash(1, ?, 1, 'admin', ?, 'O''Neil')", amount, choice).Value<int>();
     };
     EXPECT_EQ(set(-3000, 0), start - 3000);
     EXPECT_EQ(set(500, 1), start - 2500);
     EXPECT_EQ(set(0, 2), 0);
     EXPECT_EQ(Number("SELECT count(*) FROM tbCash WHERE CustomerID = 1 AND Memo = 'O''Neil'"), 3);
-    EXPECT_EQ(Number("SELECT count(*) FROM bp_GetCashList(1, to_char(localtimestamp, 'YYYY-MM-DD'), "
-                     "to_char(localtimestamp + interval '1 day', 'YYYY-MM-DD'), 0) WHERE Memo = 'O''Neil'"),
+    EXPECT_EQ(desk.Run("SELECT count(*) FROM bp_GetCashList(1, to_char(localtimestamp, 'YYYY-MM-DD'), "
+                       "to_char(localtimestamp + interval '1 day', 'YYYY-MM-DD'), 0) WHERE Memo = 'O''Neil'")
+                  .Value<int>(),
               3);
 }

@@ -76,7 +76,10 @@ protected:
         Sql("UPDATE tbCompany SET CoBankCode = 4, CoAccount = '123-45-678', CoAccountHolder = '온고을', "
             "BaseCallMoney = 0 WHERE CoID = ?",
             kWithdrawingCompany);
-        m_accountKey = Number("SELECT AccountKey FROM bp_GetBankInfoCom(?, 1)", kWithdrawingCompany);
+        m_accountKey = Connect()
+                           .Run("SELECT AccountKey FROM bp_GetBankInfoCom(?, 1)", kWithdrawingCompany)
+                           .Value<int>()
+                           .value_or(0);
     }
 
     odbc::Result Withdraw(odbc::Connection& c, const QString& request, int amount, const QString& memo) const

@@ -51,9 +51,12 @@ TEST_F(RegisteredPlaceScreens, RegistersANameForABasePointAndDeletesIt)
 TEST_F(RegisteredPlaceScreens, OnlyWhoRegisteredAPlaceOrAnAdministratorDeletesIt)
 {
     const int admins = Number("SELECT UserNo FROM tbUser WHERE UserID = 'admin'");
-    const int staff = Number("SELECT UserNo FROM tbUser WHERE UserID = 'operator'");
     const int place = Number("SELECT UserPointID FROM tbUserPoint WHERE UserNo = ?", admins);
-    EXPECT_EQ(Number("SELECT bp_DeletePointUserData(?, ?)", place, staff), -1);
-    EXPECT_EQ(Number("SELECT bp_DeletePointUserData(?, ?)", place, admins), 1);
-    EXPECT_EQ(Number("SELECT bp_DeletePointUserData(?, ?)", place, admins), 0);
+    const auto remove = [&](const QString& userId, int userNo) {
+        return Connect(Bound::As(userId)).Run("SELECT bp_DeletePointUserData(?, ?)", place, userNo).Value<int>();
+    };
+    // Who deletes is the signed-in user, whichever user the desk names.
+    EXPECT_EQ(remove(Sample::kManager, admins), -1);
+    EXPECT_EQ(remove(Sample::kAdmin, 0), 1);
+    EXPECT_EQ(remove(Sample::kAdmin, admins), 0);
 }

@@ -40,7 +40,7 @@ TEST_F(RiderStopScreens, AnswerOneOnlyWhileARestrictionIsInForce)
     EXPECT_EQ(stop(2, 1), 0) << "a customer's restriction is no restriction by days";
 
     const int customerStop = Number("SELECT max(StopID) FROM tbRiderStop WHERE CustomerID = 3");
-    Sql("SELECT bp_RiderStopRelease(?)", customerStop);
+    EXPECT_TRUE(Connect().Run("SELECT bp_RiderStopRelease(?)", customerStop));
     EXPECT_EQ(Number("SELECT bp_RiderStopDay(1, 2, 0, 0, 'reason text', 3)"), 0) << "released";
 }
 

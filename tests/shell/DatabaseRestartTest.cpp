@@ -91,6 +91,17 @@ struct Acknowledged
     }
 };
 
+/// What a failed call says of the action: nothing when the link failed under it, else that it was refused.
+std::optional<bool> Unanswered(const odbc::Result& failed)
+{
+    const auto linkFailed = [](const odbc::Diagnostic& record) {
+        return record.state.startsWith("08") || record.state.startsWith("57P");
+    };
+    if (failed.Diagnostics().empty() || std::ranges::any_of(failed.Diagnostics(), linkFailed))
+        return std::nullopt;
+    return false;
+}
+
 QString ArrayOf(const QStringList& values)
 {
     return "{" + values.join(',') + "}";
@@ -138,8 +149,10 @@ protected:
             kWithdrawingCompany);
         Sql("UPDATE tbRider SET RBankCode = 88, RAccount = '110-222', RAccountHolder = '김기사' WHERE RiderID = ?",
             kRider);
-        m_companyKey = Number("SELECT AccountKey FROM bp_GetBankInfoCom(?, 1)", kWithdrawingCompany);
-        m_riderKey = Number("SELECT AccountKey FROM bp_GetBankInfoCom(?, 0)", kRider);
+        odbc::Connection desk = Connect();
+        m_companyKey =
+            desk.Run("SELECT AccountKey FROM bp_GetBankInfoCom(?, 1)", kWithdrawingCompany).Value<int>().value_or(0);
+        m_riderKey = desk.Run("SELECT AccountKey FROM bp_GetBankInfoCom(?, 0)", kRider).Value<int>().value_or(0);
 
         ASSERT_TRUE(OpenAdminDesk(*this, m_app));
         Frame().ShowView(ViewId::Board);
@@ -162,14 +175,15 @@ protected:
             const int action = pick(0, 3);
             const int amount = pick(1, 5) * 1000;
             const bool ofRider = pick(0, 1) == 0;
-            const int customer = pick(1, 20);
-            // The answer: whether the server answered, and whether it stored the action.
+            const int customer = pick(0, 1) * 10 + pick(1, 6); // one of company 1's
+            // Nothing when the link failed, so that nobody knows whether the server stored the action; else whether
+            // it did.
             const auto send = [&]() -> std::optional<bool> {
                 switch (action) {
                 case 0: {
                     const odbc::Result result = SaveOrder(connection, m_now, "재시작" + memo, amount * 5, request);
                     if (!result)
-                        return std::nullopt;
+                        return Unanswered(result);
                     if (result.ReturnValue() > 0)
                         m_acknowledged.AddOrder(result.ReturnValue());
                     return result.ReturnValue() > 0;
@@ -178,7 +192,7 @@ protected:
                     const odbc::Result result = connection.Run("{? = call bp_RSaveMoney (?,?,?,?,?,?,?,?,?)}", kRider,
                                                                0, amount, kCompany, 1, "desk", memo, "", request);
                     if (!result)
-                        return std::nullopt;
+                        return Unanswered(result);
                     if (result.ReturnValue() == 1)
                         m_acknowledged.Add(m_acknowledged.deposits, memo);
                     return result.ReturnValue() == 1;
@@ -186,8 +200,9 @@ protected:
                 case 2: {
                     odbc::Result result = connection.Run("{ call bp_SetCash(?, ?, ?, ?, ?, ?, ?)}", customer,
                                                          amount / 2, kCompany, "desk", 1, memo, request);
-                    if (!result || !result.Value<qint64>())
-                        return std::nullopt;
+                    const std::optional<qint64> balance = result.Value<qint64>();
+                    if (!result || !balance)
+                        return Unanswered(result);
                     m_acknowledged.Add(m_acknowledged.payChanges, memo);
                     return true;
                 }
@@ -198,7 +213,7 @@ protected:
                                                          ofRider ? m_riderKey : m_companyKey, memo, "보낸이", request);
                     const std::optional<int> code = result.Value<int>();
                     if (!result || !code)
-                        return std::nullopt;
+                        return Unanswered(result);
                     if (*code == 1)
                         m_acknowledged.Add(m_acknowledged.withdrawals, memo);
                     return *code == 1;
@@ -213,7 +228,7 @@ protected:
                 }
                 if (tries > 0)
                     ++m_acknowledged.retried;
-                if (send())
+                if (send().has_value())
                     break;
                 ++m_acknowledged.failures;
                 connection.Close();

@@ -9,10 +9,18 @@ LANGUAGE sql IMMUTABLE AS $$
     WHERE code BETWEEN 44032 AND 55203
 $$;
 
+-- The in-group whose fares a desk shares: its own, or one within its reach.
+CREATE FUNCTION fn_RequireFareInGroup(p_in_group integer) RETURNS tpCaller
+LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN p_in_group IS NOT DISTINCT FROM (fn_Caller()).InGroupID THEN fn_Caller()
+                ELSE fn_RequireReach(p_in_group) END
+$$;
+
 -- The fares of the in-group within the call group; consonant 14 is all of them.
 CREATE FUNCTION bp_SearchCostList(p_group integer, p_in_group integer, p_consonant integer)
 RETURNS TABLE (CostID integer, Departure text, Destination text, Cost integer, Handler text)
 LANGUAGE sql STABLE AS $$
+    SELECT fn_RequireFareInGroup(p_in_group);
     SELECT f.CID, f.SMemo, f.Locate, f.Cost, coalesce(nullif(u.UserName, ''), u.UserID, '')
     FROM tbCostLocate f
     JOIN tbCompany c ON c.CoID = f.CoID
@@ -23,11 +31,13 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 -- Adds a fare (id 0) or changes one of the company's: the fare's id, 0 when there is nothing to change, -1 when the
--- company already has a fare for that pair of places.
+-- company already has a fare for that pair of places. The company lies within the caller's reach and the call group
+-- is his; the fare is in his name, whoever the desk names.
 CREATE FUNCTION bp_SaveCostList(p_id integer, p_company integer, p_group integer, p_cost integer, p_user integer,
                                 p_from text, p_to text) RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
+    v_caller tpCaller := fn_RequireCallGroup(fn_RequireReach(p_company), p_group);
     saved integer;
 BEGIN
     IF p_from = '' OR p_cost <= 0 THEN
@@ -35,7 +45,7 @@ BEGIN
     END IF;
     IF p_id = 0 THEN
         INSERT INTO tbCostLocate (CoID, GroupID, SMemo, Locate, Cost, UserNo)
-        VALUES (p_company, p_group, p_from, p_to, p_cost, nullif(p_user, 0))
+        VALUES (p_company, p_group, p_from, p_to, p_cost, v_caller.UserNo)
         ON CONFLICT (CoID, SMemo, Locate) DO NOTHING
         RETURNING CID INTO saved;
         RETURN coalesce(saved, -1);
@@ -44,7 +54,7 @@ BEGIN
     THEN
         RETURN -1;
     END IF;
-    UPDATE tbCostLocate SET SMemo = p_from, Locate = p_to, Cost = p_cost, UserNo = nullif(p_user, 0)
+    UPDATE tbCostLocate SET SMemo = p_from, Locate = p_to, Cost = p_cost, UserNo = v_caller.UserNo
     WHERE CID = p_id AND CoID = p_company
     RETURNING CID INTO saved;
     RETURN coalesce(saved, 0);
@@ -52,11 +62,14 @@ EXCEPTION WHEN unique_violation THEN
     RETURN -1;
 END $$;
 
+-- Needs 요금표 삭제, and a fare of a company within the caller's reach.
 CREATE FUNCTION bp_DelCostLocate(p_id integer) RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
     changed integer;
 BEGIN
+    PERFORM fn_RequireRight('MayDeleteFares');
+    PERFORM fn_RequireReach(CoID) FROM tbCostLocate WHERE CID = p_id;
     DELETE FROM tbCostLocate WHERE CID = p_id;
     GET DIAGNOSTICS changed = ROW_COUNT;
     RETURN changed;

@@ -7,11 +7,32 @@ LANGUAGE sql IMMUTABLE AS $$
     SELECT hashtext(coalesce(p_bank, 0)::text || '|' || p_account || '|' || p_holder)
 $$;
 
+-- Whose withdrawals a caller deals with, as the desk opens them: his own company's, another company's within his
+-- reach only from the company dialog of its administrator, and a rider's within his reach from the rider management
+-- that 기사관리 opens. A mode of neither kind is refused by the functions themselves.
+CREATE FUNCTION fn_RequireWithdrawalOwner(p_mode integer, p_owner integer) RETURNS tpCaller
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    v_caller tpCaller := fn_Caller();
+BEGIN
+    IF p_mode = 1 THEN
+        v_caller := fn_RequireReach(p_owner);
+        IF p_owner IS DISTINCT FROM v_caller.CoID AND v_caller.UserClass <> 0 THEN
+            RAISE EXCEPTION '사용할 권한이 없습니다. 관리자에게 문의하십시오.' USING ERRCODE = 'KV403',
+                DETAIL = format('only an administrator deals with the call money of company %s', p_owner);
+        END IF;
+    ELSIF p_mode = 0 THEN
+        PERFORM fn_RequireRight('MayManageRiders'), fn_RequireRider(p_owner);
+    END IF;
+    RETURN v_caller;
+END $$;
+
 -- Mode 1 is a company's call money, mode 0 a rider's balance. A company keeps its BaseCallMoney; a rider may take all.
 CREATE FUNCTION bp_GetBankInfoCom(p_owner integer, p_mode integer)
 RETURNS TABLE (BankCode integer, Balance bigint, Withdrawable bigint, BankName text, Account text, Holder text,
                AccountKey integer)
 LANGUAGE sql STABLE AS $$
+    SELECT fn_RequireWithdrawalOwner(p_mode, p_owner);
     SELECT coalesce(c.CoBankCode, 0), c.CallMoney, c.CallMoney - c.BaseCallMoney, coalesce(b.BankName, ''),
            c.CoAccount, c.CoAccountHolder, fn_AccountKey(c.CoBankCode, c.CoAccount, c.CoAccountHolder)
     FROM tbCompany c LEFT JOIN tbBank b ON b.BankCode = c.CoBankCode
@@ -27,6 +48,7 @@ CREATE FUNCTION bp_GetSendMoneyList(p_owner integer, p_mode integer)
 RETURNS TABLE (RequestedAt timestamp, RequestNo text, Owner text, Amount text, BankName text, Account text,
                Holder text, Result text, Kind text, Memo text, Sender text)
 LANGUAGE sql STABLE AS $$
+    SELECT fn_RequireWithdrawalOwner(p_mode, p_owner);
     SELECT s.WDate, s.NID::text, coalesce(s.CoID, s.RiderID)::text, s.Amount::text, coalesce(b.BankName, ''),
            s.Account, s.AccountHolder, s.Result, CASE WHEN s.CoID IS NULL THEN '환급' ELSE '출금' END, s.Memo,
            s.SenderName
@@ -46,6 +68,7 @@ DECLARE
     request integer;
     left_over bigint;
 BEGIN
+    PERFORM fn_RequireWithdrawalOwner(p_mode, p_owner);
     IF p_owner_again <> p_owner THEN
         RETURN QUERY SELECT -1, '출금 대상이 맞지 않습니다.'::text, ''::text, ''::text;
         RETURN;
@@ -106,14 +129,21 @@ END $$;
 
 -- Adds to or takes from a customer's pay (choice 0 takes, 1 adds, 2 empties it); the amount comes signed. Answers the
 -- new balance. A customer that does not exist raises, as every answer is a balance, and so does taking more than the
--- balance holds (KV402) or more than one movement may carry (KV413).
+-- balance holds (KV402) or more than one movement may carry (KV413). It needs 적립금수정, as the reception's pay
+-- button does, and is booked under the signed-in user, whoever the desk names.
 CREATE FUNCTION bp_SetCash(p_customer integer, p_amount integer, p_company integer, p_user text, p_choice integer,
                            p_memo text) RETURNS bigint
 LANGUAGE plpgsql AS $$
 DECLARE
+    v_caller tpCaller := fn_RequireRight('MayEditPoints');
     balance bigint;
     change bigint;
 BEGIN
+    PERFORM fn_RequireReceptionCustomer(v_caller, p_customer);
+    IF NOT fn_ReceptionReaches(v_caller, p_company) THEN
+        PERFORM fn_RefuseCaller(format('company %s lies outside the reception of company %s', p_company,
+                                       v_caller.CoID));
+    END IF;
     SELECT CCash INTO balance FROM tbCustomer WHERE CustomerID = p_customer FOR NO KEY UPDATE;
     IF NOT FOUND THEN
         RAISE EXCEPTION '고객을 찾을 수 없습니다.';
@@ -123,7 +153,7 @@ BEGIN
         RETURN balance;
     END IF;
     INSERT INTO tbCash (CustomerID, Kind, Amount, CoID, UserID, Memo)
-    VALUES (p_customer, 0, change, p_company, p_user, p_memo)
+    VALUES (p_customer, 0, change, p_company, v_caller.UserID, p_memo)
     RETURNING tbCash.Balance::bigint INTO balance;
     RETURN balance;
 END $$;
@@ -133,12 +163,23 @@ CREATE FUNCTION bp_GetCashList(p_customer integer, p_from text, p_to text, p_kin
 RETURNS TABLE (Amount double precision, MovedAt text, Memo text, OrderID integer, UserID text,
                Balance double precision)
 LANGUAGE sql STABLE AS $$
+    SELECT fn_RequireReceptionCustomer(p_customer);
     SELECT c.Amount::double precision, to_char(c.WDate, 'YYYY-MM-DD HH24:MI:SS'), c.Memo, coalesce(c.OrderID, 0),
            c.UserID, c.Balance::double precision
     FROM tbCash c
     WHERE c.CustomerID = p_customer AND c.Kind = p_kind
       AND c.WDate >= p_from::date AND c.WDate < p_to::date
     ORDER BY c.WDate, c.NID
+$$;
+
+-- The head of a rider's deposit pop-up: his company, name, number and balance. Deposits need 기사충전.
+CREATE FUNCTION bp_GetRiderDepositHeader(p_rider integer)
+RETURNS TABLE (CompanyName text, RiderName text, RiderNumber integer, Balance bigint)
+LANGUAGE sql STABLE AS $$
+    SELECT fn_RequireRight('MayChargeRiders'), fn_RequireRider(p_rider);
+    SELECT c.CoName, r.RName, r.RNum::integer, r.MISU
+    FROM tbRider r JOIN tbCompany c ON c.CoID = r.RCoID
+    WHERE r.RiderID = p_rider
 $$;
 
 -- The withdrawal as the desk retries it: a retry with the same `p_request` answers what the first try did and books

@@ -7,6 +7,7 @@ RETURNS TABLE (OrderID integer, State smallint, RiderID integer, RiderName text,
                Destination text, Remarks text, Receiver text, ReceiveTime timestamp, ChargeKind smallint,
                CancelReason text, CoID integer, CallOption integer)
 LANGUAGE sql STABLE AS $$
+    SELECT fn_RequireReceptionCustomer(p_customer);
     SELECT o.OrderID, o.State, coalesce(o.RiderID, 0), coalesce(r.RName, ''), coalesce(r.RNum, 0)::smallint,
            coalesce(r.RHPNum, ''), coalesce(r.RPdaNum, ''), coalesce(r.RCoID, 0), o.RegionCode, o.PayKind::integer,
            o.Fare, o.Fee, o.SecondAmount, o.OrderTime, o.StartPlace, o.Destination, o.Remarks, o.UserID,

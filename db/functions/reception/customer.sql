@@ -1,9 +1,12 @@
--- The customer side of a reception: lookups, the record, registered numbers and the pay balance.
+-- The customer side of a reception: lookups, the record, registered numbers and the pay balance. A lookup finds only
+-- the customers of a company that the desk takes calls for, and a customer named otherwise is refused; a change also
+-- needs the right to take or edit calls.
 
 -- The customers of a company that a lookup finds, best first (`Rank`). A number matches a customer's own phone or
 -- one of his registered numbers, digits only. A partial key lists at most 30 (the latest callers for the last four
 -- digits): more would not help an operator with a caller waiting, who types more of the number or the name instead.
--- Only ids come out, from the indexes where they can, so that the rows are read once, by those who show them.
+-- Only ids come out, from the indexes where they can, so that the rows are read once, by those who show them. A
+-- company that the desk does not take calls for has none to find.
 CREATE FUNCTION fn_FindCustomers(p_company integer, p_key text, p_mode integer)
 RETURNS TABLE (CustomerID integer, Rank bigint)
 LANGUAGE plpgsql STABLE ROWS 10 AS $$
@@ -11,6 +14,9 @@ DECLARE
     v_digits text := fn_Digits(p_key);
     v_stem text := trim(regexp_replace(p_key, '%$', ''));
 BEGIN
+    IF NOT fn_InReceptionReach(p_company) THEN
+        RETURN;
+    END IF;
     IF p_mode = 0 THEN
         IF v_digits = '' THEN
             RETURN;
@@ -104,6 +110,7 @@ RETURNS TABLE (CustomerID integer, CName text, CHp text, CDong text, CPost text,
                Sketch text, CCarName text, CCancelCnt integer, CoID integer, Unused18 integer, Unused19 integer,
                CallOption integer, CAdd text, CPriMemo text, GroupName text, Latitude integer, Longitude integer)
 LANGUAGE sql STABLE AS $$
+    SELECT fn_RequireReceptionCustomer(p_customer);
     SELECT c.CustomerID, c.CName, c.CHp, c.CDong, c.CPost, c.CAdd1, c.CType, c.CUseCnt, c.CPay, c.CCash, c.CNSms,
            c.CFirstUse, c.CLastUse, c.CMemo, c.CCarName, c.CCancelCnt, c.CoID, 0, 0, c.CallOption, c.CAdd,
            c.CPriMemo, c.GroupName, c.Latitude, c.Longitude
@@ -124,6 +131,7 @@ LANGUAGE plpgsql AS $$
 DECLARE
     v_id integer;
 BEGIN
+    PERFORM fn_RequireReception(fn_RequireReceptionCompany(p_company));
     IF p_kind NOT BETWEEN 0 AND 2 THEN
         RAISE EXCEPTION 'no customer kind %', p_kind;
     END IF;
@@ -168,7 +176,10 @@ $$;
 CREATE FUNCTION bp_GetCuTel(p_company integer, p_customer integer)
 RETURNS TABLE (TelID integer, Tel text)
 LANGUAGE sql STABLE AS $$
-    SELECT TelID, Tel FROM tbCuTel WHERE CoID = p_company AND CustomerID = p_customer ORDER BY Tel
+    SELECT fn_Caller();
+    SELECT TelID, Tel FROM tbCuTel
+    WHERE CoID = p_company AND CustomerID = p_customer AND fn_InReceptionReach(p_company)
+    ORDER BY Tel
 $$;
 
 -- The new number's id; -2 when the company has it registered already.
@@ -178,6 +189,7 @@ DECLARE
     v_number text := fn_Digits(p_number);
     v_id integer;
 BEGIN
+    PERFORM fn_RequireReception(fn_RequireReceptionCompany(p_company));
     IF v_number = '' THEN
         RAISE EXCEPTION 'a phone number needs digits';
     END IF;
@@ -194,19 +206,23 @@ END $$;
 CREATE FUNCTION bp_CustomerDelCuTel(p_company integer, p_customer integer, p_tel integer) RETURNS integer
 LANGUAGE plpgsql AS $$
 BEGIN
+    PERFORM fn_RequireReception(fn_RequireReceptionCompany(p_company));
     DELETE FROM tbCuTel WHERE TelID = p_tel AND CoID = p_company AND CustomerID = p_customer;
     RETURN CASE WHEN FOUND THEN 1 ELSE 0 END;
 END $$;
 
 CREATE FUNCTION bp_GetCash(p_customer integer) RETURNS bigint
 LANGUAGE sql STABLE AS $$
+    SELECT fn_RequireReceptionCustomer(p_customer);
     SELECT coalesce((SELECT CCash FROM tbCustomer WHERE CustomerID = p_customer), 0)
 $$;
 
 -- Postal codes of the districts that begin with the text. The office fills the table from the postal service's list.
+-- They are no company's, but only a signed-in desk asks.
 CREATE FUNCTION tp_PostCode(p_dong text)
 RETURNS TABLE (PostCode text, Address text, LotNumber text)
 LANGUAGE sql STABLE AS $$
+    SELECT fn_Caller();
     SELECT PostCode, Address, LotNumber
     FROM tbPostCode
     WHERE trim(p_dong) <> '' AND Dong LIKE fn_LikeLiteral(trim(p_dong)) || '%'
@@ -214,11 +230,13 @@ LANGUAGE sql STABLE AS $$
     LIMIT 300
 $$;
 
--- Refuses a number's calls for the company. The new refusal's id; -100 when the number is refused already.
+-- Refuses a number's calls for the company. The new refusal's id; -100 when the number is refused already. It is
+-- recorded under the signed-in user, whoever the desk names.
 CREATE FUNCTION bp_CallEjectReg2(p_company integer, p_phone text, p_user text, p_name text, p_customer integer,
                                  p_memo text) RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
+    v_caller tpCaller := fn_RequireReception(fn_RequireReceptionCompany(p_company));
     v_phone text := fn_Digits(p_phone);
     v_id integer;
 BEGIN
@@ -227,7 +245,7 @@ BEGIN
     END IF;
     INSERT INTO tbCallEject (CoID, Phone, CustomerID, CName, Memo, UserID)
     VALUES (p_company, v_phone, (SELECT CustomerID FROM tbCustomer WHERE CustomerID = p_customer AND CoID = p_company),
-            p_name, p_memo, p_user)
+            p_name, p_memo, v_caller.UserID)
     ON CONFLICT (CoID, Phone) WHERE LiftedAt IS NULL DO NOTHING
     RETURNING EjectID INTO v_id;
     RETURN coalesce(v_id, -100);

@@ -8,6 +8,7 @@ RETURNS TABLE (OrderID integer, State integer, RiderID integer, RiderName text, 
                UserID text, ReceiveTime timestamp, ChargeKind integer, CancelReason text, StartLatitude integer,
                StartLongitude integer, CustomerID integer, ProgressTime timestamp)
 LANGUAGE sql STABLE AS $$
+    SELECT fn_RequireReceptionCustomer(p_customer);
     SELECT o.OrderID, o.State, coalesce(o.RiderID, 0), coalesce(r.RName, ''), coalesce(r.RNum, 0),
            coalesce(r.RHPNum, ''), coalesce(r.RPdaNum, ''), 0, o.RegionCode, o.PayKind, o.Fare, o.Fee, o.UseCount,
            o.OrderTime, o.StartPlace, o.Destination, o.Remarks, o.UserID, o.ReceiveTime, o.ChargeKind,

@@ -6,11 +6,13 @@ LANGUAGE sql STABLE AS $$
     SELECT * FROM bp_SearchRiderPosition(p_company, '')
 $$;
 
--- The same, narrowed to the riders whose name begins with the text or whose number it is.
+-- The same, narrowed to the riders whose name begins with the text or whose number it is. The company lies within the
+-- caller's reach, and so do its riders.
 CREATE FUNCTION bp_SearchRiderPosition(p_company integer, p_search text)
 RETURNS TABLE (RiderID integer, RiderNumber integer, CompanyName text, RiderName text, Latitude integer,
                Longitude integer, Phone text, Terminal text, Balance bigint)
 LANGUAGE sql STABLE AS $$
+    SELECT fn_RequireReach(p_company);
     SELECT r.RiderID, r.RNum::integer, c.CoName, r.RName, r.Latitude, r.Longitude, r.RHPNum, r.RPdaNum, r.MISU
     FROM tbRider r
     JOIN tbCompany c ON c.CoID = r.RCoID

@@ -3,7 +3,9 @@
 -- Stores a new order (p_order 0) or updates one, with its history row; the change log follows from the table's
 -- trigger. Answers the order's id, or -100 when a new order would take the company's call money below what must
 -- stay. An edit leaves the state and the rider alone: they change only through the state commands, which compare
--- the state they were shown with the stored one.
+-- the state they were shown with the stored one. The order is taken by the signed-in user, for a company that his desk
+-- takes calls for, in his call group: a new one with 콜 접수, an edit of one within his reach with 콜 접수 or 콜 수정,
+-- and neither while his company may take no orders.
 CREATE FUNCTION bp_order_in(
     p_company integer, p_order integer, p_state integer, p_share integer, p_call_option integer,
     p_customer integer, p_rider integer, p_fare integer, p_fee integer, p_use_count integer,
@@ -16,12 +18,19 @@ CREATE FUNCTION bp_order_in(
     p_dest_longitude integer, p_consign integer) RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
+    v_caller tpCaller := fn_RequireReceptionCompany(p_company);
     v_company tbCompany%ROWTYPE;
     v_user tbUser%ROWTYPE;
     v_order integer;
     v_old_state smallint;
     v_reserve timestamp := p_reserve::timestamp;
 BEGIN
+    PERFORM fn_RequireCompanyTakesOrders(v_caller),
+            fn_RequireOrderNaming(v_caller, p_company, p_user, p_group, p_in_group),
+            CASE WHEN p_order = 0 THEN fn_RequireTakesCalls(v_caller) ELSE fn_RequireReception(v_caller) END,
+            CASE WHEN p_order <> 0 THEN fn_RequireOrder(p_order) END,
+            CASE WHEN p_customer > 0 THEN fn_RequireReceptionCustomer(v_caller, p_customer) END,
+            CASE WHEN p_source_order > 0 THEN fn_RequireOrder(p_source_order) END;
     SELECT * INTO STRICT v_user FROM tbUser WHERE UserID = p_user;
     -- The amounts are what finishing the order moves: no more than one movement may carry.
     PERFORM fn_CheckMovement(greatest(abs(p_fare), abs(p_fee), abs(p_second_amount), abs(p_card_fee)));
@@ -84,6 +93,7 @@ RETURNS TABLE (Share integer, CallOption integer, RegionCode integer, ChildID in
                DestLongitude integer, CustomerKind integer, CustomerID integer, Consign integer,
                ReserveTime timestamp, DestinationDetail text, SourceOrderID integer)
 LANGUAGE sql STABLE AS $$
+    SELECT fn_Caller(), fn_RequireOrder(p_order);
     SELECT o.Share, o.CallOption, o.RegionCode, coalesce(o.ChID, 0), o.CoID, o.Fare, o.Fee, 0, o.StartPlace,
            o.Destination, o.Remarks, o.Cover, o.StartLatitude, o.StartLongitude, o.PayKind, o.State,
            coalesce(o.RiderID, 0), o.SecondAmount, o.State, coalesce(r.RNum, 0), coalesce(r.RName, ''),
@@ -98,21 +108,26 @@ $$;
 -- The card number and approval day of a payment, as the gateway recorded them.
 CREATE FUNCTION bp_GetPaymentInfo(p_tid text) RETURNS TABLE (CardNumber text, AuthDate text)
 LANGUAGE sql STABLE AS $$
+    SELECT fn_Caller(), fn_RequireOrder((SELECT OrderID FROM tbPayment WHERE TID = p_tid ORDER BY NID DESC LIMIT 1));
     SELECT CardNumber, to_char(WDate, 'YYMMDD') FROM tbPayment WHERE TID = p_tid ORDER BY NID DESC LIMIT 1
 $$;
 
 -- The order's latest payment answer; no row for an order never sent to the gateway.
 CREATE FUNCTION bp_PaymentRenew(p_order integer) RETURNS TABLE (TID text, ResultCode text)
 LANGUAGE sql STABLE AS $$
+    SELECT fn_Caller(), fn_RequireOrder(p_order);
     SELECT CardTID, CardResult FROM tbOrder WHERE OrderID = p_order AND CardResult <> ''
 $$;
 
--- Records a gateway answer for the order. A cancel names no TID: it concerns the payment the order holds.
+-- Records a gateway answer for the order. A cancel names no TID: it concerns the payment the order holds. Only a desk
+-- whose company takes orders pays by card.
 CREATE FUNCTION bp_SetPaymentResult(p_order integer, p_company integer, p_tid text, p_code text) RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
     v_tid text;
 BEGIN
+    PERFORM fn_RequireOrder(p_order),
+            fn_RequireCompanyTakesOrders(fn_RequireReception(fn_RequireReceptionCompany(p_company)));
     UPDATE tbOrder SET CardTID = coalesce(nullif(p_tid, ''), CardTID), CardResult = p_code
     WHERE OrderID = p_order AND CoID = p_company
     RETURNING CardTID INTO v_tid;

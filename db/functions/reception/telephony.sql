@@ -1,15 +1,18 @@
 -- A call that a caller-ID box or the CTI server announced at a desk. The time is the desk's, as "YY-MM-DD HH:MI:SS".
+-- It was taken at the signed-in user's desk, whichever user the desk names, for a company within his reach.
 CREATE FUNCTION bp_AddCallList(p_line integer, p_phone text, p_time text, p_user integer, p_company integer)
 RETURNS integer
 LANGUAGE sql AS $$
+    SELECT fn_RequireReach(p_company);
     INSERT INTO tbCallList (CoID, UserNo, Line, Phone, CallTime)
-    VALUES (p_company, (SELECT UserNo FROM tbUser WHERE UserNo = p_user), p_line, p_phone,
+    VALUES (p_company, (fn_Caller()).UserNo, p_line, p_phone,
             to_timestamp(p_time, 'YY-MM-DD HH24:MI:SS')::timestamp)
     RETURNING CallID
 $$;
 
 -- The company's calls up to a moment: within the last 10, 20 or 30 minutes, 1, 2 or 3 hours (range 0 to 5), or on
--- that whole day (6); everybody's, or only those taken at that user's desk. The oldest first.
+-- that whole day (6); everybody's, or only those taken at that user's desk. The oldest first. The list is 수신목록's:
+-- without that right it is empty.
 CREATE FUNCTION bp_SearchCallList3(p_company integer, p_all integer, p_user integer, p_time text, p_range integer)
 RETURNS TABLE (CallID integer, Line integer, Phone text, CustomerName text, CallTime timestamp, OperatorName text,
                CustomerID integer)
@@ -18,6 +21,10 @@ DECLARE
     v_until timestamp := to_timestamp(p_time, 'YYYY-MM-DD HH24:MI:SS')::timestamp;
     v_from timestamp;
 BEGIN
+    PERFORM fn_RequireReach(p_company);
+    IF NOT fn_HasRight('MayViewCallList') THEN
+        RETURN;
+    END IF;
     IF p_range BETWEEN 0 AND 5 THEN
         v_from := v_until - (ARRAY[interval '10 minutes', interval '20 minutes', interval '30 minutes',
                                    interval '1 hour', interval '2 hours', interval '3 hours'])[p_range + 1];
@@ -39,6 +46,7 @@ CREATE FUNCTION bp_SetCallList(p_call integer, p_company integer, p_customer int
 RETURNS integer
 LANGUAGE plpgsql AS $$
 BEGIN
+    PERFORM fn_RequireReach(p_company), CASE WHEN p_customer > 0 THEN fn_RequireReceptionCustomer(p_customer) END;
     UPDATE tbCallList SET CustomerID = NULLIF(p_customer, 0), CallerName = p_name
     WHERE CallID = p_call AND CoID = p_company;
     RETURN CASE WHEN FOUND THEN 1 ELSE 0 END;
@@ -47,5 +55,6 @@ END $$;
 -- 0 when the office has switched that line off; every other line, listed or not, is answered.
 CREATE FUNCTION bp_ActiveCtiCheck(p_line integer) RETURNS integer
 LANGUAGE sql STABLE AS $$
+    SELECT fn_Caller();
     SELECT CASE WHEN EXISTS (SELECT 1 FROM tbCtiLine WHERE Line = p_line AND Active = 0) THEN 0 ELSE 1 END
 $$;

@@ -1,5 +1,6 @@
 -- One rider's profile: the 72 columns of the profile editor. Columns 30 and 54, which the editor does not read, carry
 -- the balance and the grade for the reception's rider card. Kept texts A, B and C are RTel, RDong and RCompanyText.
+-- Only a rider within the caller's reach is shown.
 CREATE FUNCTION bp_GetRiderInfo(p_rider integer)
 RETURNS TABLE (RiderID integer, RName text, RNum smallint, RPdaNum text, RHPNum text, Unused6 text, Unused7 smallint,
                CallDelay smallint, RIsStop smallint, RTel text, RLicenceKind text, RAddress text, RDong text,
@@ -17,6 +18,7 @@ RETURNS TABLE (RiderID integer, RName text, RNum smallint, RPdaNum text, RHPNum 
                ConsignBohumType integer, Unused69 smallint, ConsignBohum text, ConsignBohumStart text,
                ConsignBohumNext text)
 LANGUAGE sql STABLE AS $$
+    SELECT fn_Caller(), fn_RequireRider(p_rider);
     SELECT r.RiderID, r.RName, r.RNum, r.RPdaNum, r.RHPNum, '', 0::smallint,
            r.CallDelay, r.RIsStop, r.RTel, r.RLicenceKind, r.RAddress, r.RDong,
            r.Jumin, r.RJoinDate, r.ROutDate, r.RRicence, r.RBohum, r.RMemo,
@@ -39,7 +41,7 @@ $$;
 -- The rider card's save: registers a rider (id 0) or changes the columns that the card carries and leaves every other
 -- one as it was. An empty score or safety insurance is left as it was too. Answers the rider's id; 0 when another
 -- rider of the company has the number; -2 when he would change company after driving today; -1 when the rider is
--- gone.
+-- gone. It needs 기사관리, a rider and a company within the caller's reach, and 기사등급관리 to change the grade.
 CREATE FUNCTION bp_Rider(p_company integer, p_rider integer, p_name text, p_number integer, p_terminal text,
                          p_mobile text, p_unused7 text, p_kept_a text, p_unused9 text, p_address text,
                          p_kept_b text, p_jumin text, p_joined text, p_left text, p_licence text, p_insurance text,
@@ -55,11 +57,16 @@ DECLARE
     v_old tbRider;
     v_id integer;
 BEGIN
+    PERFORM fn_RequireRight('MayManageRiders'), fn_RequireReach(p_company),
+            CASE WHEN p_rider <> 0 THEN fn_RequireRider(p_rider) END;
     IF p_rider <> 0 THEN
         SELECT * INTO v_old FROM tbRider WHERE RiderID = p_rider FOR UPDATE;
         IF NOT FOUND THEN
             RETURN -1;
         END IF;
+    END IF;
+    IF p_grade IS DISTINCT FROM coalesce(v_old.Grade::integer, 0) THEN
+        PERFORM fn_RequireRight('MaySetRiderGrade');
     END IF;
     IF p_resigned = 0 AND EXISTS (SELECT FROM tbRider WHERE RCoID = p_company AND RNum = p_number AND RIsOut = 0
                                                         AND RiderID <> p_rider) THEN
@@ -98,4 +105,30 @@ BEGIN
                        Other1 = p_other1, Other2 = p_other2, Other3 = p_other3, OwnCallsOnly = p_own_calls
     WHERE RiderID = p_rider;
     RETURN p_rider;
+END $$;
+
+-- A line of a rider's work log, or of his insurance log, written by the signed-in user at his PC, for a rider within
+-- his reach.
+CREATE FUNCTION bp_LogRiderWork(p_company integer, p_rider integer, p_work_type integer, p_pc_name text,
+                                p_pc_serial text, p_memo text) RETURNS integer
+LANGUAGE plpgsql AS $$
+DECLARE
+    v_caller tpCaller := fn_RequireReach(p_company);
+BEGIN
+    PERFORM fn_RequireRider(p_rider);
+    INSERT INTO tbLogRider (CoID, RiderID, WorkType, UserID, PcName, HddSerial, Memo)
+    VALUES (p_company, p_rider, p_work_type, v_caller.UserID, p_pc_name, p_pc_serial, p_memo);
+    RETURN 1;
+END $$;
+
+CREATE FUNCTION bp_LogRiderInsurance(p_rider integer, p_work_type integer, p_pc_name text, p_pc_serial text,
+                                     p_memo text) RETURNS integer
+LANGUAGE plpgsql AS $$
+DECLARE
+    v_caller tpCaller := fn_Caller();
+BEGIN
+    PERFORM fn_RequireRider(p_rider);
+    INSERT INTO tbLogRiderBH (CoID, RiderID, WorkType, UserID, PcName, HddSerial, Memo)
+    VALUES (0, p_rider, p_work_type, v_caller.UserID, p_pc_name, p_pc_serial, p_memo);
+    RETURN 1;
 END $$;

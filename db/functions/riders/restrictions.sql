@@ -7,10 +7,12 @@ LANGUAGE sql STABLE AS $$
        AND (p_customer IS NOT NULL OR p_registered + make_interval(days => p_days) > localtimestamp)
 $$;
 
--- The riders of the company's call group that carry the number, or whose name holds the text.
+-- The riders of the company's call group that carry the number, or whose name holds the text: a restriction may name
+-- any of them, so the company only has to lie within the caller's reach.
 CREATE FUNCTION bp_FindRider(p_company integer, p_number integer, p_text text)
 RETURNS TABLE (RiderID integer, RNum integer, CoName text, RName text)
 LANGUAGE sql STABLE AS $$
+    SELECT fn_RequireReach(p_company);
     SELECT r.RiderID, r.RNum::integer, c.CoName, r.RName
     FROM tbRider r
     JOIN tbCompany c ON c.CoID = r.RCoID
@@ -23,11 +25,13 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 -- Restrictions in force, by days or towards a customer: those that companies of the centre registered (owner 0), or
--- those that companies of other centres registered on the centre's riders (owner 1).
+-- those that companies of other centres registered on the centre's riders (owner 1). The centre is the caller's own,
+-- or one within his reach.
 CREATE FUNCTION fn_RiderStopsOfCentre(p_centre integer, p_owner integer, p_per_customer boolean)
 RETURNS TABLE (StopID integer, CoID integer, RiderID integer, OrderID integer, CustomerID integer, Days integer,
                Reason text, WDate timestamp, RiderCoID integer, RiderText text)
 LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN p_centre IS DISTINCT FROM (fn_Caller()).CenterID THEN fn_RequireReach(p_centre) END;
     SELECT s.StopID, s.CoID, s.RiderID, s.OrderID, s.CustomerID, s.Days, s.Reason, s.WDate, r.RCoID,
            r.RName || '(' || r.RNum || ')'
     FROM tbRiderStop s
@@ -62,9 +66,25 @@ LANGUAGE sql STABLE AS $$
     ORDER BY s.StopID DESC
 $$;
 
--- Ends a restriction. One released before, or ended by its days, stays as it was.
+-- Ends a restriction. One released before, or ended by its days, stays as it was. As at the desk, only a centre
+-- releases, and only what a company within its reach registered.
 CREATE FUNCTION bp_RiderStopRelease(p_stop integer)
 RETURNS void
 LANGUAGE sql AS $$
+    SELECT fn_RequireCentre();
+    SELECT fn_RequireReach(CoID) FROM tbRiderStop WHERE StopID = p_stop;
     UPDATE tbRiderStop SET ReleasedAt = localtimestamp WHERE StopID = p_stop AND ReleasedAt IS NULL
 $$;
+
+-- Refuses a caller whose company is not its own centre: the restriction lists release nothing at any other desk.
+CREATE FUNCTION fn_RequireCentre() RETURNS tpCaller
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    v_caller tpCaller := fn_Caller();
+BEGIN
+    IF v_caller.CoID IS DISTINCT FROM v_caller.CenterID THEN
+        RAISE EXCEPTION '사용할 권한이 없습니다. 관리자에게 문의하십시오.' USING ERRCODE = 'KV403',
+            DETAIL = format('company %s is no centre', v_caller.CoID);
+    END IF;
+    RETURN v_caller;
+END $$;

@@ -4,10 +4,7 @@
 
 std::optional<RiderDepositHeader> LoadRiderDepositHeader(int riderId)
 {
-    return theApp
-        .Query("SELECT CoName, RName,RNum, MISU FROM tbRider INNER JOIN tbCompany ON tbRider.RCoID = tbCompany.CoID "
-               "where RiderID = ?",
-               riderId)
+    return theApp.Query("{ call bp_GetRiderDepositHeader(?) }", riderId)
         .Row(&RiderDepositHeader::companyName, &RiderDepositHeader::riderName, &RiderDepositHeader::riderNumber,
              &RiderDepositHeader::balance);
 }

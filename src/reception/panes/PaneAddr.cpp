@@ -136,5 +136,5 @@ bool CDlgAddrAdd::OnOK()
         return false;
     }
     const AddrEntry entry{m_id, m_kind.Value(), m_name.Value(), number, m_memo.Value()};
-    return SaveAddrEntry(entry, theApp.m_nCompanyID, theApp.m_nGroupID, theApp.m_strUserID);
+    return SaveAddrEntry(entry, theApp.m_nCompanyID, theApp.m_nGroupID);
 }

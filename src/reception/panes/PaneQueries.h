@@ -8,8 +8,9 @@
 
 /// Tab 0: the call group's shared numbers; 1: the company's work numbers; 2: the company's riders.
 std::vector<AddrEntry> LoadPhoneBook(int tab, int callGroupId, int companyId);
-/// Stores an entry (a new one when its id is 0); false when it failed, which has been shown.
-bool SaveAddrEntry(const AddrEntry& entry, int companyId, int callGroupId, const QString& userId);
+/// Stores an entry (a new one when its id is 0) in the signed-in user's name; false when it failed, which has been
+/// shown.
+bool SaveAddrEntry(const AddrEntry& entry, int companyId, int callGroupId);
 
 /// The fares of the places of the in-group's companies whose name lies in the consonant tab's range, by place.
 std::vector<PlaceFare> LoadPlaceFares(int inGroupId, int tab);
