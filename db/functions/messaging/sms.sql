@@ -5,7 +5,7 @@
 CREATE FUNCTION bp_sms_single2(p_message text, p_receiver text, p_reply text, p_company integer) RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
-    credit integer;
+    credit bigint;
     message integer;
 BEGIN
     IF fn_Digits(p_receiver) = '' OR fn_Digits(p_reply) = '' OR p_message = '' THEN
@@ -145,7 +145,7 @@ LANGUAGE plpgsql AS $$
 DECLARE
     parts text[] := regexp_match(p_table, '^senddata\.smstemp_(\d{1,9})_(\d{1,9})$');
     v_sending record;
-    v_balance integer;
+    v_balance bigint;
     v_price numeric;
     v_cost integer;
     v_queued integer;
