@@ -3,16 +3,17 @@
 
 using CallerBench = DatabaseTest;
 
-// Every procedure checks its caller: one that names a rider and needs a right costs a few index lookups more than one
-// that does not, which should stay small beside the round trip of the call itself. The checks cost more than that
-// today (each of them reads the session again), so the figures are shown without a limit until they are made cheaper.
+// Every procedure checks its caller: one that names a rider and needs a right reads the session once and the rider's
+// company, a few index lookups more than one that checks nothing. The ratio's limit catches a check that grows into
+// a query planned afresh at every call, as the reach test once was (8.5 times).
 TEST_F(CallerBench, checked_call_vs_unchecked)
 {
     Sql("CREATE FUNCTION bp_BenchUnchecked(p_rider integer) RETURNS integer LANGUAGE sql SECURITY DEFINER "
         "SET search_path = dbo, pg_temp AS 'SELECT RCoID FROM tbRider WHERE RiderID = p_rider'");
     Sql("CREATE FUNCTION bp_BenchChecked(p_rider integer) RETURNS integer LANGUAGE plpgsql SECURITY DEFINER "
         "SET search_path = dbo, pg_temp AS $$ "
-        "BEGIN PERFORM fn_RequireRight('MayChargeRiders'); RETURN fn_RequireRider(p_rider); END $$");
+        "DECLARE v_caller tpCaller := fn_RequireRight('MayChargeRiders'); BEGIN RETURN fn_RequireRider(v_caller, "
+        "p_rider); END $$");
     Sql("GRANT EXECUTE ON FUNCTION bp_BenchUnchecked(integer), bp_BenchChecked(integer) TO korvel");
     odbc::Connection desk = Connect(Bound::As(Sample::kManager));
 
@@ -28,7 +29,7 @@ TEST_F(CallerBench, checked_call_vs_unchecked)
     const double checked = calls("{? = call bp_BenchChecked(?)}")();
     const double unchecked = calls("{? = call bp_BenchUnchecked(?)}")();
     Report("checked_call_vs_unchecked",
-           Ratio(7, calls("{? = call bp_BenchChecked(?)}"), calls("{? = call bp_BenchUnchecked(?)}")), std::nullopt);
+           Ratio(7, calls("{? = call bp_BenchChecked(?)}"), calls("{? = call bp_BenchUnchecked(?)}")), 4);
     Report("checked_call_extra_us", (checked - unchecked) / kCalls * 1e6, std::nullopt);
 
     // On the server alone, without the round trip.

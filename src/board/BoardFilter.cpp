@@ -113,6 +113,8 @@ bool PassesFilters(const CObjOrder& order, const BoardFilter& filter, const Boar
         return false;
     if (filter.payChoice > 0 && static_cast<int>(order.m_nPayKind) != filter.payChoice - 1)
         return false;
+    if (!filter.ownCallsOf.isEmpty() && order.Receptionist() != filter.ownCallsOf)
+        return false;
     if (!filter.searchText.isEmpty())
         if (const QString* searched = SearchedText(order, filter.searchField))
             if (!searched->contains(filter.searchText))

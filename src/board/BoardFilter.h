@@ -47,6 +47,8 @@ struct BoardFilter
     /// An order is listed while its reception lies less than this far back.
     qint64 windowSeconds = 24 * 3600;
     bool mayViewFinished = false;
+    /// 본인콜: when set, only the orders that this user took.
+    QString ownCallsOf;
 
     bool Flag(BoardFlag flag) const { return flags[static_cast<size_t>(flag)]; }
     void SetFlag(BoardFlag flag, bool on) { flags[static_cast<size_t>(flag)] = on; }

@@ -171,6 +171,7 @@ void CViewMain::DeclareCommands()
         .On(OwnCalls,
             [this] {
                 m_bOwnCalls = !m_bOwnCalls;
+                m_filter.ownCallsOf = m_bOwnCalls ? theApp.m_strUserID : QString();
                 RebuildRows();
             })
         .CheckedWhen([this] { return m_bOwnCalls; });
@@ -347,7 +348,7 @@ void CViewMain::OnMoneyInquiry()
     if (!IsIntervalElapsed(throttle))
         return;
     throttle.stamp = Clock::Now();
-    Workspace::Current().RefreshCompanyMoney();
+    Workspace::Current().InquireCompanyMoney();
 }
 
 void CViewMain::OnExportExcel()

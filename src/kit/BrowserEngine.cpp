@@ -3,6 +3,7 @@
 #include "platform/Desktop.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 
 // Apart from the view, so that a program that shows no page does not load the engine's libraries.
 void BrowserView::PrepareEngine()
@@ -13,6 +14,9 @@ void BrowserView::PrepareEngine()
     // spares the window around a view from being made anew for OpenGL when its first page is shown.
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --log-level=3 " + qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"));
+
+    // The engine's start lists its settings for anyone to read; an operator takes that for an error.
+    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
 
     // The engine refuses to start its sandbox for root.
     if (Desktop::RunsAsRoot())

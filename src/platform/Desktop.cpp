@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QSoundEffect>
 
@@ -11,12 +12,30 @@ namespace {
 
 std::function<bool(const Desktop::Request&)> g_redirect;
 
+/// Whether the desktop names a program for files of this one's kind. Without one the browser is handed the file, or
+/// nothing opens it at all, and neither is told back to us.
+bool HasProgramFor(const QString& path)
+{
+    QProcess query;
+    query.start("xdg-mime", {"query", "default", QMimeDatabase().mimeTypeForFile(path).name()});
+    constexpr int kQueryLimitMs = 3000;
+    if (!query.waitForFinished(kQueryLimitMs)) {
+        query.kill();
+        query.waitForFinished();
+        return false;
+    }
+    return query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0 &&
+           !query.readAllStandardOutput().trimmed().isEmpty();
+}
+
 } // namespace
 
 bool Desktop::Open(const QUrl& address)
 {
     if (g_redirect)
         return g_redirect({Request::Open, address.isLocalFile() ? address.toLocalFile() : address.toString()});
+    if (address.isLocalFile() && !HasProgramFor(address.toLocalFile()))
+        return false;
     return !address.isEmpty() && QDesktopServices::openUrl(address);
 }
 

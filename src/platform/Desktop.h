@@ -8,7 +8,7 @@
 /// What the program asks of the desktop around it.
 namespace Desktop {
 
-/// Hands a page to the browser, or a file to the program that opens its kind.
+/// Hands a page to the browser, or a file to the program that opens its kind. False when there is no such program.
 bool Open(const QUrl& address);
 
 /// Starts a program that outlives this one. No shell reads the arguments. `environment` ("NAME=value") is added to

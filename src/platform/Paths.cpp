@@ -3,6 +3,10 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 QString PrivateFolder(QStandardPaths::StandardLocation location, const char* nameUnderHome)
@@ -32,4 +36,23 @@ QString Paths::ProgramFolder()
 QString Paths::CacheFolder()
 {
     return PrivateFolder(QStandardPaths::GenericCacheLocation, "cache");
+}
+
+void Paths::PrepareRuntimeFolder()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    const passwd* account = getpwuid(getuid());
+    const QByteArray user = account ? QByteArray(account->pw_name) : QByteArray::number(getuid());
+    const QByteArray folder = QDir::tempPath().toLocal8Bit() + "/runtime-" + user;
+    // Only a folder of our own, for us alone; anything else is left for Qt to complain about.
+    struct stat status
+    {
+    };
+    if (mkdir(folder.constData(), S_IRWXU) != 0 && errno != EEXIST)
+        return;
+    if (lstat(folder.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != getuid() ||
+        (status.st_mode & 0777) != S_IRWXU)
+        return;
+    qputenv("XDG_RUNTIME_DIR", folder);
 }

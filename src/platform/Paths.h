@@ -12,4 +12,8 @@ QString ProgramFolder();
 /// Exports, downloads and other files that may be thrown away.
 QString CacheFolder();
 
+/// Gives a session without a runtime folder (a console, a display of its own) the one that Qt would choose, made
+/// as Qt wants it, so that nothing warns at every start. Called before the application object exists.
+void PrepareRuntimeFolder();
+
 } // namespace Paths

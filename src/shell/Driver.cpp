@@ -5,8 +5,8 @@
 #include "core/Formatters.h"
 #include "core/document/DriverDoc.h"
 #include "kit/Boxes.h"
+#include "kit/Programs.h"
 #include "platform/Clock.h"
-#include "platform/Desktop.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
 #include "shell/CommandIds.h"
@@ -181,7 +181,7 @@ void CDriverApp::OnSound()
 void CDriverApp::OnCenterAreaTool()
 {
     if (m_nOrgLevel == OrgLevel::Company)
-        Desktop::Start(QDir(Paths::ProgramFolder()).filePath("data/SetCenterArea.dat"));
+        StartProgram("콜센타 지역 설정", QDir(Paths::ProgramFolder()).filePath("data/SetCenterArea.dat"));
 }
 
 void CDriverApp::OnAppAbout()

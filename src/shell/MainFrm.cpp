@@ -12,6 +12,8 @@
 #include "kit/commands/Menu.h"
 #include "kit/frame/StatusBar.h"
 #include "messaging/PaneNotice.h"
+#include "platform/Format.h"
+#include "platform/InputMethod.h"
 #include "reception/panes/PaneAddr.h"
 #include "reception/panes/PaneCost.h"
 #include "riders/PaneRider.h"
@@ -320,12 +322,33 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         return;
     }
     event->ignore();
-    if (m_closing)
+    if (m_closing || !MayDiscardReceptions())
         return;
     m_closing = true;
     m_pollerWatchdog.stop();
     m_paneManager.SaveLayout(kUserLayout);
     m_closeWait.start(kFirstCloseWait);
+}
+
+bool CMainFrame::MayDiscardReceptions()
+{
+    InputMethod::Commit();
+    std::vector<CDlgOrder*> unsaved;
+    for (int slot = 0; slot < ReceptionSlots::kCount; ++slot)
+        if (CDlgOrder* window = m_receptions.Window(slot);
+            window && m_receptions.IsBusy(slot) && window->HoldsUnsavedTyping())
+            unsaved.push_back(window);
+    if (unsaved.empty())
+        return true;
+    if (ShowBox({.text = Format("저장하지 않은 접수 창이 %d개 있습니다.\n종료하면 입력한 내용이 모두 지워집니다. "
+                                "종료하시겠습니까?",
+                                static_cast<int>(unsaved.size())),
+                 .icon = Box::Icon::Question,
+                 .buttons = Box::Buttons::YesNo,
+                 .defaultsToNo = true}))
+        return true;
+    unsaved.front()->Present();
+    return false;
 }
 
 void CMainFrame::OnCloseWait()

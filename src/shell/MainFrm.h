@@ -105,6 +105,7 @@ public:
     CPanePropertyGrid& PropertyGridPane() override { return m_wndPropertyGrid; }
     void SetStatusText(StatusPane pane, const QString& text) override;
     void RefreshCompanyMoney() override;
+    void InquireCompanyMoney() override;
     void ReloadOrders() override;
     void RefreshSidePanes() override;
 
@@ -158,6 +159,8 @@ private:
     void OnCompaniesChanged(int inGroupId);
     void OnCloseWait();
     void CloseNow();
+    /// False, with the first such window brought forward, when the operator keeps receptions that hold unsaved typing.
+    bool MayDiscardReceptions();
     void Logout();
     void ReplacePoller(QThread::Priority priority);
     void DeclareCommands();

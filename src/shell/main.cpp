@@ -3,12 +3,14 @@
 #include "kit/BrowserView.h"
 #include "kit/Theme.h"
 #include "platform/Clock.h"
+#include "platform/Paths.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     Clock::UseBusinessTimeZone();
+    Paths::PrepareRuntimeFolder();
     BrowserView::PrepareEngine();
     QApplication application(argc, argv);
     Theme::Apply();

@@ -3,12 +3,14 @@
 #include "core/App.h"
 #include "core/ViewerSession.h"
 #include "kit/Boxes.h"
+#include "platform/Paths.h"
 #include "viewer/RiderMapWindow.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    Paths::PrepareRuntimeFolder();
     BrowserView::PrepareEngine();
     QApplication application(argc, argv);
     const auto numbers = ParseViewerArguments(QCoreApplication::arguments());

@@ -64,6 +64,7 @@ TEST(BoardFilterRules, CustomerKindRiderPaymentSearchAndKinds)
     order.m_strRiderName = "김기사";
     order.m_nPayKind = PayKind::Pay;
     order.m_strColumn15 = "공항 가는 손님";
+    order.m_strColumn16 = "manager";
     order.m_nPickup = true;
 
     const struct
@@ -83,6 +84,18 @@ TEST(BoardFilterRules, CustomerKindRiderPaymentSearchAndKinds)
         {"개인",
          [](BoardFilter& f) {
              f.customerKindChoice = 1;
+             f.SetFlag(BoardFlag::Pickup, true);
+         },
+         false},
+        {"본인콜 of the user who took it",
+         [](BoardFilter& f) {
+             f.ownCallsOf = "manager";
+             f.SetFlag(BoardFlag::Pickup, true);
+         },
+         true},
+        {"본인콜 of another user",
+         [](BoardFilter& f) {
+             f.ownCallsOf = "Manager";
              f.SetFlag(BoardFlag::Pickup, true);
          },
          false},

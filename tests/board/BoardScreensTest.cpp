@@ -160,6 +160,24 @@ TEST_F(BoardScreens, TheCompanyChoiceLimitsTheListAndTheMoneyInquiryWaitsTenSeco
     EXPECT_EQ(inquireAt(11), 1u);
 }
 
+TEST_F(BoardScreens, OwnCallsListsOnlyTheOrdersThatTheSignedInUserTook)
+{
+    CViewMain& board = Show();
+    const int all = board.List().RowCount();
+    const std::vector<QString> takers = ColumnTexts(board.List(), BoardColumn::Receptionist);
+    const int mine = static_cast<int>(std::count(takers.begin(), takers.end(), theApp.m_strUserID));
+    ASSERT_GT(mine, 0);
+    ASSERT_LT(mine, all) << "the sample has orders of other users too";
+
+    ASSERT_TRUE(Frame().Router().Run(BoardTab::OwnCalls));
+    EXPECT_EQ(Frame().Router().IsChecked(BoardTab::OwnCalls), true);
+    EXPECT_EQ(board.List().RowCount(), mine);
+    EXPECT_THAT(ColumnTexts(board.List(), BoardColumn::Receptionist), Each(theApp.m_strUserID));
+    ASSERT_TRUE(Frame().Router().Run(BoardTab::OwnCalls));
+    EXPECT_EQ(Frame().Router().IsChecked(BoardTab::OwnCalls), false);
+    EXPECT_EQ(board.List().RowCount(), all);
+}
+
 TEST_F(BoardScreens, ReceivedOrdersOpenForTheHeadOfficeOnlyAndTheSearchIsLogged)
 {
     Show();

@@ -8,6 +8,7 @@
 #include "support/Workbooks.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QProgressDialog>
 #include <QTableView>
@@ -84,4 +85,16 @@ TEST(ExcelExport, SaysSoWhenItCannotWrite)
     obstacle.remove();
     EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("저장하지 못했습니다")));
     EXPECT_THAT(TakeDesktopRequests(), IsEmpty());
+}
+
+TEST(ExcelExport, SaysWhereTheWorkbookIsWhenNoProgramOpensIt)
+{
+    FailNextDesktopRequest();
+    ExportPayListToExcel({{"1", "2", 3}});
+    const std::vector<Desktop::Request> opened = TakeDesktopRequests();
+    ASSERT_EQ(opened.size(), 1u);
+    const QString path = opened[0].target;
+    EXPECT_TRUE(QFileInfo(path).isFile());
+    EXPECT_THAT(TakeBoxes(),
+                ElementsAre("[엑셀] 프로그램을 실행할 수 없습니다.\n파일은 다음 위치에 저장되었습니다:\n" + path));
 }

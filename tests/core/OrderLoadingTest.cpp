@@ -158,7 +158,12 @@ TEST_F(OrderLoading, TheOrdersComeWithTheChangeLogPositionToFollowThemFrom)
     ASSERT_THAT(theApp.Doc().Orders(), testing::Not(IsEmpty()));
     BreakProcedure("bp_GetAllOrder4");
     EXPECT_EQ(theApp.Doc().LoadAllOrders(), -1);
-    EXPECT_THAT(TakeBoxes(), testing::Contains("에러- bp_GetAllOrder2"));
+    const std::vector<Box> boxes = TakeWholeBoxes();
+    ASSERT_GE(boxes.size(), 2u);
+    EXPECT_THAT(boxes.front().text, HasText("SQLSTATE:"));
+    EXPECT_EQ(boxes.back().text, "에러- bp_GetAllOrder2");
+    for (const Box& box : boxes)
+        EXPECT_EQ(box.title, "") << "the program's own title, as every box of the load: " << box.text.toStdString();
     EXPECT_THAT(theApp.Doc().Orders(), IsEmpty());
     EXPECT_EQ(theApp.Doc().OrderCounts(), StateCounts{});
 }

@@ -13,6 +13,13 @@ TEST(BrowserView, LoadsWhenShownAndTalksToARealPage)
                "<script>function put(text, n) { word.value = text + (n + 1); }</script>");
     page.flush();
 
+    // What the engine says of itself as it starts is for its developers, not for the operator's console.
+    static std::vector<QString> engineStart;
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& text) {
+            if (context.category && QByteArrayView(context.category) == "qt.webenginecontext")
+                engineStart.push_back(text);
+        });
     auto view = std::make_unique<BrowserView>();
     std::optional<QString> readOnLoad;
     std::optional<bool> outcome;
@@ -25,6 +32,8 @@ TEST(BrowserView, LoadsWhenShownAndTalksToARealPage)
     view->show();
     ASSERT_TRUE(WaitUntil([&] { return outcome.has_value(); }));
     EXPECT_FALSE(*outcome);
+    qInstallMessageHandler(previous);
+    EXPECT_THAT(engineStart, IsEmpty());
 
     view->Load(QUrl::fromLocalFile(page.fileName()));
     ASSERT_TRUE(WaitUntil([&] { return *outcome; }));

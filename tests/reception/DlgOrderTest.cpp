@@ -28,6 +28,8 @@ namespace {
 const QString kNoPosition =
     "오더의 위치값이 없으면 단말기에서 거리계산 및 자동배차가 되지 않습니다.\n\n오더를 등록하시겠습니까?";
 // Quotes, the pattern characters, a backslash and a character outside the basic plane.
+const QString kDiscardQuestion =
+    "저장하지 않은 접수 내용이 있습니다.\n닫으면 입력한 내용이 모두 지워집니다. 닫으시겠습니까?";
 const QString kAwkward = "O'Brien \"%_\\ 😀";
 
 class ReceptionScreens : public OfficeTest
@@ -298,6 +300,52 @@ TEST_F(ReceptionScreens, ASaveThatLostItsLinkIsSentAgainUnderTheSameRequestAndSt
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(Number("SELECT count(*) FROM tbOrder WHERE CustomerName = '끊김'"), 1);
     EXPECT_EQ(Number("SELECT abs(hashtext(RequestID::text)) FROM tbRequest WHERE ProcName = 'bp_order_in'"), seen);
+}
+
+TEST_F(ReceptionScreens, LeavingTypedWorkAsksFirstAndNoKeepsAllOfIt)
+{
+    // Nothing typed: Esc closes at once, with no question.
+    CDlgOrder& untouched = OpenCall("01055550001");
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(untouched.isVisible());
+    EXPECT_FALSE(m_windows.IsBusy(untouched.Slot()));
+
+    CDlgOrder& dialog = OpenCall("01055550001");
+    TypeOrder(dialog, "남길것");
+    Compose(Field(dialog, "customerName"), "홍");
+    const auto expectTyped = [&] {
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(m_windows.IsBusy(dialog.Slot()));
+        EXPECT_EQ(Field(dialog, "customerName").Value(), "남길것홍");
+        EXPECT_EQ(Field(dialog, "start").Value(), "전주역 남길것");
+        EXPECT_EQ(Field(dialog, "destinationDetail").Value(), "2가 남길것");
+        EXPECT_EQ(Field<MemoField>(dialog, "note").Value(), "남길것");
+    };
+    for (const auto& leave : std::initializer_list<std::function<void()>>{
+             [] { Press(Qt::Key_Escape); }, [&] { Click(dialog, "닫기"); }, [&] { dialog.close(); }}) {
+        AnswerNextQuestion(false);
+        leave();
+        const std::vector<Box> boxes = TakeWholeBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, kDiscardQuestion);
+        EXPECT_TRUE(boxes[0].defaultsToNo) << "Enter on the question keeps the work";
+        expectTyped();
+    }
+    // A picked choice is work too, even with the texts put back.
+    for (const char* name : {"customerName", "start", "destination", "destinationDetail"})
+        Retype(Field(dialog, name), "");
+    Field<MemoField>(dialog, "note").SetValue({});
+    Field<ChoiceField>(dialog, "payKind").SetValue(1);
+    AnswerNextQuestion(false);
+    Press(Qt::Key_Escape);
+    EXPECT_THAT(TakeBoxes(), ElementsAre(kDiscardQuestion));
+    EXPECT_TRUE(dialog.isVisible());
+
+    // 예 lets it go, and the slot takes the next call.
+    Press(Qt::Key_Escape);
+    EXPECT_THAT(TakeBoxes(), ElementsAre(kDiscardQuestion));
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(m_windows.IsBusy(dialog.Slot()));
 }
 
 TEST_F(ReceptionScreens, AnEditKeepsTheStoredStateTimeDetailSourceAndCommission)
@@ -659,6 +707,22 @@ TEST_F(ReceptionScreens, ThePhoneThePlacesAndTheRemarksOfferThePresetTexts)
     }
 }
 
+TEST_F(ReceptionScreens, WithoutAMapServiceEnterInThePlaceDetailsSaysWhyNothingIsFound)
+{
+    kMapSearchKey.Set({});
+    CDlgOrder& dialog = OpenCall("01013130002");
+    for (const char* detail : {"startDetail", "destinationDetail"}) {
+        Type(Field(dialog, detail), "시청");
+        Press(Qt::Key_Return);
+        EXPECT_THAT(TakeBoxes(), ElementsAre("지도 서비스가 설정되지 않아 주소를 검색할 수 없습니다.\n주소는 직접 "
+                                             "입력하십시오."))
+            << detail;
+        EXPECT_FALSE(dialog.findChild<CDlgFindAddress*>()->isVisible());
+    }
+    dialog.reject();
+    EXPECT_THAT(TakeBoxes(), ElementsAre(kDiscardQuestion));
+}
+
 TEST_F(ReceptionScreens, APointMovedOnTheMapPageIsTheStartThatTheOrderStores)
 {
     StandInWebServer server(RecordedMapSearch);
@@ -739,6 +803,7 @@ TEST_F(ReceptionScreens, TheCallersNumberIsDialledOrRefusedOnceAndOnlyAMobileGet
 
     // Without the CTI server a caller is dialled on the caller-ID box, and cannot be turned away.
     Click(dialog, "닫기");
+    EXPECT_THAT(TakeBoxes(), ElementsAre(kDiscardQuestion)) << "the phone was typed";
     for (const bool box : {false, true}) {
         Frame().usesCtiServer = false;
         Frame().hasSerialPort = box;
@@ -831,6 +896,7 @@ TEST_F(ReceptionScreens, PresetsAndCoverSetTheCommission)
     EXPECT_FALSE(cover.isChecked());
     EXPECT_EQ(Field(dialog, "fee").Value(), "2355");
     dialog.reject();
+    EXPECT_THAT(TakeBoxes(), ElementsAre(kDiscardQuestion));
 }
 
 TEST_F(ReceptionScreens, EveryTextComesBackAsTypedAndAKnownCallerIsStoredOnlyByHisOwnButton)
@@ -942,6 +1008,7 @@ TEST_F(ReceptionScreens, TheTopNumberOrAPhoneTypedAndLeftLooksTheCallerUp)
 
     // While a stored order is edited, the top number looks nobody up.
     Press(Qt::Key_Escape);
+    EXPECT_THAT(TakeBoxes(), ElementsAre(kDiscardQuestion));
     CDlgOrder* edit = m_windows.Take();
     edit->OpenEdit(Sample::kReceivedOrder, 0, 1);
     ShowActive(*edit);

@@ -23,6 +23,16 @@ TEST(MapViewerLaunch, StartsTheInstalledViewerAtOnceWithTheCompanyTheUserAndTheS
                     Desktop::Request::Start, installed, {"4", "12"}, {"KORVEL_VIEWER_SESSION=the-desks-token"}}));
 }
 
+TEST(MapViewerLaunch, AViewerThatCannotStartSaysSo)
+{
+    kViewerFtpHost.Set(Format("127.0.0.1:%d", ClosedPort()));
+    FailNextDesktopRequest();
+    LaunchMapViewer(4, 12);
+    EXPECT_THAT(TakeBoxes(),
+                ElementsAre("[기사 관제] 프로그램을 실행할 수 없습니다.\n" + ProgramFolder() + "/Lumaris"));
+    EXPECT_EQ(TakeDesktopRequests().size(), 1u);
+}
+
 TEST(MapViewerLaunch, StartsAFetchedViewerWithoutFetchingItAgain)
 {
     const QTemporaryDir noneInstalled;

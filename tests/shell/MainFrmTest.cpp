@@ -9,6 +9,7 @@
 #include "core/Formatters.h"
 #include "core/document/DriverDoc.h"
 #include "kit/commands/Ribbon.h"
+#include "kit/frame/StatusBar.h"
 #include "messaging/DlgSms.h"
 #include "platform/Format.h"
 #include "platform/Profile.h"
@@ -23,6 +24,7 @@
 #include "shell/CommandIds.h"
 #include "shell/Driver.h"
 #include "shell/logs/DlgLogExcell.h"
+#include "shell/signin/DlgLogIn.h"
 #include "shell/signin/SignInQueries.h"
 #include "support/Lists.h"
 #include "support/Office.h"
@@ -105,6 +107,101 @@ TEST_F(MainFrame, LoadsTheDeskShowsItsCountsAndClosesCleanly)
         Number("SELECT count(*) FROM tbLogin WHERE LoginNo = ? AND LogoutTime IS NOT NULL", static_cast<int>(record)),
         1);
     EXPECT_TRUE(StoredLayout("User1Layout").isValid());
+}
+
+TEST_F(MainFrame, ClosingTheDeskAsksWhileAReceptionHoldsUnsavedTyping)
+{
+    Open();
+    // A reception that holds nothing typed lets the desk close without a word; this one holds a name.
+    Frame().OnIncomingCall({.caller = "01055550002"});
+    Frame().OnIncomingCall({.caller = "01055550003"});
+    CDlgOrder& typed = *Frame().Receptions().Window(1);
+    ShowActive(typed);
+    auto& name = *typed.findChild<QLineEdit*>("customerName");
+    Type(name, "남길손님");
+
+    // 끝내기, from the application menu.
+    ShowActive(Frame());
+    AnswerNextQuestion(false);
+    ASSERT_TRUE(Frame().Router().Run(FrameCommand::Exit));
+    const std::vector<Box> boxes = TakeWholeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text,
+              "저장하지 않은 접수 창이 1개 있습니다.\n종료하면 입력한 내용이 모두 지워집니다. 종료하시겠습니까?");
+    EXPECT_TRUE(boxes[0].defaultsToNo);
+    QTest::qWait(300); // the close would have begun by now
+    EXPECT_TRUE(Frame().isVisible());
+    ASSERT_NE(Frame().Poller(), nullptr);
+    EXPECT_TRUE(Frame().Poller()->isRunning());
+    EXPECT_TRUE(typed.isVisible());
+    EXPECT_TRUE(WaitUntil([&] { return typed.isActiveWindow(); })) << "the window at stake comes forward";
+    EXPECT_EQ(name.text(), "남길손님");
+
+    // Alt+F4: the window manager asks the window to close, as this does.
+    Frame().close();
+    EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("저장하지 않은 접수 창이 1개 있습니다.")));
+    EXPECT_TRUE(WaitUntil([this] { return Frame().isHidden(); }, std::chrono::seconds(5)));
+}
+
+TEST_F(MainFrame, AfterAKoreanSessionTheSignInIdTakesLatinLetters)
+{
+    Open();
+    Frame().OnIncomingCall({.caller = "01055550004"});
+    CDlgOrder& reception = *Frame().Receptions().Window(0);
+    ShowActive(reception);
+    EXPECT_TRUE(HangulIsOn()) << "the reception turns Hangul on";
+    auto& start = *reception.findChild<QLineEdit*>("start");
+    PressKeys(start, "wjswndur");
+    EXPECT_EQ(start.text(), "ㅈㅓㄴㅈㅜㅇㅕㄱ");
+    // An amount and a phone take Latin keys, and Hangul comes back with the next field.
+    for (const char* latin : {"fare", "phone"}) {
+        auto& field = *reception.findChild<QLineEdit*>(latin);
+        field.selectAll();
+        PressKeys(field, "18000");
+        EXPECT_EQ(field.text(), "18000") << latin;
+        start.setFocus();
+        EXPECT_TRUE(HangulIsOn()) << latin;
+    }
+    Press(Qt::Key_Escape);
+    EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("저장하지 않은 접수 내용이 있습니다.")));
+    Frame().close();
+    ASSERT_TRUE(WaitUntil([this] { return Frame().isHidden(); }, std::chrono::seconds(5)));
+
+    // The next sign-in finds the input method as the reception left it.
+    ASSERT_TRUE(HangulIsOn());
+    CDlgLogIn signIn({}, false, {});
+    ShowActive(signIn);
+    PressKeys(Child<TextField>(signIn, 0), Sample::kAdmin);
+    PressKeys(Child<TextField>(signIn, 1), Sample::Password());
+    EXPECT_FALSE(HangulIsOn());
+    Press(Qt::Key_Return);
+    EXPECT_EQ(signIn.UserId(), Sample::kAdmin);
+    EXPECT_EQ(signIn.result(), QDialog::Accepted);
+    EXPECT_TRUE(HangulIsOn()) << "the Korean desk has its Hangul back once the sign-in is done";
+}
+
+TEST_F(MainFrame, TheCalculatorStartsAndOneThatCannotSaysSo)
+{
+    Open();
+    ASSERT_TRUE(Frame().Router().Run(FrameCommand::Calculator));
+    EXPECT_THAT(TakeDesktopRequests(), ElementsAre(Desktop::Request{Desktop::Request::Start, "gnome-calculator"}));
+    FailNextDesktopRequest();
+    ASSERT_TRUE(Frame().Router().Run(FrameCommand::Calculator));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("[계산기] 프로그램을 실행할 수 없습니다.\ngnome-calculator"));
+    EXPECT_EQ(TakeDesktopRequests().size(), 1u);
+}
+
+TEST_F(MainFrame, TheMoneyInquiryLightsUpTheMoneyPanesItReads)
+{
+    Open();
+    Frame().ShowView(ViewId::Board);
+    ASSERT_NE(Frame().StatusBarOrNull(), nullptr);
+    StatusBar& bar = *Frame().StatusBarOrNull();
+    ASSERT_TRUE(Frame().Router().Run(BoardTab::MoneyInquiry));
+    for (const int pane : {2, 3, 4})
+        EXPECT_TRUE(bar.IsFlashing(pane)) << pane;
+    EXPECT_FALSE(bar.IsFlashing(6)) << "the row count was not read";
+    EXPECT_TRUE(WaitUntil([&] { return !bar.IsFlashing(2); }, std::chrono::seconds(5)));
 }
 
 TEST_F(MainFrameScreens, ATabChosenBeforeTheStartUpLoadOpensItsScreenOnceLoaded)

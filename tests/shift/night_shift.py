@@ -4,7 +4,9 @@
 Starts the Korvel executable on a display of its own, against a copy of the sample office, with a pseudo-terminal for
 the caller-ID box of port 1, and works a shift with real key presses: a sign-in, calls that open receptions, orders
 saved, dispatched, finished and cancelled on the board, an SMS, a rider deposit and an export. Each step is checked in
-the database; at the end every balance must equal its ledger.
+the database; at the end every balance must equal its ledger. The desk types through a real Hangul input method
+(fcitx5 with its Hangul engine, sharing its state between windows as desktops often set it), and the shift ends with
+a second sign-in, after all that Korean.
 
     night_shift.py KORVEL [SCREENSHOT_FOLDER]
 
@@ -135,6 +137,62 @@ class Display:
         self.server.wait(10)
 
 
+class HangulInput:
+    """fcitx5 with its Hangul engine on the display, on a session bus of its own; one input state for every window."""
+
+    def __init__(self, display, folder):
+        config = folder / "fcitx5-config" / "fcitx5"
+        config.mkdir(parents=True)
+        (config / "profile").write_text(
+            "[Groups/0]\nName=Default\nDefault Layout=us\nDefaultIM=hangul\n\n"
+            "[Groups/0/Items/0]\nName=keyboard-us\nLayout=\n\n[Groups/0/Items/1]\nName=hangul\nLayout=\n\n"
+            "[GroupOrder]\n0=Default\n", encoding="utf-8")
+        (config / "config").write_text("[Behavior]\nShareInputState=All\n", encoding="utf-8")
+        # A bus that starts no services of its own: asked for fcitx5, the desktop's one would start the installed
+        # fcitx5 without this display and this profile.
+        bus_config = folder / "session-bus.conf"
+        bus_config.write_text(
+            '<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"\n'
+            ' "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">\n'
+            f"<busconfig><type>session</type><listen>unix:dir={folder}</listen><auth>EXTERNAL</auth>"
+            '<policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/>'
+            '<allow own="*"/></policy></busconfig>\n',
+            encoding="utf-8")
+        read, write = os.pipe()
+        self.bus = subprocess.Popen(["dbus-daemon", f"--config-file={bus_config}", "--nofork",
+                                     f"--print-address={write}"],
+                                    pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                    preexec_fn=ends_with_the_test)
+        os.close(write)
+        with os.fdopen(read) as answer:
+            self.address = answer.readline().strip()
+        if not self.address:
+            raise ShiftFailed("The session bus did not start")
+        self.env = dict(os.environ, DISPLAY=display, DBUS_SESSION_BUS_ADDRESS=self.address,
+                        XDG_CONFIG_HOME=str(folder / "fcitx5-config"), XDG_RUNTIME_DIR=str(folder))
+        with open(folder / "fcitx5.log", "wb") as log:
+            self.engine = subprocess.Popen(["fcitx5", "--disable=wayland,waylandim,notificationitem"], env=self.env,
+                                           stdout=log, stderr=subprocess.STDOUT, preexec_fn=ends_with_the_test)
+        wait_for("fcitx5 on the session bus", lambda: self.state() is not None, timeout=30)
+
+    def state(self):
+        """2 while Hangul is on, 1 while the keyboard types Latin letters; None while fcitx5 does not answer."""
+        # While it starts, fcitx5 holds its name but answers nothing yet.
+        result = subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--reply-timeout=2000",
+                                 "--dest=org.fcitx.Fcitx5", "/controller", "org.fcitx.Fcitx.Controller1.State"],
+                                env=self.env, capture_output=True, text=True, timeout=10, check=False)
+        words = result.stdout.split()
+        return int(words[-1]) if result.returncode == 0 and words else None
+
+    def program_env(self):
+        return {"QT_IM_MODULE": "fcitx", "XMODIFIERS": "@im=fcitx", "DBUS_SESSION_BUS_ADDRESS": self.address}
+
+    def close(self):
+        for process in (self.engine, self.bus):
+            process.terminate()
+            process.wait(10)
+
+
 class Desk:
     """Key presses and window look-ups on the display, through xdotool."""
 
@@ -202,7 +260,7 @@ class Shift:
         self.folder = Path(tempfile.mkdtemp(prefix="korvel-shift."))
         self.password = os.environ["KORVEL_ADMIN_PASSWORD"]
         self.process = None
-        self.db = self.box = self.display = None
+        self.db = self.box = self.display = self.hangul = None
 
     # Setting up and cleaning up
 
@@ -210,6 +268,7 @@ class Shift:
         self.db = Database()
         self.box = CallerIdBox()
         self.display = Display()
+        self.hangul = HangulInput(self.display.name, self.folder)
         self.desk = Desk(self.display.name, self.pictures)
         self.write_profile()
         self.write_opener()
@@ -224,7 +283,7 @@ class Shift:
             if failure[0] is not None:
                 log = (self.folder / "korvel.log").read_text(errors="replace")
                 print(f"What Korvel wrote:\n{log[-3000:]}", file=sys.stderr)
-        for part in (self.display, self.box):
+        for part in (self.hangul, self.display, self.box):
             if part:
                 with contextlib.suppress(Exception):
                     part.close()
@@ -247,12 +306,18 @@ class Shift:
             f"COM1={self.box.path}\n", encoding="utf-8")
 
     def write_opener(self):
-        """The desktop's opener of files, which here only notes what it was asked to open."""
+        """The desktop's opener of files, which here only notes what it was asked to open, and its table of the
+        programs for each kind of file, which names a spreadsheet program for workbooks."""
         bin_folder = self.folder / "bin"
         bin_folder.mkdir()
         opener = bin_folder / "xdg-open"
         opener.write_text(f'#!/bin/sh\nprintf "%s\\n" "$1" >>"{self.folder}/opened"\n', encoding="utf-8")
         opener.chmod(0o755)
+        kinds = bin_folder / "xdg-mime"
+        kinds.write_text('#!/bin/sh\n[ "$1 $2 $3" = "query default '
+                         'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet" ] && echo calc.desktop\n',
+                         encoding="utf-8")
+        kinds.chmod(0o755)
 
     def opened(self):
         path = self.folder / "opened"
@@ -260,7 +325,8 @@ class Shift:
 
     def start(self):
         env = dict(os.environ, DISPLAY=self.display.name, KORVEL_HOME=str(self.folder / "home"),
-                   PATH=f"{self.folder / 'bin'}:{os.environ['PATH']}", QT_QPA_PLATFORM="xcb", LANG="C.UTF-8")
+                   PATH=f"{self.folder / 'bin'}:{os.environ['PATH']}", QT_QPA_PLATFORM="xcb", LANG="C.UTF-8",
+                   **self.hangul.program_env())
         for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORMTHEME", "KORVEL_SIGNIN_PASSWORD"):
             env.pop(name, None)
         # Built with the sanitizers, the program on a real display keeps the GL driver's and D-Bus's memory to the
@@ -325,8 +391,27 @@ class Shift:
         self.step("export written")
 
         self.check_audit()
+
+        # The last call is typed on the keys of the Hangul keyboard, which the reception has switched on.
+        self.take_call("01071234569", start="전주역", destination="효자동", keys=("wjswndur", "gywkehd"))
+        self.step("third call typed in Hangul")
+        wait_for("Hangul input to stay on", lambda: self.hangul.state() == 2, timeout=5)
         self.quit()
-        print("  quit: done", flush=True)
+        self.step_outside("quit")
+
+        # The input method keeps its Hangul for the next program: the sign-in's ID must take the Latin letters.
+        self.start()
+        self.sign_in()
+        self.step("signed in again after Korean typing")
+        # Quitting waits for the start-up load, as an operator would.
+        self.open_board()
+        self.quit()
+        self.step_outside("quit again")
+
+    def step_outside(self, name):
+        """A step after which the program has ended."""
+        self.desk.screenshot(name)
+        print(f"  {name}: done", flush=True)
 
     def sign_in(self):
         last = self.db.number("SELECT coalesce(max(LoginNo), 0) FROM tbLogin")
@@ -351,8 +436,9 @@ class Shift:
         # The desk opens its caller-ID port once its start-up load is done.
         wait_for("the desk to open the caller-ID port", self.box.heard, timeout=30)
 
-    def take_call(self, caller, start, destination):
-        """A call on the caller-ID box, taken in the reception that it opens, saved with F5."""
+    def take_call(self, caller, start, destination, keys=None):
+        """A call on the caller-ID box, taken in the reception that it opens, saved with F5. With `keys` the start and
+        the destination are typed as those Latin keys, through the input method."""
         before = self.db.number("SELECT coalesce(max(OrderID), 0) FROM tbOrder")
         self.box.ring(caller)
         self.desk.window("^신규 접수 - ")
@@ -360,12 +446,14 @@ class Shift:
             f"SELECT count(*) FROM tbCallList WHERE Phone = '{caller}'"))
         # The reception opens in the start's detail, just after the start.
         self.desk.key("shift+Tab")
-        self.desk.type(start)
+        if keys:
+            wait_for("the reception to turn Hangul input on", lambda: self.hangul.state() == 2, timeout=5)
+        self.desk.type(keys[0] if keys else start)
         # A registered place opens the map of the riders beside the reception and moves on to the destination; the
         # keys stay with the reception.
         self.desk.key("Return")
         self.desk.window("^거점$", timeout=10, focus=False)
-        self.desk.type(destination)
+        self.desk.type(keys[1] if keys else destination)
         self.desk.key("F5")
         order = wait_for("the saved order", lambda: self.db.number(
             f"SELECT OrderID FROM tbOrder WHERE OrderID > {before} AND Phone = '{dashed(caller)}'"))

@@ -29,6 +29,9 @@ struct Desk
     std::function<void(QWidget&)> anyOtherWindow;
     QPointer<QWidget> composingIn;
     QString syllable;
+    /// The input method's mode, one for every window of the desk as the desktop's setting often has it.
+    bool hangul = false;
+    bool failNextDesktopRequest = false;
 };
 
 std::unique_ptr<Desk> g_desk;
@@ -63,6 +66,11 @@ void CommitComposition()
 {
     if (const QPointer widget = std::exchange(g_desk->composingIn, nullptr))
         CommitText(*widget, g_desk->syllable);
+}
+
+bool SwitchInputMethod(bool hangul)
+{
+    return std::exchange(g_desk->hangul, hangul);
 }
 
 void WorkWindow(const QPointer<QWidget>& window)
@@ -268,6 +276,32 @@ void Type(QWidget& widget, const QString& text)
     }
 }
 
+void PressKeys(QWidget& widget, const QString& keys)
+{
+    // The two-set Hangul keyboard: the letter of each key from q to m.
+    static const QString kQwerty = "qwertyuiopasdfghjklzxcvbnm";
+    static const QString kJamo = "ㅂㅈㄷㄱㅅㅛㅕㅑㅐㅔㅁㄴㅇㄹㅎㅗㅓㅏㅣㅋㅌㅊㅍㅠㅜㅡ";
+    widget.setFocus();
+    CommitComposition();
+    for (const QChar key : keys) {
+        const auto letter = kQwerty.indexOf(key);
+        if (g_desk->hangul && letter >= 0)
+            CommitText(widget, kJamo.mid(letter, 1));
+        else
+            QTest::keyClick(&widget, key.toLatin1());
+    }
+}
+
+void FailNextDesktopRequest()
+{
+    g_desk->failNextDesktopRequest = true;
+}
+
+bool HangulIsOn()
+{
+    return g_desk->hangul;
+}
+
 void Retype(QWidget& widget, const QString& text)
 {
     widget.setFocus();
@@ -330,10 +364,10 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 void InstallOperator()
 {
     SetBoxPresenter(AnswerBox);
-    InputMethod::Redirect(CommitComposition);
+    InputMethod::Redirect({.commit = CommitComposition, .switchTo = SwitchInputMethod});
     Desktop::Redirect([](const Desktop::Request& request) {
         g_desk->desktopRequests.push_back(request);
-        return true;
+        return !std::exchange(g_desk->failNextDesktopRequest, false);
     });
     qApp->installEventFilter(new WindowWatcher(qApp));
     testing::UnitTest::GetInstance()->listeners().Append(new DeskListener);

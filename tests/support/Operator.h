@@ -41,6 +41,8 @@ void OpenNextBox();
 
 /// Pages opened, programs started and sounds played since the last call; none of them really happens.
 std::vector<Desktop::Request> TakeDesktopRequests();
+/// The next of them fails, as a program that is not installed or a file of a kind that no program opens.
+void FailNextDesktopRequest();
 
 namespace detail {
 void OnNextWindow(std::function<void(QWidget&)> script);
@@ -77,6 +79,11 @@ std::vector<QString> MenuTexts(const QMenu& menu);
 void ShowActive(QWidget& window);
 /// Types into the widget, Hangul included.
 void Type(QWidget& widget, const QString& text);
+/// Presses the keys of the main keyboard, given by their Latin letters, through the input method in the mode it is:
+/// with Hangul on, each letter key gives its jamo (left unjoined, as far as any test needs).
+void PressKeys(QWidget& widget, const QString& keys);
+/// Whether the input method types Hangul now, as the program last set it; off at the start of every test.
+bool HangulIsOn();
 /// Replaces what an edit holds, by keys.
 void Retype(QWidget& widget, const QString& text);
 /// Leaves `syllable` in the middle of composition, as an input method does. It is committed when the program asks.

@@ -49,6 +49,7 @@ public:
     CPanePropertyGrid& PropertyGridPane() override { return m_grid; }
     void SetStatusText(StatusPane pane, const QString& text) override { m_statusTexts[pane] = text; }
     void RefreshCompanyMoney() override { m_requests.emplace_back("RefreshCompanyMoney()"); }
+    void InquireCompanyMoney() override { m_requests.emplace_back("InquireCompanyMoney()"); }
     void ReloadOrders() override;
     void RefreshSidePanes() override { m_requests.emplace_back("RefreshSidePanes()"); }
 

@@ -1,6 +1,7 @@
 #include "kit/BrowserView.h"
 #include "kit/Theme.h"
 #include "platform/Clock.h"
+#include "platform/Paths.h"
 #include "support/Operator.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("KORVEL_TEST_PLATFORM", offscreen).toUtf8());
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     Clock::UseBusinessTimeZone();
+    Paths::PrepareRuntimeFolder();
     BrowserView::PrepareEngine();
     const QApplication application(argc, argv);
     Theme::Apply();

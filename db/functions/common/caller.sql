@@ -174,8 +174,14 @@ END $$;
 -- does not. A row that does not exist gives NULL: the function answers what it answers for a missing row.
 CREATE FUNCTION fn_RequireRider(p_rider integer) RETURNS integer
 LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    RETURN fn_RequireRider(fn_Caller(), p_rider);
+END $$;
+
+CREATE FUNCTION fn_RequireRider(p_caller tpCaller, p_rider integer) RETURNS integer
+LANGUAGE plpgsql STABLE AS $$
 DECLARE
-    v_caller tpCaller := fn_Caller();
+    v_caller tpCaller := p_caller;
     v_company integer;
 BEGIN
     SELECT RCoID INTO v_company FROM tbRider WHERE RiderID = p_rider;
@@ -187,8 +193,14 @@ END $$;
 
 CREATE FUNCTION fn_RequireCustomer(p_customer integer) RETURNS integer
 LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    RETURN fn_RequireCustomer(fn_Caller(), p_customer);
+END $$;
+
+CREATE FUNCTION fn_RequireCustomer(p_caller tpCaller, p_customer integer) RETURNS integer
+LANGUAGE plpgsql STABLE AS $$
 DECLARE
-    v_caller tpCaller := fn_Caller();
+    v_caller tpCaller := p_caller;
     v_company integer;
 BEGIN
     SELECT CoID INTO v_company FROM tbCustomer WHERE CustomerID = p_customer;
@@ -202,8 +214,14 @@ END $$;
 -- the orders that its riders drive for other companies.
 CREATE FUNCTION fn_RequireOrder(p_order integer) RETURNS integer
 LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    RETURN fn_RequireOrder(fn_Caller(), p_order);
+END $$;
+
+CREATE FUNCTION fn_RequireOrder(p_caller tpCaller, p_order integer) RETURNS integer
+LANGUAGE plpgsql STABLE AS $$
 DECLARE
-    v_caller tpCaller := fn_Caller();
+    v_caller tpCaller := p_caller;
     v_company integer;
     v_rider_company integer;
 BEGIN

@@ -39,7 +39,7 @@ private:
     ChoiceField m_instalments;
     TextField m_amountField{{.readOnly = true}};
     TextField m_name{{.readOnly = true}};
-    TextField m_tel;
+    TextField m_tel{{.latin = true}};
     TextField m_email;
     Button m_changeTel{"수정"};
     Button m_changeEmail{"수정"};

@@ -27,6 +27,6 @@ private:
     TextField m_month{{.digitsOnly = true}};
     TextField m_year{{.digitsOnly = true}};
     TextField m_name;
-    TextField m_tel;
+    TextField m_tel{{.latin = true}};
     TextField m_email;
 };

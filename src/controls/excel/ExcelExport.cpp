@@ -116,8 +116,9 @@ void Export(ExportTable& table, const RowFiller& fill)
         return;
     }
     folder.setAutoRemove(false);
+    // The workbook stays where it was written, for the operator to open or copy by hand.
     if (!Desktop::Open(QUrl::fromLocalFile(path)))
-        Warn("[엑셀] 프로그램을 실행할 수 없습니다.\n" + path);
+        Warn("[엑셀] 프로그램을 실행할 수 없습니다.\n파일은 다음 위치에 저장되었습니다:\n" + path);
 }
 
 void ExportList(const ReportList& list, const std::vector<int>& columns, const TextColumns& textColumns)

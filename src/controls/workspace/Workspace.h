@@ -80,6 +80,8 @@ public:
     void ShowRowCount(int rows);
 
     virtual void RefreshCompanyMoney() = 0;
+    /// The same at the operator's asking: the money panes light up, whether their figures changed or not.
+    virtual void InquireCompanyMoney() = 0;
     /// Reloads the document's orders and keeps the change-log position. The caller rebuilds its rows.
     virtual void ReloadOrders() = 0;
     /// Refills the riders pane, the fare list and the phone book.

@@ -20,6 +20,8 @@ const Setting<QString> kSslRootCert{"Database", "SslRootCert", ""};
 
 constexpr int kMostBoxes = 11;
 
+const QString kDiagnosticTitle = "진단 정보";
+
 // What the operator reads when the database refused the call, in place of the diagnostics: for its caller, or with a
 // reason that the server gives (too little balance, too large an amount, a request made already with other values).
 std::optional<QString> RefusalText(const odbc::Result& result)
@@ -41,14 +43,14 @@ std::optional<QString> RefusalText(const odbc::Result& result)
     return std::nullopt;
 }
 
-void ShowRecords(const odbc::Result& result, int most, Box::Icon icon)
+void ShowRecords(const odbc::Result& result, int most, Box::Icon icon, const QString& title = kDiagnosticTitle)
 {
     if (const auto refusal = RefusalText(result)) {
         ShowBox({*refusal, "알림", Box::Icon::Warning});
         return;
     }
     for (const odbc::Diagnostic& record : result.Diagnostics() | std::views::take(most))
-        ShowBox({DiagnosticText(record), "진단 정보", icon});
+        ShowBox({DiagnosticText(record), title, icon});
 }
 
 } // namespace
@@ -83,6 +85,11 @@ void ShowDiagnostics(const odbc::Result& result)
 void ShowErrorDiagnostics(const odbc::Result& result)
 {
     ShowRecords(result, kMostBoxes, Box::Icon::Error);
+}
+
+void ShowLoadDiagnostics(const odbc::Result& result)
+{
+    ShowRecords(result, kMostBoxes, Box::Icon::None, {});
 }
 
 bool Database::ConnectDB()

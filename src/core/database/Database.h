@@ -21,6 +21,8 @@ QString DiagnosticText(const odbc::Diagnostic& record);
 void ShowDiagnostics(const odbc::Result& result);
 /// The same with the error icon, as `ExecReturn` shows them.
 void ShowErrorDiagnostics(const odbc::Result& result);
+/// The same under the program's own title, as the loads that fill the document's caches show them.
+void ShowLoadDiagnostics(const odbc::Result& result);
 
 /// A connection with the runners that every screen's queries use. Each binds its arguments to the "?" markers, reports
 /// a failure to the operator where it happens, and tells the caller whether the call ran.

@@ -76,11 +76,12 @@ int CDriverDoc::LoadAllOrders()
     m_orders.Clear();
     m_staleOrders.clear();
     // The position first: a change that falls between the two calls is then heard again, never missed.
-    const odbc::Result position = ReadOrReport("{? = call dbo.bp_GetLogPosition()}");
+    odbc::Result position = Read("{? = call dbo.bp_GetLogPosition()}");
+    position.OnFailure(ShowLoadDiagnostics);
     if (position) {
-        odbc::Result result =
-            ReadOrReport("{ call dbo.bp_GetAllOrder4(?,?,?,?,?,?) }", theApp.m_nOrgLevel, theApp.m_nCompanyID,
-                         theApp.m_nInGroupID, theApp.m_nCenterID, theApp.CallBranchId(), theApp.m_nUserNo);
+        odbc::Result result = Read("{ call dbo.bp_GetAllOrder4(?,?,?,?,?,?) }", theApp.m_nOrgLevel, theApp.m_nCompanyID,
+                                   theApp.m_nInGroupID, theApp.m_nCenterID, theApp.CallBranchId(), theApp.m_nUserNo);
+        result.OnFailure(ShowLoadDiagnostics);
         while (OrderPtr order = ReadOrder(result))
             m_orders.Put(std::move(order));
         if (result) {

@@ -3,7 +3,11 @@
 #include "platform/InputMethod.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QTabWidget>
@@ -71,6 +75,26 @@ void Dialog::reject()
     const QPointer alive(this);
     if (OnCancel() && alive)
         QDialog::reject();
+}
+
+QStringList Dialog::FieldValues() const
+{
+    QStringList values;
+    for (const QWidget* widget : findChildren<QWidget*>()) {
+        if (widget->window() != this)
+            continue;
+        if (const auto* line = qobject_cast<const QLineEdit*>(widget))
+            values << line->text();
+        else if (const auto* memo = qobject_cast<const QPlainTextEdit*>(widget))
+            values << memo->toPlainText();
+        else if (const auto* choice = qobject_cast<const QComboBox*>(widget))
+            values << QString::number(choice->currentIndex());
+        // Push buttons that stay down open side windows; they hold nothing of the form.
+        else if (const auto* tick = qobject_cast<const QAbstractButton*>(widget);
+                 tick && tick->isCheckable() && !qobject_cast<const QPushButton*>(widget))
+            values << QString::number(tick->isChecked());
+    }
+    return values;
 }
 
 void Dialog::SetBody(const LayoutItem& body)

@@ -28,6 +28,10 @@ public:
     /// Asks `OnCancel`; also for Esc and the close box.
     void reject() override;
 
+    /// What the fields of this window hold, its own windows left out. Two readings differ once anything was typed,
+    /// picked or ticked in between.
+    QStringList FieldValues() const;
+
 signals:
     void Hidden();
 

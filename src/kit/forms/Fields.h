@@ -42,6 +42,9 @@ public:
         bool password = false;
         bool readOnly = false;
         bool digitsOnly = false;
+        /// Takes only Latin letters and digits, as an identifier does: Hangul input is off while it has the focus.
+        /// A password, a field of digits and a number are such fields without saying so.
+        bool latin = false;
     };
 
     TextField();
@@ -57,6 +60,8 @@ public:
     void OnFocusOut(std::function<void()> handler);
     /// An invalid colour leaves that one at the theme's.
     void SetColours(const QColor& background, const QColor& text = {});
+    /// As `Options::latin`: a phone number, an identifier.
+    void SetLatinOnly();
 
     QSize minimumSizeHint() const override;
 
@@ -71,13 +76,19 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     class TypingLimit;
 
+    /// Turns Hangul input on again where the focus found it on.
+    void GiveBackHangul();
+
     QString m_composing;
     bool m_setting = false;
     bool m_inInputMethod = false;
+    bool m_latin = false;
+    bool m_hangulBeforeFocus = false; ///< put back when the focus leaves a Latin field
     std::function<void()> m_onEnter;
 };
 

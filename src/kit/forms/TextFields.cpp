@@ -65,6 +65,8 @@ TextField::TextField(const Options& options)
     setReadOnly(options.readOnly);
     if (options.password)
         setEchoMode(Password);
+    if (options.latin || options.password || options.digitsOnly)
+        SetLatinOnly();
     if (options.digitsOnly)
         setInputMethodHints(inputMethodHints() | Qt::ImhDigitsOnly);
     if (options.digitsOnly || options.maxLength > 0)
@@ -119,6 +121,12 @@ void TextField::SetColours(const QColor& background, const QColor& text)
     setPalette(colours);
 }
 
+void TextField::SetLatinOnly()
+{
+    m_latin = true;
+    setInputMethodHints(inputMethodHints() | Qt::ImhLatinOnly | Qt::ImhNoPredictiveText);
+}
+
 QSize TextField::minimumSizeHint() const
 {
     return QLineEdit::minimumSizeHint().expandedTo({kLeastFieldWidth, 0});
@@ -148,15 +156,34 @@ void TextField::keyPressEvent(QKeyEvent* event)
 void TextField::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    if (event->reason() != Qt::PopupFocusReason)
-        emit FocusGained();
+    if (event->reason() == Qt::PopupFocusReason)
+        return;
+    // The input method keeps its state from the last window, often the reception's Hangul.
+    if (m_latin && !isReadOnly())
+        m_hangulBeforeFocus = InputMethod::SwitchToLatin() || m_hangulBeforeFocus; // the window's activation repeats it
+    emit FocusGained();
 }
 
 void TextField::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    if (event->reason() != Qt::PopupFocusReason)
-        emit FocusLost();
+    if (event->reason() == Qt::PopupFocusReason)
+        return;
+    GiveBackHangul();
+    emit FocusLost();
+}
+
+void TextField::hideEvent(QHideEvent* event)
+{
+    // A window closed from its field, such as the sign-in on Enter, need not tell it of the focus leaving.
+    GiveBackHangul();
+    QLineEdit::hideEvent(event);
+}
+
+void TextField::GiveBackHangul()
+{
+    if (std::exchange(m_hangulBeforeFocus, false))
+        InputMethod::SwitchToHangul();
 }
 
 IntField::IntField(int value) : IntField(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()) {}
@@ -164,7 +191,8 @@ IntField::IntField(int value) : IntField(value, std::numeric_limits<int>::min(),
 IntField::IntField(int value, int least, int most) : m_least(least), m_most(most)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    SetLatinOnly();
+    setInputMethodHints(inputMethodHints() | Qt::ImhFormattedNumbersOnly);
     SetValue(value);
 }
 

@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -50,6 +51,31 @@ void StatusBar::SetPaneText(int index, const QString& text)
 QString StatusBar::PaneText(int index) const
 {
     return m_panes.at(index).label->text();
+}
+
+void StatusBar::Flash(int index)
+{
+    Pane& pane = m_panes.at(index);
+    if (!pane.flash) {
+        constexpr int kFlashMs = 1500;
+        pane.flash = new QTimer(this);
+        pane.flash->setSingleShot(true);
+        pane.flash->setInterval(kFlashMs);
+        connect(pane.flash, &QTimer::timeout, pane.label,
+                [label = pane.label] { label->setAutoFillBackground(false); });
+    }
+    QPalette lit = pane.label->palette();
+    // Light enough that the text keeps its colour and stays readable.
+    constexpr int kLighterPercent = 180;
+    lit.setColor(QPalette::Window, palette().color(QPalette::Highlight).lighter(kLighterPercent));
+    pane.label->setPalette(lit);
+    pane.label->setAutoFillBackground(true);
+    pane.flash->start();
+}
+
+bool StatusBar::IsFlashing(int index) const
+{
+    return m_panes.at(index).label->autoFillBackground();
 }
 
 void StatusBar::contextMenuEvent(QContextMenuEvent* event)

@@ -5,6 +5,7 @@
 #include <vector>
 
 class QLabel;
+class QTimer;
 
 /// A status bar of text panes, known by position. A right click offers to hide and show them by caption.
 class StatusBar : public QStatusBar
@@ -19,6 +20,9 @@ public:
 
     void SetPaneText(int index, const QString& text);
     QString PaneText(int index) const;
+    /// Lights the pane up for a moment, to show that its text was just read afresh even when it stayed the same.
+    void Flash(int index);
+    bool IsFlashing(int index) const;
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -28,6 +32,7 @@ private:
     {
         QString caption;
         QLabel* label;
+        QTimer* flash = nullptr;
     };
 
     std::vector<Pane> m_panes;

@@ -128,7 +128,7 @@ private:
     bool m_bEditingOrder = false;
     TextField m_caller;
     TextField m_name;
-    CCEdit m_phone{true};
+    CCEdit m_phone{true, {.latin = true}};
     RadioField m_kind;
     QCheckBox m_smsRefused;
     TextField m_dong;

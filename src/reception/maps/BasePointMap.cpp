@@ -1,6 +1,7 @@
 #include "reception/maps/BasePointMap.h"
 
 #include "controls/map/MapPages.h"
+#include "kit/Boxes.h"
 #include "kit/Theme.h"
 #include "platform/Format.h"
 #include "reception/maps/MapReplies.h"
@@ -181,6 +182,7 @@ void BasePointMap::OnShowMap()
     if (!HasBasePoint() && !m_bMapAsked) {
         m_bMapAsked = true;
         m_btnShowMap.setChecked(false);
+        Say("출발지가 정해지지 않아 지도에 보일 거점이 없습니다.\n출발지를 먼저 정하십시오.");
         return;
     }
     if (m_bMapShown) {

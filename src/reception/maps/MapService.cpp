@@ -36,6 +36,11 @@ QString DecodeReply(const QByteArray& head, const QByteArray& body)
     return AnsiToWide(body);
 }
 
+bool MapSearchIsSet()
+{
+    return !kMapSearchKey.Get().isEmpty();
+}
+
 std::optional<std::vector<PlaceHit>> SearchAddress(const QString& text)
 {
     const auto reply =

@@ -15,6 +15,9 @@ inline const Setting<QString> kMapRouteAddress{"Maps", "RouteAddress", "https://
 inline const Secret kMapSearchKey{"MAP_SEARCH_KEY"};
 inline const Secret kMapRouteKey{"MAP_ROUTE_KEY"};
 
+/// Whether the office has given the key that the address and keyword searches need.
+bool MapSearchIsSet();
+
 /// The places that the address query finds; nothing when the request could not be made, which the operator has been
 /// shown.
 std::optional<std::vector<PlaceHit>> SearchAddress(const QString& text);

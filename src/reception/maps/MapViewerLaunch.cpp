@@ -2,7 +2,7 @@
 
 #include "core/ViewerSession.h"
 #include "kit/Boxes.h"
-#include "platform/Desktop.h"
+#include "kit/Programs.h"
 #include "platform/Paths.h"
 #include "platform/net/Http.h"
 #include "platform/odbc/Connection.h"
@@ -75,6 +75,6 @@ void LaunchMapViewer(int companyId, int userNo, const QString& programFolder)
     if (QFileInfo::exists(program))
         // The viewer's calls act for this desk's session, whose token it takes from the environment: a command line
         // is readable by every user of the PC.
-        Desktop::Start(program, {QString::number(companyId), QString::number(userNo)},
-                       {"KORVEL_" + kViewerSession.name + '=' + odbc::DeskSession()});
+        StartProgram("기사 관제", program, {QString::number(companyId), QString::number(userNo)},
+                     {"KORVEL_" + kViewerSession.name + '=' + odbc::DeskSession()});
 }

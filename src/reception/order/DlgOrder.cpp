@@ -50,6 +50,9 @@ QString TimeCaption(const QString& prefix, const QDateTime& time)
     return prefix + " - " + time.toString("HH:mm");
 }
 
+const QString kDiscardQuestion =
+    "저장하지 않은 접수 내용이 있습니다.\n닫으면 입력한 내용이 모두 지워집니다. 닫으시겠습니까?";
+
 constexpr int kCoverRegion = 7;
 constexpr int kStateItemsBeforeWaiting = 3; ///< 예약, 접수, 배차: what a company's default state may pick
 
@@ -301,6 +304,7 @@ void CDlgOrder::LoadOrder(int customerId, int orderId)
     Present();
     m_places.StartDetailEdit().setFocus();
     InputMethod::SwitchToHangul();
+    m_openedWith = FieldValues();
 }
 
 void CDlgOrder::OpenReception()
@@ -338,6 +342,7 @@ void CDlgOrder::OpenReception()
     Present();
     m_places.StartDetailEdit().setFocus();
     InputMethod::SwitchToHangul();
+    m_openedWith = FieldValues();
 }
 
 void CDlgOrder::ResetForm()
@@ -394,8 +399,19 @@ bool CDlgOrder::OnOK()
     return true;
 }
 
+bool CDlgOrder::HoldsUnsavedTyping() const
+{
+    return isVisible() && FieldValues() != m_openedWith;
+}
+
 bool CDlgOrder::OnCancel()
 {
+    // Esc is pressed in a hurry, and the caller may still be on the line: a slip must not cost what was taken down.
+    if (HoldsUnsavedTyping() && !ShowBox({.text = kDiscardQuestion,
+                                          .icon = Box::Icon::Question,
+                                          .buttons = Box::Buttons::YesNo,
+                                          .defaultsToNo = true}))
+        return false;
     return OnOK();
 }
 
@@ -872,6 +888,11 @@ void CDlgOrder::OnAddressSearch(int target, const QString& text)
 {
     if (text.trimmed().isEmpty())
         return;
+    // Enter here does nothing else, so the operator is told why it finds nothing.
+    if (!MapSearchIsSet()) {
+        Say("지도 서비스가 설정되지 않아 주소를 검색할 수 없습니다.\n주소는 직접 입력하십시오.");
+        return;
+    }
     m_findAddress.m_nTarget = target;
     TextField& edit = target == 0 ? m_places.StartDetailEdit() : m_places.DestinationDetailEdit();
     if (m_findAddress.Search(text.trimmed()))

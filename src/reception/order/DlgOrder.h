@@ -46,6 +46,8 @@ public:
     int OrderId() const { return m_nOrderID; }
     int CompanyId() const { return m_nCompanyID; }
     bool Copied() const { return m_bCopied; }
+    /// Whether anything was typed or picked since the window opened that no save has stored.
+    bool HoldsUnsavedTyping() const;
 
     /// Opens the card payment dialog for an order and amount; true when the payment was approved and recorded.
     /// The money screens provide it; without it the card button only cancels a paid order.
@@ -173,6 +175,8 @@ private:
     QString m_strCardResult;
     /// What an edited order was loaded with, so that a save sends it back unless the operator changed it.
     std::optional<OrderToEdit> m_loaded;
+    /// The fields as the window opened, before the operator's first key.
+    QStringList m_openedWith;
 
     CACEdit m_company;
     TextField m_introduction{{.readOnly = true}};

@@ -78,7 +78,7 @@ private:
     int m_id;
     RadioField m_kind{{"공유", "업무"}};
     TextField m_name;
-    TextField m_phone;
+    TextField m_phone{{.latin = true}};
     TextField m_memo;
 };
 

@@ -45,7 +45,7 @@ public:
     QString Line() const { return m_line.Value(); }
 
 private:
-    TextField m_phone;
+    TextField m_phone{{.latin = true}};
     TextField m_line;
 };
 

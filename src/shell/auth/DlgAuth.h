@@ -48,7 +48,7 @@ private:
     void EnableRowButtons();
 
     RadioField m_view{{"전체보기", "인증", "미 인증"}};
-    TextField m_masterPhone{{.maxLength = 20}};
+    TextField m_masterPhone{{.maxLength = 20, .latin = true}};
     TextField m_memo{{.maxLength = 24}};
     Button m_changeMasterPhone{"관리자 휴대폰 번호 변경(&H)"};
     Button m_changeMemo{"메모 변경(&M)"};

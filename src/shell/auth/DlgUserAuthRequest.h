@@ -14,7 +14,7 @@ public:
     void OnConfirmNumber();
 
 private:
-    TextField m_userId{{.maxLength = 20}};
+    TextField m_userId{{.maxLength = 20, .latin = true}};
     TextField m_password{{.maxLength = 20, .password = true}};
     TextField m_phone{{.maxLength = 20, .digitsOnly = true}};
     TextField m_number{{.maxLength = 8, .digitsOnly = true}};

@@ -9,9 +9,9 @@
 #include "core/App.h"
 #include "core/document/DriverDoc.h"
 #include "kit/Boxes.h"
+#include "kit/Programs.h"
 #include "kit/frame/StatusBar.h"
 #include "messaging/DlgSms.h"
-#include "platform/Desktop.h"
 #include "reception/maps/MapViewerLaunch.h"
 #include "reception/panes/PaneAddr.h"
 #include "reception/panes/PaneCost.h"
@@ -187,7 +187,8 @@ void CMainFrame::DeclareCommands()
 
     // Tools
     DeclarePhoneBookCommands();
-    m_commands.On(C::Calculator, [] { Desktop::Start(kCalculator.Get()); });
+    // The calculator keeps one window: started again, it brings that one forward.
+    m_commands.On(C::Calculator, [] { StartProgram("계산기", kCalculator.Get()); });
     m_commands.On(C::RiderMap, [] { LaunchMapViewer(theApp.m_nCompanyID, theApp.m_nUserNo); });
     const auto page = [this](CommandId command, const Setting<QString>& base, const QString& path = {}) {
         m_commands.On(command, [&base, path] { OpenPage(AddressOn(base, path)); }).EnabledWhen([&base] {

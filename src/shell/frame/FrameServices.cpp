@@ -3,6 +3,7 @@
 #include "core/Formatters.h"
 #include "core/document/DriverDoc.h"
 #include "kit/Boxes.h"
+#include "kit/frame/StatusBar.h"
 #include "messaging/NoticeQueries.h"
 #include "platform/Desktop.h"
 #include "platform/Format.h"
@@ -154,6 +155,14 @@ void CMainFrame::RefreshCompanyMoney()
     }
     UpdateMoneyPanes();
     UpdateSmsPane();
+}
+
+void CMainFrame::InquireCompanyMoney()
+{
+    RefreshCompanyMoney();
+    if (m_wndStatusBar)
+        for (const int pane : {kCallMoneyPane, kMemberPane, kSmsPane})
+            m_wndStatusBar->Flash(pane);
 }
 
 void CMainFrame::CountWorkingRiders()

@@ -27,7 +27,7 @@ private:
     bool CheckTyping();
     bool LoadUserInfo(int userNo);
 
-    TextField m_userId;
+    TextField m_userId{{.latin = true}};
     TextField m_password{{.password = true}};
     CheckField m_save{"아이디/비밀번호 저장"};
     QPoint m_dragOffset;

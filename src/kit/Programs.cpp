@@ -1,0 +1,13 @@
+#include "kit/Programs.h"
+
+#include "kit/Boxes.h"
+#include "platform/Desktop.h"
+
+bool StartProgram(const QString& name, const QString& program, const QStringList& arguments,
+                  const QStringList& environment)
+{
+    if (Desktop::Start(program, arguments, environment))
+        return true;
+    Warn(QString("[%1] 프로그램을 실행할 수 없습니다.\n%2").arg(name, program));
+    return false;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+/// Starts a program that outlives this one, as `Desktop::Start` does. One that cannot be started is told to the
+/// operator under `name`, as the command that starts it calls it, with the file that was tried.
+bool StartProgram(const QString& name, const QString& program, const QStringList& arguments = {},
+                  const QStringList& environment = {});
