@@ -78,6 +78,12 @@ LANGUAGE plpgsql AS $$
 DECLARE
     v_branch integer := nullif(p_branch, 0);
 BEGIN
+    PERFORM fn_RequireWidths(20, '아이디', p_user_id);
+    PERFORM fn_RequireWidths(50, '이름', p_name, '전화번호', p_tel, '휴대폰', p_hp, '주민번호', p_resident_no,
+                             '생일', p_birthday, '동명', p_dong, '우편번호', p_post_code, '입사일', p_join_date,
+                             '퇴사일', p_leave_date, '거래은행', p_bank, '계좌번호', p_account);
+    PERFORM fn_RequireWidths(100, '주소1', p_address, '위치', p_location);
+    PERFORM fn_RequireWidths(1000, '메모', p_memo);
     IF v_branch IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbChild WHERE ChID = v_branch AND CoID = p_company) THEN
         RAISE EXCEPTION 'Call branch % is not one of company %', v_branch, p_company;
     END IF;
