@@ -323,7 +323,7 @@ TEST_F(StaffScreens, TheProcedureRefusesWhatTheScreenCannotSend)
     EXPECT_FALSE(save(1, 1, "admin", 0, "")) << "the administrator";
     EXPECT_FALSE(save(1, someone, "someone", 99, "")) << "a branch of no one";
     EXPECT_FALSE(save(1, 0, "nobody", 0, "")) << "a new user without a password";
-    EXPECT_EQ(Number("SELECT bp_UserDel(1)"), 0) << "no administrator is deleted here";
+    EXPECT_EQ(program.Run("SELECT bp_UserDel(1)").Value<int>(), 0) << "no administrator is deleted here";
 }
 
 TEST_F(StaffScreens, ExportsTheListWithPhonesAsTextAndTheSerialAsANumber)
