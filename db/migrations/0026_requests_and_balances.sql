@@ -12,7 +12,6 @@ CREATE TABLE tbRequest (
     WDate        timestamp NOT NULL DEFAULT localtimestamp,
     PRIMARY KEY (RequestID, ProcName)
 );
-CREATE INDEX ON tbRequest (WDate);
 
 -- A movement is at most 100,000,000 won, so a balance needs more than 32 bits only after some twenty of them: every
 -- balance and every running balance of a ledger is 64 bits wide.
