@@ -1,6 +1,5 @@
 #include "support/Office.h"
 
-#include <map>
 #include <set>
 
 namespace {
@@ -46,9 +45,6 @@ TEST_F(Unbound, EveryProcedureRefusesACallerWhoHasNotSignedIn)
     std::vector<std::string> answering, nowChecked;
     QString names;
     std::set<QString> seen;
-    // A name is checked when every form of it is: a procedure with a second form (a save that takes a request id)
-    // stays in NotYetChecked until its first form checks too.
-    std::map<QString, bool> allRefused;
     for (const QString& line : calls) {
         const QString name = line.section(' ', 0, 0);
         const QString call = line.section(' ', 1);
@@ -62,9 +58,6 @@ TEST_F(Unbound, EveryProcedureRefusesACallerWhoHasNotSignedIn)
             answering.push_back(call.toStdString() + ": " +
                                 (result ? std::string("ran") : result.Diagnostics().front().message.toStdString()));
         }
-        allRefused.try_emplace(name, true).first->second &= refused;
-    }
-    for (const auto& [name, refused] : allRefused) {
         if (refused && NotYetChecked.contains(name))
             nowChecked.push_back(name.toStdString());
     }
