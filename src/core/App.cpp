@@ -143,7 +143,7 @@ void AppBase::LogRiderInsurance(int riderId, const QString& memo)
 
 qint64 AppBase::GetSmsMoney(int companyId)
 {
-    return Lookup("SELECT smsMoney FROM tbCompany WHERE CoID = ?", companyId).Value<qint64>().value_or(0);
+    return Lookup("{ call dbo.bp_SmsMoney(?,?) }", companyId, 0).Value<qint64>().value_or(0);
 }
 
 qint64 AppBase::GetSmsBalance(int companyId, int messageCount)
@@ -163,7 +163,7 @@ QString AppBase::GetCompanyTel(int companyId)
 
 QString AppBase::GetInGroupMasterPhone()
 {
-    odbc::Result result = Lookup("SELECT MasterHp FROM tbInGroup WHERE InGroupID = ?", m_nInGroupID);
+    odbc::Result result = Lookup("{ call bp_GetMasterHp(?) }", m_nInGroupID);
     const auto phone = result.Value<QString>();
     if (result && !phone)
         ExecReturn("{? = call bp_AddInGroup(?,?,?)}", m_nInGroupID, m_strCompanyName, m_nGroupID);

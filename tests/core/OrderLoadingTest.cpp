@@ -5,18 +5,17 @@ namespace {
 /// What the board should count: the visible orders, pick-ups left out, of the companies that count as the desk's own.
 StateCounts CountsInTheDatabase(DatabaseTest& test)
 {
+    const auto own =
+        test.Sql("SELECT CoID FROM tbCompany WHERE ? IN (CoID, CenterID, CoInGroup, TopID)", theApp.m_nCompanyID)
+            .Values<int>();
     StateCounts counts{};
-    const auto rows = test.Connect(Bound::As(theApp.m_strUserID))
-                          .Run(R"(
-            SELECT o.State, count(*)::integer
-            FROM bp_GetAllOrder4(?, ?, ?, ?, ?, ?) o JOIN tbCompany c USING (CoID)
-            WHERE o.Pickup = 0 AND ? IN (c.CoID, c.CenterID, c.CoInGroup, c.TopID)
-            GROUP BY o.State)",
-                               theApp.m_nOrgLevel, theApp.m_nCompanyID, theApp.m_nInGroupID, theApp.m_nCenterID,
-                               theApp.CallBranchId(), theApp.m_nUserNo, theApp.m_nCompanyID)
-                          .Rows(&std::pair<int, int>::first, &std::pair<int, int>::second);
-    for (const auto& [state, count] : rows)
-        counts[state] = count;
+    const auto rows =
+        test.Connect(Bound::As(theApp.m_strUserID))
+            .Run("SELECT State, CoID FROM bp_GetAllOrder4(?, ?, ?, ?, ?, ?) WHERE Pickup = 0", theApp.m_nOrgLevel,
+                 theApp.m_nCompanyID, theApp.m_nInGroupID, theApp.m_nCenterID, theApp.CallBranchId(), theApp.m_nUserNo)
+            .Rows(&std::pair<int, int>::first, &std::pair<int, int>::second);
+    for (const auto& [state, company] : rows)
+        counts[state] += std::ranges::count(own, company) > 0 ? 1 : 0;
     return counts;
 }
 
