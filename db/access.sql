@@ -43,12 +43,7 @@ END $$;
 -- Its plain statements.
 GRANT SELECT ON tbVersion, tbCompany, tbCompanyGroup, tbInGroup, tbChild, tbCost, tbNotice, tbCustomer, tbOrder
     TO korvel;
-GRANT INSERT ON tbInGroup TO korvel;
 GRANT INSERT (tbID, tbKind, isPda, IsSend, CoID, GroupID) ON tbLog TO korvel;
-GRANT UPDATE (MasterHp) ON tbInGroup TO korvel;
-GRANT UPDATE (MSG) ON tbNotice TO korvel;
-GRANT UPDATE (Color0, Color1, Color2, Color3, Color4, Color5, Color6, Color7) ON tbCompany TO korvel;
-GRANT SELECT (NID), UPDATE (State, memo) ON tbAuthNew TO korvel;
 
 -- Its statements carry passwords and card data as parameters, so a server that logs statements logs none of their
 -- values. The owner may set this once the server's superuser has let it (docs/office.md); otherwise the deploy says

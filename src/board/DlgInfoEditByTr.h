@@ -21,7 +21,7 @@ protected:
     bool OnOK() override;
 
 private:
-    TextField m_destination;
+    TextField m_destination{{.maxLength = 150}};
     IntField m_fare;
     QPushButton* m_okButton;
     bool m_bLoaded = false;

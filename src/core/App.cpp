@@ -163,10 +163,8 @@ QString AppBase::GetInGroupMasterPhone()
 {
     odbc::Result result = Lookup("SELECT MasterHp FROM tbInGroup WHERE InGroupID = ?", m_nInGroupID);
     const auto phone = result.Value<QString>();
-    if (result && !phone) {
-        ExecReturn("INSERT INTO tbInGroup (InGroupID, InGroupName, GroupID) VALUES (?,?,?) ON CONFLICT DO NOTHING",
-                   m_nInGroupID, m_strCompanyName, m_nGroupID);
-    }
+    if (result && !phone)
+        ExecReturn("{? = call bp_AddInGroup(?,?,?)}", m_nInGroupID, m_strCompanyName, m_nGroupID);
     return phone.value_or("");
 }
 

@@ -116,13 +116,33 @@ void PropertyGrid::Select(int id)
 
 QString PropertyGrid::Complaint() const
 {
+    return FirstComplaint().second;
+}
+
+void PropertyGrid::ShowComplaint()
+{
+    if (const Line* line = FirstComplaint().first)
+        Select(line->item->id);
+}
+
+std::pair<const PropertyGrid::Line*, QString> PropertyGrid::FirstComplaint() const
+{
+    using Kind = PropertyItem::Kind;
     for (const Line& line : m_lines) {
-        if (line.item->kind != PropertyItem::Kind::Integer || line.item->readOnly || line.item->value.isEmpty())
+        const Kind kind = line.item->kind;
+        const bool typed =
+            kind == Kind::Text || kind == Kind::Masked || kind == Kind::EditableChoice || kind == Kind::Lookup;
+        if (typed && !line.item->readOnly) {
+            if (QString complaint = TextComplaint(line.item->caption, line.item->value, line.item->maxLength);
+                !complaint.isEmpty())
+                return {&line, complaint};
+        }
+        if (kind != Kind::Integer || line.item->readOnly || line.item->value.isEmpty())
             continue;
         bool ok = false;
         QString(line.item->value).remove(',').toInt(&ok);
         if (!ok)
-            return "정수를 입력하십시오.";
+            return {&line, "정수를 입력하십시오."};
     }
     return {};
 }

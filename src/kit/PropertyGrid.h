@@ -33,6 +33,8 @@ struct PropertyItem
 
     PropertyItem Described(QString text) &&;
     PropertyItem ReadOnly(bool value = true) &&;
+    /// A text of at most that many characters.
+    PropertyItem Limited(int characters) &&;
 
     Kind kind;
     int id = 0;
@@ -43,6 +45,7 @@ struct PropertyItem
     bool readOnly = false;
     std::function<void(const QString&, QRect, QWidget&)> onButton;
     std::function<void()> onLeave;
+    int maxLength = 0; ///< 0 for no limit
 };
 
 struct PropertyCategory
@@ -77,6 +80,8 @@ public:
     void Select(int id);
 
     QString Complaint() const override;
+    /// Puts the operator on the line complained of.
+    void ShowComplaint() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -90,6 +95,7 @@ private:
     };
 
     const Line* Find(int id) const;
+    std::pair<const Line*, QString> FirstComplaint() const;
     void Rebuild();
     QTreeWidgetItem* AddHeading(const PropertyCategory& category);
     void Enter(QTreeWidgetItem* row);

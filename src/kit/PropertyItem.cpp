@@ -58,3 +58,9 @@ PropertyItem PropertyItem::ReadOnly(bool value) &&
     readOnly = value;
     return std::move(*this);
 }
+
+PropertyItem PropertyItem::Limited(int characters) &&
+{
+    maxLength = characters;
+    return std::move(*this);
+}

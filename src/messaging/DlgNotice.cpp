@@ -32,6 +32,7 @@ CDlgNotice::CDlgNotice(NoticeKind kind, const QString& author, const QString& co
     m_company.SetValue(companyName);
     const bool picksArea = noticeId <= 0 && kind == NoticeKind::Group;
     QPushButton* save = AcceptButton(noticeId > 0 ? "수정(&S)" : "저장(&S)");
+    SetFieldLabel(m_text, "공지 내용");
     SetBody(Column{Form{{"등록회사:", m_company, "등록자:", m_author}}, m_text,
                    picksArea ? LayoutItem(Row{m_jeonju, m_iksan, m_gunsan, Stretch}) : LayoutItem(),
                    Row{Stretch, save, RejectButton("닫기(&C)")}});

@@ -18,7 +18,7 @@ protected:
 private:
     NoticeKind m_kind;
     int m_noticeId;
-    MemoField m_text{6};
+    MemoField m_text{6, 2000};
     TextField m_author{{.readOnly = true}};
     TextField m_company{{.readOnly = true}};
     CheckField m_jeonju{"전주"};

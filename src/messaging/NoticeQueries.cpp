@@ -32,7 +32,5 @@ std::optional<int> SaveNewNotice(const NewNotice& notice)
 
 bool SaveNoticeText(int noticeId, const QString& text)
 {
-    return theApp
-        .Execute("UPDATE tbNotice SET MSG = ? WHERE MID = ? AND WCoID = ?", text, noticeId, theApp.m_nCompanyID)
-        .has_value();
+    return theApp.ExecReturn("{? = call bp_SetNoticeText(?,?)}", noticeId, text).has_value();
 }

@@ -34,6 +34,7 @@ SmsEditor::SmsEditor(const Texts& texts) : m_texts(texts)
     QFont fixed("Fixedsys", 12);
     fixed.setStyleHint(QFont::TypeWriter);
     m_message.setFont(fixed);
+    SetFieldLabel(m_message, "SMS 내용");
     m_message.OnChange([this] { ApplyByteRule(); });
 
     m_phrases.SetColumns({{"번호", 40}, {"내용", 160}});
@@ -77,6 +78,8 @@ void SmsEditor::LoadPhrases()
 
 void SmsEditor::SavePhrase()
 {
+    if (!CheckFields(m_message))
+        return;
     const QString message = m_message.Value().trimmed();
     if (message.isEmpty()) {
         Say(m_texts.nothingToSave, "알림");

@@ -17,5 +17,5 @@ protected:
 
 private:
     TextField m_orderId{{.readOnly = true}};
-    MemoField m_reason{3};
+    MemoField m_reason{3, 1000};
 };

@@ -68,6 +68,8 @@ void ComplaintsDialog::LoadComplaints()
 
 bool ComplaintsDialog::SaveText(int complaintId, const QString& emptyMessage)
 {
+    if (!CheckFields(m_text))
+        return false;
     if (m_text.Value().isEmpty()) {
         Fail(emptyMessage);
         m_text.setFocus();

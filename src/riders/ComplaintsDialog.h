@@ -69,5 +69,5 @@ private:
     QString m_shownLabel;
     int m_pickedId = 0;
     ReportList m_list;
-    MemoField m_text{4};
+    MemoField m_text{4, 1000};
 };

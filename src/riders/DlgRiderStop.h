@@ -30,7 +30,7 @@ protected:
 
     TextField m_search;
     TextField m_rider{{.readOnly = true}};
-    MemoField m_reason{4};
+    MemoField m_reason{4, 1000};
 
 private:
     void Search();

@@ -353,6 +353,10 @@ bool CMainFrame::MayDiscardReceptions()
 
 void CMainFrame::OnCloseWait()
 {
+    if (m_loadingStartup) {
+        m_closeWait.start(kCloseWait);
+        return;
+    }
     if (m_pThreadSend) {
         m_pThreadSend->Stop();
         // Never more than a moment at a time, so that the window keeps painting.
@@ -373,6 +377,9 @@ void CMainFrame::CloseNow()
 
 void CMainFrame::Logout()
 {
+    // Every call from now on would be refused for want of a session.
+    for (QTimer* timer : {&m_startupLoad, &m_pollerStart, &m_boardRefresh, &m_companyMoney})
+        timer->stop();
     if (theApp.m_nSessionNo > 0 && CloseSignInRecord(theApp.m_nSessionNo))
         theApp.m_nSessionNo = 0;
     // The session closed with the record; nothing opened from now on should try to bind to it.

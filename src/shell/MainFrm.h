@@ -208,6 +208,8 @@ private:
     QByteArray m_startLayout;
 
     QTimer m_startupLoad;
+    /// While the start-up load runs, its progress box lets timers fire: a close waits for the load's end.
+    bool m_loadingStartup = false;
     /// A tab the operator chose before the start-up load: its screen is the first one shown.
     std::optional<int> m_viewChosenEarly;
     QTimer m_pollerStart;

@@ -56,7 +56,10 @@ TEST_F(Runners, TellAFailedCallFromAnAnswerOfZero)
     const QString call = "{? = call bp_GetRiderID(?,?)}";
     EXPECT_EQ(theApp.ExecReturn(call, 1, 102), 2);
     EXPECT_EQ(theApp.ExecReturn(call, 1, 999), 0);
-    EXPECT_EQ(theApp.Execute("UPDATE tbCompany SET Color0 = 1 WHERE CoID = ?", 999), 0);
+    // A statement that changes nothing: the role writes no table of the office, so the test gives it one of its own.
+    Sql("CREATE TABLE runner_rows (a integer)");
+    Sql("GRANT UPDATE, SELECT ON runner_rows TO korvel");
+    EXPECT_EQ(theApp.Execute("UPDATE runner_rows SET a = 1 WHERE a = ?", 999), 0);
     EXPECT_THAT(TakeBoxes(), IsEmpty());
 
     BreakProcedure("bp_GetRiderID");

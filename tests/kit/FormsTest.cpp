@@ -153,3 +153,48 @@ TEST(Fields, LimitsHoldForTypingButNeverCutAStoredValue)
     EXPECT_EQ(dialog.phone.Value(), "01012345678");
     EXPECT_EQ(dialog.memo.Value(), "abcdefgh");
 }
+
+TEST(Fields, AComplaintNamesTheFieldByTheLabelBesideIt)
+{
+    Sample dialog;
+    ShowActive(dialog);
+    const struct
+    {
+        QWidget* field;
+        QString value;
+        QString complaint;
+    } cases[] = {
+        {&dialog.phone, "012345", "전화번호는 최대 4자까지 입력할 수 있습니다."},
+        {&dialog.memo, QString("가") + QChar(0) + "나", "메모에 사용할 수 없는 글자가 있습니다."},
+        {&dialog.name, QString("이") + QChar(0xDBFF), "이름에 사용할 수 없는 글자가 있습니다."},
+    };
+    for (const auto& [field, value, complaint] : cases) {
+        if (auto* memo = dynamic_cast<MemoField*>(field))
+            memo->SetValue(value);
+        else
+            dynamic_cast<TextField&>(*field).SetValue(value);
+        Click(dialog, "확인");
+        EXPECT_THAT(TakeBoxes(), ElementsAre(complaint));
+        EXPECT_TRUE(dialog.isVisible()) << "the dialog stays";
+        EXPECT_EQ(QApplication::focusWidget(), field);
+        if (auto* memo = dynamic_cast<MemoField*>(field))
+            memo->SetValue({});
+        else
+            dynamic_cast<TextField&>(*field).SetValue({});
+    }
+
+    // A label that the screen renames names the field as it reads; a frame that a field fills alone names it too.
+    QWidget host;
+    Label side("도착지");
+    TextField place;
+    TextField sketch;
+    Column{Form{{side, place}}, Group("약도", sketch)}.Fill(host);
+    place.SetValue(QString(QChar(0xDC00)));
+    EXPECT_EQ(place.Complaint(), "도착지에 사용할 수 없는 글자가 있습니다.");
+    side.setText("출발지 :");
+    EXPECT_EQ(place.Complaint(), "출발지에 사용할 수 없는 글자가 있습니다.");
+    sketch.SetValue(QString(1, QChar(0)));
+    EXPECT_EQ(sketch.Complaint(), "약도에 사용할 수 없는 글자가 있습니다.");
+    sketch.SetValue("😀");
+    EXPECT_EQ(sketch.Complaint(), "") << "a whole pair is one character";
+}

@@ -132,13 +132,36 @@ TEST_F(PcAuthorisation, AFailedUpdateLeavesTheRowAsItWas)
     CDlgAuth dialog({});
     auto& list = Child<ReportList>(dialog);
     ClickRow(list, 0);
-    Sql("REVOKE UPDATE ON tbAuthNew FROM korvel");
+    BreakProcedure("bp_SetAuthState");
 
     PushButton(dialog, "인증").click();
     EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("SQLSTATE:42501")));
     EXPECT_EQ(RowTexts(list, 0)[6], "X");
     EXPECT_TRUE(PushButton(dialog, "인증").isEnabled());
     EXPECT_EQ(EntryState(entry), 0);
+}
+
+// The server grants a PC exactly where the desk offers 인증: to the administrator of a company that heads its in-group
+// or is a situation room; any other is refused, with nothing changed.
+TEST_F(PcAuthorisation, TheServerGrantsAPcExactlyWhereTheDeskOffersIt)
+{
+    int offers = 0;
+    for (const QString admin : {"admin", "admin2", "admin3", "admin4", "admin5", "admin6", "admin7", "admin8"}) {
+        AddEntry(admin, 1);
+        SignIn(admin);
+        const int entry = AddEntry(admin, 0, "another-disk");
+        CDlgAuth dialog({});
+        auto& list = Child<ReportList>(dialog);
+        ClickRow(list, RowOf(list, 0, QString::number(entry)));
+        const bool offered = PushButton(dialog, "인증").isEnabled();
+        offers += offered ? 1 : 0;
+        const odbc::Result answer = theApp.Connection().Run("SELECT bp_SetAuthState(?, 1)", entry);
+        EXPECT_EQ(bool(answer), offered) << admin.toStdString();
+        if (!answer)
+            EXPECT_EQ(answer.Diagnostics().front().state, "KV403") << admin.toStdString();
+        EXPECT_EQ(EntryState(entry), offered ? 1 : 0) << admin.toStdString();
+    }
+    EXPECT_EQ(offers, 6) << "all but the 지부 and the 지사";
 }
 
 TEST_F(PcAuthorisation, KeepsAMemoPerEntryAndTheInGroupsMobileNumber)

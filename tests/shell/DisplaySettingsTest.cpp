@@ -80,13 +80,14 @@ TEST_F(DisplaySettingsScreens, StateColoursAreStoredForTheCompanyAndTakenOnlyOnc
     for (int state = 0; state < 8; ++state)
         Child<CIconComboBox>(dialog, state).SetValue(3);
 
-    Sql("REVOKE UPDATE ON tbCompany FROM korvel");
+    BreakProcedure("bp_SetStateColours");
     Click(dialog, "확인");
     EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("SQLSTATE:42501")));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(theApp.m_arrStateColour[0], 5);
 
-    Sql("GRANT UPDATE (Color0, Color1, Color2, Color3, Color4, Color5, Color6, Color7) ON tbCompany TO korvel");
+    Sql("GRANT EXECUTE ON FUNCTION bp_SetStateColours(integer, integer, integer, integer, integer, integer, integer, "
+        "integer, integer) TO korvel");
     Click(dialog, "확인");
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(Text("SELECT concat_ws(',', Color0, Color1, Color2, Color3, Color4, Color5, Color6, Color7) "

@@ -232,6 +232,38 @@ TEST_F(StaffScreens, RefusalsStoreNothingAndKeepWhatWasTyped)
     }
 }
 
+TEST_F(StaffScreens, TextsThatCannotBeStoredAreRefusedOnTheirLine)
+{
+    Show();
+    const int users = UserCount();
+    const struct
+    {
+        int line;
+        QString caption;
+        QString text;
+        QString box;
+    } cases[] = {
+        {I::Name, "이름", QString("홍") + QChar(0) + "동", "이름에 사용할 수 없는 글자가 있습니다."},
+        {I::Address, "주소1", QString("전주 ") + QChar(0xDC00), "주소1에 사용할 수 없는 글자가 있습니다."},
+        {I::LoginId, "아이디", QString(21, 'a'), "아이디는 최대 20자까지 입력할 수 있습니다."},
+        {I::Memo, "메모", QString(1001, u'메'), "메모는 최대 1000자까지 입력할 수 있습니다."},
+    };
+    for (const auto& [line, caption, text, box] : cases) {
+        Press("신규");
+        Grid().SetText(I::LoginId, "newstaff");
+        Grid().SetText(I::Name, "홍길동");
+        Grid().SetText(I::Password, "secret");
+        Grid().SetText(line, text);
+        Press("저장");
+        EXPECT_THAT(TakeBoxes(), ElementsAre(box));
+        EXPECT_EQ(Grid().Text(line), text) << "kept";
+        const QTreeWidgetItem* current = Child<QTreeWidget>(Grid()).currentItem();
+        ASSERT_TRUE(current);
+        EXPECT_EQ(current->text(0), caption) << "the operator is put on that line";
+        EXPECT_EQ(UserCount(), users);
+    }
+}
+
 TEST_F(StaffScreens, CompanySettlementWithoutATabIsTurnedOff)
 {
     CViewUser& view = Show();
@@ -291,7 +323,7 @@ TEST_F(StaffScreens, TheProcedureRefusesWhatTheScreenCannotSend)
     EXPECT_FALSE(save(1, 1, "admin", 0, "")) << "the administrator";
     EXPECT_FALSE(save(1, someone, "someone", 99, "")) << "a branch of no one";
     EXPECT_FALSE(save(1, 0, "nobody", 0, "")) << "a new user without a password";
-    EXPECT_EQ(Number("SELECT bp_UserDel(1)"), 0) << "no administrator is deleted here";
+    EXPECT_EQ(program.Run("SELECT bp_UserDel(1)").Value<int>(), 0) << "no administrator is deleted here";
 }
 
 TEST_F(StaffScreens, ExportsTheListWithPhonesAsTextAndTheSerialAsANumber)

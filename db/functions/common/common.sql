@@ -37,3 +37,25 @@ LANGUAGE sql AS $$
         ELSE false
     END
 $$;
+
+-- The particle that follows a word as its topic: 은 after a closing consonant, 는 after a vowel.
+CREATE FUNCTION fn_TopicParticle(p_word text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN ascii(right(p_word, 1)) NOT BETWEEN 44032 AND 55203 THEN '은(는)'
+                WHEN (ascii(right(p_word, 1)) - 44032) % 28 = 0 THEN '는' ELSE '은' END
+$$;
+
+-- Refuses a text longer than `p_width` characters before it is written, naming its field as the desk does:
+-- `PERFORM fn_RequireWidths(80, '고객명', p_name, '차량', p_car);`. The tables' own width checks would refuse it too,
+-- but their message shows the whole row, which may hold a resident number, and a long text can fail on an index first.
+CREATE FUNCTION fn_RequireWidths(p_width integer, VARIADIC p_fields text[]) RETURNS void
+LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+    FOR i IN 1 .. coalesce(array_length(p_fields, 1), 0) / 2 LOOP
+        IF char_length(p_fields[2 * i]) > p_width THEN
+            RAISE USING ERRCODE = 'string_data_right_truncation',
+                MESSAGE = format('%s%s 최대 %s자까지 입력할 수 있습니다.', p_fields[2 * i - 1],
+                                 fn_TopicParticle(p_fields[2 * i - 1]), p_width);
+        END IF;
+    END LOOP;
+END $$;

@@ -1,4 +1,5 @@
--- SMS are only queued here: the gateway reads tbSmsQueue (see docs/database.md, "SMS").
+-- SMS are only queued here: the gateway reads tbSmsQueue (see docs/database.md, "SMS"). A desk sends, and keeps
+-- phrases, for the companies of its reach; a sending names the signed-in user, whatever the desk sends.
 
 -- One SMS to one number, paid with one message of the company's SMS credit. 0 when the credit is spent or a
 -- number holds no digit.
@@ -8,6 +9,7 @@ DECLARE
     credit integer;
     message integer;
 BEGIN
+    PERFORM fn_RequireReach(p_company);
     IF fn_Digits(p_receiver) = '' OR fn_Digits(p_reply) = '' OR p_message = '' THEN
         RETURN 0;
     END IF;
@@ -27,17 +29,21 @@ END $$;
 CREATE FUNCTION bp_SmsMessageList(p_company integer, p_unused integer)
 RETURNS TABLE (PhraseID integer, Msg text)
 LANGUAGE sql STABLE AS $$
-    SELECT PhraseID, Msg FROM tbSmsPhrase WHERE CoID = p_company ORDER BY PhraseID
+    SELECT fn_Caller();
+    SELECT PhraseID, Msg FROM tbSmsPhrase WHERE CoID = p_company AND (SELECT fn_InReach(p_company)) ORDER BY PhraseID
 $$;
 
 CREATE FUNCTION bp_SmsAddMessage(p_company integer, p_message text) RETURNS integer
 LANGUAGE sql AS $$
+    SELECT fn_RequireReach(p_company);
     INSERT INTO tbSmsPhrase (CoID, Msg) VALUES (p_company, p_message) RETURNING PhraseID
 $$;
 
 -- 1 when the phrase was there.
 CREATE FUNCTION bp_SmsDeleteMessage(p_phrase integer) RETURNS integer
 LANGUAGE sql AS $$
+    SELECT fn_Caller();
+    SELECT fn_RequireReach(CoID) FROM tbSmsPhrase WHERE PhraseID = p_phrase;
     WITH gone AS (DELETE FROM tbSmsPhrase WHERE PhraseID = p_phrase RETURNING 1)
     SELECT count(*)::integer FROM gone
 $$;
@@ -47,6 +53,7 @@ CREATE FUNCTION bp_SmsMsgNew(p_kind text, p_count integer, p_message text, p_voi
                              p_send_kind text, p_send_time text, p_company integer) RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
+    v_caller tpCaller := fn_RequireReach(p_company);
     message integer;
 BEGIN
     IF p_send_kind NOT IN ('1', '2') THEN
@@ -54,15 +61,15 @@ BEGIN
     END IF;
     INSERT INTO tbSmsMsg (CoID, nType, Reserved, STime, TotalSend, RETTEL, Msg, TTS_CONTENT, USERID)
     VALUES (p_company, CASE p_kind WHEN '1' THEN 1 ELSE 2 END, CASE p_send_kind WHEN '2' THEN 1 ELSE 0 END,
-            p_send_time::timestamp, p_count, fn_Digits(p_reply), p_message, p_voice, p_user)
+            p_send_time::timestamp, p_count, fn_Digits(p_reply), p_message, p_voice, v_caller.UserID)
     RETURNING MID INTO message;
     RETURN message;
 END $$;
 
 -- A bulk sending's numbers wait in a work table "senddata.smstemp_<company>_<message>" until bp_SendSmsExec queues
 -- them. The table is made, filled, thinned and dropped only through these functions, so it is the owner's: the
--- program's role creates nothing in any schema (docs/database.md). The parts of a work table's name, checked, and the
--- table when it exists, else NULL.
+-- program's role creates nothing in any schema (docs/database.md), and only for a company of the caller's reach. The
+-- parts of a work table's name, checked, and the table when it exists, else NULL.
 CREATE FUNCTION fn_SmsWorkTable(p_table text, OUT Company integer, OUT Message integer, OUT Name text,
                                 OUT Relation regclass)
 LANGUAGE plpgsql STABLE AS $$
@@ -82,8 +89,10 @@ END $$;
 CREATE FUNCTION bp_SmsWorkTableCreate(p_table text) RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
+    v_caller tpCaller := fn_Caller();
     v_work record := fn_SmsWorkTable(p_table);
 BEGIN
+    PERFORM fn_RequireReach(v_work.Company);
     IF NOT EXISTS (SELECT FROM tbSmsMsg WHERE MID = v_work.Message AND CoID = v_work.Company) THEN
         RAISE EXCEPTION 'sending % is not of company %', v_work.Message, v_work.Company;
     END IF;
@@ -95,9 +104,11 @@ END $$;
 CREATE FUNCTION bp_SmsWorkTableAdd(p_table text, p_numbers text) RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
+    v_caller tpCaller := fn_Caller();
     v_work record := fn_SmsWorkTable(p_table);
     v_added integer;
 BEGIN
+    PERFORM fn_RequireReach(v_work.Company);
     IF v_work.Relation IS NULL THEN
         RAISE EXCEPTION 'no work table %', p_table;
     END IF;
@@ -113,9 +124,11 @@ END $$;
 CREATE FUNCTION bp_SmsWorkTableRemoveRefusers(p_table text, p_company integer) RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
+    v_caller tpCaller := fn_Caller();
     v_work record := fn_SmsWorkTable(p_table);
     v_left integer;
 BEGIN
+    PERFORM fn_RequireReach(v_work.Company);
     IF v_work.Relation IS NULL OR v_work.Company <> p_company THEN
         RAISE EXCEPTION 'no work table % of company %', p_table, p_company;
     END IF;
@@ -130,8 +143,10 @@ END $$;
 CREATE FUNCTION bp_SmsWorkTableDrop(p_table text) RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
+    v_caller tpCaller := fn_Caller();
     v_work record := fn_SmsWorkTable(p_table);
 BEGIN
+    PERFORM fn_RequireReach(v_work.Company);
     EXECUTE format('DROP TABLE IF EXISTS %s', v_work.Name);
     RETURN 1;
 END $$;
@@ -151,6 +166,9 @@ DECLARE
     v_queued integer;
     v_work regclass;
 BEGIN
+    PERFORM fn_Caller();
+    PERFORM fn_RequireReach(m.CoID) FROM tbSmsMsg m
+    WHERE m.MID = CASE WHEN p_message ~ '^\d{1,9}$' THEN p_message::integer END;
     IF parts IS NULL OR p_message !~ '^\d{1,9}$' OR parts[2] <> p_message THEN
         RAISE EXCEPTION 'not a work table of this sending: %', p_table;
     END IF;
@@ -197,8 +215,10 @@ END $$;
 CREATE FUNCTION bp_SmsMsg(p_kind text, p_count integer, p_message text, p_voice text, p_reply text, p_user text,
                           p_company integer) RETURNS integer
 LANGUAGE sql AS $$
+    SELECT fn_RequireReach(p_company);
     INSERT INTO tbSmsMsg (CoID, nType, RETTEL, Msg, TTS_CONTENT, USERID)
-    VALUES (p_company, CASE p_kind WHEN '1' THEN 1 ELSE 2 END, fn_Digits(p_reply), p_message, p_voice, p_user)
+    SELECT p_company, CASE p_kind WHEN '1' THEN 1 ELSE 2 END, fn_Digits(p_reply), p_message, p_voice, me.UserID
+    FROM fn_Caller() me
     RETURNING MID
 $$;
 
@@ -207,6 +227,8 @@ CREATE FUNCTION bp_SendSms(p_sending integer, p_flag1 text, p_flag2 text, p_flag
                            p_message text, p_extra1 text, p_extra2 text) RETURNS void
 LANGUAGE plpgsql AS $$
 BEGIN
+    PERFORM fn_Caller();
+    PERFORM fn_RequireReach(CoID) FROM tbSmsMsg WHERE MID = p_sending;
     IF fn_Digits(p_receiver) = '' THEN
         RAISE EXCEPTION 'no number to send to: %', p_receiver;
     END IF;

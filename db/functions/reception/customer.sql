@@ -132,6 +132,10 @@ DECLARE
     v_id integer;
 BEGIN
     PERFORM fn_RequireReception(fn_RequireReceptionCompany(p_company));
+    PERFORM fn_RequireWidths(40, '고객명', p_name, '전화번호', p_phone, '차량정보', p_car_name);
+    PERFORM fn_RequireWidths(80, '동명', p_dong, '우편번호', p_post, '그룹', p_group_name);
+    PERFORM fn_RequireWidths(150, '출발지', p_usual_place, '주소', p_address);
+    PERFORM fn_RequireWidths(1000, '약도', p_sketch, '메모', p_memo);
     IF p_kind NOT BETWEEN 0 AND 2 THEN
         RAISE EXCEPTION 'no customer kind %', p_kind;
     END IF;

@@ -59,6 +59,11 @@ DECLARE
 BEGIN
     PERFORM fn_RequireRight('MayManageRiders'), fn_RequireReach(p_company),
             CASE WHEN p_rider <> 0 THEN fn_RequireRider(p_rider) END;
+    PERFORM fn_RequireWidths(40, '단말기번호', p_terminal, '핸드폰', p_mobile);
+    PERFORM fn_RequireWidths(80, '이름', p_name, '주민번호', p_jumin, '면허번호', p_licence, '보험', p_insurance,
+                             '아이디', p_user_id, '차종', p_car, 'A', p_kept_a, 'B', p_kept_b, 'C', p_kept_c);
+    PERFORM fn_RequireWidths(150, '주소', p_address);
+    PERFORM fn_RequireWidths(1000, '메모', p_memo);
     IF p_rider <> 0 THEN
         SELECT * INTO v_old FROM tbRider WHERE RiderID = p_rider FOR UPDATE;
         IF NOT FOUND THEN

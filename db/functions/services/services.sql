@@ -1,31 +1,45 @@
 CREATE FUNCTION bp_GetConfig() RETURNS TABLE (UseSafeNumber integer)
 LANGUAGE sql STABLE AS $$
-    SELECT UseSafeNumber FROM tbConfig
+    SELECT fn_Caller();
+    SELECT UseSafeNumber::integer FROM tbConfig
 $$;
 
+-- The call money of a company of the caller's reach; no row for another.
 CREATE FUNCTION bp_GetCallMoney(p_company integer) RETURNS TABLE (CallMoney integer)
 LANGUAGE sql STABLE AS $$
-    SELECT CallMoney FROM tbCompany WHERE CoID = p_company
+    SELECT fn_Caller();
+    SELECT CallMoney FROM tbCompany WHERE CoID = p_company AND fn_InReach(p_company)
 $$;
 
--- The company's SMS credit, which the caller compares with the p_count messages it means to send.
+-- The SMS credit of a company of the caller's reach, which the caller compares with the p_count messages it means to
+-- send; no row for another.
 CREATE FUNCTION bp_SmsMoney(p_company integer, p_count integer) RETURNS TABLE (Remaining integer)
 LANGUAGE sql STABLE AS $$
-    SELECT smsMoney FROM tbCompany WHERE CoID = p_company
+    SELECT fn_Caller();
+    SELECT smsMoney FROM tbCompany WHERE CoID = p_company AND fn_InReach(p_company)
 $$;
 
--- 0 when no working rider of the company has that number.
+-- 0 when no working rider of that company of the caller's reach has that number.
 CREATE FUNCTION bp_GetRiderID(p_company integer, p_number integer) RETURNS integer
 LANGUAGE sql STABLE AS $$
-    SELECT coalesce((SELECT RiderID FROM tbRider WHERE RCoID = p_company AND RNum = p_number AND RIsOut = 0), 0)
+    SELECT fn_Caller();
+    SELECT coalesce((SELECT RiderID FROM tbRider
+                     WHERE RCoID = p_company AND RNum = p_number AND RIsOut = 0 AND fn_InReach(p_company)), 0)
 $$;
 
+-- The phone of a rider under the caller's top company, whose riders' numbers every desk knows (bp_TelRider2).
 CREATE FUNCTION bp_GetRiderHp(p_rider integer) RETURNS TABLE (Phone text)
 LANGUAGE sql STABLE AS $$
-    SELECT RHPNum FROM tbRider WHERE RiderID = p_rider
+    SELECT fn_Caller();
+    SELECT r.RHPNum FROM tbRider r JOIN tbCompany c ON c.CoID = r.RCoID
+    WHERE r.RiderID = p_rider AND c.TopID = (SELECT (fn_Caller()).TopID)
 $$;
 
+-- A search of the signed-in company, under its own name.
 CREATE FUNCTION br_SetSearchLog(p_company integer, p_company_name text, p_description text) RETURNS integer
 LANGUAGE sql AS $$
-    INSERT INTO tbLogSearch (CoID, CoName, Description) VALUES (p_company, p_company_name, p_description) RETURNING NID
+    SELECT fn_RequireOwnCompany(p_company);
+    INSERT INTO tbLogSearch (CoID, CoName, Description)
+    SELECT CoID, CoName, p_description FROM tbCompany WHERE CoID = p_company
+    RETURNING NID
 $$;

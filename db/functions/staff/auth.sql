@@ -86,18 +86,31 @@ LANGUAGE sql IMMUTABLE AS $$
 $$;
 
 -- The entries that an administrator manages: his company's, his in-group's, and at a centre the whole centre's.
--- p_view: 0 all, 1 authorised only, 2 not authorised only.
+CREATE FUNCTION fn_ManagesAuthOf(p_caller tpCaller, p_company integer) RETURNS boolean
+LANGUAGE sql STABLE AS $$
+    SELECT EXISTS (SELECT FROM tbCompany c
+                   WHERE c.CoID = p_company
+                     AND (c.CoID = p_caller.CoID OR c.CoInGroup = p_caller.CoID
+                          OR (p_caller.CoID = p_caller.CenterID AND c.CenterID = p_caller.CoID)))
+$$;
+
+-- Those of the signed-in administrator, whatever company and centre the desk names. p_view: 0 all, 1 authorised only,
+-- 2 not authorised only.
 CREATE FUNCTION bp_SelectAuth(p_company integer, p_centre integer, p_view integer)
 RETURNS TABLE (NID integer, CoID integer, UserID text, bAdmin integer, PcName text, HddSerial text, State integer,
                ATime text, memo text)
-LANGUAGE sql STABLE AS $$
-    SELECT a.NID, a.CoID, a.UserID, a.bAdmin, a.PcName, a.HddSerial, a.State,
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    v_caller tpCaller := fn_RequireAdministrator();
+BEGIN
+    RETURN QUERY
+    SELECT a.NID, a.CoID, a.UserID, a.bAdmin::integer, a.PcName, a.HddSerial, a.State::integer,
            to_char(a.ATime, 'YYYY-MM-DD HH24:MI:SS'), a.memo
-    FROM tbAuthNew a JOIN tbCompany c ON c.CoID = a.CoID
-    WHERE (c.CoID = p_company OR c.CoInGroup = p_company OR (p_company = p_centre AND c.CenterID = p_centre))
+    FROM tbAuthNew a
+    WHERE fn_ManagesAuthOf(v_caller, a.CoID)
       AND (p_view = 0 OR (p_view = 1) = (a.State = 1))
-    ORDER BY a.ATime DESC, a.NID DESC
-$$;
+    ORDER BY a.ATime DESC, a.NID DESC;
+END $$;
 
 -- A request to authorise this PC for a user. 0: the number went to the administrator; 1: this PC is authorised for him
 -- already; 3: no such user, or a wrong password; 5: his in-group has no administrator mobile number; 6: the login is

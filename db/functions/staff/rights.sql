@@ -1,4 +1,5 @@
--- An administrator holds every right and bit, whatever his row says, and is tied to no branch or kind of order.
+-- An administrator holds every right and bit, whatever his row says, and is tied to no branch or kind of order. Only
+-- the signed-in user's own.
 CREATE FUNCTION bp_LoginAuthUserInfo(p_user_no integer)
 RETURNS TABLE (CoID integer, MayManageRiders integer, MayManageCustomers integer, MayCompanySettle integer,
                MayRiderSettle integer, MaySharedSettle integer, MayTakeCalls integer, MaySendSms integer,
@@ -8,6 +9,7 @@ RETURNS TABLE (CoID integer, MayManageRiders integer, MayManageCustomers integer
                MayForceDispatch integer, MayEditPoints integer, MayViewBoard integer, SalesStaff integer,
                MayDeleteFares integer)
 LANGUAGE sql STABLE AS $$
+    SELECT fn_Caller();
     SELECT CoID, admin | MayManageRiders, admin | MayManageCustomers, admin | MayCompanySettle,
            admin | MayRiderSettle, admin | MaySharedSettle, admin | MayTakeCalls, admin | MaySendSms,
            admin | MayShowStatusBar, admin | MayOpenRidersPane, admin | MayExportExcel, (1 - admin) * coalesce(ChID, 0),
@@ -16,10 +18,10 @@ LANGUAGE sql STABLE AS $$
            admin | MayForceDispatch, admin | MayEditPoints, admin | MayViewBoard, (1 - admin) * SalesStaff,
            admin | MayDeleteFares
     FROM tbUser, LATERAL (SELECT (UserClass = 0)::integer AS admin) role
-    WHERE UserNo = p_user_no AND Retired = 0
+    WHERE UserNo = p_user_no AND UserNo = (SELECT (fn_Caller()).UserNo) AND Retired = 0
 $$;
 
--- A user's own record, for his identifier and password. The password's column stays empty.
+-- The signed-in user's own record, for his identifier and password. The password's column stays empty.
 CREATE FUNCTION bp_GetEmployeePermition2(p_user text, p_password text)
 RETURNS TABLE (UserNo integer, UserName text, UserID text, Password text, Tel text, Hp text, ResidentNo text,
                Birthday text, Dong text, PostCode text, Address text, Location text, JoinDate text, LeaveDate text,
@@ -29,6 +31,7 @@ RETURNS TABLE (UserNo integer, UserName text, UserID text, Password text, Tel te
                MayExportExcel integer, ChID integer, UserClass integer, OrderScope integer, KeptValue1 integer,
                KeptValue2 integer, PhoneRights integer, ReportTabs integer, MayEditCalls integer)
 LANGUAGE sql AS $$
+    SELECT fn_Caller();
     SELECT u.UserNo, u.UserName, u.UserID, '', u.Tel, u.Hp, u.ResidentNo,
            u.Birthday, u.Dong, u.PostCode, u.Address, u.Location, u.JoinDate, u.LeaveDate,
            u.Bank, u.Account, u.Memo, u.Solar, u.Retired, r.MayManageRiders,
@@ -38,5 +41,6 @@ LANGUAGE sql AS $$
            CASE u.UserClass WHEN 0 THEN 7 ELSE u.PhoneRights END,
            CASE u.UserClass WHEN 0 THEN 255 ELSE u.ReportTabs END, r.MayEditCalls
     FROM tbUser u, bp_LoginAuthUserInfo(u.UserNo) r
-    WHERE u.UserID = p_user AND fn_PasswordMatches(p_password, u.PasswordHash)
+    WHERE u.UserID = p_user AND u.UserNo = (SELECT (fn_Caller()).UserNo)
+      AND fn_PasswordMatches(p_password, u.PasswordHash)
 $$;

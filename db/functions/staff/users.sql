@@ -1,5 +1,6 @@
 -- A company's staff users, as its administrator manages them: receptionists and sales staff (class 2). Administrators
--- and deputies are not listed, edited or deleted here.
+-- and deputies are not listed, edited or deleted here, and only the signed-in company's administrator reads or changes
+-- them.
 
 -- Every staff user of the company, those who have left only when asked for. Column 46, 수신목록, follows the rest.
 CREATE FUNCTION bp_UserSelect2(p_company integer, p_show_retired integer)
@@ -14,6 +15,7 @@ RETURNS TABLE (UserNo integer, UserName text, UserID text, Tel text, Hp text, Re
                MayForceDispatch integer, MayEditPoints integer, MayViewBoard integer, SalesStaff integer,
                MayDeleteFares integer, MayViewCallList integer)
 LANGUAGE sql STABLE AS $$
+    SELECT fn_RequireAdministrator(), fn_RequireOwnCompany(p_company);
     SELECT UserNo, UserName, UserID, Tel, Hp, ResidentNo, Birthday,
            Address, Location, JoinDate, LeaveDate, Bank, Account, Memo,
            Solar, Retired, MayManageRiders, MayManageCustomers,
@@ -44,6 +46,7 @@ RETURNS TABLE (UserNo integer, UserName text, UserID text, HasPassword integer, 
                MayForceDispatch integer, MayViewBoard integer, SalesStaff integer, MayDeleteFares integer,
                MayEditPoints integer)
 LANGUAGE sql STABLE AS $$
+    SELECT fn_RequireAdministrator();
     SELECT UserNo, UserName, UserID, (PasswordHash <> '')::integer, Tel, Hp, ResidentNo,
            Birthday, Dong, PostCode, Address, Location, JoinDate, LeaveDate,
            Bank, Account, Memo, (AppPasswordHash <> '')::integer, Solar, Retired,
@@ -56,7 +59,7 @@ LANGUAGE sql STABLE AS $$
            MayForceDispatch, MayViewBoard, SalesStaff, MayDeleteFares,
            MayEditPoints
     FROM tbUser
-    WHERE UserNo = p_user_no AND UserClass = 2
+    WHERE UserNo = p_user_no AND UserClass = 2 AND CoID = (SELECT (fn_Caller()).CoID)
 $$;
 
 -- Registers a staff user (serial number 0) or updates one of the company. 1 when another user has the login id; 0 when
@@ -76,8 +79,19 @@ CREATE FUNCTION bp_UpdateEmployee5(
 RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
+    v_caller tpCaller := fn_RequireAdministrator();
     v_branch integer := nullif(p_branch, 0);
 BEGIN
+    IF p_company IS DISTINCT FROM v_caller.CoID
+       OR EXISTS (SELECT FROM tbUser WHERE UserNo = p_user_no AND p_user_no <> 0 AND CoID <> v_caller.CoID) THEN
+        PERFORM fn_RefuseCall(format('staff user %s of company %s is not the caller''s', p_user_no, p_company));
+    END IF;
+    PERFORM fn_RequireWidths(20, '아이디', p_user_id);
+    PERFORM fn_RequireWidths(50, '이름', p_name, '전화번호', p_tel, '휴대폰', p_hp, '주민번호', p_resident_no,
+                             '생일', p_birthday, '동명', p_dong, '우편번호', p_post_code, '입사일', p_join_date,
+                             '퇴사일', p_leave_date, '거래은행', p_bank, '계좌번호', p_account);
+    PERFORM fn_RequireWidths(100, '주소1', p_address, '위치', p_location);
+    PERFORM fn_RequireWidths(1000, '메모', p_memo);
     IF v_branch IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tbChild WHERE ChID = v_branch AND CoID = p_company) THEN
         RAISE EXCEPTION 'Call branch % is not one of company %', v_branch, p_company;
     END IF;
@@ -129,7 +143,18 @@ $$;
 
 -- 1 when the staff user is gone, 0 when there was no such staff user.
 CREATE FUNCTION bp_UserDel(p_user_no integer) RETURNS integer
-LANGUAGE sql AS $$
-    WITH deleted AS (DELETE FROM tbUser WHERE UserNo = p_user_no AND UserClass = 2 RETURNING 1)
-    SELECT count(*)::integer FROM deleted
-$$;
+LANGUAGE plpgsql AS $$
+DECLARE
+    v_caller tpCaller := fn_RequireAdministrator();
+    v_company integer;
+BEGIN
+    SELECT CoID INTO v_company FROM tbUser WHERE UserNo = p_user_no AND UserClass = 2;
+    IF NOT FOUND THEN
+        RETURN 0;
+    END IF;
+    IF v_company <> v_caller.CoID THEN
+        PERFORM fn_RefuseCall(format('staff user %s is not of the caller''s company', p_user_no));
+    END IF;
+    DELETE FROM tbUser WHERE UserNo = p_user_no;
+    RETURN 1;
+END $$;

@@ -148,12 +148,12 @@ void CDlgCardPayment::ChangeEmail()
     ChangeCard("이메일을 변경하시겠습니까??", SetCardEmail, m_email, "이메일을 변경하였습니다.");
 }
 
-void CDlgCardPayment::ChangeCard(const QString& question, bool (*change)(int, const QString&), const TextField& field,
+void CDlgCardPayment::ChangeCard(const QString& question, bool (*change)(int, const QString&), TextField& field,
                                  const QString& done)
 {
     if (!HasCard())
         return Say("카드를 선택하세요");
-    if (!Confirm(question, "정보수정"))
+    if (!CheckFields(field) || !Confirm(question, "정보수정"))
         return;
     if (change(m_card.cardId, field.Value()))
         Say(done);

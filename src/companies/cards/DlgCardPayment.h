@@ -24,7 +24,7 @@ private:
     void ShowCard();
     bool HasCard() const { return m_card.cardId != 0; }
     /// Stores `field`'s value with the picked card through `change`, once the operator agrees to `question`.
-    void ChangeCard(const QString& question, bool (*change)(int, const QString&), const TextField& field,
+    void ChangeCard(const QString& question, bool (*change)(int, const QString&), TextField& field,
                     const QString& done);
 
     int m_companyId;
@@ -39,8 +39,8 @@ private:
     ChoiceField m_instalments;
     TextField m_amountField{{.readOnly = true}};
     TextField m_name{{.readOnly = true}};
-    TextField m_tel{{.latin = true}};
-    TextField m_email;
+    TextField m_tel{{.maxLength = 80, .latin = true}};
+    TextField m_email{{.maxLength = 80}};
     Button m_changeTel{"수정"};
     Button m_changeEmail{"수정"};
     Button m_pay{"결제승인"};

@@ -41,6 +41,8 @@ CDlgCardReg::CDlgCardReg(int companyId, int customerId, const MerchantAccount& m
 
 void CDlgCardReg::Register()
 {
+    if (!CheckFields(*this))
+        return;
     QString number;
     for (const TextField* group : m_number)
         number += group->Value();

@@ -26,7 +26,7 @@ private:
     std::array<TextField*, 4> m_number{&m_number1, &m_number2, &m_number3, &m_number4};
     TextField m_month{{.digitsOnly = true}};
     TextField m_year{{.digitsOnly = true}};
-    TextField m_name;
-    TextField m_tel{{.latin = true}};
-    TextField m_email;
+    TextField m_name{{.maxLength = 80}};
+    TextField m_tel{{.maxLength = 80, .latin = true}};
+    TextField m_email{{.maxLength = 80}};
 };

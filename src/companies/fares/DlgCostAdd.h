@@ -20,8 +20,8 @@ private:
     bool IsChange() const { return m_nCostID >= 1; }
 
     int m_nCostID = 0;
-    TextField m_from;
-    TextField m_to;
+    TextField m_from{{.maxLength = 150}};
+    TextField m_to{{.maxLength = 150}};
     IntField m_cost{0};
 };
 

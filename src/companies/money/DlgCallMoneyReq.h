@@ -40,11 +40,11 @@ private:
     TextField m_bankName{{.readOnly = true}};
     TextField m_account{{.readOnly = true}};
     TextField m_holder{{.readOnly = true}};
-    TextField m_sender;
+    TextField m_sender{{.maxLength = 80}};
     TextField m_balance{{.readOnly = true}};
     TextField m_withdrawable{{.readOnly = true}};
     IntField m_amount{0};
-    TextField m_memo;
+    TextField m_memo{{.maxLength = 1000}};
     Label m_status;
     Button m_verify{"계좌검증"};
     Button m_request{"출금요청(&O)"};

@@ -22,7 +22,7 @@ public:
 private:
     RadioField m_choice{{"빼기", "더하기"}};
     IntField m_amount{0};
-    TextField m_memo;
+    TextField m_memo{{.maxLength = 1000}};
 };
 
 /// Books the dialog's change for one customer: the new balance, or nothing after a failure that has shown its boxes.

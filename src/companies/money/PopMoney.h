@@ -28,7 +28,7 @@ private:
     int m_riderId;
     RadioField m_kind{{"현금", "송금"}};
     IntField m_amount{0};
-    TextField m_memo;
+    TextField m_memo{{.maxLength = 1000}};
     TextField m_riderNumber{{.readOnly = true}};
     TextField m_riderName{{.readOnly = true}};
     TextField m_companyName{{.readOnly = true}};

@@ -6,6 +6,7 @@
 
 #include <QBoxLayout>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QRadioButton>
 #include <QStackedWidget>
 
@@ -21,7 +22,76 @@ bool IsWithinReach(const QWidget& field, const QWidget& window)
     return field.isEnabled() && !field.property("readOnly").toBool();
 }
 
+constexpr char kFieldLabelProperty[] = "fieldLabel";
+constexpr char kFieldLabelWidgetProperty[] = "fieldLabelWidget";
+
+/// The particle that follows `word` as its topic: 은 after a closing consonant, 는 after a vowel.
+QString TopicParticle(const QString& word)
+{
+    const char16_t last = word.isEmpty() ? 0 : word.back().unicode();
+    if (last < 0xAC00 || last > 0xD7A3)
+        return "은(는)";
+    return (last - 0xAC00) % 28 ? "은" : "는";
+}
+
+/// Whether the text holds what no stored text can: U+0000, or half of a surrogate pair.
+bool HoldsUnstorable(const QString& text)
+{
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text[at].isNull())
+            return true;
+        if (text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate())
+            ++at;
+        else if (text[at].isSurrogate())
+            return true;
+    }
+    return false;
+}
+
+/// A label's text as a name: without the colon, and a label spread out over its cell ("적 요") as one word.
+QString LabelName(const QString& label)
+{
+    QString name = label.simplified();
+    while (name.endsWith(':') || name.endsWith(' '))
+        name.chop(1);
+    const QStringList letters = name.split(' ');
+    if (letters.size() > 1 &&
+        std::all_of(letters.begin(), letters.end(), [](const QString& part) { return part.size() == 1; }))
+        name = letters.join(QString());
+    return name;
+}
+
 } // namespace
+
+QString FieldLabel(const QWidget& field)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(field.property(kFieldLabelWidgetProperty).value<QObject*>()))
+        return LabelName(label->text());
+    return field.property(kFieldLabelProperty).toString();
+}
+
+void SetFieldLabel(QWidget& field, const QString& label)
+{
+    field.setProperty(kFieldLabelProperty, LabelName(label));
+}
+
+void SetFieldLabel(QWidget& field, QLabel& label)
+{
+    field.setProperty(kFieldLabelWidgetProperty, QVariant::fromValue<QObject*>(&label));
+    QObject::connect(&label, &QObject::destroyed, &field,
+                     [&field] { field.setProperty(kFieldLabelWidgetProperty, QVariant()); });
+}
+
+QString TextComplaint(const QString& label, const QString& text, int maxLength)
+{
+    const QString name = label.isEmpty() ? QString("입력한 내용") : label;
+    if (HoldsUnstorable(text))
+        return QString("%1에 사용할 수 없는 글자가 있습니다.").arg(name);
+    // Characters as the database counts them: a letter beyond the basic plane is one.
+    if (maxLength > 0 && text.size() > maxLength && text.toUcs4().size() > maxLength)
+        return QString("%1%2 최대 %3자까지 입력할 수 있습니다.").arg(name, TopicParticle(name)).arg(maxLength);
+    return {};
+}
 
 bool IsEnterKey(const QKeyEvent& event)
 {
@@ -33,10 +103,15 @@ bool CheckFields(QWidget& window)
     InputMethod::Commit();
     QWidget* widget = window.window();
     do {
-        const auto* field = dynamic_cast<CheckedField*>(widget);
-        if (field && window.isAncestorOf(widget) && IsWithinReach(*widget, window)) {
-            if (const QString complaint = field->Complaint(); !complaint.isEmpty())
-                return Refuse(*widget, complaint, {}, Box::Icon::Warning);
+        auto* field = dynamic_cast<CheckedField*>(widget);
+        if (field && (widget == &window || window.isAncestorOf(widget)) && IsWithinReach(*widget, window)) {
+            if (const QString complaint = field->Complaint(); !complaint.isEmpty()) {
+                const QPointer alive(widget);
+                Refuse(*widget, complaint, {}, Box::Icon::Warning);
+                if (alive)
+                    field->ShowComplaint();
+                return false;
+            }
         }
         widget = widget->nextInFocusChain();
     } while (widget != window.window());

@@ -26,13 +26,28 @@ public:
     virtual ~CheckedField() = default;
     /// What to tell the operator; empty when the value is good.
     virtual QString Complaint() const = 0;
+    /// Called once the operator was told, and the field given the focus, to point at what is wrong within it.
+    virtual void ShowComplaint() {}
 };
 
-/// Ends any composition, then shows the first complaint among the enabled fields of `window` and gives that field
-/// the focus. False means: do not save.
+/// The name that a form's layout gives the field it put beside a label ("고객명"), or the title of the frame that the
+/// field fills alone; empty when it has none.
+QString FieldLabel(const QWidget& field);
+void SetFieldLabel(QWidget& field, const QString& label);
+/// The label's text as it reads when the field is complained of.
+void SetFieldLabel(QWidget& field, QLabel& label);
+
+/// What to tell the operator about a text for the field of that label: one that the database could not store as it
+/// stands (U+0000, half of a surrogate pair), or one longer than `maxLength` characters (0 for no limit). Empty when
+/// the text is good.
+QString TextComplaint(const QString& label, const QString& text, int maxLength);
+
+/// Ends any composition, then shows the first complaint among the enabled fields of `window` (or of that one field)
+/// and gives that field the focus. False means: do not save.
 [[nodiscard]] bool CheckFields(QWidget& window);
 
-class TextField : public QLineEdit
+/// Complains of a text that `TextComplaint` refuses, naming the field by its label.
+class TextField : public QLineEdit, public CheckedField
 {
     Q_OBJECT
 public:
@@ -64,6 +79,8 @@ public:
     void SetLatinOnly();
 
     QSize minimumSizeHint() const override;
+    QString Complaint() const override;
+    int MaxLength() const { return m_maxLength; }
 
 signals:
     /// The operator changed `Value()`.
@@ -84,6 +101,7 @@ private:
     /// Turns Hangul input on again where the focus found it on.
     void GiveBackHangul();
 
+    int m_maxLength = 0;
     QString m_composing;
     bool m_setting = false;
     bool m_inInputMethod = false;
@@ -93,7 +111,7 @@ private:
 };
 
 /// A whole number. Anything else complains "정수를 입력하십시오."; thousands separators are accepted.
-class IntField : public TextField, public CheckedField
+class IntField : public TextField
 {
     Q_OBJECT
 public:
@@ -115,8 +133,8 @@ private:
     int m_most;
 };
 
-/// Several lines of plain text. Tab leaves it.
-class MemoField : public QPlainTextEdit
+/// Several lines of plain text. Tab leaves it. Complains as `TextField` does.
+class MemoField : public QPlainTextEdit, public CheckedField
 {
     Q_OBJECT
 public:
@@ -128,6 +146,8 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    QString Complaint() const override;
+    int MaxLength() const { return m_maxLength; }
 
 signals:
     void Edited();

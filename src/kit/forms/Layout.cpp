@@ -108,6 +108,41 @@ void ApplySize(const Node& node, QWidget& widget)
     }
 }
 
+/// The widget that a label before `node` names: the node's own, or the first of the row it starts.
+QWidget* FirstWidget(const Node& node)
+{
+    if (node.kind == Kind::Widget)
+        return node.widget;
+    if (node.kind == Kind::Row && !node.children.empty())
+        return FirstWidget(node.children.front());
+    return nullptr;
+}
+
+/// The text of a label cell; empty for anything else.
+QString LabelText(const Node& node)
+{
+    if (node.kind == Kind::Text)
+        return node.text;
+    const auto* label = node.kind == Kind::Widget ? qobject_cast<const QLabel*>(node.widget) : nullptr;
+    return label ? label->text() : QString();
+}
+
+/// Gives each field that follows a label in a line or row that label as its name, for the complaints about it.
+void NameFields(const Node& line)
+{
+    for (size_t at = 0; at + 1 < line.children.size(); ++at) {
+        const Node& cell = line.children[at];
+        const QString label = LabelText(cell);
+        QWidget* field = label.isEmpty() ? nullptr : FirstWidget(line.children[at + 1]);
+        if (!field || qobject_cast<QLabel*>(field) || !FieldLabel(*field).isEmpty())
+            continue;
+        if (cell.kind == Kind::Widget)
+            SetFieldLabel(*field, *qobject_cast<QLabel*>(cell.widget));
+        else
+            SetFieldLabel(*field, label);
+    }
+}
+
 /// Turns nodes into Qt layouts inside one parent widget.
 class Builder
 {
@@ -154,6 +189,8 @@ private:
             keenest = std::max(keenest, appetite(child));
         const bool tallRow = isRow && AppetiteOf(node, Qt::Vertical) == Appetite::List;
 
+        if (isRow)
+            NameFields(node);
         auto* box = new QBoxLayout(isRow ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
         for (const Node& child : node.children) {
             const int shares = keenest != Appetite::None && appetite(child) == keenest ? std::max(child.shares, 1) : 0;
@@ -193,6 +230,7 @@ private:
             const bool tall = AppetiteOf(line, Qt::Vertical) == Appetite::List;
             anyTall |= tall;
             grid->setRowStretch(row, tall);
+            NameFields(line);
             int column = 0;
             for (const Node& cell : line.children) {
                 const int span = &cell == &line.children.back() && cell.span == 1 ? columns - column : cell.span;
@@ -263,6 +301,9 @@ private:
         } else if (node.kind == Kind::Group) {
             widget = new QGroupBox(node.text, &m_parent);
             const Node& content = node.children.front();
+            if (QWidget* alone = FirstWidget(content);
+                alone && content.kind == Kind::Widget && FieldLabel(*alone).isEmpty())
+                SetFieldLabel(*alone, node.text);
             Builder(*widget, tight).Install(content, tight || content.tight ? kTightSpacing : kSpacing);
         } else { // only a widget can hold a row, column or form to a size
             widget = new QWidget(&m_parent);

@@ -60,7 +60,7 @@ private:
 
 TextField::TextField() : TextField(Options{}) {}
 
-TextField::TextField(const Options& options)
+TextField::TextField(const Options& options) : m_maxLength(options.maxLength)
 {
     setReadOnly(options.readOnly);
     if (options.password)
@@ -130,6 +130,11 @@ void TextField::SetLatinOnly()
 QSize TextField::minimumSizeHint() const
 {
     return QLineEdit::minimumSizeHint().expandedTo({kLeastFieldWidth, 0});
+}
+
+QString TextField::Complaint() const
+{
+    return TextComplaint(FieldLabel(*this), Value(), m_maxLength);
 }
 
 void TextField::inputMethodEvent(QInputMethodEvent* event)
@@ -261,6 +266,11 @@ QSize MemoField::minimumSizeHint() const
 {
     const int edges = 2 * (frameWidth() + qRound(document()->documentMargin()));
     return {2 * kLeastFieldWidth, m_visibleLines * (fontMetrics().lineSpacing() + 1) + edges};
+}
+
+QString MemoField::Complaint() const
+{
+    return TextComplaint(FieldLabel(*this), Value(), m_maxLength);
 }
 
 void MemoField::inputMethodEvent(QInputMethodEvent* event)

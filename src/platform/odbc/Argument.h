@@ -19,13 +19,20 @@ struct Argument
             value = QByteArray::number(static_cast<qint64>(number));
     }
     Argument(double number) : value(QByteArray::number(number, 'g', 15)) {}
-    /// The database cannot store U+0000, and the driver would cut the text there.
-    Argument(const QString& text) : value(text.toUtf8().replace('\0', "")) {}
+    /// A text that the database could not store as it stands (U+0000, half of a surrogate pair) is never sent
+    /// altered: the statement fails instead.
+    Argument(const QString& text);
     Argument(const char* text) : value(QByteArray(text)) {}
     Argument(QDate date) : value(date) {}
     Argument(const QDateTime& time) : value(time) {}
 
-    std::variant<int, QByteArray, QDate, QDateTime> value;
+    /// Why the text cannot be stored.
+    struct Unstorable
+    {
+        QString reason;
+    };
+
+    std::variant<int, QByteArray, QDate, QDateTime, Unstorable> value;
 };
 
 } // namespace odbc

@@ -48,6 +48,9 @@ SQLRETURN Bind(SQLHSTMT statement, SQLUSMALLINT position, const Argument& argume
     return bind(SQL_C_TYPE_TIMESTAMP, moment ? SQL_TYPE_TIMESTAMP : SQL_TYPE_DATE, &bound.time);
 }
 
+/// The state the server itself gives a text that its encoding cannot hold.
+constexpr char kUnstorableText[] = "22021";
+
 bool HasReturnValue(const QString& sql)
 {
     static const QRegularExpression escape(R"(^\s*\{\s*\?\s*=)");
@@ -55,6 +58,24 @@ bool HasReturnValue(const QString& sql)
 }
 
 } // namespace
+
+Argument::Argument(const QString& text)
+{
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar letter = text[at];
+        if (letter.isNull()) {
+            value = Unstorable{QString("holds U+0000 at %1, which the database cannot store").arg(at)};
+            return;
+        }
+        if (letter.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
+            ++at;
+        } else if (letter.isSurrogate()) {
+            value = Unstorable{QString("holds half of a surrogate pair at %1, which is no character").arg(at)};
+            return;
+        }
+    }
+    value = text.toUtf8();
+}
 
 Link::Link()
 {
@@ -135,6 +156,12 @@ void Statement::Execute(const QString& sql, std::span<const Argument> arguments)
     if (returns && !Check(SQLBindParameter(m_handle, position++, SQL_PARAM_OUTPUT, SQL_C_SLONG, SQL_INTEGER, 0, 0,
                                            &m_returnValue, 0, &m_returnLength)))
         return;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        if (const auto* unstorable = std::get_if<Argument::Unstorable>(&arguments[i].value)) {
+            AddDiagnostic({kUnstorableText, 0, QString("Argument %1 %2").arg(i + 1).arg(unstorable->reason)});
+            return;
+        }
+    }
     std::vector<BoundArgument> bound(arguments.size());
     for (size_t i = 0; i < arguments.size(); ++i)
         if (!Check(Bind(m_handle, position++, arguments[i], bound[i])))

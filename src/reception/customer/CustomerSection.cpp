@@ -36,7 +36,7 @@ CustomerSection::CustomerSection(QWidget* parent)
     : QWidget(parent),
       m_kind({"개인", "업소", "법인"}),
       m_smsRefused("SMS 거부"),
-      m_memo(3),
+      m_memo(3, 1000),
       m_popup(std::make_unique<CAutoCustomer>(this)),
       m_postPopup(std::make_unique<CAutoPost>(this))
 {
@@ -419,6 +419,8 @@ void CustomerSection::ForgetCustomer()
 
 bool CustomerSection::Save(std::optional<int> (*store)(const CObjCustomer&))
 {
+    if (!CheckFields(*this))
+        return false;
     m_phone.SetValue(PhoneWithAreaCode(m_phone.Value(), theApp.m_strAreaCode));
     CObjCustomer customer = Customer();
     if (m_completeForSave)
@@ -445,7 +447,8 @@ void CustomerSection::LoadPhones()
 
 void CustomerSection::AddPhone()
 {
-    InputMethod::Commit();
+    if (!CheckFields(m_caller))
+        return;
     const QString number = m_caller.Value().trimmed();
     if (!IsRegistrableNumber(number)) {
         Warn("전화번호는 8자이상입니다.");

@@ -126,18 +126,18 @@ private:
     CObjCustomer m_customer;      ///< what the last load brought, for the values the form does not show
     bool m_bPhoneChanged = false; ///< the operator edited the phone since it was last searched
     bool m_bEditingOrder = false;
-    TextField m_caller;
-    TextField m_name;
-    CCEdit m_phone{true, {.latin = true}};
+    TextField m_caller{{.maxLength = 40}};
+    TextField m_name{{.maxLength = 40}};
+    CCEdit m_phone{true, {.maxLength = 40, .latin = true}};
     RadioField m_kind;
     QCheckBox m_smsRefused;
-    TextField m_dong;
-    TextField m_usualPlace;
+    TextField m_dong{{.maxLength = 80}};
+    TextField m_usualPlace{{.maxLength = 150}};
     Label m_usualPlaceLabel;
-    TextField m_sketch;
-    TextField m_address;
+    TextField m_sketch{{.maxLength = 1000}};
+    TextField m_address{{.maxLength = 150}};
     MemoField m_memo;
-    TextField m_groupName;
+    TextField m_groupName{{.maxLength = 80}};
     QLabel m_useCount;
     QLabel m_cancelCount;
     Label m_cash;

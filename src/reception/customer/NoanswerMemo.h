@@ -14,5 +14,5 @@ public:
     QString Memo() const { return m_memo.Value(); }
 
 private:
-    MemoField m_memo{3};
+    MemoField m_memo{3, 1000};
 };

@@ -185,7 +185,7 @@ private:
     BasePointMap m_map{*this, [this] { return static_cast<int>(StateForDispatch()); }};
     CDlgFindAddress m_findAddress{this};
 
-    CCMemo m_note{3};
+    CCMemo m_note{3, 1000};
     IntField m_fare;
     IntField m_fee;
     Button m_presetsButton{"▼"};

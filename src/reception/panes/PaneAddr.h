@@ -77,9 +77,9 @@ protected:
 private:
     int m_id;
     RadioField m_kind{{"공유", "업무"}};
-    TextField m_name;
-    TextField m_phone{{.latin = true}};
-    TextField m_memo;
+    TextField m_name{{.maxLength = 80}};
+    TextField m_phone{{.maxLength = 40, .latin = true}};
+    TextField m_memo{{.maxLength = 1000}};
 };
 
 /// What is left of a typed number once dashes, blanks and ")" are gone.

@@ -27,7 +27,7 @@ private:
     void Search(TextField& edit, bool registeredPlaces);
     void Take(const CPointItem& point);
 
-    TextField m_name;
+    TextField m_name{{.maxLength = 150}};
     TextField m_point;
     QPushButton m_searchName{"검색"};
     QPushButton m_searchPoint{"검색"};

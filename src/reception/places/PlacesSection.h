@@ -94,8 +94,8 @@ private:
 
     CCEdit m_start;
     CCEdit m_destination;
-    TextField m_startDetail;
-    TextField m_destinationDetail;
+    TextField m_startDetail{{.maxLength = 150}};
+    TextField m_destinationDetail{{.maxLength = 150}};
     ChoiceField m_branch;
     ChoiceField m_region;
     int m_startLatitude = 0, m_startLongitude = 0;

@@ -12,20 +12,17 @@ std::vector<AuthEntry> LoadAuthEntries(int companyId, int centreId, AuthView vie
 
 bool SetAuthorised(int entryId, bool authorised)
 {
-    return theApp
-               .Execute("Update tbAuthNew Set State = ? where NID = ?", authorised ? AuthEntry::kAuthorised : 0,
-                        entryId)
-               .value_or(0) > 0;
+    return theApp.ExecReturn("{? = call bp_SetAuthState(?,?)}", entryId, authorised ? 1 : 0).value_or(0) > 0;
 }
 
 bool SaveAuthMemo(int entryId, const QString& memo)
 {
-    return theApp.Execute("Update tbAuthNew Set memo = ? where NID = ?", memo, entryId).value_or(0) > 0;
+    return theApp.ExecReturn("{? = call bp_SetAuthMemo(?,?)}", entryId, memo).value_or(0) > 0;
 }
 
 bool SaveInGroupMasterPhone(int inGroupId, const QString& phone)
 {
-    return theApp.Execute("Update tbInGroup Set MasterHp = ? where InGroupID = ?", phone, inGroupId).value_or(0) > 0;
+    return theApp.ExecReturn("{? = call bp_SetMasterHp(?,?)}", inGroupId, phone).value_or(0) > 0;
 }
 
 std::optional<int> RequestAuthNumber(const QString& userId, const QString& password, const QString& phone)

@@ -144,7 +144,7 @@ void CDlgAuth::ChangeState(bool authorised)
 
 void CDlgAuth::OnChangeMemo()
 {
-    if (!m_current || !m_changeMemo.isEnabled())
+    if (!m_current || !m_changeMemo.isEnabled() || !CheckFields(m_memo))
         return;
     m_changeMemo.setEnabled(false);
     const bool yes = ShowBox({.text = "메모를 변경하시겠습니까?",
@@ -166,6 +166,8 @@ void CDlgAuth::OnChangeMemo()
 
 void CDlgAuth::OnChangeMasterPhone()
 {
+    if (!CheckFields(m_masterPhone))
+        return;
     const QString phone = m_masterPhone.Value().trimmed();
     if (SaveInGroupMasterPhone(theApp.m_nInGroupID, phone))
         m_strMasterPhone = phone;

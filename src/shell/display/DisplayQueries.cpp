@@ -6,9 +6,8 @@ bool SaveStateColours(int companyId, const std::array<int, 8>& colours)
 {
     const auto& c = colours;
     return theApp
-               .Execute("Update tbCompany Set Color0 = ?,Color1 = ?,Color2 = ?,Color3 = ?,Color4 = ?,Color5 = ?,"
-                        "Color6 = ?,Color7 = ? Where CoID = ? ",
-                        c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], companyId)
+               .ExecReturn("{? = call bp_SetStateColours(?,?,?,?,?,?,?,?,?)}", companyId, c[0], c[1], c[2], c[3], c[4],
+                           c[5], c[6], c[7])
                .value_or(0) > 0;
 }
 

@@ -95,11 +95,17 @@ bool CMainFrame::RunStartupLoad()
 
 void CMainFrame::OnStartupLoad()
 {
-    if (!RunStartupLoad()) {
+    m_loadingStartup = true;
+    const bool loaded = RunStartupLoad();
+    m_loadingStartup = false;
+    if (!loaded) {
         Warn("기본데이타 설정 오류!\n프로그램을 종료합니다.");
         QCoreApplication::exit(0);
         return;
     }
+    // Closing began while it loaded: the desk starts nothing more.
+    if (m_closing)
+        return;
     // The home page is the first screen unless the company and the user say otherwise, and the user may open theirs.
     const bool mayOpenRiders = MayShowView(ViewId::Riders, theApp, theApp) && m_screens.contains(ViewSlot::Riders);
     ShowView(m_viewChosenEarly.value_or(FirstViewId(theApp.m_bShowHomeFirst, theApp.MayViewBoard(), mayOpenRiders)));
