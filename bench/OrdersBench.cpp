@@ -16,12 +16,12 @@ class BigNight : public OfficeTest
 public:
     BigNight() : OfficeTest({"riders=2000", "customers=20000", "orders=50000", "past_orders=0"}) {}
 
-    /// The call that the document makes, as psql makes it.
+    /// The call that the document makes, as psql makes it on a connection bound to the desk's session.
     QString OrdersCall() const
     {
-        return Format("SELECT * FROM dbo.bp_GetAllOrder4(%d, %d, %d, %d, %d, %d)", static_cast<int>(theApp.m_nOrgLevel),
-                      theApp.m_nCompanyID, theApp.m_nInGroupID, theApp.m_nCenterID, theApp.CallBranchId(),
-                      theApp.m_nUserNo);
+        return Format("SELECT bp_BindSession('%s'); SELECT * FROM dbo.bp_GetAllOrder4(%d, %d, %d, %d, %d, %d)",
+                      SessionOf(theApp.m_strUserID), static_cast<int>(theApp.m_nOrgLevel), theApp.m_nCompanyID,
+                      theApp.m_nInGroupID, theApp.m_nCenterID, theApp.CallBranchId(), theApp.m_nUserNo);
     }
 };
 
@@ -53,10 +53,12 @@ TEST_F(BigNight, load_orders_vs_psql)
 
 TEST_F(BigNight, orders_50k_megabytes)
 {
-    // The branch's desk sees none of the orders; once it is told to see them all, what the heap grows by is theirs.
+    // The branch's desk sees none of the orders; once its user belongs to the head office, what the heap grows by is
+    // theirs.
     SignIn(Sample::kBranchOperator);
     ASSERT_THAT(theApp.Doc().Orders(), IsEmpty());
     const double before = MegabytesInUse();
+    Sql("UPDATE tbUser SET ChID = NULL WHERE UserID = ?", Sample::kBranchOperator);
     theApp.m_nUserScope = 0;
     theApp.Doc().LoadAllOrders();
     const double after = MegabytesInUse();

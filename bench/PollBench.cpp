@@ -20,7 +20,8 @@ using ChangeLogBench = DatabaseTest;
 TEST_F(ChangeLogBench, poll_1m_vs_1k)
 {
     odbc::Connection desk = Connect();
-    odbc::Connection writer = Connect();
+    // The business functions write the log as its owner; the role writes none of it.
+    odbc::Connection writer = Connect(true);
     int last = 0;
 
     // Rows of every call group, numbered as earlier polls left them.

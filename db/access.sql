@@ -43,7 +43,17 @@ END $$;
 -- Its plain statements.
 GRANT SELECT ON tbVersion, tbCompany, tbCompanyGroup, tbInGroup, tbChild, tbCost, tbNotice, tbCustomer, tbOrder
     TO korvel;
-GRANT INSERT (tbID, tbKind, isPda, IsSend, CoID, GroupID) ON tbLog TO korvel;
+
+-- The change log is written by the business functions' triggers alone: a row that the role wrote could pause or stop
+-- every desk's poller.
+
+-- A plain statement reads only the orders of the companies in the caller's reach, and nothing unbound. The procedures
+-- run with their owner's rights, which this does not bind.
+GRANT SELECT ON vwCompanyReach TO korvel;
+ALTER TABLE tbOrder ENABLE ROW LEVEL SECURITY;
+DROP POLICY IF EXISTS WithinReach ON tbOrder;
+CREATE POLICY WithinReach ON tbOrder FOR SELECT TO korvel
+    USING (CoID IN (SELECT CoID FROM vwCompanyReach WHERE ViewerID = (SELECT CoID FROM bp_WhoCalls())));
 
 -- Its statements carry passwords and card data as parameters, so a server that logs statements logs none of their
 -- values. The owner may set this once the server's superuser has let it (docs/office.md); otherwise the deploy says

@@ -122,7 +122,8 @@ CViewMain::CViewMain(RibbonTab& tab, QWidget* parent)
     DeclareCommands();
     DeclareKeys();
 
-    m_wndReport.SetMultipleSelection(false);
+    // Several rows may be selected, for one rider SMS to all of them; every other command acts on the row clicked.
+    m_wndReport.SetMultipleSelection(true);
     m_wndReport.EnableHeaderMenu();
 
     m_tab.Combo(BoardTab::Payment).SetValue(0);

@@ -69,7 +69,8 @@ BulkSmsResult SendBulkSms(const std::vector<QString>& typed, const BulkSmsOption
     for (const QString& number : typed)
         if (QString digits = SmsNumber(number); !digits.isEmpty())
             numbers.push_back(std::move(digits));
-    const int count = int(numbers.size());
+    const int count = options.count.value_or(int(typed.size()));
+    const int copied = int(numbers.size());
     const bool inCoins = options.wording == BulkSmsWording::Coins;
 
     const int balance = theApp.GetCallMoney(options.companyId);
@@ -109,14 +110,14 @@ BulkSmsResult SendBulkSms(const std::vector<QString>& typed, const BulkSmsOption
         DropSmsWorkTable(table);
         return BulkSmsResult{BulkSmsOutcome::Failed, messageId};
     };
-    for (int done = 0; done < count;) {
-        const int next = std::min(done + kNumbersPerStatement, count);
+    for (int done = 0; done < copied;) {
+        const int next = std::min(done + kNumbersPerStatement, copied);
         if (!AddSmsWorkNumbers(table, {numbers.begin() + done, numbers.begin() + next}))
             return fail();
         done = next;
         progress.Step(done);
     }
-    progress.Say(Format("%d 건이 선택 되었습니다. 수신거부자및 중복데이터 처리 중입니다.", count));
+    progress.Say(Format("%d 건이 선택 되었습니다. 수신거부자및 중복데이터 처리 중입니다.", copied));
     if (options.removeRefusers && !RemoveSmsRefusers(table, options.companyId))
         return fail();
     const std::optional<int> queued = QueueBulkSms(table, messageId, message);
@@ -124,9 +125,10 @@ BulkSmsResult SendBulkSms(const std::vector<QString>& typed, const BulkSmsOption
         return fail();
     DropSmsWorkTable(table);
 
-    progress.Step(*queued);
-    const QString done = Format("%d건 전송이완료 되었습니다.", *queued);
+    // The box counts the numbers handed over; the queue holds each of them once, refusers left out, and charges that.
+    progress.Step(copied);
+    const QString done = Format("%d건 전송이완료 되었습니다.", copied);
     progress.Say(done);
-    Say(inCoins ? Format("%d건 전송완료", *queued) : done);
-    return {BulkSmsOutcome::Sent, messageId, *queued};
+    Say(inCoins ? Format("%d건 전송완료", copied) : done);
+    return {BulkSmsOutcome::Sent, messageId, copied, *queued};
 }

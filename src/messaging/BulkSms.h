@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -14,6 +15,10 @@ enum class BulkSmsWording { Messages, Coins };
 struct BulkSmsOptions
 {
     int companyId = 0; ///< who sends, and whose refusers are left out
+    /// The receivers that the sending is for, as the compose box shows them, the money check weighs them and the
+    /// message records them: the numbers given unless the screen counts otherwise (the order screens count the rows
+    /// that the operator selected, also those whose rider has no number to send to).
+    std::optional<int> count;
     bool removeRefusers = false;
     BulkSmsWording wording = BulkSmsWording::Messages;
     QProgressBar* progress = nullptr; ///< optional, with the status line below
@@ -26,11 +31,13 @@ struct BulkSmsResult
 {
     BulkSmsOutcome outcome = BulkSmsOutcome::Cancelled;
     int messageId = 0;
-    int queued = 0; ///< the numbers queued and paid for
+    int copied = 0; ///< the numbers put into the sending's work table, which the completion box reports
+    int queued = 0; ///< those queued and paid for: once each, refusers left out
 };
 
 /// Has the operator write one text for all of `numbers`, then queues it for each of them, paid from the company's call
-/// money at its SMS unit price. It shows its own boxes; the first failing step ends the run.
+/// money at its SMS unit price. It shows its own boxes; the first failing step ends the run. A number without digits
+/// is not sent.
 BulkSmsResult SendBulkSms(const std::vector<QString>& numbers, const BulkSmsOptions& options);
 
 /// What `count` messages cost at `unitPrice` won each, rounded up to the won, as the queue charges it.

@@ -32,8 +32,10 @@ RowActionOptions DeskRowActions()
         .openSms = [](const QString& receiver,
                       const QString& reply) { OpenSms(receiver, reply, &Workspace::Current().Window()); },
         .sendBulkSms =
-            [](const std::vector<QString>& receivers, int) {
-                SendBulkSms(receivers, {.companyId = theApp.m_nCompanyID, .wording = BulkSmsWording::Coins});
+            [](const std::vector<QString>& receivers, int selectedRows) {
+                SendBulkSms(
+                    receivers,
+                    {.companyId = theApp.m_nCompanyID, .count = selectedRows, .wording = BulkSmsWording::Coins});
             },
     };
 }

@@ -24,7 +24,8 @@ struct RowActionOptions
     std::function<std::optional<RiderRestriction>(const CObjOrder&, bool forCustomer)> askRestriction;
     /// The single SMS window, with its receiver and reply numbers.
     std::function<void(const QString& receiver, const QString& reply)> openSms;
-    /// The bulk SMS to the riders' numbers; `selectedRows` is the count that the message is charged for.
+    /// The bulk SMS to the riders' numbers that can take one; the sending is for `selectedRows`, as its compose box
+    /// and its message say, and its completion box counts the numbers sent to.
     std::function<void(const std::vector<QString>& receivers, int selectedRows)> sendBulkSms;
 };
 

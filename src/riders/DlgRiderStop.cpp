@@ -8,8 +8,8 @@ RiderStopDialog::RiderStopDialog(const QString& title, QWidget* parent) : Dialog
     SetBackground(Theme::kDialogBackground);
     m_search.OnEnter([this] { Search(); });
     connect(&m_lookup, &CAutoRider::Picked, this, &RiderStopDialog::TakePick);
-    // Enter in the reason goes on to the next field rather than confirming.
-    m_reason.setTabChangesFocus(true);
+    // Enter in the reason goes on to the next field, as Tab does: it neither confirms nor breaks the line.
+    m_reason.OnEnter([this] { focusNextChild(); });
 }
 
 void RiderStopDialog::SetRider(int riderId, const QString& text)

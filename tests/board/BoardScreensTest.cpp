@@ -8,6 +8,7 @@
 #include "controls/workspace/CommonCommands.h"
 #include "core/ChangeLog.h"
 #include "core/Formatters.h"
+#include "messaging/DlgCuSms.h"
 #include "messaging/DlgSms.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
@@ -572,6 +573,48 @@ TEST_F(BoardOrderCommands, TheRiderAndContactMenusOpenThePlainSmsWindowAtTheDesk
     }
     EXPECT_FALSE(order->m_strPhone.isEmpty());
     EXPECT_NE(order->m_strPhone, order->m_strRiderPhone);
+}
+
+TEST_F(BoardOrderCommands, TheRiderSmsToSeveralSelectedRowsIsOneSendingForThemAll)
+{
+    // Of the three rows the received order has no rider to write to.
+    const int orders[] = {Sample::kReceivedOrder, Sample::kDrivingOrder, Sample::kFinishedOrder};
+    CViewMain& board = Show();
+    ReportList& list = board.List();
+    const auto row = [&](int order) { return list.PositionOf(list.Find(order)); };
+    ClickRow(list, row(orders[0]));
+    for (const int order : {orders[1], orders[2]})
+        ClickRow(list, row(order), 0, Qt::ControlModifier);
+    ASSERT_EQ(list.Selection<CRecordRefreshList>().size(), 3U);
+
+    const int sendings = Number("SELECT count(*) FROM tbSmsMsg");
+    const int callMoney = Number("SELECT CallMoney FROM tbCompany WHERE CoID = 1");
+    int total = -1;
+    PickFromNextMenu("기사문자");
+    OnNextDialog<CDlgCuSms>([&](CDlgCuSms& sms) {
+        total = sms.m_nTotal;
+        Type(Child<MemoField>(sms), "배차 안내");
+        Click(sms, "문자 전송");
+    });
+    RightClickRow(list, row(Sample::kDrivingOrder), BoardColumn::Number);
+    EXPECT_EQ(total, 3);
+    EXPECT_THAT(TakeBoxes(), ElementsAre("2건 전송완료"));
+
+    // One sending for the three rows selected; the two riders' numbers are queued and paid for.
+    ASSERT_EQ(Number("SELECT count(*) FROM tbSmsMsg"), sendings + 1);
+    const int sending = Number("SELECT max(MID) FROM tbSmsMsg");
+    EXPECT_EQ(Text("SELECT TotalSend || '|' || Cost || '|' || Msg FROM tbSmsMsg WHERE MID = ?", sending),
+              "3|40|배차 안내");
+    EXPECT_EQ(Text("SELECT string_agg(Phone, ',' ORDER BY Phone) FROM tbSmsQueue WHERE MID = ?", sending),
+              "01055510005,01055510006");
+    EXPECT_EQ(Number("SELECT CallMoney FROM tbCompany WHERE CoID = 1"), callMoney - 40);
+
+    // Every other command acts on the row clicked, and only on it.
+    PickFromNextMenu("대기 상태");
+    RightClickRow(list, row(Sample::kReceivedOrder));
+    EXPECT_EQ(Text("SELECT string_agg(State::text, ',' ORDER BY OrderID) FROM tbOrder WHERE OrderID IN (?, ?, ?)",
+                   orders[0], orders[1], orders[2]),
+              "6,3,4");
 }
 
 TEST_F(BoardOrderCommands, ForceDispatchTakesTheRiderPickedOnTheOrdersMap)

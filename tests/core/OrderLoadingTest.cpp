@@ -6,7 +6,8 @@ namespace {
 StateCounts CountsInTheDatabase(DatabaseTest& test)
 {
     StateCounts counts{};
-    const auto rows = test.Sql(R"(
+    const auto rows = test.Connect(Bound::As(theApp.m_strUserID))
+                          .Run(R"(
             SELECT o.State, count(*)::integer
             FROM bp_GetAllOrder4(?, ?, ?, ?, ?, ?) o JOIN tbCompany c USING (CoID)
             WHERE o.Pickup = 0 AND ? IN (c.CoID, c.CenterID, c.CoInGroup, c.TopID)
@@ -150,7 +151,9 @@ TEST_F(OrderLoading, TheOrdersComeWithTheChangeLogPositionToFollowThemFrom)
 
     // A change made after the load lies after the position.
     Sql("UPDATE tbOrder SET Fare = Fare + 1000 WHERE OrderID = 2");
-    EXPECT_EQ(Number("SELECT count(*)::integer FROM bp_NextLogID3(0, ?, 1) WHERE Kind = 0 AND TargetID = 2", position),
+    EXPECT_EQ(Connect()
+                  .Run("SELECT count(*)::integer FROM bp_NextLogID3(0, ?, 1) WHERE Kind = 0 AND TargetID = 2", position)
+                  .Value<int>(),
               1);
 
     // A load that fails leaves an empty board, not a mixture, and says so.

@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 
+#include <latch>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -62,7 +63,7 @@ constexpr int kAnnouncement = static_cast<int>(ChangeLogKind::RiderNotice);
 class Poller : public OfficeTest
 {
 protected:
-    int Position() { return Number("SELECT bp_GetLogPosition()"); }
+    int Position() { return Connect().Run("SELECT bp_GetLogPosition()").Value<int>().value_or(kNoRow); }
 
     /// Rows as a writer leaves them: no log id yet.
     void Log(int kind, int companyId, int targetId, int groupId = 0)
@@ -82,17 +83,29 @@ TEST_F(Poller, EveryPollerHearsEveryRowOnceAndInOrderWhileManyWrite)
         pollers.back()->start(QThread::IdlePriority);
     }
 
-    InParallel(kWriters + 1, [&](odbc::Connection& connection, int writer) {
-        const QString insert = "INSERT INTO tbLog (tbKind, CoID, tbID) VALUES (?, 0, ?)";
-        if (writer == kWriters) {
-            // Its row is written before most of the others and committed after them.
-            EXPECT_TRUE(connection.Run("WITH late AS (" + insert + " RETURNING 1) SELECT pg_sleep(1.5) FROM late",
+    // The writers are the business functions, which write the log as its owner: the role writes none of it.
+    std::vector<odbc::Connection> writers(kWriters + 1);
+    std::ranges::generate(writers, [this] { return Connect(true); });
+    {
+        std::latch ready(kWriters + 1);
+        std::vector<std::jthread> threads;
+        for (int writer = 0; writer <= kWriters; ++writer) {
+            threads.emplace_back([&, writer] {
+                odbc::Connection& connection = writers[writer];
+                ready.arrive_and_wait();
+                const QString insert = "INSERT INTO tbLog (tbKind, CoID, tbID) VALUES (?, 0, ?)";
+                if (writer == kWriters) {
+                    // Its row is written before most of the others and committed after them.
+                    EXPECT_TRUE(
+                        connection.Run("WITH late AS (" + insert + " RETURNING 1) SELECT pg_sleep(1.5) FROM late",
                                        kAnnouncement, kLateRow));
-            return;
+                    return;
+                }
+                for (int row = 0; row < kRowsEach; ++row)
+                    EXPECT_TRUE(connection.Run(insert, kAnnouncement, writer * 1000 + row));
+            });
         }
-        for (int row = 0; row < kRowsEach; ++row)
-            EXPECT_TRUE(connection.Run(insert, kAnnouncement, writer * 1000 + row));
-    });
+    }
 
     ASSERT_TRUE(AwaitUntil([&] {
         return std::ranges::all_of(listeners, [](const Listener& each) { return each.heard.size() >= size_t(kAll); });

@@ -212,8 +212,10 @@ TEST_F(BulkSms, QueuesEachNumberOnceLeavesOutRefusersAndPaysForWhatWasQueued)
     Compose("단골's 안내");
     const BulkSmsResult result = SendBulkSms({"010-6000-0001", "010-6000-0002", "01060000002", "010 6000 0003", "-"},
                                              {.companyId = 1, .removeRefusers = true});
-    EXPECT_THAT(TakeBoxes(), ElementsAre("2건 전송이완료 되었습니다."));
+    // The box counts the numbers handed over and the sending the numbers given; the queue holds what was sent.
+    EXPECT_THAT(TakeBoxes(), ElementsAre("4건 전송이완료 되었습니다."));
     EXPECT_EQ(result.outcome, BulkSmsOutcome::Sent);
+    EXPECT_EQ(Number("SELECT TotalSend FROM tbSmsMsg WHERE MID = ?", result.messageId), 5);
     EXPECT_EQ(Text("SELECT string_agg(Phone || ':' || Msg, ',' ORDER BY Phone) FROM tbSmsQueue WHERE MID = ?",
                    result.messageId),
               "01060000002:단골's 안내,01060000003:단골's 안내");

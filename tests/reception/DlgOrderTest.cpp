@@ -124,6 +124,31 @@ TEST_F(ReceptionScreens, AKnownCallerIsFoundByHisPhoneOrARegisteredOneAndHisOrde
     }
 }
 
+TEST_F(ReceptionScreens, AKnownCustomersCarNameGoesWithHisOrdersAndHisComplaintsAreAtHand)
+{
+    Sql("UPDATE tbCustomer SET CCarName = '쏘나타 12가3456' WHERE CustomerID = 1");
+    CDlgOrder& dialog = OpenCall("010 6000 0001");
+    EXPECT_TRUE(ButtonIn(dialog, "고객민원").isEnabled());
+    Retype(Field(dialog, "start"), "전주역");
+    Press(Qt::Key_F5);
+    TakeBoxes();
+    const int order = LastOrder();
+    EXPECT_EQ(Stored(order, "CustomerID, CarName"), "1|쏘나타 12가3456");
+
+    // An edit sends it again rather than an empty one.
+    CDlgOrder* edit = m_windows.Take();
+    edit->OpenEdit(order, 1, 1);
+    ShowActive(*edit);
+    Retype(Field(*edit, "destination"), "효자동");
+    Press(Qt::Key_F5);
+    TakeBoxes();
+    EXPECT_EQ(Stored(order, "Destination, CarName"), "효자동|쏘나타 12가3456");
+
+    // A new caller has no complaints yet, whatever company takes him.
+    CDlgOrder& stranger = OpenCall("010 2468 1357");
+    EXPECT_FALSE(ButtonIn(stranger, "고객민원").isEnabled());
+}
+
 TEST_F(ReceptionScreens, TheCompanyIsChosenByTypingItsName)
 {
     CDlgOrder& dialog = OpenCall("01024680000");
@@ -342,7 +367,7 @@ TEST_F(ReceptionScreens, TheCustomersHistoryFillsTheOrderAndLeavesWithTheCall)
     dialog->OpenEdit(order, 2, 1);
     ShowActive(*dialog);
     auto& history = Field<ReportList>(*dialog, "CuPastOrderList");
-    ASSERT_EQ(history.RowCount(), Number("SELECT count(*) FROM bp_get_past_order_list1_ex(1, 2)"));
+    ASSERT_EQ(history.RowCount(), Connect().Run("SELECT count(*) FROM bp_get_past_order_list1_ex(1, 2)").Value<int>());
     ASSERT_GT(history.RowCount(), 0);
     Inspect(*dialog, "reception-order-history");
 

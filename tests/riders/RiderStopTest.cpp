@@ -28,30 +28,30 @@ void PickRider(RiderStopDialog& dialog, const QString& text)
 TEST_F(RiderStopScreens, AnswerOneOnlyWhileARestrictionIsInForce)
 {
     auto stop = [&](int rider, int days) {
-        return Number("SELECT bp_RiderStopDay(1, ?, 0, ?, 'reason text')", rider, days);
+        return Connect().Run("SELECT bp_RiderStopDay(1, ?, 0, ?, 'reason text')", rider, days).Value<int>();
     };
     EXPECT_EQ(stop(1, 3), 0);
     EXPECT_EQ(stop(1, 3), 1) << "already restricted";
     Sql("UPDATE tbRiderStop SET WDate = localtimestamp - interval '3 days 1 minute' WHERE RiderID = 1");
     EXPECT_EQ(stop(1, 3), 0) << "the old one ended by itself";
 
-    EXPECT_EQ(Number("SELECT bp_RiderStopDay(1, 2, 0, 0, 'reason text', 3)"), 0);
-    EXPECT_EQ(Number("SELECT bp_RiderStopDay(1, 2, 0, 0, 'reason text', 3)"), 1);
+    EXPECT_EQ(Connect().Run("SELECT bp_RiderStopDay(1, 2, 0, 0, 'reason text', 3)").Value<int>(), 0);
+    EXPECT_EQ(Connect().Run("SELECT bp_RiderStopDay(1, 2, 0, 0, 'reason text', 3)").Value<int>(), 1);
     EXPECT_EQ(stop(2, 1), 0) << "a customer's restriction is no restriction by days";
 
     const int customerStop = Number("SELECT max(StopID) FROM tbRiderStop WHERE CustomerID = 3");
     EXPECT_TRUE(Connect().Run("SELECT bp_RiderStopRelease(?)", customerStop));
-    EXPECT_EQ(Number("SELECT bp_RiderStopDay(1, 2, 0, 0, 'reason text', 3)"), 0) << "released";
+    EXPECT_EQ(Connect().Run("SELECT bp_RiderStopDay(1, 2, 0, 0, 'reason text', 3)").Value<int>(), 0) << "released";
 }
 
 TEST_F(RiderStopScreens, ListTheCentresOwnAndOtherCentresRestrictions)
 {
     // Company 1 is a centre of its own; company 4 belongs to centre 3. Rider 7 is company 4's.
-    Sql("SELECT bp_RiderStopDay(1, 1, ?, 2, 'late every night')", Sample::kDispatchedOrder);
-    Sql("SELECT bp_RiderStopDay(4, 2, 0, 5, 'rude to a customer')");
-    Sql("SELECT bp_RiderStopDay(1, 7, 0, 5, 'rude to a customer')");
-    Sql("SELECT bp_RiderStopDay(1, 3, 0, 0, 'not for this one', 4)");
-    Sql("SELECT bp_RiderStopDay(1, 4, 0, 1, 'ended long ago')");
+    EXPECT_TRUE(Connect().Run("SELECT bp_RiderStopDay(1, 1, ?, 2, 'late every night')", Sample::kDispatchedOrder));
+    EXPECT_TRUE(Connect().Run("SELECT bp_RiderStopDay(4, 2, 0, 5, 'rude to a customer')"));
+    EXPECT_TRUE(Connect().Run("SELECT bp_RiderStopDay(1, 7, 0, 5, 'rude to a customer')"));
+    EXPECT_TRUE(Connect().Run("SELECT bp_RiderStopDay(1, 3, 0, 0, 'not for this one', 4)"));
+    EXPECT_TRUE(Connect().Run("SELECT bp_RiderStopDay(1, 4, 0, 1, 'ended long ago')"));
     Sql("UPDATE tbRiderStop SET WDate = localtimestamp - interval '2 days' WHERE RiderID = 4");
 
     const auto own = LoadRiderStopsByDays(1, StopOwner::OwnCentre);
@@ -101,10 +101,30 @@ TEST_F(RiderStopScreens, AskForAReasonAndARiderAndTakeTheLookedUpRider)
     EXPECT_THAT(TakeBoxes(), ElementsAre("기사를 선택해 주세요."));
 }
 
+TEST_F(RiderStopScreens, EnterInTheReasonMovesOnAndNeitherConfirmsNorBreaksTheLine)
+{
+    OnNextDialog<CDlgRiderStop>([](CDlgRiderStop& dialog) {
+        auto& reason = Child<MemoField>(dialog);
+        Type(reason, "매일 밤 손님을 기다리게 ");
+        Compose(reason, "함");
+        Press(Qt::Key_Return);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_THAT(TakeBoxes(), IsEmpty());
+        EXPECT_TRUE(Child<IntField>(dialog).hasFocus()) << "the days come next";
+        Retype(Child<IntField>(dialog), "3");
+        Click(dialog, "확인");
+    });
+    const auto choice = AskRiderStop({.riderId = 4, .riderText = "104-someone"});
+    ASSERT_TRUE(choice);
+    EXPECT_TRUE(RegisterRestriction(*choice, Sample::kDispatchedOrder));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("등록되었습니다."));
+    EXPECT_EQ(Text("SELECT Reason || '|' || Days FROM tbRiderStop WHERE RiderID = 4"), "매일 밤 손님을 기다리게 함|3");
+}
+
 TEST_F(RiderStopScreens, RegisterAndReleaseFromTheBadRiderList)
 {
-    Sql("SELECT bp_RiderStopDay(1, 1, 0, 2, 'late every night')");
-    Sql("SELECT bp_RiderStopDay(1, 2, 0, 2, 'late every night')");
+    EXPECT_TRUE(Connect().Run("SELECT bp_RiderStopDay(1, 1, 0, 2, 'late every night')"));
+    EXPECT_TRUE(Connect().Run("SELECT bp_RiderStopDay(1, 2, 0, 2, 'late every night')"));
     CDlgStopRider2 dialog;
     Inspect(dialog, "bad-riders");
     auto& list = Child<ReportList>(dialog);

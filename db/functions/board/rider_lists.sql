@@ -1,6 +1,8 @@
 -- The lists beside the board: the orders that other companies received for our riders, the area's waiting calls, and
 -- a customer's orders, texts and pay movements for the reception's history.
 
+-- Each names the company (and the centre or call group) of the caller's desk, which must be the caller's.
+
 -- Orders of other companies driven today by the company's riders. Times are texts "YYYY-MM-DD HH24:MI".
 CREATE FUNCTION bp_GetTodayReceivedOrderList2(p_centre integer, p_company integer)
 RETURNS TABLE (OrderNumber text, StateName text, CoName text, RName text, Fare integer, Fee integer,
@@ -8,6 +10,8 @@ RETURNS TABLE (OrderNumber text, StateName text, CoName text, RName text, Fare i
                DispatchTime text, ProgressTime text, EndTime text, LocateName text, State integer, RNum text,
                RHPNum text, RPdaNum text, RiderID integer)
 LANGUAGE sql STABLE AS $$
+    SELECT fn_RequireReach(p_company);
+
     SELECT o.OrderID::text,
            (ARRAY['예약', '접수', '배차', '진행', '종료', '취소', '대기', '재접', '부과', '문의'])[o.State + 1],
            c.CoName, r.RName, o.Fare, o.Fee, o.StartPlace, o.Destination, o.Remarks, o.UserID,
@@ -31,6 +35,8 @@ $$;
 CREATE FUNCTION bp_GetAllCallLocate2(p_group integer, p_company integer, p_kind integer, p_region integer)
 RETURNS TABLE (StartPlace text, RegionCode integer, Destination text)
 LANGUAGE sql STABLE AS $$
+    SELECT fn_RequireCallGroup(p_group), fn_RequireReach(p_company);
+
     SELECT left(o.StartPlace, 99), o.RegionCode, left(o.Destination, 99)
     FROM tbOrder o
     WHERE o.GroupID = p_group
@@ -48,8 +54,9 @@ LANGUAGE sql STABLE AS $$
     ORDER BY o.StartPlace COLLATE "ko-x-icu"
 $$;
 
--- The customer's last hundred orders that the company sees, newest first. Columns 22-24 are the start position and
--- the customer; the progress time and the order's company follow the 24 that the history list keeps.
+-- The customer's last hundred orders that the company sees, newest first, for a company that the caller's reception
+-- takes calls for. Columns 22-24 are the start position and the customer; the progress time and the order's company
+-- follow the 24 that the history list keeps.
 CREATE FUNCTION bp_get_past_order_list1_ex(p_company integer, p_customer integer)
 RETURNS TABLE (OrderID integer, State integer, RiderID integer, RName text, RNum integer, RHPNum text,
                RPdaNum text, RCoID integer, RegionCode integer, PayKind integer, Fare integer, Fee integer,
@@ -57,6 +64,8 @@ RETURNS TABLE (OrderID integer, State integer, RiderID integer, RName text, RNum
                ReceiveTime timestamp, ChargeKind integer, CancelReason text, StartLatitude integer,
                StartLongitude integer, CustomerID integer, ProgressTime timestamp, CoID integer)
 LANGUAGE sql STABLE AS $$
+    SELECT fn_RequireReceptionCompany(p_company);
+
     SELECT o.OrderID, o.State::integer, coalesce(o.RiderID, 0), coalesce(r.RName, ''), coalesce(r.RNum, 0)::integer,
            coalesce(r.RHPNum, ''), coalesce(r.RPdaNum, ''), coalesce(r.RCoID, 0), o.RegionCode, o.PayKind::integer,
            o.Fare, o.Fee, o.UseCount, o.OrderTime, o.StartPlace, o.Destination, o.Remarks, o.UserID, o.ReceiveTime,
@@ -71,10 +80,12 @@ LANGUAGE sql STABLE AS $$
     LIMIT 100
 $$;
 
--- The texts sent to the customer's number by the company, newest first.
+-- The texts sent by the company to the number of a customer whom the caller's reception takes calls for, newest first.
 CREATE FUNCTION bp_FindCuSmsMsg(p_company integer, p_customer integer)
 RETURNS TABLE (SentAt text, CustomerName text, Outcome text, Message text)
 LANGUAGE sql STABLE AS $$
+    SELECT fn_RequireReach(p_company);
+
     SELECT to_char(q.SendAt, 'YYYY-MM-DD HH24:MI'), c.CName,
            CASE q.ResultCode WHEN '0' THEN '대기' WHEN '1' THEN '전송중' WHEN '2' THEN '성공' ELSE 'Undeliverable' END,
            q.Msg
@@ -84,6 +95,7 @@ LANGUAGE sql STABLE AS $$
     WHERE c.CustomerID = p_customer
       AND c.CHpDigits <> ''
       AND m.CoID = p_company
+      AND fn_InReceptionReach(c.CoID)
     ORDER BY q.NID DESC
     LIMIT 200
 $$;
@@ -92,6 +104,8 @@ $$;
 CREATE FUNCTION bp_FindCuMisu(p_company integer, p_customer integer)
 RETURNS TABLE (MovedAt text, CustomerName text, Amount text, BalanceBefore text, BalanceAfter text, Memo text)
 LANGUAGE sql STABLE AS $$
+    SELECT fn_RequireReach(p_company);
+
     SELECT to_char(k.WDate, 'YYYY-MM-DD HH24:MI'), c.CName, trunc(k.Amount)::bigint::text,
            trunc(k.Balance - k.Amount)::bigint::text, trunc(k.Balance)::bigint::text, k.Memo
     FROM tbCash k

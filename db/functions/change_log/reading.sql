@@ -4,6 +4,7 @@
 CREATE FUNCTION bp_GetLogPosition() RETURNS integer
 LANGUAGE plpgsql SET enable_seqscan = off AS $$
 BEGIN
+    PERFORM fn_Caller();
     -- Every desk reads here each second, so a reservation's time is never missed by more than that.
     PERFORM fn_ReceiveDueReservations();
     IF EXISTS (SELECT FROM tbLog WHERE LogID IS NULL) THEN
@@ -21,14 +22,29 @@ BEGIN
     RETURN (SELECT LogID FROM tbLogPosition);
 END $$;
 
--- The rows after p_after that concern a call group, or, with p_all, any.
+-- The rows after p_after that concern the caller's call group, or, with p_all, any: only a top company's desk and
+-- that of company 2, the main situation room, read every group's. The balances that rows of kinds 14 and 15 carry go
+-- only to their own company's desk, which alone follows them; the others get 0.
 CREATE FUNCTION bp_NextLogID3(p_group integer, p_after integer, p_all integer)
 RETURNS TABLE (LogID integer, CoID integer, TargetID integer, Kind integer, GroupID integer)
-LANGUAGE sql SET enable_seqscan = off AS $$
-    SELECT bp_GetLogPosition();
+LANGUAGE plpgsql SET enable_seqscan = off AS $$
+DECLARE
+    v_caller tpCaller := fn_Caller();
+BEGIN
+    IF p_all = 0 THEN
+        PERFORM fn_RequireCallGroup(p_group);
+    ELSIF v_caller.OrgLevel <> 1 AND v_caller.CoID <> 2 THEN
+        RAISE EXCEPTION '사용할 권한이 없습니다. 관리자에게 문의하십시오.' USING ERRCODE = 'KV403';
+    END IF;
+    PERFORM bp_GetLogPosition();
 
-    SELECT LogID, CoID, tbID, tbKind, GroupID FROM tbLog WHERE p_all <> 0 AND LogID > p_after
+    RETURN QUERY
+    SELECT l.LogID, l.CoID, CASE WHEN l.tbKind IN (14, 15) AND l.CoID <> v_caller.CoID THEN 0 ELSE l.tbID END,
+           l.tbKind::integer, l.GroupID
+    FROM tbLog l WHERE p_all <> 0 AND l.LogID > p_after
     UNION ALL
-    SELECT LogID, CoID, tbID, tbKind, GroupID FROM tbLog WHERE p_all = 0 AND CallGroup IN (0, p_group) AND LogID > p_after
+    SELECT l.LogID, l.CoID, CASE WHEN l.tbKind IN (14, 15) AND l.CoID <> v_caller.CoID THEN 0 ELSE l.tbID END,
+           l.tbKind::integer, l.GroupID
+    FROM tbLog l WHERE p_all = 0 AND l.CallGroup IN (0, p_group) AND l.LogID > p_after
     ORDER BY 1;
-$$;
+END $$;

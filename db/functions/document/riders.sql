@@ -4,6 +4,8 @@ RETURNS TABLE (RiderID integer, CoID integer, RiderNumber integer, Balance integ
                AtWork integer, OrdersInHand integer, GivenBack integer, ChangedAt timestamp, Destination text,
                Dress integer)
 LANGUAGE sql STABLE AS $$
+    SELECT fn_RequireReach(p_company);
+
     SELECT r.RiderID, r.RCoID, r.RNum, r.MISU, r.RName, r.RHPNum, r.AtWork, work.InHand, work.GivenBack,
            greatest(r.SeenAt, work.ChangedAt), coalesce(work.Destination, ''), r.RDress
     FROM tbRider r
@@ -32,6 +34,8 @@ $$;
 CREATE FUNCTION bp_TelRider2(p_company integer)
 RETURNS TABLE (RiderID integer, CoID integer, RiderNumber integer, Phone text, Terminal text, CallGroup integer)
 LANGUAGE sql STABLE AS $$
+    SELECT fn_RequireReach(p_company);
+
     SELECT r.RiderID, r.RCoID, r.RNum, fn_Digits(r.RHPNum), fn_Digits(r.RPdaNum), c.CoGroup
     FROM tbRider r JOIN tbCompany c ON c.CoID = r.RCoID
     WHERE r.RIsOut = 0 AND c.TopID = (SELECT TopID FROM tbCompany WHERE CoID = p_company)

@@ -204,7 +204,8 @@ BEGIN
     IF v_cost > v_balance THEN
         RAISE EXCEPTION '콜비가 부족합니다. 필요 %, 잔액 %', v_cost, v_balance;
     END IF;
-    UPDATE tbSmsMsg SET TotalSend = v_queued, Cost = v_cost WHERE MID = v_sending.MID;
+    -- The sending keeps the count of receivers that the desk named; the queue's rows are what was sent and paid for.
+    UPDATE tbSmsMsg SET Cost = v_cost WHERE MID = v_sending.MID;
     IF v_cost > 0 THEN
         INSERT INTO tbCallMoney (CoID, Kind, Amount, Memo) VALUES (v_sending.CoID, 8, -v_cost, format('문자 %s건', v_queued));
     END IF;

@@ -28,14 +28,18 @@ BEGIN
     RETURN copy.OrderID;
 END $$;
 
--- 신규 복사.
+-- 신규 복사, of an order that the caller's desk holds; the copy names the signed-in user, whatever the desk passes.
 CREATE FUNCTION bp_OrderDup(p_order integer, p_user text, p_memo text) RETURNS TABLE (OrderID integer)
 LANGUAGE sql AS $$
-    SELECT fn_CopyOrder(p_order, p_user, false)
+    SELECT fn_RequireOrder(p_order);
+
+    SELECT fn_CopyOrder(p_order, (fn_Caller()).UserID, false)
 $$;
 
 -- The copy after a 재접 or a 신규 접수, which remembers the order it replaces.
 CREATE FUNCTION bp_OrderDupWithPOID(p_order integer, p_user text, p_memo text) RETURNS TABLE (OrderID integer)
 LANGUAGE sql AS $$
-    SELECT fn_CopyOrder(p_order, p_user, true)
+    SELECT fn_RequireOrder(p_order);
+
+    SELECT fn_CopyOrder(p_order, (fn_Caller()).UserID, true)
 $$;

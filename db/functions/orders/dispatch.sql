@@ -1,8 +1,27 @@
--- Riders of the call group by number, or by a part of the name, for a dispatch by hand.
+-- The riders that a desk may dispatch or restrict: those of its call group, which shares its riders, and those of
+-- its reach. A missing rider is no refusal: the procedure answers for it as it always has.
+CREATE FUNCTION fn_RequireGroupRider(p_rider integer) RETURNS tpCaller
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    v_caller tpCaller := fn_Caller();
+BEGIN
+    IF EXISTS (SELECT FROM tbRider r JOIN tbCompany c ON c.CoID = r.RCoID
+               WHERE r.RiderID = p_rider
+                 AND c.CoGroup <> (SELECT CoGroup FROM tbCompany WHERE CoID = v_caller.CoID)
+                 AND NOT fn_CallerReaches(v_caller, r.RCoID)) THEN
+        RAISE EXCEPTION '사용할 권한이 없습니다. 관리자에게 문의하십시오.' USING ERRCODE = 'KV403';
+    END IF;
+    RETURN v_caller;
+END $$;
+
+-- Riders of the caller's call group, which shares its riders, by number or by a part of the name, for a dispatch by
+-- hand.
 CREATE FUNCTION bp_SearchRiderForOrder1(p_group integer, p_in_group integer, p_company integer, p_number integer,
                                         p_name text)
 RETURNS TABLE (RiderID integer, CompanyName text, RiderName text, Latitude integer, Longitude integer)
 LANGUAGE sql STABLE AS $$
+    SELECT fn_RequireCallGroup(p_group), fn_RequireReach(p_company);
+
     SELECT r.RiderID, c.CoName, r.RName, r.Latitude, r.Longitude
     FROM tbRider r
     JOIN tbCompany c ON c.CoID = r.RCoID
@@ -13,20 +32,27 @@ LANGUAGE sql STABLE AS $$
     LIMIT 200
 $$;
 
--- The dispatched order's places and customer, as an SMS to its rider on the order company's credit.
+-- The dispatched order's places and customer, as an SMS to its rider on the order company's credit, which only a
+-- desk that reaches that company may spend.
 CREATE FUNCTION bp_SmsOrderToRider(p_order integer) RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
     o record;
     message integer;
 BEGIN
-    SELECT od.OrderID, od.CoID, od.StartPlace, od.Destination, od.Phone, od.CustomerName, r.RHPNum, c.CoTel
+    PERFORM fn_Caller();
+    SELECT od.OrderID, od.CoID, od.StartPlace, od.Destination, od.Phone, od.CustomerName, coalesce(r.RHPNum, '') AS RHPNum,
+           c.CoTel
     INTO o
     FROM tbOrder od
-    JOIN tbRider r ON r.RiderID = od.RiderID
+    LEFT JOIN tbRider r ON r.RiderID = od.RiderID
     JOIN tbCompany c ON c.CoID = od.CoID
     WHERE od.OrderID = p_order;
-    IF NOT FOUND OR fn_Digits(o.RHPNum) = '' THEN
+    IF NOT FOUND THEN
+        RETURN 0;
+    END IF;
+    PERFORM fn_RequireReach(o.CoID);
+    IF fn_Digits(o.RHPNum) = '' THEN
         RETURN 0;
     END IF;
     INSERT INTO tbSmsMsg (CoID, RETTEL, Msg, TotalSend, Cost)

@@ -1,8 +1,14 @@
+-- A company of the caller's reach restricts a rider of its call group, perhaps about an order that its desk holds or
+-- towards a customer.
+
 -- Restricts an order's rider for some days: 1 when he is restricted already, 0 when it was recorded.
 CREATE FUNCTION bp_RiderStopDay(p_company integer, p_rider integer, p_order integer, p_days integer, p_reason text)
 RETURNS integer
 LANGUAGE plpgsql AS $$
 BEGIN
+    PERFORM fn_RequireReach(p_company);
+    PERFORM fn_RequireGroupRider(p_rider);
+    PERFORM fn_RequireOrder(p_order);
     PERFORM FROM tbRider WHERE RiderID = p_rider FOR NO KEY UPDATE;
     IF NOT FOUND THEN
         RAISE EXCEPTION '기사를 찾을 수 없습니다: %', p_rider;
@@ -22,6 +28,13 @@ CREATE FUNCTION bp_RiderStopDay(p_company integer, p_rider integer, p_order inte
 RETURNS integer
 LANGUAGE plpgsql AS $$
 BEGIN
+    PERFORM fn_RequireReach(p_company);
+    PERFORM fn_RequireGroupRider(p_rider);
+    PERFORM fn_RequireOrder(p_order);
+    -- The customer of that order, or one whom the reception takes calls for.
+    IF NOT EXISTS (SELECT FROM tbOrder WHERE OrderID = p_order AND CustomerID = p_customer) THEN
+        PERFORM fn_RequireReceptionCustomer(p_customer);
+    END IF;
     PERFORM FROM tbCustomer WHERE CustomerID = p_customer FOR NO KEY UPDATE;
     IF NOT FOUND THEN
         RAISE EXCEPTION '고객을 찾을 수 없습니다: %', p_customer;

@@ -143,6 +143,8 @@ public:
     QString Value() const;
     void SetValue(const QString& value);
     void OnChange(std::function<void()> handler);
+    /// Enter runs `handler`, the composition committed, in place of starting a new line.
+    void OnEnter(std::function<void()> handler);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -154,6 +156,7 @@ signals:
 
 protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void NoteChange();
@@ -163,6 +166,7 @@ private:
     QString m_composing;
     QString m_known; ///< the value at the last change
     bool m_quiet = false;
+    std::function<void()> m_onEnter;
 };
 
 /// A drop-down list. Each item carries a number: its position, unless it was added with another.

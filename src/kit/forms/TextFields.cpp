@@ -257,6 +257,20 @@ void MemoField::OnChange(std::function<void()> handler)
     connect(this, &MemoField::Edited, this, std::move(handler));
 }
 
+void MemoField::OnEnter(std::function<void()> handler)
+{
+    m_onEnter = std::move(handler);
+}
+
+void MemoField::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_onEnter || !IsEnterKey(*event))
+        return QPlainTextEdit::keyPressEvent(event);
+    InputMethod::Commit();
+    event->accept();
+    m_onEnter();
+}
+
 QSize MemoField::sizeHint() const
 {
     return {kMemoWidth, minimumSizeHint().height()};

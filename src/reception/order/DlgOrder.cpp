@@ -584,6 +584,7 @@ bool CDlgOrder::SaveCustomer()
                                  m_note.Value().trimmed()))
         return false;
     m_nCustomerID = m_customer.CustomerId();
+    UpdateSideWindows();
     return true;
 }
 
@@ -664,6 +665,8 @@ OrderToSave CDlgOrder::OrderFromForm() const
     o.callGroupId = theApp.m_nGroupID;
     o.inGroupId = joined ? joined->InGroupId() : 0;
     o.customerKind = customer.m_nKind;
+    // The form does not show the car name; it comes with the customer's record, so an edit keeps it too.
+    o.carName = customer.m_strCarName.trimmed();
     o.orderOption = theApp.OrderOptionValue();
     o.regionCode = RegionToSend();
     o.cover = m_cover.Value();
@@ -812,7 +815,8 @@ void CDlgOrder::UpdateSideWindows()
     const bool rider = m_nRiderID > 0;
     m_history.RiderCardButton().setEnabled(rider);
     m_history.RiderComplaintsButton().setEnabled(rider);
-    m_history.CustomerComplaintsButton().setEnabled(m_nCompanyID > 0);
+    // Complaints belong to a stored customer; a new caller has none yet.
+    m_history.CustomerComplaintsButton().setEnabled(m_nCustomerID > 0);
     for (QPushButton* button :
          {&m_history.RiderCardButton(), &m_history.CustomerComplaintsButton(), &m_history.RiderComplaintsButton()})
         if (!button->isEnabled())
