@@ -47,7 +47,7 @@ TEST_F(BigNight, load_orders_vs_psql)
                 << process.readAllStandardError().toStdString();
         });
     };
-    Report("load_orders_vs_psql", Ratio(9, loadAll, psql), 1.5);
+    Report("load_orders_vs_psql", Ratio(9, loadAll, psql), 1.0);
     EXPECT_EQ(theApp.Doc().Orders().size(), size_t{kOrders});
 }
 

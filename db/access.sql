@@ -40,20 +40,15 @@ BEGIN
     END LOOP;
 END $$;
 
--- Its plain statements.
-GRANT SELECT ON tbVersion, tbCompany, tbCompanyGroup, tbInGroup, tbChild, tbCost, tbNotice, tbCustomer, tbOrder
-    TO korvel;
+-- Its plain reads: the version check, which runs before the sign-in, and of the companies the columns that every desk
+-- may know of any company (the names on shared orders, the telephone, the cancel reasons); nothing of money, accounts
+-- or owners.
+GRANT SELECT ON tbVersion TO korvel;
+GRANT SELECT (CoID, CoName, CoArea, CoTel, Cancel1, Cancel2, Cancel3, Cancel4, Cancel5, Cancel6, Cancel7, Cancel8,
+              Cancel9) ON tbCompany TO korvel;
 
 -- The change log is written by the business functions' triggers alone: a row that the role wrote could pause or stop
 -- every desk's poller.
-
--- A plain statement reads only the orders of the companies in the caller's reach, and nothing unbound. The procedures
--- run with their owner's rights, which this does not bind.
-GRANT SELECT ON vwCompanyReach TO korvel;
-ALTER TABLE tbOrder ENABLE ROW LEVEL SECURITY;
-DROP POLICY IF EXISTS WithinReach ON tbOrder;
-CREATE POLICY WithinReach ON tbOrder FOR SELECT TO korvel
-    USING (CoID IN (SELECT CoID FROM vwCompanyReach WHERE ViewerID = (SELECT CoID FROM bp_WhoCalls())));
 
 -- Its statements carry passwords and card data as parameters, so a server that logs statements logs none of their
 -- values. The owner may set this once the server's superuser has let it (docs/office.md); otherwise the deploy says

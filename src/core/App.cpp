@@ -141,7 +141,7 @@ void AppBase::LogRiderInsurance(int riderId, const QString& memo)
 
 int AppBase::GetSmsMoney(int companyId)
 {
-    return Lookup("SELECT smsMoney FROM tbCompany WHERE CoID = ?", companyId).Value<int>().value_or(0);
+    return Lookup("{ call dbo.bp_SmsMoney(?,?) }", companyId, 0).Value<int>().value_or(0);
 }
 
 int AppBase::GetSmsBalance(int companyId, int messageCount)
@@ -161,7 +161,7 @@ QString AppBase::GetCompanyTel(int companyId)
 
 QString AppBase::GetInGroupMasterPhone()
 {
-    odbc::Result result = Lookup("SELECT MasterHp FROM tbInGroup WHERE InGroupID = ?", m_nInGroupID);
+    odbc::Result result = Lookup("{ call bp_GetMasterHp(?) }", m_nInGroupID);
     const auto phone = result.Value<QString>();
     if (result && !phone)
         ExecReturn("{? = call bp_AddInGroup(?,?,?)}", m_nInGroupID, m_strCompanyName, m_nGroupID);

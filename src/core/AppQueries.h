@@ -16,7 +16,5 @@ std::optional<std::array<int, 5>> ReadPermissions(odbc::Result result);
 inline constexpr char kCompanySettingsCall[] = "{ call bp_InitCompany1(?) }";
 std::optional<CompanySettings> ReadCompanySettings(odbc::Result result);
 
-inline constexpr char kCostTableQuery[] = "SELECT Cost, Receipts, CoID FROM tbCost "
-                                          "WHERE CoID IN (SELECT CoID FROM tbCompanyGroup WHERE CenterID = ?) "
-                                          "ORDER BY CoID, Cost";
+inline constexpr char kCostTableQuery[] = "{ call bp_GetCostTable(?) }";
 std::optional<std::vector<COST>> ReadCostTable(odbc::Result result);

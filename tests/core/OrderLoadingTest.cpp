@@ -1,22 +1,26 @@
+#include "core/document/DocumentQueries.h"
+#include "core/document/OrderLoad.h"
+#include "platform/Profile.h"
 #include "support/Office.h"
+
+#include <thread>
 
 namespace {
 
 /// What the board should count: the visible orders, pick-ups left out, of the companies that count as the desk's own.
 StateCounts CountsInTheDatabase(DatabaseTest& test)
 {
+    const auto own =
+        test.Sql("SELECT CoID FROM tbCompany WHERE ? IN (CoID, CenterID, CoInGroup, TopID)", theApp.m_nCompanyID)
+            .Values<int>();
     StateCounts counts{};
-    const auto rows = test.Connect(Bound::As(theApp.m_strUserID))
-                          .Run(R"(
-            SELECT o.State, count(*)::integer
-            FROM bp_GetAllOrder4(?, ?, ?, ?, ?, ?) o JOIN tbCompany c USING (CoID)
-            WHERE o.Pickup = 0 AND ? IN (c.CoID, c.CenterID, c.CoInGroup, c.TopID)
-            GROUP BY o.State)",
-                               theApp.m_nOrgLevel, theApp.m_nCompanyID, theApp.m_nInGroupID, theApp.m_nCenterID,
-                               theApp.CallBranchId(), theApp.m_nUserNo, theApp.m_nCompanyID)
-                          .Rows(&std::pair<int, int>::first, &std::pair<int, int>::second);
-    for (const auto& [state, count] : rows)
-        counts[state] = count;
+    const auto rows =
+        test.Connect(Bound::As(theApp.m_strUserID))
+            .Run("SELECT State, CoID FROM bp_GetAllOrder4(?, ?, ?, ?, ?, ?) WHERE Pickup = 0", theApp.m_nOrgLevel,
+                 theApp.m_nCompanyID, theApp.m_nInGroupID, theApp.m_nCenterID, theApp.CallBranchId(), theApp.m_nUserNo)
+            .Rows(&std::pair<int, int>::first, &std::pair<int, int>::second);
+    for (const auto& [state, company] : rows)
+        counts[state] += std::ranges::count(own, company) > 0 ? 1 : 0;
     return counts;
 }
 
@@ -57,15 +61,18 @@ TEST_F(OrderLoading, AnOrderReturnedTwiceIsCountedOnceAndAStrangeStateNotAtAll)
     // Order 2 comes again, by then dispatched; two more come in states that no counter has.
     Sql(R"(
         CREATE OR REPLACE FUNCTION bp_GetAllOrder4(p_level integer, p_company integer, p_in_group integer,
-                                                   p_centre integer, p_branch integer, p_user_no integer)
+                                                   p_centre integer, p_branch integer, p_user_no integer,
+                                                   p_part integer DEFAULT 0, p_parts integer DEFAULT 1)
         RETURNS SETOF vwOrderRow LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo AS $$
-            SELECT * FROM fn_VisibleOrders(p_company, p_branch, p_user_no)
-            UNION ALL SELECT (jsonb_populate_record(o, '{"state": 2}')).* FROM vwOrderRow o
-                      WHERE OrderID = 2
-            UNION ALL SELECT (jsonb_populate_record(o, '{"orderid": 9001, "state": 12}')).* FROM vwOrderRow o
-                      WHERE OrderID = 2
-            UNION ALL SELECT (jsonb_populate_record(o, '{"orderid": 9002, "state": -1}')).* FROM vwOrderRow o
-                      WHERE OrderID = 2
+            SELECT * FROM (
+                SELECT * FROM fn_VisibleOrders(p_company, p_branch, p_user_no)
+                UNION ALL SELECT (jsonb_populate_record(o, '{"state": 2}')).* FROM vwOrderRow o
+                          WHERE OrderID = 2
+                UNION ALL SELECT (jsonb_populate_record(o, '{"orderid": 9001, "state": 12}')).* FROM vwOrderRow o
+                          WHERE OrderID = 2
+                UNION ALL SELECT (jsonb_populate_record(o, '{"orderid": 9002, "state": -1}')).* FROM vwOrderRow o
+                          WHERE OrderID = 2
+            ) o WHERE OrderID % p_parts = p_part
         $$)");
     ASSERT_GT(doc.LoadAllOrders(), -1) << testing::PrintToString(TakeBoxes());
 
@@ -169,6 +176,126 @@ TEST_F(OrderLoading, TheOrdersComeWithTheChangeLogPositionToFollowThemFrom)
         EXPECT_EQ(box.title, "") << "the program's own title, as every box of the load: " << box.text.toStdString();
     EXPECT_THAT(theApp.Doc().Orders(), IsEmpty());
     EXPECT_EQ(theApp.Doc().OrderCounts(), StateCounts{});
+}
+
+TEST_F(OrderLoading, TheLoadInPartsHoldsExactlyTheRowsOfOneCall)
+{
+    // The branch's desk holds the branch's orders, narrowed by 오더보기 to one kind of customer.
+    Sql("UPDATE tbOrder SET ChID = 1 WHERE OrderID <= 9");
+    Sql("UPDATE tbOrder SET CustomerKind = 1 WHERE OrderID IN (3, 7)");
+    Sql("UPDATE tbUser SET OrderScope = 1 WHERE UserID = ?", Sample::kBranchOperator);
+
+    for (const QString& user : {QString("admin3"), Sample::kAdmin, Sample::kBranchOperator}) {
+        SignIn(user);
+        odbc::Connection desk = Connect(Bound::As(user));
+        odbc::Result result =
+            desk.Run("{ call bp_GetAllOrder4(?,?,?,?,?,?) }", theApp.m_nOrgLevel, theApp.m_nCompanyID,
+                     theApp.m_nInGroupID, theApp.m_nCenterID, theApp.CallBranchId(), theApp.m_nUserNo);
+        std::map<int, OrderPtr> single;
+        std::set<int> parts;
+        while (const OrderPtr order = ReadOrder(result)) {
+            single[order->m_nOrderID] = order;
+            parts.insert(order->m_nOrderID % OrderLoad::kParts);
+        }
+        ASSERT_TRUE(result) << user.toStdString();
+        EXPECT_EQ(parts.size(), size_t{OrderLoad::kParts}) << user.toStdString() << ": some part holds no order";
+
+        const OrderMap& loaded = theApp.Doc().Orders();
+        ASSERT_EQ(loaded.size(), single.size()) << user.toStdString();
+        for (const auto& [id, order] : single) {
+            ASSERT_TRUE(loaded.contains(id)) << user.toStdString() << " misses order " << id;
+            EXPECT_EQ(*loaded.at(id), *order) << user.toStdString() << ", order " << id;
+        }
+    }
+    EXPECT_FALSE(theApp.Doc().FindOrder(3));
+    EXPECT_TRUE(theApp.Doc().FindOrder(2));
+}
+
+TEST_F(OrderLoading, ADeskThatCannotOpenMoreConnectionsReadsEveryPartOnItsOwn)
+{
+    const size_t orders = theApp.Doc().Orders().size();
+    Sql("UPDATE tbOrder SET Fare = Fare + 1000 WHERE OrderID = ?", Sample::kReceivedOrder);
+    const int fare = Number("SELECT Fare FROM tbOrder WHERE OrderID = ?", Sample::kReceivedOrder);
+    // The document's connection is open already; no other one can open.
+    const QString host = Profile::Read("Database", "Host").toString();
+    Profile::Write("Database", "Host", "/nonexistent");
+    const int position = theApp.Doc().LoadAllOrders();
+    Profile::Write("Database", "Host", host);
+
+    EXPECT_GE(position, 0);
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
+    EXPECT_EQ(theApp.Doc().Orders().size(), orders);
+    EXPECT_EQ(theApp.Doc().FindOrder(Sample::kReceivedOrder)->Fare(), fare);
+}
+
+TEST_F(OrderLoading, AnOrderChangedBetweenThePositionAndTheRowsIsInTheRowsAndHeardAgain)
+{
+    // The position waits, once it has been taken, for a lock that the test holds while another desk saves order 2.
+    Sql("ALTER FUNCTION bp_GetLogPosition() RENAME TO fn_LogPositionUnderTest");
+    Sql(R"(
+        CREATE FUNCTION bp_GetLogPosition() RETURNS integer
+        LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo AS $$
+        DECLARE
+            v_position integer := fn_LogPositionUnderTest();
+        BEGIN
+            PERFORM pg_advisory_xact_lock(4242);
+            RETURN v_position;
+        END $$)");
+    Sql("GRANT EXECUTE ON FUNCTION bp_GetLogPosition() TO korvel");
+    const int fare = Number("SELECT Fare FROM tbOrder WHERE OrderID = ?", Sample::kReceivedOrder);
+
+    odbc::Connection holder = Connect(true);
+    ASSERT_TRUE(holder.Run("SELECT pg_advisory_lock(4242)"));
+    std::thread otherDesk([&] {
+        odbc::Connection writer = Connect(true);
+        for (int tries = 0; tries < 1000; ++tries) {
+            if (writer.Run("SELECT 1 FROM pg_locks WHERE locktype = 'advisory' AND objid = 4242 AND NOT granted")
+                    .Value<int>())
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_TRUE(writer.Run("UPDATE tbOrder SET Fare = Fare + 1000 WHERE OrderID = ?", Sample::kReceivedOrder));
+        EXPECT_TRUE(holder.Run("SELECT pg_advisory_unlock(4242)"));
+    });
+    const int position = theApp.Doc().LoadAllOrders();
+    otherDesk.join();
+
+    ASSERT_GE(position, 0) << testing::PrintToString(TakeBoxes());
+    EXPECT_EQ(theApp.Doc().FindOrder(Sample::kReceivedOrder)->Fare(), fare + 1000);
+    EXPECT_EQ(Number("SELECT count(*)::integer FROM bp_NextLogID3(0, ?, 1) WHERE Kind = 0 AND TargetID = ?", position,
+                     Sample::kReceivedOrder),
+              1);
+}
+
+TEST_F(OrderLoading, APartThatFailsOrLosesItsLinkLeavesAnEmptyBoardAndSaysSo)
+{
+    const QString whole =
+        Text("SELECT pg_get_functiondef('bp_GetAllOrder4(integer, integer, integer, integer, integer, "
+             "integer, integer, integer)'::regprocedure)");
+    // Part 1 of the load fails: by an error, and by losing its connection.
+    for (const QString failure :
+         {"RAISE EXCEPTION 'part % fails', p_part", "PERFORM pg_terminate_backend(pg_backend_pid())"}) {
+        SignIn(Sample::kAdmin);
+        ASSERT_THAT(theApp.Doc().Orders(), testing::Not(IsEmpty()));
+        Sql(R"(
+            CREATE OR REPLACE FUNCTION bp_GetAllOrder4(p_level integer, p_company integer, p_in_group integer,
+                                                       p_centre integer, p_branch integer, p_user_no integer,
+                                                       p_part integer DEFAULT 0, p_parts integer DEFAULT 1)
+            RETURNS SETOF vwOrderRow LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo AS $$
+            BEGIN
+                IF p_part = 1 THEN
+                    )" +
+            failure + R"(;
+                END IF;
+                RETURN QUERY SELECT * FROM fn_VisibleOrders(p_company, p_branch, p_user_no)
+                             WHERE OrderID % p_parts = p_part;
+            END $$)");
+        EXPECT_EQ(theApp.Doc().LoadAllOrders(), -1) << failure.toStdString();
+        EXPECT_THAT(TakeBoxes(), testing::Contains("에러- bp_GetAllOrder2")) << failure.toStdString();
+        EXPECT_THAT(theApp.Doc().Orders(), IsEmpty()) << failure.toStdString();
+        EXPECT_EQ(theApp.Doc().OrderCounts(), StateCounts{});
+        Sql(whole);
+    }
 }
 
 TEST_F(OrderLoading, TheDeskSeesItsOwnPhoneNumbersWithoutTheAreaCodeAndReservationsAtTheTimeAsked)

@@ -1,6 +1,7 @@
 #include "core/ThreadSend.h"
 #include "core/database/ColumnQuery.h"
 #include "core/database/SmartSQL.h"
+#include "core/document/DocumentQueries.h"
 #include "support/Office.h"
 #include "support/Peers.h"
 
@@ -188,4 +189,43 @@ TEST_F(Runners, TheDesksConnectionsBindThemselvesAgainAfterALostLink)
     EXPECT_EQ(markedUsedJustNow(), 1);
     EXPECT_EQ(theApp.Query("SELECT UserID FROM bp_WhoCalls()").Value<QString>(), Sample::kAdmin);
     EXPECT_THAT(TakeBoxes(), IsEmpty());
+}
+
+TEST_F(Runners, ATransactionGroupsStatementsUntilItEndsAndOthersCanShareItsSnapshot)
+{
+    odbc::Connection first = Connect(), second = Connect();
+    const auto isolation = [](odbc::Connection& connection) {
+        return connection.Run("SELECT current_setting('transaction_isolation')").Value<QString>();
+    };
+    const auto transaction = [](odbc::Connection& connection) {
+        return connection.Run("SELECT txid_current()::integer").Value<int>();
+    };
+    const auto fare = [](odbc::Connection& connection) {
+        odbc::Result result = connection.Run("{ call bp_GetOrderByID4(?,?,?,?,?,?,?) }", Sample::kReceivedOrder,
+                                             theApp.m_nOrgLevel, theApp.m_nCompanyID, theApp.m_nInGroupID,
+                                             theApp.m_nCenterID, theApp.CallBranchId(), theApp.m_nUserNo);
+        const OrderPtr order = ReadOrder(result);
+        return order ? order->Fare() : -1;
+    };
+    const int before = fare(first);
+    {
+        odbc::Transaction grouped(first, odbc::Isolation::RepeatableRead);
+        ASSERT_TRUE(grouped);
+        EXPECT_EQ(isolation(first), "repeatable read");
+        EXPECT_EQ(transaction(first), transaction(first));
+        const QString snapshot = first.Run("SELECT pg_export_snapshot()").Value<QString>().value_or("");
+
+        Sql("UPDATE tbOrder SET Fare = Fare + 1000 WHERE OrderID = ?", Sample::kReceivedOrder);
+        EXPECT_EQ(fare(second), before + 1000);
+        odbc::Transaction sharing(second, odbc::Isolation::RepeatableRead);
+        ASSERT_TRUE(sharing);
+        ASSERT_TRUE(second.Run("SET TRANSACTION SNAPSHOT '" + snapshot + "'"));
+        EXPECT_EQ(fare(second), before);
+        EXPECT_EQ(fare(first), before);
+    }
+    // Each statement is its own transaction again.
+    EXPECT_NE(transaction(first), transaction(first));
+    EXPECT_EQ(isolation(first), "read committed");
+    EXPECT_EQ(fare(first), before + 1000);
+    EXPECT_EQ(fare(second), before + 1000);
 }

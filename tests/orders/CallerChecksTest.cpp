@@ -236,9 +236,10 @@ TEST_F(CallerChecks, NothingOutsideTheReachCanBeRead)
         f("SELECT * FROM bp_get_past_order_list1_ex(4, %1)", k),
         f("SELECT * FROM bp_FindCuMisu(4, %1)", k),
         f("SELECT * FROM bp_GetAppCall('%1') WHERE bp_GetAppCall <> 0", kForeignPhone),
-        f("SELECT * FROM tbOrder WHERE CoID IN (%1, %2)", c, kSiblingCompany),
     };
     auto desk = Desk("desk4");
+    // Orders are read only through the procedures: the role reads no table of them.
+    EXPECT_EQ(Outcome(desk.Run(f("SELECT * FROM tbOrder WHERE CoID IN (%1, %2)", c, kSiblingCompany))), "42501");
     for (const QString& call : refused)
         EXPECT_EQ(Outcome(desk.Run(call)), "KV403") << call.toStdString();
     for (const QString& call : empty) {

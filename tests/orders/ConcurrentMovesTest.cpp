@@ -30,10 +30,11 @@ TEST_F(ConcurrentMoves, NeitherDeadlockNorTakeOrReturnMoneyTwice)
             // Few orders, so that desks keep meeting on the same ones.
             const int order = orders[pick(0, 11)];
             // Sometimes the desk's picture of the order is already old.
-            const int state =
-                pick(0, 4) == 0
-                    ? pick(0, 9)
-                    : connection.Run("SELECT State FROM tbOrder WHERE OrderID = ?", order).Value<int>().value_or(0);
+            const int state = pick(0, 4) == 0
+                                  ? pick(0, 9)
+                                  : connection.Run("SELECT State FROM bp_GetOrderByID4(?,0,0,0,0,0,0)", order)
+                                        .Value<int>()
+                                        .value_or(0);
             const int rider = pick(1, 30);
             const QString user = QString("desk%1").arg(index);
             odbc::Result result = [&] {

@@ -31,13 +31,17 @@ $$;
 
 -- The caller's desk's orders. The company, call branch and user come from the signed-in session, whatever the desk
 -- passes; the level, in-group and centre follow from the company.
+-- A desk may fetch them in parts over several connections: part p_part of p_parts holds the orders whose id leaves
+-- that remainder, so the parts together hold each order once. Without the last two arguments it is the whole.
 CREATE FUNCTION bp_GetAllOrder4(p_level integer, p_company integer, p_in_group integer, p_centre integer,
-                                p_branch integer, p_user_no integer) RETURNS SETOF vwOrderRow
+                                p_branch integer, p_user_no integer,
+                                p_part integer DEFAULT 0, p_parts integer DEFAULT 1) RETURNS SETOF vwOrderRow
 LANGUAGE plpgsql STABLE SET work_mem = '64MB' AS $$
 DECLARE
     v_caller tpCaller := fn_Caller();
 BEGIN
-    RETURN QUERY SELECT * FROM fn_VisibleOrders(v_caller.CoID, fn_CallerBranch(v_caller), v_caller.UserNo);
+    RETURN QUERY SELECT * FROM fn_VisibleOrders(v_caller.CoID, fn_CallerBranch(v_caller), v_caller.UserNo) v
+                 WHERE v.OrderID % p_parts = p_part;
 END $$;
 
 CREATE FUNCTION bp_GetOrderByID4(p_order integer, p_level integer, p_company integer, p_in_group integer,

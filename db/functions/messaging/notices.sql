@@ -87,3 +87,23 @@ BEGIN
     UPDATE tbNotice SET MSG = p_text WHERE MID = p_notice;
     RETURN 1;
 END $$;
+
+-- One notice, for the pop-up that a new notice opens: only one that the caller's lists show (his call group's, his
+-- in-group's or one in reach, and a suggestion of a company in reach); none otherwise.
+CREATE FUNCTION bp_GetNotice(p_notice integer)
+RETURNS TABLE (MType integer, WCoID integer, InGroupID integer, UserID text, MSG text, WDate timestamp,
+               COAREA integer)
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    v_caller tpCaller := fn_Caller();
+BEGIN
+    RETURN QUERY
+    SELECT n.MType::integer, n.WCoID, n.InGroupID, n.UserID, n.MSG, n.WDate, n.COAREA
+    FROM tbNotice n
+    WHERE n.MID = p_notice
+      AND CASE n.MType
+              WHEN 0 THEN n.GroupID = (SELECT c.CoGroup FROM tbCompany c WHERE c.CoID = v_caller.CoID)
+              WHEN 1 THEN n.InGroupID = v_caller.InGroupID OR fn_CallerReaches(v_caller, n.InGroupID)
+              ELSE fn_CallerReaches(v_caller, n.WCoID)
+          END;
+END $$;

@@ -43,3 +43,18 @@ LANGUAGE sql AS $$
     SELECT CoID, CoName, p_description FROM tbCompany WHERE CoID = p_company
     RETURNING NID
 $$;
+
+-- The commissions of the companies of the caller's centre, by company and fare, which the reception offers.
+CREATE FUNCTION bp_GetCostTable(p_centre integer) RETURNS TABLE (Cost integer, Receipts integer, CoID integer)
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    v_caller tpCaller := fn_Caller();
+BEGIN
+    IF p_centre IS DISTINCT FROM v_caller.CenterID THEN
+        PERFORM fn_RefuseCall(format('centre %s is not the caller''s', p_centre));
+    END IF;
+    RETURN QUERY
+    SELECT t.Cost, t.Receipts, t.CoID FROM tbCost t JOIN tbCompany c USING (CoID)
+    WHERE c.CenterID = p_centre
+    ORDER BY t.CoID, t.Cost;
+END $$;

@@ -75,3 +75,16 @@ BEGIN
     GET DIAGNOSTICS v_made = ROW_COUNT;
     RETURN v_made;
 END $$;
+
+-- The mobile number of the caller's own in-group, as the PC-authorisation list shows it; no row while the in-group
+-- has none (the desk then makes it with bp_AddInGroup).
+CREATE FUNCTION bp_GetMasterHp(p_in_group integer) RETURNS TABLE (MasterHp text)
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    v_caller tpCaller := fn_Caller();
+BEGIN
+    IF p_in_group IS DISTINCT FROM v_caller.InGroupID THEN
+        PERFORM fn_RefuseCall(format('in-group %s is not the caller''s', p_in_group));
+    END IF;
+    RETURN QUERY SELECT g.MasterHp FROM tbInGroup g WHERE g.InGroupID = p_in_group;
+END $$;

@@ -36,3 +36,23 @@ BEGIN
     GROUP BY o.UserID, u.UserName
     ORDER BY coalesce(nullif(u.UserName, ''), o.UserID) COLLATE "ko-x-icu", o.UserID;
 END $$;
+
+-- For each receptionist, the orders running or finished (진행 and 종료) that he took on the business days from p_from to
+-- p_to (yyyymmdd, both included): of the caller's own company, or with p_whole_centre 1 of every company of the
+-- caller's centre.
+CREATE FUNCTION bp_UserOrderCount(p_whole_centre integer, p_from integer, p_to integer)
+RETURNS TABLE (UserID text, Orders integer)
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    v_caller tpCaller := fn_Caller();
+BEGIN
+    RETURN QUERY
+    SELECT o.UserID, count(*)::integer
+    FROM tbOrder o
+    WHERE o.ODate >= p_from AND o.ODate <= p_to AND o.State IN (3, 4)
+      AND CASE WHEN p_whole_centre = 1
+               THEN o.CoID IN (SELECT c.CoID FROM tbCompany c WHERE c.CenterID = v_caller.CenterID)
+               ELSE o.CoID = v_caller.CoID END
+    GROUP BY o.UserID
+    ORDER BY o.UserID;
+END $$;

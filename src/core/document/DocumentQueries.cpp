@@ -22,6 +22,11 @@ std::vector<CPointItem> ReadPoints(odbc::Result& result, More... more)
 
 OrderPtr ReadOrder(odbc::Result& result)
 {
+    return ReadOrder(result, theApp.m_strAreaCode, theApp.m_nReserveMinutes);
+}
+
+OrderPtr ReadOrder(odbc::Result& result, const QString& localAreaCode, int reservationLeadMinutes)
+{
     using O = CObjOrder;
     auto order = std::make_shared<O>();
     if (!result.RowInto(*order, &O::m_nOrderID, &O::m_nState, &O::m_nShare, &O::m_nPlaceKind, &O::m_nColumn5,
@@ -35,7 +40,7 @@ OrderPtr ReadOrder(odbc::Result& result)
                         &O::m_nColumn41, &O::m_strColumn42, &O::m_strColumn43, &O::m_strCardResult, &O::m_nColumn45,
                         &O::m_nConsign))
         return nullptr;
-    order->AdaptToDesk(theApp.m_strAreaCode, theApp.m_nReserveMinutes);
+    order->AdaptToDesk(localAreaCode, reservationLeadMinutes);
     return order;
 }
 

@@ -10,6 +10,8 @@
 
 /// The next row of any call that returns the view vwOrderRow, adapted to this desk; null when there is none.
 OrderPtr ReadOrder(odbc::Result& result);
+/// The same for a desk of that area code and reservation lead, on any thread.
+OrderPtr ReadOrder(odbc::Result& result, const QString& localAreaCode, int reservationLeadMinutes);
 
 std::vector<CObjRider> ReadRiders(odbc::Result& result);
 std::vector<CObjCompany> ReadCompanies(odbc::Result& result);

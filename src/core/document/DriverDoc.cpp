@@ -3,6 +3,7 @@
 #include "core/App.h"
 #include "core/AppQueries.h"
 #include "core/document/DocumentQueries.h"
+#include "core/document/OrderLoad.h"
 #include "kit/Boxes.h"
 #include "platform/Desktop.h"
 
@@ -75,19 +76,28 @@ int CDriverDoc::LoadAllOrders()
     // The board never shows a mixture of two loads: whatever this one cannot read is gone, and the box says so.
     m_orders.Clear();
     m_staleOrders.clear();
-    // The position first: a change that falls between the two calls is then heard again, never missed.
+    // The position first: a change that falls between it and the snapshot that every part reads is then heard again,
+    // never missed.
     odbc::Result position = Read("{? = call dbo.bp_GetLogPosition()}");
     position.OnFailure(ShowLoadDiagnostics);
     if (position) {
-        odbc::Result result = Read("{ call dbo.bp_GetAllOrder4(?,?,?,?,?,?) }", theApp.m_nOrgLevel, theApp.m_nCompanyID,
-                                   theApp.m_nInGroupID, theApp.m_nCenterID, theApp.CallBranchId(), theApp.m_nUserNo);
-        result.OnFailure(ShowLoadDiagnostics);
-        while (OrderPtr order = ReadOrder(result))
-            m_orders.Put(std::move(order));
-        if (result) {
+        const DeskOrders desk{.level = static_cast<int>(theApp.m_nOrgLevel),
+                              .companyId = theApp.m_nCompanyID,
+                              .inGroupId = theApp.m_nInGroupID,
+                              .centreId = theApp.m_nCenterID,
+                              .branchId = theApp.CallBranchId(),
+                              .userNo = theApp.m_nUserNo,
+                              .localAreaCode = theApp.m_strAreaCode,
+                              .reservationLeadMinutes = theApp.m_nReserveMinutes};
+        OrderLoad load;
+        if (auto orders = load.Run(m_database.Connection(), DatabaseSettings(), desk)) {
+            m_orders.Reserve(orders->size());
+            for (OrderPtr& order : *orders)
+                m_orders.Put(std::move(order));
             emit OrderCountsChanged();
             return position.ReturnValue();
         }
+        ShowLoadDiagnostics(*load.Failure());
     }
     emit OrderCountsChanged();
     Say("에러- bp_GetAllOrder2");

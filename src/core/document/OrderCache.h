@@ -24,6 +24,7 @@ public:
     /// True when it was there.
     bool Remove(int orderId);
     void Clear();
+    void Reserve(size_t orders) { m_orders.reserve(orders); }
     /// For when the rule's answers have changed.
     void Recount();
 

@@ -44,6 +44,8 @@ struct CObjOrder
     QString m_strColumn12, m_strColumn13, m_strColumn14, m_strColumn15, m_strColumn16, m_strColumn19, m_strColumn21;
     QString m_strColumn42, m_strColumn43;
 
+    bool operator==(const CObjOrder&) const = default;
+
     int CallOption() const { return m_nPlaceKind; }
     int CustomerId() const { return m_nColumn5; }
     int Fare() const { return m_nColumn8; }

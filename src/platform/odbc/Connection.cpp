@@ -45,6 +45,9 @@ QString ConnectionString(const ConnectionSettings& settings)
         // The driver's own logs would hold passwords.
         "Debug=0;CommLog=0",
         "LFConversion=0;BoolsAsChar=0;UpdatableCursors=0",
+        // An error inside a transaction ends it whole. Otherwise the driver wraps every statement of a transaction in a
+        // savepoint, and a transaction that exports or imports a snapshot may hold none.
+        "Protocol=7.4-1",
         // A cable pulled out ends a call in seconds, not in the system's quarter of an hour.
         "pqopt={keepalives_idle=10 keepalives_interval=3 tcp_user_timeout=15000 "
         "options='-c search_path=dbo -c timezone=" +
@@ -126,6 +129,52 @@ void Connection::Close()
 bool Connection::IsOpen() const
 {
     return m_link && !m_link->lost;
+}
+
+Result Connection::BeginTransaction(Isolation isolation)
+{
+    if (IsOpen() && !SQL_SUCCEEDED(SQLSetConnectAttrW(m_link->connection, SQL_ATTR_AUTOCOMMIT,
+                                                      reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0))) {
+        auto statement = std::make_unique<Statement>(m_link);
+        for (Diagnostic& record : ReadDiagnostics(SQL_HANDLE_DBC, m_link->connection))
+            statement->AddDiagnostic(std::move(record));
+        return Result(std::move(statement));
+    }
+    // On a connection that is not open this fails as a lost link.
+    Result began = Run(isolation == Isolation::RepeatableRead ? "SET TRANSACTION ISOLATION LEVEL REPEATABLE READ"
+                                                              : "SET TRANSACTION ISOLATION LEVEL READ COMMITTED");
+    if (!began)
+        EndTransaction(false);
+    return began;
+}
+
+bool Connection::EndTransaction(bool commit)
+{
+    if (!IsOpen())
+        return false;
+    const bool ended =
+        SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, m_link->connection, commit ? SQL_COMMIT : SQL_ROLLBACK));
+    // A connection that stayed out of autocommit would leave every later statement uncommitted: better lost.
+    if (!SQL_SUCCEEDED(SQLSetConnectAttrW(m_link->connection, SQL_ATTR_AUTOCOMMIT,
+                                          reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0)))
+        m_link->lost = true;
+    return ended;
+}
+
+Transaction::Transaction(Connection& connection, Isolation isolation)
+    : m_connection(connection), m_began(connection.BeginTransaction(isolation)), m_open(static_cast<bool>(m_began))
+{
+}
+
+Transaction::~Transaction()
+{
+    if (m_open)
+        m_connection.EndTransaction(false);
+}
+
+bool Transaction::Commit()
+{
+    return std::exchange(m_open, false) && m_connection.EndTransaction(true);
 }
 
 Result Connection::RunWith(const QString& sql, std::span<const Argument> arguments)

@@ -34,8 +34,10 @@ QString DeskSession();
 inline constexpr const char* kNotSignedIn = "KV401"; ///< no open session binds the connection
 inline constexpr const char* kNotAllowed = "KV403";  ///< outside the caller's reach or rights
 
+enum class Isolation { ReadCommitted, RepeatableRead };
+
 /// A connection to the database, for one thread. It shows nothing to the operator; `Database` in core does.
-/// Every statement is its own transaction.
+/// Every statement is its own transaction, except while a `Transaction` groups them.
 class Connection
 {
 public:
@@ -65,9 +67,38 @@ public:
     Result RunWith(const QString& sql, std::span<const Argument> arguments);
 
 private:
+    friend class Transaction;
+    /// Turns autocommit off and runs the statement that sets the isolation, which begins the transaction.
+    Result BeginTransaction(Isolation isolation);
+    /// Ends it, and goes back to a transaction for each statement.
+    bool EndTransaction(bool commit);
+
     std::shared_ptr<Link> m_link;
     QString m_openError;
     bool m_sessionEnded = false;
+};
+
+/// Groups the statements of one connection into one transaction while it lives, and ends it when it goes: rolled back,
+/// unless `Commit` kept what it wrote. Its first statement sets the isolation, so the transaction begins with the
+/// object.
+class Transaction
+{
+public:
+    Transaction(Connection& connection, Isolation isolation);
+    ~Transaction();
+    Q_DISABLE_COPY_MOVE(Transaction)
+
+    /// Whether the transaction began.
+    explicit operator bool() const { return m_open; }
+    /// Why it did not begin: the failed statement, to be taken once.
+    Result TakeFailure() { return std::move(m_began); }
+    /// False when the commit failed, and then nothing was kept.
+    bool Commit();
+
+private:
+    Connection& m_connection;
+    Result m_began;
+    bool m_open = false;
 };
 
 } // namespace odbc

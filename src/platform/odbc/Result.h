@@ -96,12 +96,14 @@ public:
         return RowsOf<T>(std::identity());
     }
 
+    /// Marks a result that ran as failed, for what its reader found wrong in it.
+    void Fail(const QString& message);
+
 private:
     bool Next();
     /// The text of the next column of the row.
     std::string_view Take();
     qint64 TakeInteger();
-    void Fail(const QString& message);
 
     template <class T, class... Fields>
     void Fill(T& row, const Fields&... fields)

@@ -19,8 +19,7 @@ std::optional<WorkingRiders> LoadWorkingRiders(int callGroupId, int inGroupId, i
 
 std::optional<NoticeRow> LoadNotice(int noticeId)
 {
-    return theApp
-        .Query("SELECT MType, WCoID, InGroupID, UserID, MSG, WDate, COAREA FROM tbNotice WHERE MID = ?", noticeId)
+    return theApp.Query("{ call bp_GetNotice(?) }", noticeId)
         .Row<NoticeRow>(&NoticeRow::kind, &NoticeRow::writerCompanyId, &NoticeRow::inGroupId, &NoticeRow::userId,
                         &NoticeRow::message, &NoticeRow::written, &NoticeRow::area);
 }

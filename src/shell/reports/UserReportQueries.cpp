@@ -17,14 +17,9 @@ std::vector<ReceptionistCounts> LoadReceptionistCounts(int companyId, QDate from
 std::optional<std::vector<UserOrderCount>> LoadUserOrderCounts(bool wholeCentre, QDate from, QDate to)
 {
     using C = UserOrderCount;
+    // The server takes the company and the centre from the signed-in user.
     odbc::Result result =
-        wholeCentre ? theApp.Query("Select UserID, count(*) from tbOrder where Odate >= ? and ODate <= ? and coid in "
-                                   "(select coid from tbCompany where centerid = ?) and state in (3,4) "
-                                   "group by userid order by userid",
-                                   OrderDate(from), OrderDate(to), theApp.m_nCenterID)
-                    : theApp.Query("Select UserID, count(*) from tbOrder where Odate >= ? and ODate <= ? and coid = ? "
-                                   "and state in (3,4) group by userid order by userid",
-                                   OrderDate(from), OrderDate(to), theApp.m_nCompanyID);
+        theApp.Query("{ call bp_UserOrderCount(?,?,?) }", wholeCentre ? 1 : 0, OrderDate(from), OrderDate(to));
     auto counts = result.Rows(&C::userId, &C::count);
     return result ? std::optional(std::move(counts)) : std::nullopt;
 }
