@@ -262,7 +262,6 @@ TEST_F(OrderLoading, AnOrderChangedBetweenThePositionAndTheRowsIsInTheRowsAndHea
 
     ASSERT_GE(position, 0) << testing::PrintToString(TakeBoxes());
     EXPECT_EQ(theApp.Doc().FindOrder(Sample::kReceivedOrder)->Fare(), fare + 1000);
-    // The change log is read as a signed-in desk reads it.
     EXPECT_EQ(Connect()
                   .Run("SELECT count(*)::integer FROM bp_NextLogID3(0, ?, 1) WHERE Kind = 0 AND TargetID = ?", position,
                        Sample::kReceivedOrder)
