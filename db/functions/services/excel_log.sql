@@ -5,15 +5,12 @@ CREATE FUNCTION bp_SaveExcellLog(p_company integer, p_rows integer, p_user text,
 LANGUAGE plpgsql AS $$
 DECLARE
     v_caller tpCaller := fn_RequireRight('MayExportExcel');
-    v_pc record;
+    v_pc record := fn_CallerPc(v_caller);
     v_entry integer;
 BEGIN
     IF p_company IS DISTINCT FROM v_caller.CoID THEN
         PERFORM fn_RefuseCall(format('company %s is not the caller''s', p_company));
     END IF;
-    SELECT l.PcName, l.HddSerial INTO v_pc
-    FROM tbSession s JOIN tbLogin l ON l.LoginNo = s.LoginNo
-    WHERE s.SessionID = v_caller.SessionID;
     INSERT INTO tbLogExcell (CoID, RowCount, UserID, PcName, HddSerial, Title, Extra)
     VALUES (v_caller.CoID, p_rows, v_caller.UserID, coalesce(v_pc.PcName, p_pc_name),
             coalesce(v_pc.HddSerial, p_serial), p_title, p_extra)
