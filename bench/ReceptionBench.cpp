@@ -1,4 +1,5 @@
 #include "bench/Figures.h"
+#include "core/database/Requests.h"
 #include "support/Office.h"
 #include "support/Sample.h"
 
@@ -28,15 +29,16 @@ double AllAtOnce(std::vector<odbc::Connection>& desks, const std::function<void(
 
 } // namespace
 
-// Saving an order is what every desk does with a caller waiting; the procedure's checks, history and change log may
-// cost a few bare inserts, not more, even with every desk of a big office saving at once.
+// Saving an order is what every desk does with a caller waiting; the procedure's checks, history, change log and the
+// request that makes a retry safe may cost a few bare inserts, not more, even with every desk of a big office saving
+// at once.
 TEST_F(ReceptionBench, save_vs_bare_insert)
 {
     constexpr int kDesks = 32;
     constexpr int kOrders = 40;
     const QString save =
         "{? = call dbo.bp_order_in(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,"
-        "?,?,?,?,?)}";
+        "?,?,?,?,?,?)}";
     std::vector<odbc::Connection> desks(kDesks), owners(kDesks);
     std::ranges::generate(desks, [this] { return Connect(); });
     // The program may not insert orders itself; the owner's rights cost nothing extra.
@@ -47,7 +49,7 @@ TEST_F(ReceptionBench, save_vs_bare_insert)
                 const odbc::Result result =
                     desk.Run(save, 1, 0, 1, 0, 1, 0, 0, 15000, 3000, 0, "2026-12-28 23:00", "010-5550-1234", "손님",
                              "전주역", "효자동", "조용히", Sample::kAdmin, Sample::kCallGroup, 0, 0, "", 20, 0, 0, 0,
-                             "", 35849800, 127161800, 0, 0, 0, 0, "", 0, 0, 0, 0, 0, 0, 0);
+                             "", 35849800, 127161800, 0, 0, 0, 0, "", 0, 0, 0, 0, 0, 0, 0, NewRequestId());
                 EXPECT_TRUE(result);
                 EXPECT_GT(result.ReturnValue(), 0);
             }

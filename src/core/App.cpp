@@ -1,6 +1,7 @@
 #include "core/App.h"
 
 #include "core/AppQueries.h"
+#include "core/database/Requests.h"
 #include "core/document/DriverDoc.h"
 #include "kit/Boxes.h"
 #include "platform/Clock.h"
@@ -104,8 +105,9 @@ bool AppBase::SaveRiderMoney(DepositKind kind, int amount, int riderId, const QS
 {
     constexpr int kForeignRider = -1;
     constexpr int kCallMoneyShort = -2;
-    const auto answer = ExecReturn("{? = call bp_RSaveMoney(?,?,?,?,?,?,?,?)}", riderId, kind, amount, m_nCompanyID,
-                                   m_nInGroupID, m_strUserID, memo, code);
+    // The operator's deposit is one action: a retry after a lost link books it once.
+    const auto answer = SaveReturn("{? = call bp_RSaveMoney(?,?,?,?,?,?,?,?,?)}", riderId, kind, amount, m_nCompanyID,
+                                   m_nInGroupID, m_strUserID, memo, code, NewRequestId());
     if (answer == kForeignRider)
         Say("타기사의 콜비는 차감할 수 없습니다.");
     else if (answer == kCallMoneyShort)
@@ -139,19 +141,19 @@ void AppBase::LogRiderInsurance(int riderId, const QString& memo)
                memo);
 }
 
-int AppBase::GetSmsMoney(int companyId)
+qint64 AppBase::GetSmsMoney(int companyId)
 {
-    return Lookup("{ call dbo.bp_SmsMoney(?,?) }", companyId, 0).Value<int>().value_or(0);
+    return Lookup("{ call dbo.bp_SmsMoney(?,?) }", companyId, 0).Value<qint64>().value_or(0);
 }
 
-int AppBase::GetSmsBalance(int companyId, int messageCount)
+qint64 AppBase::GetSmsBalance(int companyId, int messageCount)
 {
-    return Query("{ call dbo.bp_SmsMoney(?,?) }", companyId, messageCount).Value<int>().value_or(0);
+    return Query("{ call dbo.bp_SmsMoney(?,?) }", companyId, messageCount).Value<qint64>().value_or(0);
 }
 
-int AppBase::GetCallMoney(int companyId)
+qint64 AppBase::GetCallMoney(int companyId)
 {
-    return ExecProc("bp_GetCallMoney(?)", companyId).Value<int>().value_or(0);
+    return ExecProc("bp_GetCallMoney(?)", companyId).Value<qint64>().value_or(0);
 }
 
 QString AppBase::GetCompanyTel(int companyId)

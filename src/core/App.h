@@ -81,9 +81,9 @@ public:
     void LogRiderWork(int riderId, int companyId, int workType, const QString& memo);
     void LogRiderInsurance(int riderId, const QString& memo);
     /// These give 0 or an empty text after a failure.
-    int GetSmsMoney(int companyId);
-    int GetSmsBalance(int companyId, int messageCount);
-    int GetCallMoney(int companyId);
+    qint64 GetSmsMoney(int companyId);
+    qint64 GetSmsBalance(int companyId, int messageCount);
+    qint64 GetCallMoney(int companyId);
     QString GetCompanyTel(int companyId);
     QString GetInGroupMasterPhone();
     int GetRiderId(int riderNumber, int companyId);

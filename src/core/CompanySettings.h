@@ -17,8 +17,8 @@ struct CompanySettings
     int m_nInGroupID = 0;
     int m_nLogCompanyID = 0;
 
-    int m_nCallMoney = 0;
-    int m_nSmsCount = 0;
+    qint64 m_nCallMoney = 0;
+    qint64 m_nSmsCount = 0;
     double m_fSmsUnitPrice = 0;
     QString m_strCompanyTel; ///< the reply number of its SMS
     QString m_strAreaCode;

@@ -73,7 +73,7 @@ BulkSmsResult SendBulkSms(const std::vector<QString>& typed, const BulkSmsOption
     const int copied = int(numbers.size());
     const bool inCoins = options.wording == BulkSmsWording::Coins;
 
-    const int balance = theApp.GetCallMoney(options.companyId);
+    const qint64 balance = theApp.GetCallMoney(options.companyId);
     if (BulkSmsCost(count, theApp.m_fSmsUnitPrice) > balance) {
         Say(Format(inCoins ? "금액이 부족합니다.\r\n현재잔액 : %d 코인" : "SMS건수가 부족합니다.\r\n현재잔액 : %d 건",
                    balance));

@@ -46,7 +46,7 @@ bool CDlgSms::OnOK()
         return Refuse(m_reply, "회신 전화번호를 입력하십시오.", "SMS 전송", Box::Icon::Information);
     if (m_strReceiver.size() < 2)
         return Refuse(m_receiver, "수신 전화번호를 입력하십시오.", "SMS 전송", Box::Icon::Information);
-    if (QueueSingleSms(m_strMessage, m_strReceiver, m_strReply, theApp.m_nCompanyID).value_or(0) == 0) {
+    if (QueueSingleSms(m_strMessage, m_strReceiver, m_strReply, theApp.m_nCompanyID, m_request).value_or(0) == 0) {
         ShowError("SMS 전송이 실패했습니다. SMS 잔액을 확인하십시오.", "SMS 전송 오류");
         return false;
     }

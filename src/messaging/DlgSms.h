@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/Requests.h"
 #include "kit/forms/Dialog.h"
 #include "messaging/SmsEditor.h"
 
@@ -21,6 +22,8 @@ protected:
     bool OnOK() override;
 
 private:
+    /// The sending under way, which a retry after a lost link sends again under the same id.
+    PendingRequest m_request;
     SmsEditor m_editor;
     TextField m_receiver{{.maxLength = 40, .digitsOnly = true}};
     TextField m_reply{{.maxLength = 40, .digitsOnly = true}};

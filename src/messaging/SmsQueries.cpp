@@ -20,16 +20,24 @@ std::optional<int> DeleteSmsPhrase(int phraseId)
     return theApp.ExecReturn("{? = Call bp_SmsDeleteMessage(?) }", phraseId);
 }
 
-std::optional<int> QueueSingleSms(const QString& message, const QString& receiver, const QString& reply, int companyId)
+std::optional<int> QueueSingleSms(const QString& message, const QString& receiver, const QString& reply, int companyId,
+                                  PendingRequest& request)
 {
-    return theApp.ExecReturn("{? = call bp_sms_single2(?,?,?,?)}", message, receiver, reply, companyId);
+    const odbc::Result result =
+        theApp.RunSave("{? = call bp_sms_single2(?,?,?,?,?)}", message, receiver, reply, companyId, request.Id());
+    request.Settle(result);
+    if (!result) {
+        ShowErrorDiagnostics(result);
+        return std::nullopt;
+    }
+    return result.ReturnValue();
 }
 
 std::optional<int> CreateBulkSmsMessage(const BulkSmsMessage& message)
 {
-    return theApp.ExecReturn("{? = call bp_SmsMsgNew (?,?,?,?,?,?,?,?,?)}", "1", message.count, message.text, "",
+    return theApp.SaveReturn("{? = call bp_SmsMsgNew (?,?,?,?,?,?,?,?,?,?)}", "1", message.count, message.text, "",
                              message.reply, message.userId, message.reserved ? "2" : "1", message.sendTime,
-                             message.companyId);
+                             message.companyId, message.request);
 }
 
 QString SmsWorkTable(int companyId, int messageId)
@@ -56,10 +64,14 @@ bool RemoveSmsRefusers(const QString& table, int companyId)
 
 std::optional<int> QueueBulkSms(const QString& table, int messageId, const BulkSmsMessage& message)
 {
-    return theApp
-        .Query("{ call bp_SendSmsExec(?,?,?,?,?,?) }", table, message.reserved ? 1 : 0, QString::number(messageId),
-               message.sendTime, message.reply, message.text)
-        .Value<int>();
+    odbc::Result result =
+        theApp.RunSave("{ call bp_SendSmsExec(?,?,?,?,?,?,?) }", table, message.reserved ? 1 : 0,
+                       QString::number(messageId), message.sendTime, message.reply, message.text, message.request);
+    if (!result) {
+        ShowDiagnostics(result);
+        return std::nullopt;
+    }
+    return result.Value<int>();
 }
 
 bool DropSmsWorkTable(const QString& table)

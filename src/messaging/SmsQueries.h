@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/database/Requests.h"
+
 #include <QString>
 
 #include <optional>
@@ -16,8 +18,10 @@ std::vector<SmsPhrase> LoadSmsPhrases(int companyId);
 std::optional<int> AddSmsPhrase(int companyId, const QString& text);
 /// 1 when it was deleted.
 std::optional<int> DeleteSmsPhrase(int phraseId);
-/// Queues one SMS on the company's SMS credit: 0 when it has none left.
-std::optional<int> QueueSingleSms(const QString& message, const QString& receiver, const QString& reply, int companyId);
+/// Queues one SMS on the company's SMS credit: 0 when it has none left. `request` names the operator's sending across
+/// its tries.
+std::optional<int> QueueSingleSms(const QString& message, const QString& receiver, const QString& reply, int companyId,
+                                  PendingRequest& request);
 
 /// What a bulk sending records before its numbers are queued.
 struct BulkSmsMessage
@@ -29,6 +33,8 @@ struct BulkSmsMessage
     bool reserved = false;
     QString sendTime; ///< "yyyy-MM-dd HH:mm"
     int companyId = 0;
+    /// Names the sending in both of its calls, so that a retry after a lost link records and charges it once.
+    QString request = NewRequestId();
 };
 
 /// The sending's id.

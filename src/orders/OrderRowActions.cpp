@@ -82,7 +82,7 @@ bool OrderRowActions::Dial(const CObjOrder& order, MessageTarget target)
 void OrderRowActions::RiderSms(const std::vector<OrderPtr>& selected)
 {
     const int rows = static_cast<int>(selected.size());
-    const int balance = theApp.GetCallMoney(theApp.m_nCompanyID);
+    const qint64 balance = theApp.GetCallMoney(theApp.m_nCompanyID);
     if (rows * theApp.m_fSmsUnitPrice > balance) {
         Say(Format("금액이 부족합니다.\r\n현재잔액 : %d 코인", balance));
         return;

@@ -248,7 +248,7 @@ void OrderStateCommands::SendDispatchSms(int companyId, int riderId, int orderId
         Say(Format("기사 전화번호: %s\n기사 전화번호가 올바르지 않습니다.", phone), "문자전송 실패");
         return;
     }
-    const int balance = theApp.GetSmsBalance(companyId, static_cast<int>(theApp.m_fSmsUnitPrice));
+    const qint64 balance = theApp.GetSmsBalance(companyId, static_cast<int>(theApp.m_fSmsUnitPrice));
     if (balance < 0) {
         Say(Format("현재 잔액이 %d입니다.\n 충전해 주세요. 문자를 발송하지 않습니다.", balance), "잔액 부족");
         return;

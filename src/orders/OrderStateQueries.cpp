@@ -1,6 +1,7 @@
 #include "orders/OrderStateQueries.h"
 
 #include "core/App.h"
+#include "core/database/Requests.h"
 #include "kit/Boxes.h"
 
 namespace {
@@ -85,7 +86,10 @@ std::optional<int> CopyOrder(int orderId, const QString& user, bool keepSource)
 
 bool QueueDispatchSms(int orderId)
 {
-    return theApp.Query("{? = call bp_SmsOrderToRider (?)}", orderId) ? true : false;
+    const odbc::Result result = theApp.RunSave("{? = call bp_SmsOrderToRider (?,?)}", orderId, NewRequestId());
+    if (!result)
+        ShowDiagnostics(result);
+    return static_cast<bool>(result);
 }
 
 std::optional<int> RestrictRider(int riderId, int orderId, int days, const QString& reason, int customerId)

@@ -29,7 +29,7 @@ struct RiderCard
     bool cashScheme = false;
     int insuranceKind = 0;
     int companyId = 0;
-    int balance = 0;
+    qint64 balance = 0;
     int premium = 0;
     int pickupRider = 0;
     int paymentScheme = 0;

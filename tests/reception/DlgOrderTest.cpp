@@ -2,6 +2,7 @@
 
 #include "controls/map/MapPages.h"
 #include "core/Formatters.h"
+#include "core/MoneyLimits.h"
 #include "customers/DlgCuComplants.h"
 #include "messaging/DlgCuSms.h"
 #include "platform/Clock.h"
@@ -285,6 +286,45 @@ TEST_F(ReceptionScreens, AFailedSaveKeepsAllThatWasTyped)
     EXPECT_EQ(Field(dialog, "start").Value(), "전주역 그대로");
     EXPECT_EQ(Field(dialog, "destinationDetail").Value(), "2가 그대로");
     EXPECT_EQ(Field<MemoField>(dialog, "note").Value(), "그대로");
+}
+
+TEST_F(ReceptionScreens, ASaveThatLostItsLinkIsSentAgainUnderTheSameRequestAndStoredOnce)
+{
+    CDlgOrder& dialog = OpenCall("01098765432");
+    TypeOrder(dialog, "끊김");
+    const int before = LastOrder();
+    // A fare that no movement may carry is refused with its reason, and everything typed stays.
+    Retype(Field(dialog, "fare"), "100,000,001");
+    Press(Qt::Key_F5);
+    EXPECT_THAT(TakeBoxes(), ElementsAre(kNoPosition, kLargestMovementText));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(Field(dialog, "customerName").Value(), "끊김");
+    Retype(Field(dialog, "fare"), "15,000");
+
+    // The server drops the link under the save, so the desk cannot tell whether it was stored. A sequence, which no
+    // rollback undoes, keeps the request that each try carried.
+    const QString definition = Text("SELECT pg_get_functiondef(oid) FROM pg_proc WHERE proname = 'bp_order_in' "
+                                    "AND pronargs = 41");
+    Sql("CREATE SEQUENCE seen_request");
+    Sql(definition.left(definition.indexOf("AS $function$")) +
+        "AS $function$ BEGIN PERFORM setval('seen_request', abs(hashtext(p_request))); "
+        "PERFORM pg_terminate_backend(pg_backend_pid()); RETURN 0; END $function$");
+    Press(Qt::Key_F5);
+    const std::vector<QString> boxes = TakeBoxes();
+    EXPECT_TRUE(std::ranges::any_of(boxes, [](const QString& box) { return box.contains("SQLSTATE:08"); }))
+        << boxes.size();
+    EXPECT_EQ(LastOrder(), before);
+    EXPECT_TRUE(dialog.isVisible());
+    const int seen = Number("SELECT last_value::integer FROM seen_request");
+
+    // The operator saves again once the server is back: the same request, and one order.
+    Sql(definition);
+    ASSERT_TRUE(theApp.ConnectDB());
+    Press(Qt::Key_F5);
+    EXPECT_THAT(TakeBoxes(), ElementsAre(kNoPosition));
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(Number("SELECT count(*) FROM tbOrder WHERE CustomerName = '끊김'"), 1);
+    EXPECT_EQ(Number("SELECT abs(hashtext(RequestID::text)) FROM tbRequest WHERE ProcName = 'bp_order_in'"), seen);
 }
 
 TEST_F(ReceptionScreens, LeavingTypedWorkAsksFirstAndNoKeepsAllOfIt)

@@ -1,6 +1,7 @@
 #include "board/RecordRefreshList.h"
 #include "board/ViewMain.h"
 #include "core/database/Database.h"
+#include "core/database/Requests.h"
 #include "core/document/DriverDoc.h"
 #include "platform/Clock.h"
 #include "shell/AdminDesk.h"
@@ -65,8 +66,8 @@ constexpr int kCompany = 1;
 constexpr int kWithdrawingCompany = 4;
 constexpr int kRider = 1;
 
-/// What the writers were told was done. A call that failed may or may not have been committed; one that was answered
-/// must be there after the restart.
+/// What the writers were told was done. A writer sends a call that failed again, under the same request id, until it
+/// is answered, as a desk does after a lost link: so every action is answered once, and stored once.
 struct Acknowledged
 {
     std::mutex mutex;
@@ -74,6 +75,7 @@ struct Acknowledged
     QStringList deposits, payChanges, withdrawals;
     std::atomic<int> count = 0;
     std::atomic<int> failures = 0;
+    std::atomic<int> retried = 0;
 
     void Add(QStringList& into, const QString& memo)
     {
@@ -89,6 +91,17 @@ struct Acknowledged
     }
 };
 
+/// What a failed call says of the action: nothing when the link failed under it, else that it was refused.
+std::optional<bool> Unanswered(const odbc::Result& failed)
+{
+    const auto linkFailed = [](const odbc::Diagnostic& record) {
+        return record.state.startsWith("08") || record.state.startsWith("57P");
+    };
+    if (failed.Diagnostics().empty() || std::ranges::any_of(failed.Diagnostics(), linkFailed))
+        return std::nullopt;
+    return false;
+}
+
 QString ArrayOf(const QStringList& values)
 {
     return "{" + values.join(',') + "}";
@@ -103,13 +116,14 @@ QString ArrayOf(const std::vector<int>& values)
 }
 
 /// A new order of company 1 as a reception saves it; the answer is its number.
-odbc::Result SaveOrder(odbc::Connection& connection, const QString& now, const QString& customerName, int fare)
+odbc::Result SaveOrder(odbc::Connection& connection, const QString& now, const QString& customerName, int fare,
+                       const QString& request)
 {
     return connection.Run(
-        "{? = call dbo.bp_order_in(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)}",
+        "{? = call dbo.bp_order_in(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)}",
         kCompany, 0, static_cast<int>(OrderState::Received), 0, 0, 0, 0, fare, 0, 0, now, "010-7000-1234", customerName,
         "전주역", "효자동", "", Sample::kAdmin, Sample::kCallGroup, 0, 0, "", 0, 0, 0, 0, "", 0, 0, 0, 0, 0, 0, "", 0,
-        0, 0, 0, 0, 0, 0);
+        0, 0, 0, 0, 0, 0, request);
 }
 
 class DatabaseRestart : public DatabaseTest
@@ -148,54 +162,76 @@ protected:
 
     CMainFrame& Frame() { return *m_app.MainFrame(); }
 
-    /// One desk's night: orders taken and money moved, one call after another, connecting again whenever the link
-    /// is lost, until told to stop.
+    /// One desk's night: orders taken and money moved, one action after another, each sent again under its request
+    /// id, connecting again whenever the link is lost, until it is answered; until told to stop.
     void Write(int writer, const odbc::ConnectionSettings& settings, const std::stop_token& stop)
     {
         std::mt19937 random(writer);
         const auto pick = [&](int least, int most) { return std::uniform_int_distribution(least, most)(random); };
         odbc::Connection connection;
         for (int step = 0; !stop.stop_requested(); ++step) {
-            if (!connection.IsOpen() && !connection.Open(settings)) {
-                std::this_thread::sleep_for(50ms);
-                continue;
-            }
             const QString memo = QString("w%1-%2").arg(writer).arg(step);
-            switch (pick(0, 3)) {
-            case 0:
-                if (odbc::Result result = SaveOrder(connection, m_now, "재시작" + memo, pick(10, 30) * 1000);
-                    result && result.ReturnValue() > 0)
-                    m_acknowledged.AddOrder(result.ReturnValue());
-                else if (!result)
-                    ++m_acknowledged.failures;
-                break;
-            case 1:
-                if (odbc::Result result = connection.Run("{? = call bp_RSaveMoney (?,?,?,?,?,?,?,?)}", kRider, 0,
-                                                         pick(1, 5) * 1000, kCompany, 1, "desk", memo, "");
-                    result && result.ReturnValue() == 1)
-                    m_acknowledged.Add(m_acknowledged.deposits, memo);
-                else if (!result)
-                    ++m_acknowledged.failures;
-                break;
-            case 2:
-                if (odbc::Result result = connection.Run("{? = call bp_SetCash(?, ?, ?, ?, ?, ?)}", pick(1, 20),
-                                                         pick(1, 3) * 1000, kCompany, "desk", 1, memo))
+            const QString request = NewRequestId();
+            const int action = pick(0, 3);
+            const int amount = pick(1, 5) * 1000;
+            const bool ofRider = pick(0, 1) == 0;
+            const int customer = pick(0, 1) * 10 + pick(1, 6); // one of company 1's
+            // Nothing when the link failed, so that nobody knows whether the server stored the action; else whether
+            // it did.
+            const auto send = [&]() -> std::optional<bool> {
+                switch (action) {
+                case 0: {
+                    const odbc::Result result = SaveOrder(connection, m_now, "재시작" + memo, amount * 5, request);
+                    if (!result)
+                        return Unanswered(result);
+                    if (result.ReturnValue() > 0)
+                        m_acknowledged.AddOrder(result.ReturnValue());
+                    return result.ReturnValue() > 0;
+                }
+                case 1: {
+                    const odbc::Result result = connection.Run("{? = call bp_RSaveMoney (?,?,?,?,?,?,?,?,?)}", kRider,
+                                                               0, amount, kCompany, 1, "desk", memo, "", request);
+                    if (!result)
+                        return Unanswered(result);
+                    if (result.ReturnValue() == 1)
+                        m_acknowledged.Add(m_acknowledged.deposits, memo);
+                    return result.ReturnValue() == 1;
+                }
+                case 2: {
+                    odbc::Result result = connection.Run("{ call bp_SetCash(?, ?, ?, ?, ?, ?, ?)}", customer,
+                                                         amount / 2, kCompany, "desk", 1, memo, request);
+                    const std::optional<qint64> balance = result.Value<qint64>();
+                    if (!result || !balance)
+                        return Unanswered(result);
                     m_acknowledged.Add(m_acknowledged.payChanges, memo);
-                else
-                    ++m_acknowledged.failures;
-                break;
-            default: {
-                const bool ofRider = pick(0, 1) == 0;
-                odbc::Result result = connection.Run("{ call bp_SendMoneyIn (?, ?, ?, ?, ?, ?, ?)}", ofRider ? 0 : 1,
-                                                     ofRider ? kRider : kWithdrawingCompany, pick(1, 3) * 1000,
-                                                     ofRider ? kRider : kWithdrawingCompany,
-                                                     ofRider ? m_riderKey : m_companyKey, memo, "보낸이");
-                if (result.Value<int>() == 1)
-                    m_acknowledged.Add(m_acknowledged.withdrawals, memo);
-                else if (!result)
-                    ++m_acknowledged.failures;
-                break;
-            }
+                    return true;
+                }
+                default: {
+                    odbc::Result result = connection.Run("{ call bp_SendMoneyIn (?, ?, ?, ?, ?, ?, ?, ?)}",
+                                                         ofRider ? 0 : 1, ofRider ? kRider : kWithdrawingCompany,
+                                                         amount / 2, ofRider ? kRider : kWithdrawingCompany,
+                                                         ofRider ? m_riderKey : m_companyKey, memo, "보낸이", request);
+                    const std::optional<int> code = result.Value<int>();
+                    if (!result || !code)
+                        return Unanswered(result);
+                    if (*code == 1)
+                        m_acknowledged.Add(m_acknowledged.withdrawals, memo);
+                    return *code == 1;
+                }
+                }
+            };
+            for (int tries = 0;; ++tries) {
+                ASSERT_LT(tries, 2000) << memo.toStdString() << " was never answered";
+                if (!connection.IsOpen() && !connection.Open(settings)) {
+                    std::this_thread::sleep_for(50ms);
+                    continue;
+                }
+                if (tries > 0)
+                    ++m_acknowledged.retried;
+                if (send().has_value())
+                    break;
+                ++m_acknowledged.failures;
+                connection.Close();
             }
         }
     }
@@ -268,6 +304,7 @@ TEST_F(DatabaseRestart, KeepsEveryAnsweredOrderAndLedgerRowAndTheDeskCatchesUp)
         << "the writers never got through again";
     writers.clear();
     EXPECT_GT(m_acknowledged.failures, 0) << "no writer met the outage: the test proved little";
+    EXPECT_GT(m_acknowledged.retried, 0);
 
     // Every answer still holds.
     odbc::Connection owner = Connect(true);
@@ -286,10 +323,19 @@ TEST_F(DatabaseRestart, KeepsEveryAnsweredOrderAndLedgerRowAndTheDeskCatchesUp)
         EXPECT_FALSE(memos->isEmpty()) << sql.toStdString();
         EXPECT_EQ(count(sql, ArrayOf(*memos)), memos->size()) << sql.toStdString();
     }
+    // Every action was answered in the end, so what was stored is exactly what was answered: no retry made a second
+    // order, deposit, pay change or withdrawal, and none was lost.
+    const auto stored = [&](const QString& sql) { return owner.Run(sql).Value<int>().value_or(kNoRow); };
+    EXPECT_EQ(stored("SELECT count(*) FROM tbOrder WHERE CustomerName ~ '^재시작w\\d+-\\d+$'"),
+              static_cast<int>(m_acknowledged.orders.size()));
+    EXPECT_EQ(stored("SELECT count(*) FROM tbTongjang WHERE Remark ~ '^w\\d+-\\d+$'"), m_acknowledged.deposits.size());
+    EXPECT_EQ(stored("SELECT count(*) FROM tbCash WHERE Memo ~ '^w\\d+-\\d+$'"), m_acknowledged.payChanges.size());
+    EXPECT_EQ(stored("SELECT count(*) FROM tbSendMoney WHERE Memo ~ '^w\\d+-\\d+$'"),
+              m_acknowledged.withdrawals.size());
 
     // The desk follows the log again: an order saved now reaches its board, and by then so has everything before it.
     odbc::Connection desk = Connect();
-    const odbc::Result last = SaveOrder(desk, m_now, "마지막손님", 15000);
+    const odbc::Result last = SaveOrder(desk, m_now, "마지막손님", 15000, NewRequestId());
     ASSERT_TRUE(last && last.ReturnValue() > 0);
     ASSERT_TRUE(WaitUntil([&] { return OnBoard(last.ReturnValue()); }, 10s));
     EXPECT_TRUE(Frame().Poller()->isRunning());

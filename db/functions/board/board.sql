@@ -17,6 +17,7 @@ BEGIN
     IF p_fare < 0 THEN
         RAISE EXCEPTION 'a fare cannot be negative: %', p_fare USING ERRCODE = 'check_violation';
     END IF;
+    PERFORM fn_CheckMovement(p_fare);
     UPDATE tbOrder SET Destination = p_destination, Fare = p_fare WHERE OrderID = p_order;
     RETURN CASE WHEN FOUND THEN 1 ELSE 0 END;
 END $$;

@@ -4,7 +4,7 @@
 
 -- The header; no row for a rider of another call group.
 CREATE FUNCTION bp_GetRider_ROrder(p_rider integer)
-RETURNS TABLE (CoName text, RName text, RNum integer, RHPNum text, RPdaNum text, Balance integer, RCoID integer)
+RETURNS TABLE (CoName text, RName text, RNum integer, RHPNum text, RPdaNum text, Balance bigint, RCoID integer)
 LANGUAGE sql STABLE AS $$
     SELECT fn_Caller();
 

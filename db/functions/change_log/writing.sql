@@ -53,10 +53,11 @@ CREATE FUNCTION tg_LogCompany() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
     -- A balance moves only through its ledger, and then nothing else of the row does.
+    -- The row carries the new balance where it fits; a desk reads the balance afresh in any case.
     IF NEW.CallMoney <> OLD.CallMoney THEN
-        PERFORM fn_LogChange(14, NEW.CoID, NEW.CallMoney);
+        PERFORM fn_LogChange(14, NEW.CoID, greatest(least(NEW.CallMoney, 2147483647), -2147483648)::integer);
     ELSIF NEW.smsMoney <> OLD.smsMoney THEN
-        PERFORM fn_LogChange(15, NEW.CoID, NEW.smsMoney);
+        PERFORM fn_LogChange(15, NEW.CoID, greatest(least(NEW.smsMoney, 2147483647), -2147483648)::integer);
     ELSIF NEW IS DISTINCT FROM OLD THEN
         PERFORM fn_LogChange(4, 0, NEW.CoInGroup);
     END IF;

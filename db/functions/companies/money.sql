@@ -29,7 +29,7 @@ END $$;
 
 -- Mode 1 is a company's call money, mode 0 a rider's balance. A company keeps its BaseCallMoney; a rider may take all.
 CREATE FUNCTION bp_GetBankInfoCom(p_owner integer, p_mode integer)
-RETURNS TABLE (BankCode integer, Balance integer, Withdrawable integer, BankName text, Account text, Holder text,
+RETURNS TABLE (BankCode integer, Balance bigint, Withdrawable bigint, BankName text, Account text, Holder text,
                AccountKey integer)
 LANGUAGE sql STABLE AS $$
     SELECT fn_RequireWithdrawalOwner(p_mode, p_owner);
@@ -66,7 +66,7 @@ LANGUAGE plpgsql AS $$
 DECLARE
     owner record;
     request integer;
-    left_over integer;
+    left_over bigint;
 BEGIN
     PERFORM fn_RequireWithdrawalOwner(p_mode, p_owner);
     IF p_owner_again <> p_owner THEN
@@ -75,6 +75,10 @@ BEGIN
     END IF;
     IF p_amount IS NULL OR p_amount <= 0 THEN
         RETURN QUERY SELECT -2, '금액을 바르게 입력하십시오.'::text, ''::text, ''::text;
+        RETURN;
+    END IF;
+    IF p_amount > 100000000 THEN
+        RETURN QUERY SELECT -7, '한 번에 100,000,000원을 넘는 금액은 출금할 수 없습니다.'::text, ''::text, ''::text;
         RETURN;
     END IF;
 
@@ -124,15 +128,16 @@ BEGIN
 END $$;
 
 -- Adds to or takes from a customer's pay (choice 0 takes, 1 adds, 2 empties it); the amount comes signed. Answers the
--- new balance. A customer that does not exist raises, as every answer is a balance. It needs 적립금수정, as the
--- reception's pay button does, and is booked under the signed-in user, whoever the desk names.
+-- new balance. A customer that does not exist raises, as every answer is a balance, and so does taking more than the
+-- balance holds (KV402) or more than one movement may carry (KV413). It needs 적립금수정, as the reception's pay
+-- button does, and is booked under the signed-in user, whoever the desk names.
 CREATE FUNCTION bp_SetCash(p_customer integer, p_amount integer, p_company integer, p_user text, p_choice integer,
-                           p_memo text) RETURNS integer
+                           p_memo text) RETURNS bigint
 LANGUAGE plpgsql AS $$
 DECLARE
     v_caller tpCaller := fn_RequireRight('MayEditPoints');
-    balance integer;
-    change integer;
+    balance bigint;
+    change bigint;
 BEGIN
     PERFORM fn_RequireReceptionCustomer(v_caller, p_customer);
     IF NOT fn_ReceptionReaches(v_caller, p_company) THEN
@@ -149,7 +154,7 @@ BEGIN
     END IF;
     INSERT INTO tbCash (CustomerID, Kind, Amount, CoID, UserID, Memo)
     VALUES (p_customer, 0, change, p_company, v_caller.UserID, p_memo)
-    RETURNING tbCash.Balance::integer INTO balance;
+    RETURNING tbCash.Balance::bigint INTO balance;
     RETURN balance;
 END $$;
 
@@ -169,10 +174,44 @@ $$;
 
 -- The head of a rider's deposit pop-up: his company, name, number and balance. Deposits need 기사충전.
 CREATE FUNCTION bp_GetRiderDepositHeader(p_rider integer)
-RETURNS TABLE (CompanyName text, RiderName text, RiderNumber integer, Balance integer)
+RETURNS TABLE (CompanyName text, RiderName text, RiderNumber integer, Balance bigint)
 LANGUAGE sql STABLE AS $$
     SELECT fn_RequireRight('MayChargeRiders'), fn_RequireRider(p_rider);
     SELECT c.CoName, r.RName, r.RNum::integer, r.MISU
     FROM tbRider r JOIN tbCompany c ON c.CoID = r.RCoID
     WHERE r.RiderID = p_rider
 $$;
+
+-- The withdrawal as the desk retries it: a retry with the same `p_request` answers what the first try did and books
+-- nothing more.
+CREATE FUNCTION bp_SendMoneyIn(p_mode integer, p_owner integer, p_amount integer, p_owner_again integer,
+                               p_account_key integer, p_memo text, p_sender text, p_request text)
+RETURNS TABLE (Code integer, Message text, RequestNo text, Balance text)
+LANGUAGE plpgsql AS $$
+DECLARE
+    v_answer jsonb := fn_ClaimRequest(p_request, 'bp_SendMoneyIn', row(p_mode, p_owner, p_amount, p_owner_again,
+                                                                        p_account_key, p_memo, p_sender)::text);
+BEGIN
+    IF v_answer IS NULL THEN
+        SELECT jsonb_agg(answer) INTO v_answer
+        FROM bp_SendMoneyIn(p_mode, p_owner, p_amount, p_owner_again, p_account_key, p_memo, p_sender) answer;
+        PERFORM fn_AnswerRequest(p_request, 'bp_SendMoneyIn', v_answer);
+    END IF;
+    RETURN QUERY SELECT * FROM jsonb_to_recordset(v_answer) AS (Code integer, Message text, RequestNo text, Balance text);
+END $$;
+
+-- The pay change as the desk retries it: a retry with the same `p_request` answers the balance that the first try
+-- left, and moves nothing more.
+CREATE FUNCTION bp_SetCash(p_customer integer, p_amount integer, p_company integer, p_user text, p_choice integer,
+                           p_memo text, p_request text) RETURNS bigint
+LANGUAGE plpgsql AS $$
+DECLARE
+    v_answer jsonb := fn_ClaimRequest(p_request, 'bp_SetCash', row(p_customer, p_amount, p_company, p_user, p_choice,
+                                                                    p_memo)::text);
+BEGIN
+    IF v_answer IS NULL THEN
+        v_answer := to_jsonb(bp_SetCash(p_customer, p_amount, p_company, p_user, p_choice, p_memo));
+        PERFORM fn_AnswerRequest(p_request, 'bp_SetCash', v_answer);
+    END IF;
+    RETURN v_answer::bigint;
+END $$;

@@ -7,9 +7,9 @@ RETURNS TABLE (CoID integer, ShowsRiderPositions integer, Unused3 integer, Cente
                OrderOption integer, ReserveMinutes integer, DefaultFare integer, DefaultFee integer, DefaultState integer,
                DefaultShare integer, DefaultCallOption integer, CoTel text, Color0 integer, Color1 integer,
                Color2 integer, Color3 integer, Color4 integer, Color5 integer, Color6 integer,
-               Color7 integer, CoInGroup integer, SmsCredit integer, LocalAreaCode text, RiderMoneyMode integer,
+               Color7 integer, CoInGroup integer, SmsCredit bigint, LocalAreaCode text, RiderMoneyMode integer,
                RiderScope integer, OwnCompanyOnly integer, SharedSettlement integer, HidesCancelMenu integer,
-               DistrictID integer, CallMoney integer, RiderCallGroup integer, HomeRegionCode integer,
+               DistrictID integer, CallMoney bigint, RiderCallGroup integer, HomeRegionCode integer,
                MayTakeOrders integer, RoomID integer, MayForceDispatch integer, Unused42 text,
                MaySendGroupNotices integer, ShowsHomeFirst integer, SmsUnitPrice numeric, ShowsFullNumbers integer,
                TopID integer, RootRecommenderTel text, AlwaysLoggedCoID integer)

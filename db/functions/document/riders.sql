@@ -1,6 +1,6 @@
 -- The working riders of the companies in a company's reach, with what they are doing.
 CREATE FUNCTION bp_RiderObjRiderID(p_rider integer, p_company integer)
-RETURNS TABLE (RiderID integer, CoID integer, RiderNumber integer, Balance integer, RiderName text, Phone text,
+RETURNS TABLE (RiderID integer, CoID integer, RiderNumber integer, Balance bigint, RiderName text, Phone text,
                AtWork integer, OrdersInHand integer, GivenBack integer, ChangedAt timestamp, Destination text,
                Dress integer)
 LANGUAGE sql STABLE AS $$
@@ -23,7 +23,7 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 CREATE FUNCTION bp_RiderPaneObj(p_company integer)
-RETURNS TABLE (RiderID integer, CoID integer, RiderNumber integer, Balance integer, RiderName text, Phone text,
+RETURNS TABLE (RiderID integer, CoID integer, RiderNumber integer, Balance bigint, RiderName text, Phone text,
                AtWork integer, OrdersInHand integer, GivenBack integer, ChangedAt timestamp, Destination text,
                Dress integer)
 LANGUAGE sql STABLE AS $$

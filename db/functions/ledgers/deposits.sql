@@ -9,7 +9,7 @@ LANGUAGE plpgsql AS $$
 DECLARE
     v_caller tpCaller := fn_RequireRight('MayChargeRiders');
     rider record;
-    call_money integer;
+    call_money bigint;
 BEGIN
     IF p_company IS DISTINCT FROM v_caller.CoID OR p_in_group IS DISTINCT FROM v_caller.InGroupID
        OR EXISTS (SELECT FROM tbRider r JOIN tbCompany c ON c.CoID = r.RCoID
@@ -40,4 +40,20 @@ BEGIN
     INSERT INTO tbTongjang (RiderID, Type, Price, CoID, CoUID, Remark, tCode)
     VALUES (p_rider, p_kind, p_amount, p_company, v_caller.UserID, p_memo, p_code);
     RETURN 1;
+END $$;
+
+-- The deposit as the desk retries it: a retry with the same `p_request` answers what the first try did, once.
+CREATE FUNCTION bp_RSaveMoney(p_rider integer, p_kind integer, p_amount integer, p_company integer,
+                              p_in_group integer, p_user text, p_memo text, p_code text, p_request text)
+RETURNS integer
+LANGUAGE plpgsql AS $$
+DECLARE
+    v_answer jsonb := fn_ClaimRequest(p_request, 'bp_RSaveMoney', row(p_rider, p_kind, p_amount, p_company,
+                                                                       p_in_group, p_user, p_memo, p_code)::text);
+BEGIN
+    IF v_answer IS NULL THEN
+        v_answer := to_jsonb(bp_RSaveMoney(p_rider, p_kind, p_amount, p_company, p_in_group, p_user, p_memo, p_code));
+        PERFORM fn_AnswerRequest(p_request, 'bp_RSaveMoney', v_answer);
+    END IF;
+    RETURN v_answer::integer;
 END $$;

@@ -6,7 +6,7 @@
 CREATE FUNCTION bp_sms_single2(p_message text, p_receiver text, p_reply text, p_company integer) RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
-    credit integer;
+    credit bigint;
     message integer;
 BEGIN
     PERFORM fn_RequireReach(p_company);
@@ -160,7 +160,7 @@ LANGUAGE plpgsql AS $$
 DECLARE
     parts text[] := regexp_match(p_table, '^senddata\.smstemp_(\d{1,9})_(\d{1,9})$');
     v_sending record;
-    v_balance integer;
+    v_balance bigint;
     v_price numeric;
     v_cost integer;
     v_queued integer;
@@ -239,4 +239,75 @@ BEGIN
     END IF;
     INSERT INTO tbSmsQueue (MID, Phone, ReplyTel, Msg)
     VALUES (p_sending, fn_Digits(p_receiver), fn_Digits(p_reply), p_message);
+END $$;
+
+-- The sendings as the desk retries them: each names the operator's sending by `p_request`, and a retry with it
+-- answers what the first try did, queuing and charging nothing more. A bulk sending's two steps may share one id.
+CREATE FUNCTION bp_sms_single2(p_message text, p_receiver text, p_reply text, p_company integer, p_request text)
+RETURNS integer
+LANGUAGE plpgsql AS $$
+DECLARE
+    v_answer jsonb := fn_ClaimRequest(p_request, 'bp_sms_single2',
+                                      row(p_message, p_receiver, p_reply, p_company)::text);
+BEGIN
+    IF v_answer IS NULL THEN
+        v_answer := to_jsonb(bp_sms_single2(p_message, p_receiver, p_reply, p_company));
+        PERFORM fn_AnswerRequest(p_request, 'bp_sms_single2', v_answer);
+    END IF;
+    RETURN v_answer::integer;
+END $$;
+
+CREATE FUNCTION bp_SmsMsgNew(p_kind text, p_count integer, p_message text, p_voice text, p_reply text, p_user text,
+                             p_send_kind text, p_send_time text, p_company integer, p_request text) RETURNS integer
+LANGUAGE plpgsql AS $$
+DECLARE
+    v_answer jsonb := fn_ClaimRequest(p_request, 'bp_SmsMsgNew', row(p_kind, p_count, p_message, p_voice, p_reply,
+                                                                      p_user, p_send_kind, p_send_time, p_company)::text);
+BEGIN
+    IF v_answer IS NULL THEN
+        v_answer := to_jsonb(bp_SmsMsgNew(p_kind, p_count, p_message, p_voice, p_reply, p_user, p_send_kind,
+                                          p_send_time, p_company));
+        PERFORM fn_AnswerRequest(p_request, 'bp_SmsMsgNew', v_answer);
+    END IF;
+    RETURN v_answer::integer;
+END $$;
+
+CREATE FUNCTION bp_SendSmsExec(p_table text, p_reserved integer, p_message text, p_send_time text, p_reply text,
+                               p_text text, p_request text) RETURNS TABLE (Queued integer)
+LANGUAGE plpgsql AS $$
+DECLARE
+    v_answer jsonb := fn_ClaimRequest(p_request, 'bp_SendSmsExec', row(p_table, p_reserved, p_message, p_send_time,
+                                                                        p_reply, p_text)::text);
+BEGIN
+    IF v_answer IS NULL THEN
+        SELECT to_jsonb(sent.Queued) INTO STRICT v_answer
+        FROM bp_SendSmsExec(p_table, p_reserved, p_message, p_send_time, p_reply, p_text) sent;
+        PERFORM fn_AnswerRequest(p_request, 'bp_SendSmsExec', v_answer);
+    END IF;
+    RETURN QUERY SELECT v_answer::integer;
+END $$;
+
+CREATE FUNCTION bp_SmsMsg(p_kind text, p_count integer, p_message text, p_voice text, p_reply text, p_user text,
+                          p_company integer, p_request text) RETURNS integer
+LANGUAGE plpgsql AS $$
+DECLARE
+    v_answer jsonb := fn_ClaimRequest(p_request, 'bp_SmsMsg', row(p_kind, p_count, p_message, p_voice, p_reply, p_user,
+                                                                   p_company)::text);
+BEGIN
+    IF v_answer IS NULL THEN
+        v_answer := to_jsonb(bp_SmsMsg(p_kind, p_count, p_message, p_voice, p_reply, p_user, p_company));
+        PERFORM fn_AnswerRequest(p_request, 'bp_SmsMsg', v_answer);
+    END IF;
+    RETURN v_answer::integer;
+END $$;
+
+CREATE FUNCTION bp_SendSms(p_sending integer, p_flag1 text, p_flag2 text, p_flag3 text, p_reply text, p_receiver text,
+                           p_message text, p_extra1 text, p_extra2 text, p_request text) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF fn_ClaimRequest(p_request, 'bp_SendSms', row(p_sending, p_flag1, p_flag2, p_flag3, p_reply, p_receiver,
+                                                    p_message, p_extra1, p_extra2)::text) IS NULL THEN
+        PERFORM bp_SendSms(p_sending, p_flag1, p_flag2, p_flag3, p_reply, p_receiver, p_message, p_extra1, p_extra2);
+        PERFORM fn_AnswerRequest(p_request, 'bp_SendSms', 'true');
+    END IF;
 END $$;

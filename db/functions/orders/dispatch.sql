@@ -64,3 +64,17 @@ BEGIN
     INSERT INTO tbSmscoin (coid, coin, memo) VALUES (o.CoID, -1, format('배차 문자 %s', p_order));
     RETURN message;
 END $$;
+
+-- The rider's text as the desk retries it: a retry with the same `p_request` answers the first sending's id and sends
+-- and charges nothing more.
+CREATE FUNCTION bp_SmsOrderToRider(p_order integer, p_request text) RETURNS integer
+LANGUAGE plpgsql AS $$
+DECLARE
+    v_answer jsonb := fn_ClaimRequest(p_request, 'bp_SmsOrderToRider', row(p_order)::text);
+BEGIN
+    IF v_answer IS NULL THEN
+        v_answer := to_jsonb(bp_SmsOrderToRider(p_order));
+        PERFORM fn_AnswerRequest(p_request, 'bp_SmsOrderToRider', v_answer);
+    END IF;
+    RETURN v_answer::integer;
+END $$;

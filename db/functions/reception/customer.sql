@@ -76,7 +76,7 @@ END $$;
 
 CREATE FUNCTION bp_get_customer_info2_by_id(p_company integer, p_key text, p_mode integer)
 RETURNS TABLE (CustomerID integer, CName text, CHp text, CDong text, CPost text, UsualPlace text, CType integer,
-               CUseCnt integer, CPay integer, CCash integer, CNSms integer, CFirstUse timestamp, CLastUse timestamp,
+               CUseCnt integer, CPay integer, CCash bigint, CNSms integer, CFirstUse timestamp, CLastUse timestamp,
                LastSms timestamp, Sketch text, CCarName text, CCancelCnt integer, CoID integer, RegionCode integer,
                Unused20 integer, CTel text, CallOption integer, CAdd text, CPriMemo text, GroupName text,
                Latitude integer, Longitude integer)
@@ -91,7 +91,7 @@ $$;
 -- The caller's number, whole, against the customers' phones and registered numbers.
 CREATE FUNCTION bp_get_customer_info(p_company integer, p_number text)
 RETURNS TABLE (CustomerID integer, CName text, CHp text, CDong text, CPost text, UsualPlace text, CType integer,
-               CUseCnt integer, CPay integer, CCash integer, CNSms integer, CFirstUse timestamp, CLastUse timestamp,
+               CUseCnt integer, CPay integer, CCash bigint, CNSms integer, CFirstUse timestamp, CLastUse timestamp,
                Sketch text, CCarName text, CCancelCnt integer, Unused17 integer, RegionCode integer, Unused19 integer,
                CallOption integer, CAdd text, CPriMemo text, GroupName text, Latitude integer, Longitude integer,
                LastSms timestamp, BusinessDate timestamp, CoID integer)
@@ -106,7 +106,7 @@ $$;
 
 CREATE FUNCTION bp_get_customer_info1_by_id(p_customer integer)
 RETURNS TABLE (CustomerID integer, CName text, CHp text, CDong text, CPost text, UsualPlace text, CType integer,
-               CUseCnt integer, CPay integer, CCash integer, CNSms integer, CFirstUse timestamp, CLastUse timestamp,
+               CUseCnt integer, CPay integer, CCash bigint, CNSms integer, CFirstUse timestamp, CLastUse timestamp,
                Sketch text, CCarName text, CCancelCnt integer, CoID integer, Unused18 integer, Unused19 integer,
                CallOption integer, CAdd text, CPriMemo text, GroupName text, Latitude integer, Longitude integer)
 LANGUAGE sql STABLE AS $$
@@ -215,7 +215,7 @@ BEGIN
     RETURN CASE WHEN FOUND THEN 1 ELSE 0 END;
 END $$;
 
-CREATE FUNCTION bp_GetCash(p_customer integer) RETURNS integer
+CREATE FUNCTION bp_GetCash(p_customer integer) RETURNS bigint
 LANGUAGE sql STABLE AS $$
     SELECT fn_RequireReceptionCustomer(p_customer);
     SELECT coalesce((SELECT CCash FROM tbCustomer WHERE CustomerID = p_customer), 0)

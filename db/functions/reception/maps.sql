@@ -1,7 +1,7 @@
 -- The working riders in a company's reach whose terminals have reported a position, for the map windows.
 CREATE FUNCTION bp_SearchRiderPosition(p_company integer)
 RETURNS TABLE (RiderID integer, RiderNumber integer, CompanyName text, RiderName text, Latitude integer,
-               Longitude integer, Phone text, Terminal text, Balance integer)
+               Longitude integer, Phone text, Terminal text, Balance bigint)
 LANGUAGE sql STABLE AS $$
     SELECT * FROM bp_SearchRiderPosition(p_company, '')
 $$;
@@ -10,7 +10,7 @@ $$;
 -- caller's reach, and so do its riders.
 CREATE FUNCTION bp_SearchRiderPosition(p_company integer, p_search text)
 RETURNS TABLE (RiderID integer, RiderNumber integer, CompanyName text, RiderName text, Latitude integer,
-               Longitude integer, Phone text, Terminal text, Balance integer)
+               Longitude integer, Phone text, Terminal text, Balance bigint)
 LANGUAGE sql STABLE AS $$
     SELECT fn_RequireReach(p_company);
     SELECT r.RiderID, r.RNum::integer, c.CoName, r.RName, r.Latitude, r.Longitude, r.RHPNum, r.RPdaNum, r.MISU

@@ -32,6 +32,8 @@ BEGIN
             CASE WHEN p_customer > 0 THEN fn_RequireReceptionCustomer(v_caller, p_customer) END,
             CASE WHEN p_source_order > 0 THEN fn_RequireOrder(p_source_order) END;
     SELECT * INTO STRICT v_user FROM tbUser WHERE UserID = p_user;
+    -- The amounts are what finishing the order moves: no more than one movement may carry.
+    PERFORM fn_CheckMovement(greatest(abs(p_fare), abs(p_fee), abs(p_second_amount), abs(p_card_fee)));
     IF p_order = 0 THEN
         -- Taking an order moves no money; the balance is only a gate here, and a change in flight may pass it.
         SELECT * INTO STRICT v_company FROM tbCompany WHERE CoID = p_company;
@@ -134,4 +136,39 @@ BEGIN
     END IF;
     INSERT INTO tbPayment (OrderID, TID, ResultCode) VALUES (p_order, v_tid, p_code);
     RETURN 1;
+END $$;
+
+-- The reception's save as the desk retries it: `p_request` names the operator's save, and a retry with it answers the
+-- order that the first try stored instead of storing another.
+CREATE FUNCTION bp_order_in(
+    p_company integer, p_order integer, p_state integer, p_share integer, p_call_option integer,
+    p_customer integer, p_rider integer, p_fare integer, p_fee integer, p_use_count integer,
+    p_reserve text, p_phone text, p_customer_name text, p_start text, p_destination text,
+    p_remarks text, p_user text, p_group integer, p_in_group integer, p_customer_kind integer,
+    p_car_name text, p_order_option integer, p_region integer, p_unused24 integer, p_cover integer,
+    p_unused26 text, p_start_latitude integer, p_start_longitude integer, p_pay_kind integer, p_gender integer,
+    p_cancel_count integer, p_source_order integer, p_destination_detail text, p_second_amount integer,
+    p_stick integer, p_card_fee_percent integer, p_card_fee integer, p_dest_latitude integer,
+    p_dest_longitude integer, p_consign integer, p_request text) RETURNS integer
+LANGUAGE plpgsql AS $$
+DECLARE
+    v_answer jsonb := fn_ClaimRequest(p_request, 'bp_order_in', row(
+        p_company, p_order, p_state, p_share, p_call_option, p_customer, p_rider, p_fare, p_fee, p_use_count,
+        p_reserve, p_phone, p_customer_name, p_start, p_destination, p_remarks, p_user, p_group, p_in_group,
+        p_customer_kind, p_car_name, p_order_option, p_region, p_unused24, p_cover, p_unused26, p_start_latitude,
+        p_start_longitude, p_pay_kind, p_gender, p_cancel_count, p_source_order, p_destination_detail,
+        p_second_amount, p_stick, p_card_fee_percent, p_card_fee, p_dest_latitude, p_dest_longitude,
+        p_consign)::text);
+BEGIN
+    IF v_answer IS NULL THEN
+        v_answer := to_jsonb(bp_order_in(
+            p_company, p_order, p_state, p_share, p_call_option, p_customer, p_rider, p_fare, p_fee, p_use_count,
+            p_reserve, p_phone, p_customer_name, p_start, p_destination, p_remarks, p_user, p_group, p_in_group,
+            p_customer_kind, p_car_name, p_order_option, p_region, p_unused24, p_cover, p_unused26,
+            p_start_latitude, p_start_longitude, p_pay_kind, p_gender, p_cancel_count, p_source_order,
+            p_destination_detail, p_second_amount, p_stick, p_card_fee_percent, p_card_fee, p_dest_latitude,
+            p_dest_longitude, p_consign));
+        PERFORM fn_AnswerRequest(p_request, 'bp_order_in', v_answer);
+    END IF;
+    RETURN v_answer::integer;
 END $$;

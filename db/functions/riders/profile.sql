@@ -7,7 +7,7 @@ RETURNS TABLE (RiderID integer, RName text, RNum smallint, RPdaNum text, RHPNum 
                Jumin text, RJoinDate timestamp, ROutDate timestamp, RRicence text, RBohum text, RMemo text,
                RIsOut smallint, CashScheme smallint, Unused22 smallint, Unused23 text, Unused24 smallint,
                BohumKind smallint, Unused26 text, Unused27 timestamp, Unused28 timestamp, RCoID integer,
-               Balance integer, BohumPremium integer, PickupRider integer, PaidWeekly smallint, RGender smallint,
+               Balance bigint, BohumPremium integer, PickupRider integer, PaidWeekly smallint, RGender smallint,
                RCompanyText text, PaysProgramFee integer, CallRider integer, PaysManagementFee integer, RCar text,
                Other1 integer, Other2 integer, Other3 integer, OwnCallsOnly integer, AttackLevel real,
                DefenceLevel real, LicencePhoto text, BohumPhoto text, CarPhoto text, RegistrationPhoto text,

@@ -1,7 +1,7 @@
 -- What the main window's status bar shows of a company of the caller's reach: its SMS credit, its call money and how
 -- many companies it reaches besides itself. No row for another company.
 CREATE FUNCTION bp_GetCoMoneyInfo1(p_company integer)
-RETURNS TABLE (SmsCount integer, CallMoney integer, MemberCount integer)
+RETURNS TABLE (SmsCount bigint, CallMoney bigint, MemberCount integer)
 LANGUAGE plpgsql STABLE AS $$
 BEGIN
     PERFORM fn_Caller();

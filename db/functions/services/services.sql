@@ -5,7 +5,7 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 -- The call money of a company of the caller's reach; no row for another.
-CREATE FUNCTION bp_GetCallMoney(p_company integer) RETURNS TABLE (CallMoney integer)
+CREATE FUNCTION bp_GetCallMoney(p_company integer) RETURNS TABLE (CallMoney bigint)
 LANGUAGE sql STABLE AS $$
     SELECT fn_Caller();
     SELECT CallMoney FROM tbCompany WHERE CoID = p_company AND fn_InReach(p_company)
@@ -13,7 +13,7 @@ $$;
 
 -- The SMS credit of a company of the caller's reach, which the caller compares with the p_count messages it means to
 -- send; no row for another.
-CREATE FUNCTION bp_SmsMoney(p_company integer, p_count integer) RETURNS TABLE (Remaining integer)
+CREATE FUNCTION bp_SmsMoney(p_company integer, p_count integer) RETURNS TABLE (Remaining bigint)
 LANGUAGE sql STABLE AS $$
     SELECT fn_Caller();
     SELECT smsMoney FROM tbCompany WHERE CoID = p_company AND fn_InReach(p_company)

@@ -15,7 +15,7 @@ struct RiderSummary
     int number = 0;
     QString phone;
     QString pda;
-    int balance = 0;
+    qint64 balance = 0;
     int companyId = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "companies/money/PostForm.h"
 #include "controls/lists/ReportItems.h"
 #include "core/Formatters.h"
+#include "core/MoneyLimits.h"
 
 namespace {
 
@@ -87,8 +88,8 @@ void CDlgCallMoneyReq::LoadBankInfo()
     m_sender.SetValue(m_info.holder);
     m_balance.SetValue(FormatMoney(m_info.balance));
     if (m_mode == WithdrawalOwner::Rider)
-        m_amount.SetValue(m_info.withdrawable);
-    m_withdrawable.SetValue(FormatMoney(std::max(m_info.withdrawable, 0)));
+        m_amount.SetValue(static_cast<int>(std::min<qint64>(m_info.withdrawable, kLargestMovement)));
+    m_withdrawable.SetValue(FormatMoney(std::max<qint64>(m_info.withdrawable, 0)));
 }
 
 void CDlgCallMoneyReq::LoadRequestList()
@@ -135,14 +136,18 @@ void CDlgCallMoneyReq::Request()
         ShowError("금액을 바르게 입력하십시오.", "오류");
         return;
     }
+    if (amount > kLargestMovement) {
+        ShowError(kLargestMovementText, "오류");
+        return;
+    }
     if (amount > m_info.withdrawable) {
         ShowError("출금 가능 잔액 보다 많은 금액을 입력 하였습니다.", "오류");
         return;
     }
     if (!m_verified)
         return;
-    const std::optional<WithdrawalAnswer> answer =
-        RequestWithdrawal(m_mode, m_ownerId, amount, m_verified->accountKey, m_memo.Value(), m_sender.Value());
+    const std::optional<WithdrawalAnswer> answer = RequestWithdrawal(m_mode, m_ownerId, amount, m_verified->accountKey,
+                                                                     m_memo.Value(), m_sender.Value(), m_pending);
     if (answer && answer->code < 0)
         Say(answer->message);
 }

@@ -36,6 +36,8 @@ private:
     BankInfo m_info;
     /// The account as it passed the depositor check; a request may go only to that one.
     std::optional<BankInfo> m_verified;
+    /// The request under way, which a retry after a lost link sends again under the same id.
+    PendingRequest m_pending;
 
     TextField m_bankName{{.readOnly = true}};
     TextField m_account{{.readOnly = true}};

@@ -19,6 +19,9 @@ public:
     /// The amount with the sign of the choice, as the booking takes it.
     int SignedAmount() const { return GetChoice() == Choice::Subtract ? -Amount() : Amount(); }
 
+protected:
+    bool OnOK() override;
+
 private:
     RadioField m_choice{{"빼기", "더하기"}};
     IntField m_amount{0};
@@ -26,4 +29,4 @@ private:
 };
 
 /// Books the dialog's change for one customer: the new balance, or nothing after a failure that has shown its boxes.
-std::optional<int> ApplyPayChange(const CDlgCash& dialog, int customerId, int companyId);
+std::optional<qint64> ApplyPayChange(const CDlgCash& dialog, int customerId, int companyId);

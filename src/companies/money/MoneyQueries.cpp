@@ -26,20 +26,28 @@ std::vector<WithdrawalRequest> LoadWithdrawalRequests(WithdrawalOwner mode, int 
 }
 
 std::optional<WithdrawalAnswer> RequestWithdrawal(WithdrawalOwner mode, int ownerId, int amount, int accountKey,
-                                                  const QString& memo, const QString& sender)
+                                                  const QString& memo, const QString& sender, PendingRequest& request)
 {
     const int owner = static_cast<int>(mode);
-    odbc::Result result = theApp.ExecProc("bp_SendMoneyIn (?, ?, ?, ?, ?, ?, ?)", owner, ownerId, amount, ownerId,
-                                          accountKey, memo, sender);
-    if (!result)
+    odbc::Result result = theApp.RunSave("{ call bp_SendMoneyIn (?, ?, ?, ?, ?, ?, ?, ?)}", owner, ownerId, amount,
+                                         ownerId, accountKey, memo, sender, request.Id());
+    request.Settle(result);
+    if (!result) {
+        ShowDiagnostics(result);
         return std::nullopt;
+    }
     return result.Row(&WithdrawalAnswer::code, &WithdrawalAnswer::message);
 }
 
-std::optional<int> SetCustomerPay(int customerId, int signedAmount, int companyId, int choice, const QString& memo)
+std::optional<qint64> SetCustomerPay(int customerId, int signedAmount, int companyId, int choice, const QString& memo)
 {
-    return theApp.ExecReturn("{? = call bp_SetCash(?, ?, ?, ?, ?, ?)}", customerId, signedAmount, companyId,
-                             theApp.m_strUserID, choice, memo);
+    odbc::Result result = theApp.RunSave("{ call bp_SetCash(?, ?, ?, ?, ?, ?, ?)}", customerId, signedAmount, companyId,
+                                         theApp.m_strUserID, choice, memo, NewRequestId());
+    if (!result) {
+        ShowErrorDiagnostics(result);
+        return std::nullopt;
+    }
+    return result.Value<qint64>();
 }
 
 std::optional<std::vector<CustomerMoneyMove>> LoadCustomerMoneyMoves(int customerId, QDate first, QDate last,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/database/Requests.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -16,7 +18,7 @@ struct RiderDepositHeader
     QString riderName;
     int riderNumber = 0;
     /// As stored: positive is credit.
-    int balance = 0;
+    qint64 balance = 0;
 };
 
 /// Nothing when the rider is unknown or the query failed (its boxes are shown).
@@ -25,8 +27,8 @@ std::optional<RiderDepositHeader> LoadRiderDepositHeader(int riderId);
 struct BankInfo
 {
     int bankCode = 0;
-    int balance = 0;
-    int withdrawable = 0;
+    qint64 balance = 0;
+    qint64 withdrawable = 0;
     QString bankName;
     QString account;
     QString holder;
@@ -66,11 +68,12 @@ struct WithdrawalAnswer
 };
 
 /// Nothing when the call failed; its boxes are shown.
+/// `request` names the operator's request across its tries.
 std::optional<WithdrawalAnswer> RequestWithdrawal(WithdrawalOwner mode, int ownerId, int amount, int accountKey,
-                                                  const QString& memo, const QString& sender);
+                                                  const QString& memo, const QString& sender, PendingRequest& request);
 
 /// The customer's new pay balance; nothing when the call failed (its boxes are shown).
-std::optional<int> SetCustomerPay(int customerId, int signedAmount, int companyId, int choice, const QString& memo);
+std::optional<qint64> SetCustomerPay(int customerId, int signedAmount, int companyId, int choice, const QString& memo);
 
 /// Which of a customer's balances a history shows.
 enum class CustomerBalance { Pay = 0, Coin = 1, Donation = 2 };

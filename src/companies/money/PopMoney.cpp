@@ -2,6 +2,9 @@
 
 #include "companies/money/MoneyQueries.h"
 #include "core/Formatters.h"
+#include "core/MoneyLimits.h"
+
+#include <cstdlib>
 
 namespace {
 
@@ -39,6 +42,10 @@ void CPopMoney::LoadRider()
 
 bool CPopMoney::OnOK()
 {
+    if (std::abs(static_cast<qint64>(m_amount.Value())) > kLargestMovement) {
+        Say(kLargestMovementText);
+        return false;
+    }
     return Confirm(QString("금액:   %1 원\r\n입금 하시겠습니까?").arg(FormatMoney(m_amount.Value())));
 }
 

@@ -1,5 +1,6 @@
 #include "core/database/Database.h"
 
+#include "core/MoneyLimits.h"
 #include "kit/Boxes.h"
 #include "platform/Format.h"
 #include "platform/Profile.h"
@@ -21,16 +22,24 @@ constexpr int kMostBoxes = 11;
 
 const QString kDiagnosticTitle = "진단 정보";
 
-// What the operator reads when the database refused the call for its caller, in place of the diagnostics.
+// What the operator reads when the database refused the call, in place of the diagnostics: for its caller, or with a
+// reason that the server gives (too little balance, too large an amount, a request made already with other values).
 std::optional<QString> RefusalText(const odbc::Result& result)
 {
     const auto& records = result.Diagnostics();
     if (records.empty())
         return std::nullopt;
-    if (records.front().state == odbc::kNotAllowed)
+    const QString& state = records.front().state;
+    if (state == odbc::kNotAllowed)
         return kNotAllowedText;
-    if (records.front().state == odbc::kNotSignedIn)
+    if (state == odbc::kNotSignedIn)
         return kSessionEndedText;
+    if (state == "KV402")
+        return "잔액이 부족합니다.";
+    if (state == "KV413")
+        return kLargestMovementText;
+    if (state == "KV409")
+        return "이 요청은 이미 다른 내용으로 처리되었습니다. 처리된 내용을 확인한 뒤 다시 입력하십시오.";
     return std::nullopt;
 }
 

@@ -74,6 +74,24 @@ public:
         return QuietReturnValueOf(m_connection.Run(sql, args...));
     }
 
+    /// A save that names its request (`PendingRequest`) among its arguments, which the server makes only once however
+    /// often it is sent: when the link is lost it connects again and sends the same call once more. A failure is the
+    /// caller's to report.
+    template <class... Args>
+    odbc::Result RunSave(const QString& sql, const Args&... args)
+    {
+        odbc::Result first = m_connection.Run(sql, args...);
+        if (!first.LostLink() || !ConnectDB())
+            return first;
+        return m_connection.Run(sql, args...);
+    }
+    /// `ExecReturn` for such a save.
+    template <class... Args>
+    std::optional<int> SaveReturn(const QString& sql, const Args&... args)
+    {
+        return ReturnValueOf(RunSave(sql, args...));
+    }
+
     /// Like `Query` for "bp_GetCallMoney(?)", without the braces. After a failure it connects afresh.
     template <class... Args>
     odbc::Result ExecProc(const QString& call, const Args&... args)

@@ -31,8 +31,8 @@ struct CObjCustomer
 
     int m_nUseCount = 0;
     int m_nCancelCount = 0;
-    int m_nPay = 0;  ///< points earned by each use
-    int m_nCash = 0; ///< the pay balance
+    int m_nPay = 0;     ///< points earned by each use
+    qint64 m_nCash = 0; ///< the pay balance
     bool m_bSmsRefused = false;
     int m_nSmsCount = 0;
     int m_nBusinessID = 0; ///< who recommended him

@@ -9,7 +9,7 @@ struct CObjRider
     int m_nRiderID = 0;
     int m_nCompanyID = 0;
     int m_nRiderNumber = 0;
-    int m_nBalance = 0;
+    qint64 m_nBalance = 0;
     QString m_strName;
     QString m_strColumn6;
     bool m_bAtWork = false;

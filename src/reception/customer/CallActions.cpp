@@ -45,7 +45,7 @@ QString RiderSmsNumber(const CObjOrder& order)
     return order.m_strRiderPhone.isEmpty() ? order.m_strRiderPda : order.m_strRiderPhone;
 }
 
-bool CoinsCover(int messages, double pricePerMessage, int balance)
+bool CoinsCover(int messages, double pricePerMessage, qint64 balance)
 {
     return messages * pricePerMessage <= balance;
 }

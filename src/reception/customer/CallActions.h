@@ -22,7 +22,7 @@ bool IsBulkSmsNumber(const QString& number);
 /// The rider's number to write to about an order: his phone, else his terminal's.
 QString RiderSmsNumber(const CObjOrder& order);
 /// Whether the coins pay for that many messages.
-bool CoinsCover(int messages, double pricePerMessage, int balance);
+bool CoinsCover(int messages, double pricePerMessage, qint64 balance);
 
 enum class RefusalOutcome { Registered, AlreadyRegistered, Failed };
 /// Refuses the number's calls for the company, recording who, for whom and why.

@@ -79,9 +79,9 @@ bool DeleteCustomerPhone(int companyId, int customerId, int phoneId)
     return theApp.ExecReturnProc("{? = call bp_CustomerDelCuTel(?,?,?)}", companyId, customerId, phoneId) == 1;
 }
 
-std::optional<int> LoadCustomerPay(int customerId)
+std::optional<qint64> LoadCustomerPay(int customerId)
 {
-    return theApp.ExecReturn("{? = call bp_GetCash(?)}", customerId);
+    return theApp.Lookup("{ call bp_GetCash(?) }", customerId).Value<qint64>();
 }
 
 std::vector<PostCodeRow> SearchPostCodes(const QString& dong)

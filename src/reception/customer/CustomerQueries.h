@@ -37,7 +37,7 @@ PhoneRegistration AddCustomerPhone(int companyId, int customerId, const QString&
 bool DeleteCustomerPhone(int companyId, int customerId, int phoneId);
 
 /// The live balance; nothing when it could not be read.
-std::optional<int> LoadCustomerPay(int customerId);
+std::optional<qint64> LoadCustomerPay(int customerId);
 
 struct PostCodeRow
 {

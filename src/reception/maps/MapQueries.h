@@ -14,7 +14,7 @@ struct RiderPosition
     int longitude = 0;
     QString phone;
     QString terminal;
-    int balance = 0; ///< won
+    qint64 balance = 0; ///< won
 };
 
 /// The working riders in the company's reach with a position; with a search text, those whose name begins with it or

@@ -347,6 +347,7 @@ void CDlgOrder::OpenReception()
 
 void CDlgOrder::ResetForm()
 {
+    m_saveRequest = {};
     setWindowTitle("신규 접수");
     m_nOrderID = m_nCustomerID = m_nCompanyID = m_nRiderID = m_nSourceOrderID = m_nCallListID = 0;
     m_nUseCount = m_nCancelCount = m_nRegionCode = m_nShownRegion = m_nShare = 0;
@@ -597,7 +598,7 @@ void CDlgOrder::SendOrderSms()
         ShowBox({Format("기사 전화번호: %s\n기사 전화번호가 올바르지 않습니다.", riderPhone), "문자전송 실패"});
         return;
     }
-    const int count = theApp.GetSmsBalance(m_nCompanyID, 1);
+    const qint64 count = theApp.GetSmsBalance(m_nCompanyID, 1);
     if (count < 1) {
         ShowBox(
             {Format("현재 남은건수가 %d입니다.\n 충전해 주세요. 문자를 발송하지 않습니다.", count), "SMS건수 부족"});
@@ -621,7 +622,7 @@ int CDlgOrder::SaveOrder(std::optional<OrderState> state)
     OrderToSave order = OrderFromForm();
     if (state)
         order.state = *state;
-    const SaveAnswer answer = SaveOrderRow(order);
+    const SaveAnswer answer = SaveOrderRow(order, m_saveRequest);
     switch (answer.outcome) {
     case SaveAnswer::Outcome::Saved:
         if (m_nCallListID > 0) {
@@ -1024,7 +1025,7 @@ void CDlgOrder::SmsToCustomer()
 
 void CDlgOrder::SmsToRider(const CObjOrder& order)
 {
-    const int balance = theApp.GetCallMoney(theApp.m_nCompanyID);
+    const qint64 balance = theApp.GetCallMoney(theApp.m_nCompanyID);
     if (!CoinsCover(1, theApp.m_fSmsUnitPrice, balance))
         return Say(QString("금액이 부족합니다.\n현재잔액 : %1 코인").arg(balance));
     if (order.m_nRiderID < 1)

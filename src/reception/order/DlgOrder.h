@@ -150,6 +150,8 @@ private:
     ReceptionSlots& m_slots;
     int m_nSlot = 0;
     int m_nOrderID = 0;
+    /// The save under way, which a retry after a lost link sends again under the same id.
+    PendingRequest m_saveRequest;
     int m_nCustomerID = 0;
     int m_nCompanyID = 0;
     int m_nRiderID = 0;

@@ -2,17 +2,22 @@
 
 #include "core/App.h"
 
-SaveAnswer SaveOrderRow(const OrderToSave& o)
+SaveAnswer SaveOrderRow(const OrderToSave& o, PendingRequest& request)
 {
-    const std::optional<int> answer = theApp.ExecReturn(
-        "{? = call dbo.bp_order_in(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)}",
+    const odbc::Result result = theApp.RunSave(
+        "{? = call dbo.bp_order_in(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)}",
         o.companyId, o.orderId, o.state, o.share, o.callOption, o.customerId, o.riderId, o.fare, o.fee, o.useCount,
         o.reservedAt.toString("yyyy-MM-dd HH:mm"), o.callerPhone, o.customerName, o.start, o.destination, o.remarks,
         o.userId, o.callGroupId, o.inGroupId, o.customerKind, o.carName, o.orderOption, o.regionCode, 0, o.cover, "",
         o.startLatitude, o.startLongitude, o.payKind, o.gender, o.cancelCount, o.sourceOrderId, o.destinationDetail,
-        o.secondAmount, o.stickShift, o.cardFeePercent, o.cardFee, o.destLatitude, o.destLongitude, o.consign);
-    if (!answer)
+        o.secondAmount, o.stickShift, o.cardFeePercent, o.cardFee, o.destLatitude, o.destLongitude, o.consign,
+        request.Id());
+    request.Settle(result);
+    if (!result) {
+        ShowErrorDiagnostics(result);
         return {};
+    }
+    const std::optional<int> answer = result.ReturnValue();
     if (*answer == -100)
         return {SaveAnswer::Outcome::MoneyShort, 0};
     if (*answer <= 0)
@@ -23,15 +28,17 @@ SaveAnswer SaveOrderRow(const OrderToSave& o)
 bool QueueOrderSms(const QString& text, const QString& customerPhone, const QString& riderPhone, const QString& userId,
                    int companyId)
 {
-    const std::optional<int> message =
-        theApp.ExecReturn("{? = call bp_SmsMsg (?,?,?,?,?,?,?)}", "1", 1, text, "", customerPhone, userId, companyId);
+    // One sending: its two steps share the id, each step kept once.
+    const QString request = NewRequestId();
+    const std::optional<int> message = theApp.SaveReturn("{? = call bp_SmsMsg (?,?,?,?,?,?,?,?)}", "1", 1, text, "",
+                                                         customerPhone, userId, companyId, request);
     if (!message)
         return false;
     if (*message <= 0)
         return true;
     return theApp
-        .ExecReturn("{ call bp_SendSms (?,?,?,?,?,?,?,?,?)}", *message, "1", "1", "2", customerPhone, riderPhone, text,
-                    ";", ".")
+        .SaveReturn("{ call bp_SendSms (?,?,?,?,?,?,?,?,?,?)}", *message, "1", "1", "2", customerPhone, riderPhone,
+                    text, ";", ".", request)
         .has_value();
 }
 

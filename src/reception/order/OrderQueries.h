@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/Requests.h"
 #include "core/model/Kinds.h"
 
 #include <QDateTime>
@@ -62,7 +63,8 @@ struct SaveAnswer
 };
 
 /// Stores the order. A failure of the call has shown its diagnostics; any answer other than an order id is a failure.
-SaveAnswer SaveOrderRow(const OrderToSave& order);
+/// `request` names the operator's save across its tries.
+SaveAnswer SaveOrderRow(const OrderToSave& order, PendingRequest& request);
 
 /// Queues an order's text to its rider's phone, the customer's number to reply to. False after a failure, whose
 /// diagnostics have been shown.

@@ -7,8 +7,8 @@
 
 struct CompanyMoney
 {
-    int smsCount = 0;
-    int callMoney = 0;
+    qint64 smsCount = 0;
+    qint64 callMoney = 0;
     int memberCount = 0;
 };
 
