@@ -119,8 +119,9 @@ CREATE FUNCTION bp_LogRiderWork(p_company integer, p_rider integer, p_work_type 
 LANGUAGE plpgsql AS $$
 DECLARE
     v_caller tpCaller := fn_RequireReach(p_company);
-    v_pc record := fn_CallerPc(v_caller);
+    v_pc record;
 BEGIN
+    SELECT * INTO v_pc FROM fn_CallerPc(v_caller);
     PERFORM fn_RequireRider(v_caller, p_rider);
     INSERT INTO tbLogRider (CoID, RiderID, WorkType, UserID, PcName, HddSerial, Memo)
     VALUES (p_company, p_rider, p_work_type, v_caller.UserID, coalesce(v_pc.PcName, p_pc_name),
@@ -133,8 +134,9 @@ CREATE FUNCTION bp_LogRiderInsurance(p_rider integer, p_work_type integer, p_pc_
 LANGUAGE plpgsql AS $$
 DECLARE
     v_caller tpCaller := fn_Caller();
-    v_pc record := fn_CallerPc(v_caller);
+    v_pc record;
 BEGIN
+    SELECT * INTO v_pc FROM fn_CallerPc(v_caller);
     PERFORM fn_RequireRider(v_caller, p_rider);
     INSERT INTO tbLogRiderBH (CoID, RiderID, WorkType, UserID, PcName, HddSerial, Memo)
     VALUES (0, p_rider, p_work_type, v_caller.UserID, coalesce(v_pc.PcName, p_pc_name),

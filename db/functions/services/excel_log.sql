@@ -5,9 +5,10 @@ CREATE FUNCTION bp_SaveExcellLog(p_company integer, p_rows integer, p_user text,
 LANGUAGE plpgsql AS $$
 DECLARE
     v_caller tpCaller := fn_RequireRight('MayExportExcel');
-    v_pc record := fn_CallerPc(v_caller);
+    v_pc record;
     v_entry integer;
 BEGIN
+    SELECT * INTO v_pc FROM fn_CallerPc(v_caller);
     IF p_company IS DISTINCT FROM v_caller.CoID THEN
         PERFORM fn_RefuseCall(format('company %s is not the caller''s', p_company));
     END IF;
