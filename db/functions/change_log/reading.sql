@@ -36,7 +36,7 @@ BEGIN
     IF p_all = 0 THEN
         PERFORM fn_RequireCallGroup(p_group);
     ELSIF v_caller.OrgLevel <> 1 AND v_caller.CoID <> 2 THEN
-        RAISE EXCEPTION '사용할 권한이 없습니다. 관리자에게 문의하십시오.' USING ERRCODE = 'KV403';
+        PERFORM fn_RefuseCall(NULL);
     END IF;
     PERFORM bp_GetLogPosition();
 

@@ -22,6 +22,18 @@ BEGIN
     RETURN v_token;
 END $$;
 
+-- Refuses the call as lying outside the caller's reach or rights; the detail, when there is one, says what, for the
+-- server's log.
+CREATE FUNCTION fn_RefuseCall(p_detail text) RETURNS void
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    IF p_detail IS NULL THEN
+        RAISE EXCEPTION USING ERRCODE = 'KV403', MESSAGE = '사용할 권한이 없습니다. 관리자에게 문의하십시오.';
+    END IF;
+    RAISE EXCEPTION USING ERRCODE = 'KV403',
+        MESSAGE = '사용할 권한이 없습니다. 관리자에게 문의하십시오.', DETAIL = p_detail;
+END $$;
+
 -- The caller of this connection. Raises KV401 on a connection that no open session binds.
 CREATE FUNCTION fn_Caller() RETURNS tpCaller
 LANGUAGE plpgsql STABLE AS $$
@@ -118,7 +130,7 @@ CREATE FUNCTION fn_RequireReach(p_caller tpCaller, p_company integer) RETURNS tp
 LANGUAGE plpgsql STABLE AS $$
 BEGIN
     IF NOT fn_CallerReaches(p_caller, p_company) THEN
-        RAISE EXCEPTION '사용할 권한이 없습니다. 관리자에게 문의하십시오.' USING ERRCODE = 'KV403';
+        PERFORM fn_RefuseCall(NULL);
     END IF;
     RETURN p_caller;
 END $$;
@@ -174,7 +186,7 @@ CREATE FUNCTION fn_RequireRight(p_caller tpCaller, p_right text) RETURNS tpCalle
 LANGUAGE plpgsql STABLE AS $$
 BEGIN
     IF NOT fn_CallerHolds(p_caller, p_right) THEN
-        RAISE EXCEPTION '사용할 권한이 없습니다. 관리자에게 문의하십시오.' USING ERRCODE = 'KV403';
+        PERFORM fn_RefuseCall(NULL);
     END IF;
     RETURN p_caller;
 END $$;
@@ -195,7 +207,7 @@ DECLARE
 BEGIN
     SELECT RCoID INTO v_company FROM tbRider WHERE RiderID = p_rider;
     IF FOUND AND NOT fn_CallerReaches(v_caller, v_company) THEN
-        RAISE EXCEPTION '사용할 권한이 없습니다. 관리자에게 문의하십시오.' USING ERRCODE = 'KV403';
+        PERFORM fn_RefuseCall(NULL);
     END IF;
     RETURN v_company;
 END $$;
@@ -214,7 +226,7 @@ DECLARE
 BEGIN
     SELECT CoID INTO v_company FROM tbCustomer WHERE CustomerID = p_customer;
     IF FOUND AND NOT fn_CallerReaches(v_caller, v_company) THEN
-        RAISE EXCEPTION '사용할 권한이 없습니다. 관리자에게 문의하십시오.' USING ERRCODE = 'KV403';
+        PERFORM fn_RefuseCall(NULL);
     END IF;
     RETURN v_company;
 END $$;
@@ -239,7 +251,7 @@ BEGIN
     WHERE o.OrderID = p_order;
     IF FOUND AND NOT fn_CallerReaches(v_caller, v_company)
        AND (v_rider_company IS NULL OR NOT fn_CallerReaches(v_caller, v_rider_company)) THEN
-        RAISE EXCEPTION '사용할 권한이 없습니다. 관리자에게 문의하십시오.' USING ERRCODE = 'KV403';
+        PERFORM fn_RefuseCall(NULL);
     END IF;
     RETURN v_company;
 END $$;

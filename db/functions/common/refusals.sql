@@ -1,13 +1,5 @@
 -- Checks that the business functions of staff, messaging and money add to the gate's (caller.sql), each one line.
 
--- Refuses the call as lying outside the caller's reach or rights; the detail says what, for the server's log.
-CREATE FUNCTION fn_RefuseCall(p_detail text) RETURNS void
-LANGUAGE plpgsql STABLE AS $$
-BEGIN
-    RAISE EXCEPTION USING ERRCODE = 'KV403',
-        MESSAGE = '사용할 권한이 없습니다. 관리자에게 문의하십시오.', DETAIL = p_detail;
-END $$;
-
 -- The caller, when the company named is his own: an argument that names the caller's company must agree with his
 -- session.
 CREATE FUNCTION fn_RequireOwnCompany(p_company integer) RETURNS tpCaller

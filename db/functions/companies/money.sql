@@ -18,8 +18,7 @@ BEGIN
     IF p_mode = 1 THEN
         v_caller := fn_RequireReach(p_owner);
         IF p_owner IS DISTINCT FROM v_caller.CoID AND v_caller.UserClass <> 0 THEN
-            RAISE EXCEPTION '사용할 권한이 없습니다. 관리자에게 문의하십시오.' USING ERRCODE = 'KV403',
-                DETAIL = format('only an administrator deals with the call money of company %s', p_owner);
+            PERFORM fn_RefuseCall(format('only an administrator deals with the call money of company %s', p_owner));
         END IF;
     ELSIF p_mode = 0 THEN
         PERFORM fn_RequireRight('MayManageRiders'), fn_RequireRider(p_owner);
@@ -141,7 +140,7 @@ DECLARE
 BEGIN
     PERFORM fn_RequireReceptionCustomer(v_caller, p_customer);
     IF NOT fn_ReceptionReaches(v_caller, p_company) THEN
-        PERFORM fn_RefuseCaller(format('company %s lies outside the reception of company %s', p_company,
+        PERFORM fn_RefuseCall(format('company %s lies outside the reception of company %s', p_company,
                                        v_caller.CoID));
     END IF;
     SELECT CCash INTO balance FROM tbCustomer WHERE CustomerID = p_customer FOR NO KEY UPDATE;

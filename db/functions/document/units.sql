@@ -9,7 +9,7 @@ DECLARE
 BEGIN
     IF p_unit NOT IN (v_caller.InGroupID, v_caller.CenterID, v_caller.RoomID, v_caller.TopID)
        AND NOT fn_CallerReaches(v_caller, p_unit) THEN
-        RAISE EXCEPTION '사용할 권한이 없습니다. 관리자에게 문의하십시오.' USING ERRCODE = 'KV403';
+        PERFORM fn_RefuseCall(NULL);
     END IF;
     RETURN v_caller;
 END $$;
@@ -21,7 +21,7 @@ DECLARE
     v_caller tpCaller := fn_Caller();
 BEGIN
     IF p_top IS DISTINCT FROM v_caller.TopID THEN
-        RAISE EXCEPTION '사용할 권한이 없습니다. 관리자에게 문의하십시오.' USING ERRCODE = 'KV403';
+        PERFORM fn_RefuseCall(NULL);
     END IF;
     RETURN v_caller;
 END $$;

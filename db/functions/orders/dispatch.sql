@@ -9,7 +9,7 @@ BEGIN
                WHERE r.RiderID = p_rider
                  AND c.CoGroup <> (SELECT CoGroup FROM tbCompany WHERE CoID = v_caller.CoID)
                  AND NOT fn_CallerReaches(v_caller, r.RCoID)) THEN
-        RAISE EXCEPTION '사용할 권한이 없습니다. 관리자에게 문의하십시오.' USING ERRCODE = 'KV403';
+        PERFORM fn_RefuseCall(NULL);
     END IF;
     RETURN v_caller;
 END $$;

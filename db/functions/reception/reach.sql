@@ -2,13 +2,6 @@
 -- them, for every company of its in-group. Each check has a form that takes the caller already found, so that a save
 -- looks him up once.
 
-CREATE FUNCTION fn_RefuseCaller(p_why text) RETURNS void
-LANGUAGE plpgsql STABLE AS $$
-BEGIN
-    RAISE EXCEPTION '사용할 권한이 없습니다. 관리자에게 문의하십시오.'
-        USING ERRCODE = 'KV403', DETAIL = p_why;
-END $$;
-
 -- Planned once: planned afresh for each call, as the reach's view would be, it cost ten times what it runs in.
 CREATE FUNCTION fn_ReceptionReaches(p_caller tpCaller, p_company integer) RETURNS boolean
 LANGUAGE plpgsql STABLE SET plan_cache_mode = force_generic_plan AS $$
@@ -28,7 +21,7 @@ DECLARE
     v_caller tpCaller := fn_Caller();
 BEGIN
     IF NOT fn_ReceptionReaches(v_caller, p_company) THEN
-        PERFORM fn_RefuseCaller(format('company %s lies outside the reception of company %s', p_company,
+        PERFORM fn_RefuseCall(format('company %s lies outside the reception of company %s', p_company,
                                        v_caller.CoID));
     END IF;
     RETURN v_caller;
@@ -42,7 +35,7 @@ DECLARE
 BEGIN
     SELECT CoID INTO v_company FROM tbCustomer WHERE CustomerID = p_customer;
     IF FOUND AND NOT fn_ReceptionReaches(p_caller, v_company) THEN
-        PERFORM fn_RefuseCaller(format('customer %s lies outside the reception of company %s', p_customer,
+        PERFORM fn_RefuseCall(format('customer %s lies outside the reception of company %s', p_customer,
                                        p_caller.CoID));
     END IF;
     RETURN v_company;
@@ -58,7 +51,7 @@ CREATE FUNCTION fn_RequireTakesCalls(p_caller tpCaller) RETURNS tpCaller
 LANGUAGE plpgsql STABLE AS $$
 BEGIN
     IF NOT (p_caller.UserClass = 0 OR p_caller.MayTakeCalls = 1) THEN
-        PERFORM fn_RefuseCaller(format('user %s may not take calls', p_caller.UserID));
+        PERFORM fn_RefuseCall(format('user %s may not take calls', p_caller.UserID));
     END IF;
     RETURN p_caller;
 END $$;
@@ -68,7 +61,7 @@ CREATE FUNCTION fn_RequireReception(p_caller tpCaller) RETURNS tpCaller
 LANGUAGE plpgsql STABLE AS $$
 BEGIN
     IF NOT (p_caller.UserClass = 0 OR p_caller.MayTakeCalls = 1 OR p_caller.MayEditCalls = 1) THEN
-        PERFORM fn_RefuseCaller(format('user %s may neither take nor edit calls', p_caller.UserID));
+        PERFORM fn_RefuseCall(format('user %s may neither take nor edit calls', p_caller.UserID));
     END IF;
     RETURN p_caller;
 END $$;
@@ -83,7 +76,7 @@ CREATE FUNCTION fn_RequireCompanyTakesOrders(p_caller tpCaller) RETURNS tpCaller
 LANGUAGE plpgsql STABLE AS $$
 BEGIN
     IF NOT EXISTS (SELECT FROM tbCompany WHERE CoID = p_caller.CoID AND MayTakeOrders <> 0) THEN
-        PERFORM fn_RefuseCaller(format('company %s takes no orders', p_caller.CoID));
+        PERFORM fn_RefuseCall(format('company %s takes no orders', p_caller.CoID));
     END IF;
     RETURN p_caller;
 END $$;
@@ -98,7 +91,7 @@ CREATE FUNCTION fn_RequireCallGroup(p_caller tpCaller, p_group integer) RETURNS 
 LANGUAGE plpgsql STABLE AS $$
 BEGIN
     IF p_group IS DISTINCT FROM (SELECT CoGroup FROM tbCompany WHERE CoID = p_caller.CoID) THEN
-        PERFORM fn_RefuseCaller(format('call group %s is not company %s''s', p_group, p_caller.CoID));
+        PERFORM fn_RefuseCall(format('call group %s is not company %s''s', p_group, p_caller.CoID));
     END IF;
     RETURN p_caller;
 END $$;
@@ -116,9 +109,9 @@ LANGUAGE plpgsql STABLE AS $$
 BEGIN
     PERFORM fn_RequireCallGroup(p_caller, p_group);
     IF p_user IS DISTINCT FROM p_caller.UserID THEN
-        PERFORM fn_RefuseCaller(format('user %s saves an order as %s', p_caller.UserID, p_user));
+        PERFORM fn_RefuseCall(format('user %s saves an order as %s', p_caller.UserID, p_user));
     END IF;
     IF p_in_group > 0 AND p_in_group IS DISTINCT FROM (SELECT CoInGroup FROM tbCompany WHERE CoID = p_company) THEN
-        PERFORM fn_RefuseCaller(format('in-group %s is not company %s''s', p_in_group, p_company));
+        PERFORM fn_RefuseCall(format('in-group %s is not company %s''s', p_in_group, p_company));
     END IF;
 END $$;

@@ -83,8 +83,7 @@ DECLARE
     v_caller tpCaller := fn_Caller();
 BEGIN
     IF v_caller.CoID IS DISTINCT FROM v_caller.CenterID THEN
-        RAISE EXCEPTION '사용할 권한이 없습니다. 관리자에게 문의하십시오.' USING ERRCODE = 'KV403',
-            DETAIL = format('company %s is no centre', v_caller.CoID);
+        PERFORM fn_RefuseCall(format('company %s is no centre', v_caller.CoID));
     END IF;
     RETURN v_caller;
 END $$;

@@ -8,7 +8,7 @@ DECLARE
     v_login integer;
 BEGIN
     IF p_company <> v_caller.CoID OR p_user <> v_caller.UserID THEN
-        RAISE EXCEPTION '사용할 권한이 없습니다. 관리자에게 문의하십시오.' USING ERRCODE = 'KV403';
+        PERFORM fn_RefuseCall(NULL);
     END IF;
     INSERT INTO tbLogin (CoID, UserID, LoginKind, PcName, HddSerial, Note)
     VALUES (v_caller.CoID, v_caller.UserID, p_kind, p_pc_name, p_serial, p_note)
