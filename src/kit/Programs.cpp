@@ -2,6 +2,7 @@
 
 #include "kit/Boxes.h"
 #include "platform/Desktop.h"
+#include "platform/WebAddress.h"
 
 bool StartProgram(const QString& name, const QString& program, const QStringList& arguments,
                   const QStringList& environment)
@@ -9,5 +10,13 @@ bool StartProgram(const QString& name, const QString& program, const QStringList
     if (Desktop::Start(program, arguments, environment))
         return true;
     Warn(QString("[%1] 프로그램을 실행할 수 없습니다.\n%2").arg(name, program));
+    return false;
+}
+
+bool OpenPageOrSay(const QUrl& address)
+{
+    if (OpenPage(address))
+        return true;
+    Warn("[웹 브라우저] 프로그램을 실행할 수 없습니다.\n" + address.toString());
     return false;
 }

@@ -1,5 +1,6 @@
 #include "riders/DlgDownLoad.h"
 
+#include "kit/Programs.h"
 #include "platform/WebAddress.h"
 
 namespace {
@@ -43,7 +44,7 @@ QPushButton* DownloadButton(const Download& download)
     auto* button = new QPushButton(download.caption);
     const QUrl address = *download.path ? AddressOn(kTerminalDownloadServer, download.path) : QUrl();
     button->setEnabled(address.isValid());
-    QObject::connect(button, &QPushButton::clicked, button, [address] { OpenPage(address); });
+    QObject::connect(button, &QPushButton::clicked, button, [address] { OpenPageOrSay(address); });
     return button;
 }
 

@@ -50,6 +50,9 @@ const std::map<CommandId, std::string> kSkipped{
 const std::map<CommandId, std::set<QString>> kExpectedBoxes{
     {ViewCommand::SaveLayout, {"현재 설정한 항목을 저장하시겠습니까?", "저장 되었습니다."}},
     {ViewCommand::ResetLayout, {"현재 설정되어있는 항목을 초기화하시겠습니까?"}},
+    // A company's desk names a number or a name before it lists every group's customers.
+    {CustomerTab::Search, {"전체 그룹에 대한 조회는 검색할 고객 핸드폰 번호를 반드시 입력 해야만 합니다."}},
+    {CustomerTab::SearchWord, {"전체 그룹에 대한 조회는 검색할 고객 핸드폰 번호를 반드시 입력 해야만 합니다."}},
     {StaffTab::DeleteUser, {"접수자를 선택하세요!!"}},
     {StaffTab::UserOrderLog, {"접수자를 선택하세요."}},
     {AppCommand::About, {"Korvel Version 1.19"}},

@@ -26,6 +26,7 @@
 #include "shell/logs/DlgLogExcell.h"
 #include "shell/signin/DlgLogIn.h"
 #include "shell/signin/SignInQueries.h"
+#include "shell/startup/WebAddresses.h"
 #include "support/Lists.h"
 #include "support/Office.h"
 #include "support/Operator.h"
@@ -189,6 +190,20 @@ TEST_F(MainFrame, TheCalculatorStartsAndOneThatCannotSaysSo)
     ASSERT_TRUE(Frame().Router().Run(FrameCommand::Calculator));
     EXPECT_THAT(TakeBoxes(), ElementsAre("[계산기] 프로그램을 실행할 수 없습니다.\ngnome-calculator"));
     EXPECT_EQ(TakeDesktopRequests().size(), 1u);
+}
+
+TEST_F(MainFrame, AWebPageThatNoBrowserTakesSaysWhereItIs)
+{
+    kMakerHomePage.Set("https://maker.invalid/home");
+    Open();
+    ASSERT_TRUE(Frame().Router().Run(FrameCommand::MakerHomePage));
+    EXPECT_THAT(TakeDesktopRequests(),
+                ElementsAre(Desktop::Request{Desktop::Request::Open, "https://maker.invalid/home"}));
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
+    FailNextDesktopRequest();
+    ASSERT_TRUE(Frame().Router().Run(FrameCommand::MakerHomePage));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("[웹 브라우저] 프로그램을 실행할 수 없습니다.\nhttps://maker.invalid/home"));
+    kMakerHomePage.Set({});
 }
 
 TEST_F(MainFrame, TheMoneyInquiryLightsUpTheMoneyPanesItReads)

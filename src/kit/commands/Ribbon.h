@@ -69,6 +69,14 @@ public:
     /// A button, check box or radio button.
     QAbstractButton& ButtonOf(CommandId id) const;
 
+    /// A screen with modes shows a group, or a control wherever its id stands, only in the modes that use it. The
+    /// controls and groups that stay close ranks. Hiding a control keeps its value.
+    void SetGroupVisible(CommandId group, bool visible);
+    void SetControlVisible(CommandId id, bool visible);
+    bool IsGroupVisible(CommandId group) const;
+    /// Whether the control stands in the tab: shown, in a shown group. Where the id stands twice, either will do.
+    bool IsControlVisible(CommandId id) const;
+
 protected:
     void resizeEvent(QResizeEvent*) override;
     void wheelEvent(QWheelEvent* event) override;

@@ -18,6 +18,8 @@ struct RibbonItem
     int WidgetWidth() const;
 
     RibbonControl control;
+    /// Whether its screen's mode uses it; a control left out takes no room.
+    bool shown = true;
     QWidget* widget = nullptr;
     QLabel* label = nullptr;
 };

@@ -25,6 +25,8 @@ std::vector<Stack> StacksOf(std::span<RibbonItem> items, bool largeButtons)
     bool separated = false;
     for (RibbonItem& item : items) {
         separated |= item.control.separated;
+        if (!item.shown)
+            continue;
         if (stacks.empty() || separated || large(&item) || large(stacks.back().items.front()) ||
             stacks.back().items.size() == kRows)
             stacks.push_back({separated && !stacks.empty(), {}});
@@ -175,9 +177,9 @@ void RibbonPanel::Arrange()
 {
     const bool folded = m_reduction == Reduction::Folded;
     for (const RibbonItem& item : m_items) {
-        item.widget->setVisible(!folded);
+        item.widget->setVisible(!folded && item.shown);
         if (item.label)
-            item.label->setVisible(!folded);
+            item.label->setVisible(!folded && item.shown);
     }
     if (m_optionButton)
         m_optionButton->setVisible(!folded);
@@ -193,6 +195,20 @@ void RibbonPanel::Arrange()
             m_optionButton->move(width() - m_optionButton->width() - 2, height() - m_optionButton->height() - 2);
     }
     update();
+}
+
+bool RibbonPanel::SetControlShown(CommandId id, bool shown)
+{
+    bool found = false;
+    for (RibbonItem& item : m_items) {
+        if (item.control.id == id) {
+            item.shown = shown;
+            found = true;
+        }
+    }
+    if (found && !IsUnfolded())
+        Arrange();
+    return found;
 }
 
 void RibbonPanel::Unfold()
@@ -212,9 +228,9 @@ void RibbonPanel::Unfold()
     const int width = PlaceControls(true);
     shown->separators = m_separators;
     for (const RibbonItem& item : m_items) {
-        item.widget->show();
+        item.widget->setVisible(item.shown);
         if (item.label)
-            item.label->show();
+            item.label->setVisible(item.shown);
     }
     shown->resize(width, kGroupHeight);
     MoveWithinScreen(*shown, mapToGlobal(QPoint(0, height())));

@@ -23,6 +23,11 @@ public:
 
     /// Places the controls and takes the width they need.
     void Arrange();
+    /// False when no control of the group has that id.
+    bool SetControlShown(CommandId id, bool shown);
+    void SetShown(bool shown) { m_shown = shown; }
+    /// Whether the screen's mode uses the group; the tab leaves out the others.
+    bool IsShown() const { return m_shown; }
     void Follow(const CommandRouter& router);
     /// Arranges the group again when that changes its reduction.
     void SetReduction(Reduction reduction);
@@ -51,6 +56,7 @@ private:
     RibbonButton* m_folded = nullptr;
     std::vector<int> m_separators;
     Reduction m_reduction = Reduction::None;
+    bool m_shown = true;
     QPointer<QWidget> m_unfolded;
 };
 

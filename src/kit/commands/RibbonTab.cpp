@@ -76,6 +76,44 @@ QAbstractButton& RibbonTab::ButtonOf(CommandId id) const
     return WidgetOf<QAbstractButton>(id);
 }
 
+void RibbonTab::SetGroupVisible(CommandId group, bool visible)
+{
+    for (RibbonPanel* panel : m_panels) {
+        if (panel->Id() == group) {
+            panel->SetShown(visible);
+            panel->setVisible(visible);
+            Arrange();
+            return;
+        }
+    }
+    throw std::logic_error("The ribbon tab has no such group: " + std::to_string(group));
+}
+
+void RibbonTab::SetControlVisible(CommandId id, bool visible)
+{
+    bool found = false;
+    for (RibbonPanel* panel : m_panels)
+        found |= panel->SetControlShown(id, visible);
+    if (!found)
+        throw std::logic_error("The ribbon tab has no such control: " + std::to_string(id));
+    Arrange();
+}
+
+bool RibbonTab::IsGroupVisible(CommandId group) const
+{
+    return std::ranges::any_of(m_panels,
+                               [group](const RibbonPanel* panel) { return panel->Id() == group && panel->IsShown(); });
+}
+
+bool RibbonTab::IsControlVisible(CommandId id) const
+{
+    return std::ranges::any_of(m_panels, [id](RibbonPanel* panel) {
+        return panel->IsShown() && std::ranges::any_of(panel->Items(), [id](const RibbonItem& item) {
+                   return item.control.id == id && item.shown;
+               });
+    });
+}
+
 void RibbonTab::Follow()
 {
     // Ids repeat from tab to tab, so the rules now in force say nothing about a tab that is put away.
@@ -90,7 +128,7 @@ void RibbonTab::Arrange()
     const auto place = [this] {
         int left = 0;
         for (RibbonPanel* panel : m_panels) {
-            if (panel->isHidden())
+            if (!panel->IsShown())
                 continue;
             panel->move(left, 0);
             left += panel->width() + kPadding;
@@ -105,7 +143,7 @@ void RibbonTab::Arrange()
     int needed = place();
     for (const auto reduction : {RibbonPanel::Reduction::SmallButtons, RibbonPanel::Reduction::Folded}) {
         for (auto panel = m_panels.rbegin(); panel != m_panels.rend() && needed > room; ++panel) {
-            if ((*panel)->isHidden())
+            if (!(*panel)->IsShown())
                 continue;
             (*panel)->SetReduction(reduction);
             needed = place();

@@ -83,15 +83,16 @@ void ReportList::SetMetrics(const QFont& font, int rowHeight)
     m_private->parts.SetMetrics(font, rowHeight);
 }
 
-void ReportList::EnableHeaderMenu()
+void ReportList::EnableHeaderMenu(bool enabled)
 {
     ReportHeader& header = m_private->parts.header;
-    if (header.contextMenuPolicy() == Qt::CustomContextMenu)
-        return;
-    header.setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(&header, &QWidget::customContextMenuRequested, this, [&header](const QPoint& point) {
-        ShowReportHeaderMenu(header, header.logicalIndexAt(point), header.viewport()->mapToGlobal(point));
-    });
+    if (enabled && !m_private->headerMenuConnected) {
+        m_private->headerMenuConnected = true;
+        connect(&header, &QWidget::customContextMenuRequested, this, [&header](const QPoint& point) {
+            ShowReportHeaderMenu(header, header.logicalIndexAt(point), header.viewport()->mapToGlobal(point));
+        });
+    }
+    header.setContextMenuPolicy(enabled ? Qt::CustomContextMenu : Qt::DefaultContextMenu);
 }
 
 void ReportList::SetSortable(bool sortable)

@@ -45,8 +45,8 @@ public:
     void SetColumnAlignment(int column, Qt::Alignment alignment);
     /// For a list that is already made when the operator changes the setting.
     void SetMetrics(const QFont& font, int rowHeight);
-    /// Offers "항목 보기" and "정렬" on a right click on the header.
-    void EnableHeaderMenu();
+    /// Offers "항목 보기" and "정렬" on a right click on the header, or no longer.
+    void EnableHeaderMenu(bool enabled = true);
     void SetSortable(bool sortable);
     /// Equal rows stay in the order they came in. Column -1 ends the sorting.
     void SortBy(int column, Qt::SortOrder order);

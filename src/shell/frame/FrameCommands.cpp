@@ -191,7 +191,7 @@ void CMainFrame::DeclareCommands()
     m_commands.On(C::Calculator, [] { StartProgram("계산기", kCalculator.Get()); });
     m_commands.On(C::RiderMap, [] { LaunchMapViewer(theApp.m_nCompanyID, theApp.m_nUserNo); });
     const auto page = [this](CommandId command, const Setting<QString>& base, const QString& path = {}) {
-        m_commands.On(command, [&base, path] { OpenPage(AddressOn(base, path)); }).EnabledWhen([&base] {
+        m_commands.On(command, [&base, path] { OpenPageOrSay(AddressOn(base, path)); }).EnabledWhen([&base] {
             return AddressOn(base).isValid();
         });
     };

@@ -1,6 +1,7 @@
 #include "shell/frame/ViewTable.h"
 
 #include "board/ViewMain.h"
+#include "customers/view/ViewCustomer.h"
 #include "shell/MainFrm.h"
 #include "shell/home/FormHome.h"
 #include "shell/staff/ViewUser.h"
@@ -74,6 +75,7 @@ const std::map<ViewSlot, ViewFactory>& ViewFactories()
         {ViewSlot::Home, [](CMainFrame&) -> View* { return new CFormHome; }},
         {ViewSlot::Board, [](CMainFrame& frame) { return WithTab<CViewMain>(frame, ConnectBoard); }},
         {ViewSlot::Staff, [](CMainFrame& frame) { return WithTab<CViewUser>(frame); }},
+        {ViewSlot::Customers, [](CMainFrame& frame) { return WithTab<CViewCustomer>(frame); }},
     };
     return factories;
 }

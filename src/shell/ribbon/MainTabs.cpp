@@ -3,6 +3,7 @@
 #include "board/ViewMain.h"
 #include "core/CompanySettings.h"
 #include "core/SignedInUser.h"
+#include "customers/view/ViewCustomer.h"
 #include "shell/CommandIds.h"
 #include "shell/ribbon/CommandIcons.h"
 #include "shell/ribbon/ViewRights.h"
@@ -99,10 +100,11 @@ std::vector<RibbonGroup> HomeGroups()
 }
 
 /// A screen's own groups, between the new-order group and the shared "기타" group, which replaces the screen's own.
-std::vector<RibbonGroup> AroundViewGroups(std::vector<RibbonGroup> own, std::initializer_list<CommandId> others)
+std::vector<RibbonGroup> AroundViewGroups(std::vector<RibbonGroup> own, std::initializer_list<CommandId> others,
+                                          int newOrderWidth = 60)
 {
     std::erase_if(own, [](const RibbonGroup& group) { return group.id == 348; });
-    own.insert(own.begin(), NewOrderGroup());
+    own.insert(own.begin(), NewOrderGroup(newOrderWidth));
     own.push_back(OtherGroup(others));
     return own;
 }
@@ -158,56 +160,8 @@ std::vector<RibbonGroup> RiderSettlementGroups()
 
 std::vector<RibbonGroup> CustomerGroups()
 {
-    using namespace CustomerTab;
-    RibbonGroup period{PeriodGroup, "조회", {}, false, true};
-    AddDateRange(period);
-    const QStringList periods{"하   루", "일주일",  "한   달", "2 ~ 1달", "3 ~ 1달",
-                              "6 ~ 1달", "3 ~ 2달", "4 ~ 2달", "7 ~ 2달"};
-    for (qsizetype i = 0; i < periods.size(); ++i) {
-        Control button = Little(Periods[i], periods[i]);
-        button.separated = i == 0 || i == 3;
-        period.controls.push_back(button);
-    }
-    period.controls.push_back(Control::Text());
-    period.controls.push_back(Big(Query, "조회", 55).Separated());
-
-    RibbonGroup trend{TrendGroup,
-                      "조회",
-                      {Control::Text("검색기준일").Separated(), Control::Date(ReferenceDate, "검색기준일"),
-                       Control::Text(), Control::Radio(ShowAll, "모두보기").Separated(),
-                       Control::Radio(ShowRising, "증가보기"), Control::Radio(ShowFalling, "감소보기")},
-                      false,
-                      true};
-    const QStringList trendPeriods{"일주일", "이주일", "한   달", "두   달", "석   달 ", "여섯달"};
-    for (qsizetype i = 0; i < trendPeriods.size(); ++i) {
-        Control button = Little(TrendPeriods[i], trendPeriods[i]);
-        button.separated = i == 0;
-        trend.controls.push_back(button);
-    }
-    trend.controls.push_back(Big(Query, "조회", 55).Separated());
-
-    return {
-        NewOrderGroup(55),
-        {RegisterGroup, "등록", {Big(Register, "고객 등록"), Big(Delete, "고객 삭제").Separated()}, true},
-        {SearchGroup,
-         "고객 검색",
-         {Control::Combo(Company, "회사", 120), Control::Combo(CustomerGroup, "그룹", 120),
-          Control::Combo(SearchKind, "타입", 120, {"고객HP", "고객명", "업소HP", "이용횟수", "적립금"}).Separated(),
-          Control::Edit(SearchWord, "검색", 120),
-          Control::Combo(SmsConsent, "문자", 120, {"전체", "문자허용", "문자거부"}).Separated(),
-          Control::Combo(Grade, "등급", 120, {"전체", "일반", "VIP"}).Separated(),
-          Control::Combo(CustomerChoice, "구분", 120, {"전체", "개인", "업소"}), Big(Search, "검색").Separated(),
-          Big(ConditionSearch, "조건 검색"), Big(Duplicates, "중복고객 검색"), Big(SmsResults, "문자결과 검색")},
-         false,
-         true},
-        period,
-        trend,
-        {ButtonGroup,
-         "고객관리 버튼",
-         {Big(Message, "문자 메세지"), Big(ShopMessage, "업소 문자"), Big(ChangeGroup, "그룹 변경"),
-          Big(Rename, "고객명 변경"), Big(ChangePay, "페이 변경"), Big(PrintEnvelope, "봉투 인쇄"),
-          Big(WithdrawalLimit, "출금제한 금액설정"), Big(PrintAccount, "계좌 출력"), Big(AppNotice, "고객앱 공지")}},
-        OtherGroup({255, 167, 861, 195, 1434, 463, 464, 466, 933, 1475, 467, 253})};
+    return AroundViewGroups(CViewCustomer::RibbonGroups(),
+                            {255, 167, 861, 195, 1434, 463, 464, 466, 933, 1475, 467, 253}, 55);
 }
 
 std::vector<RibbonGroup> CompanyGroups(bool mayRegister)

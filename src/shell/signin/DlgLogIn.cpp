@@ -1,6 +1,7 @@
 #include "shell/signin/DlgLogIn.h"
 
 #include "core/App.h"
+#include "kit/Programs.h"
 #include "kit/Theme.h"
 #include "platform/Format.h"
 #include "shell/auth/DlgUserAuthRequest.h"
@@ -28,9 +29,9 @@ CDlgLogIn::CDlgLogIn(const QString& userId, bool savesPassword, const QString& p
 
     // This PC's authorisation is asked for with what has been typed here.
     auto* request = new Button("휴대폰인증", [this] { CDlgUserAuthRequest(UserId(), Password(), this).Run(); });
-    auto* support = new Button("원격지원", [] { OpenPage(AddressOn(kRemoteSupportPage)); });
+    auto* support = new Button("원격지원", [] { OpenPageOrSay(AddressOn(kRemoteSupportPage)); });
     support->setEnabled(AddressOn(kRemoteSupportPage).isValid());
-    auto* homePage = new Button("홈페이지", [] { OpenPage(AddressOn(kMakerHomePage)); });
+    auto* homePage = new Button("홈페이지", [] { OpenPageOrSay(AddressOn(kMakerHomePage)); });
     homePage->setEnabled(AddressOn(kMakerHomePage).isValid());
 
     auto* login = AcceptButton("로그인");

@@ -1,0 +1,354 @@
+#include "customers/view/ViewCustomer.h"
+
+#include "controls/workspace/CommonCommands.h"
+#include "controls/workspace/Workspace.h"
+#include "core/App.h"
+#include "core/document/DriverDoc.h"
+#include "customers/list/CustomerSearchRules.h"
+#include "customers/list/RecordAddToList.h"
+#include "customers/view/CustomerTab.h"
+#include "kit/Boxes.h"
+#include "kit/forms/Layout.h"
+#include "platform/Clock.h"
+
+namespace {
+
+const QString kLayoutSection = "CViewCustomer";
+constexpr int kTabHeight = 23;
+
+using Control = RibbonControl;
+
+Control Big(CommandId id, const QString& caption, const QString& icon, int width = 50)
+{
+    Control control = Control::Large(id, caption, icon);
+    control.width = width;
+    return control;
+}
+
+/// A day `months` months before `day`, with the same day number; one that the month lacks runs on into the next.
+QDate MonthsBack(QDate day, int months)
+{
+    const QDate first = QDate(day.year(), day.month(), 1).addMonths(-months);
+    return first.addDays(day.day() - 1);
+}
+
+/// The period presets 844 to 852: how many months back each end lies, or for the first two how many days.
+struct PeriodPreset
+{
+    int startDays, startMonths, endMonths;
+};
+constexpr PeriodPreset kPeriodPresets[] = {{1, 0, 0}, {7, 0, 0}, {0, 1, 0}, {0, 2, 1}, {0, 3, 1},
+                                           {0, 6, 1}, {0, 3, 2}, {0, 4, 2}, {0, 7, 2}};
+/// The reference-date presets 853 to 858, likewise.
+constexpr PeriodPreset kReferencePresets[] = {{7, 0, 0}, {14, 0, 0}, {0, 1, 0}, {0, 2, 0}, {0, 3, 0}, {0, 6, 0}};
+
+QDate PresetStart(const PeriodPreset& preset, QDate today)
+{
+    return preset.startDays ? today.addDays(-preset.startDays) : MonthsBack(today, preset.startMonths);
+}
+
+} // namespace
+
+std::vector<RibbonGroup> CViewCustomer::RibbonGroups()
+{
+    using namespace CustomerTab;
+    RibbonGroup period{PeriodGroup, "조회", {}, false, true};
+    period.controls.push_back(Control::Text("시작일").Separated());
+    period.controls.push_back(Control::Date(PeriodStart, "시작일"));
+    period.controls.push_back(Control::Text());
+    period.controls.push_back(Control::Text("종료일").Separated());
+    period.controls.push_back(Control::Date(PeriodEnd, "종료일"));
+    period.controls.push_back(Control::Text());
+    const QStringList periods{"하   루", "일주일",  "한   달", "2 ~ 1달", "3 ~ 1달",
+                              "6 ~ 1달", "3 ~ 2달", "4 ~ 2달", "7 ~ 2달"};
+    const QStringList periodIcons{"view-calendar-day", "view-calendar-week", "view-calendar-month"};
+    for (qsizetype i = 0; i < periods.size(); ++i) {
+        Control button = Control::Small(Periods[i], periods[i], periodIcons.value(i, "view-calendar"));
+        button.separated = i == 0 || i == 3;
+        period.controls.push_back(button);
+    }
+    period.controls.push_back(Control::Text());
+    period.controls.push_back(Big(Query, "조회", "edit-find", 55).Separated());
+
+    RibbonGroup trend{TrendGroup,
+                      "조회",
+                      {Control::Text("검색기준일").Separated(), Control::Date(ReferenceDate, "검색기준일"),
+                       Control::Text(), Control::Radio(ShowAll, "모두보기").Separated(),
+                       Control::Radio(ShowRising, "증가보기"), Control::Radio(ShowFalling, "감소보기")},
+                      false,
+                      true};
+    const QStringList trendPeriods{"일주일", "이주일", "한   달", "두   달", "석   달 ", "여섯달"};
+    for (qsizetype i = 0; i < trendPeriods.size(); ++i) {
+        Control button =
+            Control::Small(TrendPeriods[i], trendPeriods[i], i < 2 ? "view-calendar-week" : "view-calendar-month");
+        button.separated = i == 0;
+        trend.controls.push_back(button);
+    }
+    trend.controls.push_back(Big(Query, "조회", "edit-find", 55).Separated());
+
+    return {
+        {RegisterGroup,
+         "등록",
+         {Big(Register, "고객 등록", "contact-new"), Big(Delete, "고객 삭제", "edit-delete").Separated()},
+         true},
+        {SearchGroup,
+         "고객 검색",
+         {Control::Combo(Company, "회사", 120), Control::Combo(CustomerGroup, "그룹", 120),
+          Control::Combo(SearchKind, "타입", 120, {"고객HP", "고객명", "업소HP", "이용횟수", "적립금"}).Separated(),
+          Control::Edit(SearchWord, "검색", 120),
+          Control::Combo(SmsConsent, "문자", 120, {"전체", "문자허용", "문자거부"}).Separated(),
+          Control::Combo(Grade, "등급", 120, {"전체", "일반", "VIP"}).Separated(),
+          Control::Combo(CustomerChoice, "구분", 120, {"전체", "개인", "업소"}),
+          Big(Search, "검색", "edit-find").Separated(), Big(ConditionSearch, "조건 검색", "view-filter"),
+          Big(Duplicates, "중복고객 검색", "merge"), Big(SmsResults, "문자결과 검색", "mail-mark-read")},
+         false,
+         true},
+        period,
+        trend,
+        {ButtonGroup,
+         "고객관리 버튼",
+         {Big(Message, "문자 메세지", "mail-message-new"), Big(ShopMessage, "업소 문자", "mail-reply-all"),
+          Big(ChangeGroup, "그룹 변경", "user-group-properties"), Big(Rename, "고객명 변경", "edit-rename"),
+          Big(ChangePay, "페이 변경", "view-credit-card-account"), Big(PrintEnvelope, "봉투 인쇄", "document-print"),
+          Big(WithdrawalLimit, "출금제한 금액설정", "taxes-finances"),
+          Big(PrintAccount, "계좌 출력", "document-print-frame"), Big(AppNotice, "고객앱 공지", "smartphone")}},
+        {348,
+         "기타",
+         {Big(EditCustomer, "고객정보 수정", "document-edit"),
+          Big(ViewCommand::SaveLayout, "설정 저장", "document-save").Described("설정한 항목을 저장합니다."),
+          Big(ViewCommand::ResetLayout, "설정 초기화", "edit-undo").Described("설정된 항목을 초기화합니다.")}},
+    };
+}
+
+CViewCustomer::CViewCustomer(RibbonTab& tab, QWidget* parent) : m_tab(tab), m_totalCount(0), m_checkedCount(0)
+{
+    setParent(parent);
+    setAutoFillBackground(true);
+    setPalette(QPalette(Qt::white));
+
+    for (const QString& caption : CustomerModeCaptions())
+        m_tabs.addTab(caption);
+    m_tabs.setExpanding(false);
+    m_tabs.setFixedHeight(kTabHeight);
+    m_tabs.setDrawBase(true);
+
+    // Ticking all rows or a range of them comes with the bulk commands that use the ticks.
+    auto* checkAll = new CheckField("전체체크");
+    checkAll->setEnabled(false);
+    auto* rangeFirst = new IntField(1);
+    auto* rangeLast = new IntField(0);
+    auto* apply = new QPushButton("적용");
+    for (QWidget* off : std::initializer_list<QWidget*>{rangeFirst, rangeLast, apply})
+        off->setEnabled(false);
+    for (IntField* count : {&m_totalCount, &m_checkedCount}) {
+        count->setReadOnly(true);
+        count->setAlignment(Qt::AlignRight);
+        count->setFixedWidth(60);
+    }
+    rangeFirst->setFixedWidth(50);
+    rangeLast->setFixedWidth(50);
+    Tight(Row{checkAll, Space(10), "전체건수:", m_totalCount, Space(10), "선택건수:", m_checkedCount, Space(6), "*",
+              Space(6), "범위체크", rangeFirst, "~", rangeLast, apply, Stretch})
+        .Fill(m_checkingRow);
+    Tight(Column{m_tabs, m_checkingRow, m_wndReport}).FillToEdges(*this);
+
+    m_wndReport.SetMultipleSelection(true);
+    connect(&m_tabs, &QTabBar::currentChanged, this, &CViewCustomer::ApplyModeLayout);
+    connect(&m_wndReport, &ReportList::SelectionChanged, this, &CViewCustomer::UpdateSelectionInfo);
+
+    DeclareCommands();
+
+    using namespace CustomerTab;
+    m_tab.Combo(SearchKind).setCurrentIndex(0);
+    m_tab.Combo(SmsConsent).setCurrentIndex(0);
+    m_tab.Edit(SearchWord).setPlaceholderText(SearchWordCue(0));
+    FillCompanyCombo();
+    FillGroupCombo();
+    ApplyModeLayout();
+    m_tab.Combo(CustomerChoice).setCurrentIndex(0);
+}
+
+void CViewCustomer::DeclareCommands()
+{
+    using namespace CustomerTab;
+    m_commands.On(Search, [this] { OnSearch(); }).EnabledWhen([this] { return HasSearch(); });
+    m_commands.On(Query, [this] { OnSearch(); }).EnabledWhen([this] { return HasSearch(); });
+    m_commands.On(SearchWord, [this] { OnSearch(); });
+    m_commands.On(Company, [this] {
+        m_nCompanyID = m_tab.Combo(Company).Value();
+        FillGroupCombo();
+    });
+    m_commands.On(SearchKind, [this] {
+        m_tab.Edit(SearchWord).setPlaceholderText(SearchWordCue(m_tab.Combo(SearchKind).currentIndex()));
+    });
+    m_commands.On(CustomerChoice, [this] { m_nCustomerChoice = m_tab.Combo(CustomerChoice).currentIndex(); });
+    for (const CommandId id : {ShowAll, ShowRising, ShowFalling}) {
+        m_commands.On(id, [this, id] { m_nChangeFilter = id - ShowAll; }).CheckedWhen([this, id] {
+            return m_nChangeFilter == id - ShowAll;
+        });
+    }
+    for (int i = 0; i < std::ssize(Periods); ++i)
+        m_commands.On(Periods[i], [this, i] { OnPeriodPreset(i); });
+    for (int i = 0; i < std::ssize(TrendPeriods); ++i)
+        m_commands.On(TrendPeriods[i], [this, i] { OnReferencePreset(i); });
+    DeclareLayoutCommands(m_wndReport, kLayoutSection, [this] { SetModeColumns(); });
+    // The customer list's layout alone is kept; the other modes' are rebuilt from their tables every time.
+    for (const CommandId id : {ViewCommand::SaveLayout, ViewCommand::ResetLayout})
+        m_commands.Rules(id).EnabledWhen([this] { return Mode() == CustomerMode::Customers; });
+}
+
+void CViewCustomer::ChooseMode(CustomerMode mode)
+{
+    m_tabs.setCurrentIndex(static_cast<int>(mode));
+}
+
+void CViewCustomer::FillCompanyCombo()
+{
+    // The desk's own companies, as every chooser of the program offers them: a 콜센타 or a 본사 lists the companies
+    // below it too.
+    ChoiceField& combo = m_tab.Combo(CustomerTab::Company);
+    combo.clear();
+    m_nCompanyID = 0;
+    for (const CompanyInfo& company : theApp.Doc().OwnCompanies()) {
+        combo.Add(company.m_strName, company.m_nCompanyID);
+        if (m_nCompanyID == 0)
+            m_nCompanyID = company.m_nCompanyID;
+    }
+    combo.setCurrentIndex(combo.count() > 0 ? 0 : -1);
+}
+
+void CViewCustomer::FillGroupCombo()
+{
+    WaitCursor busy;
+    ChoiceField& combo = m_tab.Combo(CustomerTab::CustomerGroup);
+    combo.clear();
+    m_groupNames.clear();
+    combo.Add("전체 그룹", 0);
+    // Each item keeps the group's own name beside the text that counts its customers.
+    for (const CustomerGroupCount& group :
+         LoadCustomerGroups(m_nCompanyID).value_or(std::vector<CustomerGroupCount>())) {
+        m_groupNames.push_back(group.name);
+        combo.Add(GroupItemText(group), static_cast<int>(m_groupNames.size()));
+    }
+    combo.setCurrentIndex(0);
+}
+
+void CViewCustomer::OnSearch()
+{
+    const QDate start = m_tab.Date(CustomerTab::PeriodStart).Value();
+    const QDate end = m_tab.Date(CustomerTab::PeriodEnd).Value();
+    if (start > end) {
+        Inform("조회 기간을 바르게 입력해 주십시오.", "알림");
+        return;
+    }
+    if (Mode() == CustomerMode::Customers)
+        SearchCustomers();
+}
+
+void CViewCustomer::SearchCustomers()
+{
+    using namespace CustomerTab;
+    WaitCursor busy;
+    TextField& edit = m_tab.Edit(SearchWord);
+    m_strSearchText = edit.Value().trimmed();
+    const int groupIndex = m_tab.Combo(CustomerGroup).Value();
+    const int kind = m_tab.Combo(SearchKind).currentIndex();
+    if (const auto refusal = SearchRefusal(m_strSearchText, groupIndex <= 0, kind, theApp.m_nOrgLevel)) {
+        Inform(*refusal, "알림");
+        edit.setFocus();
+        return;
+    }
+
+    CustomerSearch search{.companyId = m_nCompanyID,
+                          .kind = kind,
+                          .text = m_strSearchText,
+                          .smsChoice = std::max(m_tab.Combo(SmsConsent).currentIndex(), 0),
+                          .customerChoice = m_nCustomerChoice};
+    if (groupIndex > 0 && groupIndex <= std::ssize(m_groupNames))
+        search.group = m_groupNames[groupIndex - 1];
+    if (kind == static_cast<int>(CustomerSearchKind::UseCount) ||
+        kind == static_cast<int>(CustomerSearchKind::PayBalance)) {
+        const auto bounds = ParseSearchBounds(m_strSearchText);
+        if (!bounds) {
+            Inform(BoundsComplaint(), "알림");
+            edit.setFocus();
+            return;
+        }
+        search.low = bounds->low;
+        search.high = bounds->high;
+    }
+
+    theApp.SaveSearchLog("고객관리 - 검색버튼");
+    ShowCustomers(FindCustomers(search).value_or(std::vector<CustomerListRow>()));
+}
+
+void CViewCustomer::ShowCustomers(std::vector<CustomerListRow> customers)
+{
+    std::vector<RecordPtr> rows;
+    rows.reserve(customers.size());
+    for (CustomerListRow& customer : customers)
+        rows.push_back(std::make_shared<CRecordAddToList>(std::move(customer), static_cast<int>(rows.size())));
+    m_nTotalCount = static_cast<int>(rows.size());
+    m_nCheckedCount = 0;
+    m_wndReport.SetRecords(std::move(rows));
+    WriteCounts();
+}
+
+void CViewCustomer::WriteCounts()
+{
+    m_totalCount.SetValue(m_nTotalCount);
+    m_checkedCount.SetValue(m_nCheckedCount);
+}
+
+void CViewCustomer::ApplyModeLayout()
+{
+    using namespace CustomerTab;
+    const QDate businessDay = BusinessDayOf(Clock::Now());
+    for (const CommandId date : {PeriodStart, PeriodEnd, ReferenceDate})
+        m_tab.Date(date).SetValue(businessDay);
+
+    const int mode = static_cast<int>(Mode());
+    m_checkingRow.setVisible(Mode() == CustomerMode::Customers);
+    for (const ModeRibbonItem& item : CustomerModeRibbon()) {
+        if (item.isGroup)
+            m_tab.SetGroupVisible(item.id, item.shown[mode]);
+        else
+            m_tab.SetControlVisible(item.id, item.shown[mode]);
+    }
+    m_nTotalCount = 0;
+    m_nCheckedCount = 0;
+    SetModeColumns();
+    if (Mode() == CustomerMode::Customers)
+        m_wndReport.LoadLayout(kLayoutSection);
+    WriteCounts();
+    UpdateSelectionInfo();
+}
+
+void CViewCustomer::SetModeColumns()
+{
+    m_wndReport.Clear();
+    m_wndReport.SetColumns(CustomerModeColumns(Mode()));
+    m_wndReport.SetFitToWidth(FitsColumnsToWidth(Mode()));
+    // Only the customer list's columns may be hidden, aligned and kept.
+    m_wndReport.EnableHeaderMenu(Mode() == CustomerMode::Customers);
+}
+
+void CViewCustomer::OnPeriodPreset(int index)
+{
+    const PeriodPreset& preset = kPeriodPresets[index];
+    const QDate today = Clock::Today();
+    m_tab.Date(CustomerTab::PeriodStart).SetValue(PresetStart(preset, today));
+    m_tab.Date(CustomerTab::PeriodEnd).SetValue(MonthsBack(today, preset.endMonths));
+    OnSearch();
+}
+
+void CViewCustomer::OnReferencePreset(int index)
+{
+    m_tab.Date(CustomerTab::ReferenceDate).SetValue(PresetStart(kReferencePresets[index], Clock::Today()));
+    OnSearch();
+}
+
+void CViewCustomer::UpdateSelectionInfo()
+{
+    Workspace::Current().ShowRowCount(static_cast<int>(m_wndReport.Selection().size()));
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "controls/workspace/View.h"
+#include "customers/list/CustomerListQueries.h"
+#include "customers/view/CustomerModes.h"
+#include "kit/commands/Ribbon.h"
+#include "kit/lists/ReportList.h"
+
+#include <QTabBar>
+
+/// The customer management screen: one list whose columns follow the mode tab above it, and a ribbon tab that
+/// carries every filter and button, shown or hidden as the mode needs them. The customer list (mode 0) lists the
+/// customers of the chosen company that pass the filters; the other modes' searches, and the commands that open the
+/// customer's record, change customers in bulk or act on a row, come later and show disabled until then.
+class CViewCustomer : public View
+{
+    Q_OBJECT
+public:
+    static constexpr int kViewId = 835;
+    static std::vector<RibbonGroup> RibbonGroups();
+
+    explicit CViewCustomer(RibbonTab& tab, QWidget* parent = nullptr);
+
+    /// The number of selected rows in the status bar, each time the screen comes on display.
+    void OnShowView() override { UpdateSelectionInfo(); }
+    void UpdateSelectionInfo();
+
+    CustomerMode Mode() const { return static_cast<CustomerMode>(m_tabs.currentIndex()); }
+    /// As if the operator had chosen that tab.
+    void ChooseMode(CustomerMode mode);
+    /// The current mode's search, after the period's check.
+    void OnSearch();
+    /// The companies that the screen may list, and the chosen one's groups.
+    void FillCompanyCombo();
+    void FillGroupCombo();
+
+    /// Replaces the list's rows with these customers, numbered from 1 in the order given, none ticked: the one way
+    /// that every search of customers fills the list.
+    void ShowCustomers(std::vector<CustomerListRow> customers);
+
+    int CurrentCompanyId() const { return m_nCompanyID; }
+    int TotalCount() const { return m_nTotalCount; }
+    int CheckedCount() const { return m_nCheckedCount; }
+    ReportList& List() { return m_wndReport; }
+    /// The row of checking controls, which only the customer list shows.
+    QWidget& CheckingRow() { return m_checkingRow; }
+
+private:
+    void DeclareCommands();
+    void ApplyModeLayout();
+    void SetModeColumns();
+    void SearchCustomers();
+    void WriteCounts();
+    /// Sets the ribbon's period, or its reference date, and searches.
+    void OnPeriodPreset(int monthsOrDaysIndex);
+    void OnReferencePreset(int index);
+    bool HasSearch() const { return Mode() == CustomerMode::Customers; }
+
+    RibbonTab& m_tab;
+    QTabBar m_tabs;
+    QWidget m_checkingRow;
+    IntField m_totalCount;
+    IntField m_checkedCount;
+    ReportList m_wndReport;
+
+    int m_nCompanyID = 0;
+    /// The names of the "그룹" combo's items after the first, which stands for every group.
+    std::vector<QString> m_groupNames;
+    QString m_strSearchText;
+    int m_nCustomerChoice = 0;
+    int m_nChangeFilter = 0;
+    int m_nTotalCount = 0;
+    int m_nCheckedCount = 0;
+};
