@@ -144,3 +144,20 @@ TEST_F(Access, OnlyTheProceduresCanBeCalled)
                 IsEmpty());
     EXPECT_TRUE(Connect().Run("SELECT * FROM bp_GetLogPosition()"));
 }
+
+// The change log is numbered under a lock that no connection of the program's role can take and hold, or it would
+// stall every desk's read, as a pause row once did.
+TEST_F(Access, NoLockThatTheRoleMayTakeHoldsUpTheChangeLog)
+{
+    auto intruder = Connect(Bound::Nobody());
+    ASSERT_TRUE(intruder.Run("SELECT pg_advisory_lock('tbLog'::regclass::bigint)"));
+    EXPECT_THAT(Allowed({"SELECT * FROM tbLogPosition FOR NO KEY UPDATE"}), IsEmpty());
+
+    Sql("INSERT INTO tbLog (tbKind, CoID, tbID) VALUES (1, 1, 1)");
+    auto desk = Connect();
+    ASSERT_TRUE(desk.Run("SET statement_timeout = '5s'"));
+    const int before = Number("SELECT LogID FROM tbLogPosition");
+    EXPECT_TRUE(desk.Run("SELECT * FROM bp_NextLogID3(10002, 0, 0)"));
+    EXPECT_GT(Number("SELECT LogID FROM tbLogPosition"), before);
+    EXPECT_EQ(Number("SELECT count(*) FROM tbLog WHERE LogID IS NULL"), 0);
+}

@@ -347,6 +347,15 @@ TEST_F(ReceptionGate, SavesTakeTheirUserFromTheSession)
     EXPECT_EQ(Text("SELECT UserID FROM tbCallEject ORDER BY EjectID DESC LIMIT 1"), Sample::kOperator);
     desk.Run("SELECT bp_SaveCostList(0, 1, 10002, 20000, 1, '새동네', '시내')");
     EXPECT_EQ(Number("SELECT UserNo FROM tbCostLocate WHERE SMemo = '새동네'"), operatorNo);
+
+    // The rider logs name the PC of the sign-in record, as the exports' log does, whatever PC the desk names.
+    ASSERT_GT(desk.Run("SELECT bp_CenterLogin(1, 'operator', '2층PC', 2, '', 'DISK-2')").Value<int>(), 0);
+    EXPECT_EQ(StateOf(desk, "SELECT bp_LogRiderWork(1, 1, 5, '남의PC', 'OTHER', '메모')"), "");
+    EXPECT_EQ(StateOf(desk, "SELECT bp_LogRiderInsurance(1, 11, '남의PC', 'OTHER', '메모')"), "");
+    for (const QString table : {"tbLogRider", "tbLogRiderBH"})
+        EXPECT_EQ(Text("SELECT concat_ws(',', UserID, PcName, HddSerial) FROM " + table + " ORDER BY NID DESC LIMIT 1"),
+                  "operator,2층PC,DISK-2")
+            << table.toStdString();
 }
 
 TEST_F(ReceptionGate, ABranchTakesCallsForEveryCompanyOfItsInGroupAndNoOther)

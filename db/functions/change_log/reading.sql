@@ -8,7 +8,9 @@ BEGIN
     -- Every desk reads here each second, so a reservation's time is never missed by more than that.
     PERFORM fn_ReceiveDueReservations();
     IF EXISTS (SELECT FROM tbLog WHERE LogID IS NULL) THEN
-        PERFORM pg_advisory_xact_lock('tbLog'::regclass::bigint);
+        -- The lock is the position's row, which the program's role cannot touch: an advisory lock it could take and
+        -- hold itself, and every desk's read would wait.
+        PERFORM FROM tbLogPosition FOR NO KEY UPDATE;
         WITH numbered AS (
             UPDATE tbLog l
             SET LogID = (SELECT LogID FROM tbLogPosition) + fresh.Place,

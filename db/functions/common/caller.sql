@@ -61,6 +61,15 @@ BEGIN
     RAISE EXCEPTION '로그인이 필요합니다.' USING ERRCODE = 'KV401';
 END $$;
 
+-- The PC of the caller's sign-in record, which a log row names whatever the desk sends; NULLs for a session that has
+-- none.
+CREATE FUNCTION fn_CallerPc(p_caller tpCaller, OUT PcName text, OUT HddSerial text)
+LANGUAGE sql STABLE AS $$
+    SELECT l.PcName, l.HddSerial
+    FROM tbSession s JOIN tbLogin l ON l.LoginNo = s.LoginNo
+    WHERE s.SessionID = p_caller.SessionID
+$$;
+
 -- Binds this connection to a session: every later call of it acts for the session's user. 1, or KV401 for a token of
 -- no open session. The binding is a setting of the connection, which the role could set too, but only to a token
 -- that it knows already.

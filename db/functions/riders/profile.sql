@@ -113,16 +113,19 @@ BEGIN
 END $$;
 
 -- A line of a rider's work log, or of his insurance log, written by the signed-in user at his PC, for a rider within
--- his reach.
+-- his reach. The PC is that of his sign-in record, whatever the desk sends (as for the exports' log).
 CREATE FUNCTION bp_LogRiderWork(p_company integer, p_rider integer, p_work_type integer, p_pc_name text,
                                 p_pc_serial text, p_memo text) RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
     v_caller tpCaller := fn_RequireReach(p_company);
+    v_pc record;
 BEGIN
-    PERFORM fn_RequireRider(p_rider);
+    SELECT * INTO v_pc FROM fn_CallerPc(v_caller);
+    PERFORM fn_RequireRider(v_caller, p_rider);
     INSERT INTO tbLogRider (CoID, RiderID, WorkType, UserID, PcName, HddSerial, Memo)
-    VALUES (p_company, p_rider, p_work_type, v_caller.UserID, p_pc_name, p_pc_serial, p_memo);
+    VALUES (p_company, p_rider, p_work_type, v_caller.UserID, coalesce(v_pc.PcName, p_pc_name),
+            coalesce(v_pc.HddSerial, p_pc_serial), p_memo);
     RETURN 1;
 END $$;
 
@@ -131,9 +134,12 @@ CREATE FUNCTION bp_LogRiderInsurance(p_rider integer, p_work_type integer, p_pc_
 LANGUAGE plpgsql AS $$
 DECLARE
     v_caller tpCaller := fn_Caller();
+    v_pc record;
 BEGIN
-    PERFORM fn_RequireRider(p_rider);
+    SELECT * INTO v_pc FROM fn_CallerPc(v_caller);
+    PERFORM fn_RequireRider(v_caller, p_rider);
     INSERT INTO tbLogRiderBH (CoID, RiderID, WorkType, UserID, PcName, HddSerial, Memo)
-    VALUES (0, p_rider, p_work_type, v_caller.UserID, p_pc_name, p_pc_serial, p_memo);
+    VALUES (0, p_rider, p_work_type, v_caller.UserID, coalesce(v_pc.PcName, p_pc_name),
+            coalesce(v_pc.HddSerial, p_pc_serial), p_memo);
     RETURN 1;
 END $$;

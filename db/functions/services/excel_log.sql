@@ -8,12 +8,10 @@ DECLARE
     v_pc record;
     v_entry integer;
 BEGIN
+    SELECT * INTO v_pc FROM fn_CallerPc(v_caller);
     IF p_company IS DISTINCT FROM v_caller.CoID THEN
         PERFORM fn_RefuseCall(format('company %s is not the caller''s', p_company));
     END IF;
-    SELECT l.PcName, l.HddSerial INTO v_pc
-    FROM tbSession s JOIN tbLogin l ON l.LoginNo = s.LoginNo
-    WHERE s.SessionID = v_caller.SessionID;
     INSERT INTO tbLogExcell (CoID, RowCount, UserID, PcName, HddSerial, Title, Extra)
     VALUES (v_caller.CoID, p_rows, v_caller.UserID, coalesce(v_pc.PcName, p_pc_name),
             coalesce(v_pc.HddSerial, p_serial), p_title, p_extra)
