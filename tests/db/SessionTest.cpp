@@ -155,9 +155,13 @@ TEST_F(Session, FiveWrongPasswordsLockTheLoginForTenMinutesWhateverIsTypedThen)
         SignIn(desk, Sample::kOperator, "wrong");
     EXPECT_GT(SignIn(desk, Sample::kOperator, Sample::Password()).result, 0);
 
-    // Ids of nobody fill no table.
-    for (int attempt = 1; attempt <= 6; ++attempt)
-        SignIn(desk, "nobody", "wrong");
+    // An id of nobody locks alike, so the answers tell nobody which ids exist; what it leaves goes once its lock is
+    // over.
+    for (int attempt = 1; attempt <= 5; ++attempt)
+        EXPECT_EQ(SignIn(desk, "nobody", "wrong").result, 0) << attempt;
+    EXPECT_EQ(SignIn(desk, "nobody", "wrong").result, -2);
+    Sql("UPDATE tbSignInGuard SET LockedUntil = localtimestamp - interval '1 second' WHERE UserID = 'nobody'");
+    SignIn(desk, "somebody else", "wrong");
     EXPECT_EQ(Number("SELECT count(*) FROM tbSignInGuard WHERE UserID = 'nobody'"), 0);
 }
 

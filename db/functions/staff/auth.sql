@@ -33,17 +33,19 @@ BEGIN
         DELETE FROM tbSignInGuard WHERE UserID = p_user;
         RETURN v_user_no;
     END IF;
-    -- Only the ids of users are counted, so typing at random fills no table.
-    IF EXISTS (SELECT FROM tbUser WHERE UserID = p_user) THEN
-        INSERT INTO tbSignInGuard AS g (UserID, Failures, FirstFailedAt) VALUES (p_user, 1, localtimestamp)
-        ON CONFLICT (UserID) DO UPDATE
-        SET Failures = CASE WHEN g.FirstFailedAt > localtimestamp - fn_SignInLockTime() THEN g.Failures + 1 ELSE 1 END,
-            FirstFailedAt = CASE WHEN g.FirstFailedAt > localtimestamp - fn_SignInLockTime() THEN g.FirstFailedAt
-                                 ELSE localtimestamp END;
-        UPDATE tbSignInGuard
-        SET LockedUntil = localtimestamp + fn_SignInLockTime(), Failures = 0, FirstFailedAt = NULL
-        WHERE UserID = p_user AND Failures >= fn_SignInFailures();
-    END IF;
+    -- An id that no user has is counted and locked alike, so that the answers tell nobody which ids exist. What a
+    -- run of wrong passwords leaves goes once its count and its lock are over, so typing at random keeps no rows.
+    DELETE FROM tbSignInGuard
+    WHERE coalesce(LockedUntil, localtimestamp - fn_SignInLockTime()) <= localtimestamp
+      AND coalesce(FirstFailedAt, localtimestamp - fn_SignInLockTime()) <= localtimestamp - fn_SignInLockTime();
+    INSERT INTO tbSignInGuard AS g (UserID, Failures, FirstFailedAt) VALUES (p_user, 1, localtimestamp)
+    ON CONFLICT (UserID) DO UPDATE
+    SET Failures = CASE WHEN g.FirstFailedAt > localtimestamp - fn_SignInLockTime() THEN g.Failures + 1 ELSE 1 END,
+        FirstFailedAt = CASE WHEN g.FirstFailedAt > localtimestamp - fn_SignInLockTime() THEN g.FirstFailedAt
+                             ELSE localtimestamp END;
+    UPDATE tbSignInGuard
+    SET LockedUntil = localtimestamp + fn_SignInLockTime(), Failures = 0, FirstFailedAt = NULL
+    WHERE UserID = p_user AND Failures >= fn_SignInFailures();
     RETURN 0;
 END $$;
 
