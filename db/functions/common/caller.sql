@@ -191,8 +191,21 @@ BEGIN
     RETURN p_caller;
 END $$;
 
--- The company of a rider, customer or order that the caller names, when it lies within his reach, and KV403 when it
--- does not. A row that does not exist gives NULL: the function answers what it answers for a missing row.
+-- The company of a row that the caller names, when it lies within his reach, or when the other company given does
+-- (an order's rider's); KV403 otherwise. A row that does not exist gives NULL, which is not refused: the function
+-- answers what it answers for a missing row.
+CREATE FUNCTION fn_RequireRowReach(p_caller tpCaller, p_company integer, p_or_company integer DEFAULT NULL)
+RETURNS integer
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    IF p_company IS NOT NULL AND NOT fn_CallerReaches(p_caller, p_company)
+       AND (p_or_company IS NULL OR NOT fn_CallerReaches(p_caller, p_or_company)) THEN
+        PERFORM fn_RefuseCall(NULL);
+    END IF;
+    RETURN p_company;
+END $$;
+
+-- A rider's, customer's or order's company, checked so.
 CREATE FUNCTION fn_RequireRider(p_rider integer) RETURNS integer
 LANGUAGE plpgsql STABLE AS $$
 BEGIN
@@ -201,15 +214,8 @@ END $$;
 
 CREATE FUNCTION fn_RequireRider(p_caller tpCaller, p_rider integer) RETURNS integer
 LANGUAGE plpgsql STABLE AS $$
-DECLARE
-    v_caller tpCaller := p_caller;
-    v_company integer;
 BEGIN
-    SELECT RCoID INTO v_company FROM tbRider WHERE RiderID = p_rider;
-    IF FOUND AND NOT fn_CallerReaches(v_caller, v_company) THEN
-        PERFORM fn_RefuseCall(NULL);
-    END IF;
-    RETURN v_company;
+    RETURN fn_RequireRowReach(p_caller, (SELECT RCoID FROM tbRider WHERE RiderID = p_rider));
 END $$;
 
 CREATE FUNCTION fn_RequireCustomer(p_customer integer) RETURNS integer
@@ -220,15 +226,8 @@ END $$;
 
 CREATE FUNCTION fn_RequireCustomer(p_caller tpCaller, p_customer integer) RETURNS integer
 LANGUAGE plpgsql STABLE AS $$
-DECLARE
-    v_caller tpCaller := p_caller;
-    v_company integer;
 BEGIN
-    SELECT CoID INTO v_company FROM tbCustomer WHERE CustomerID = p_customer;
-    IF FOUND AND NOT fn_CallerReaches(v_caller, v_company) THEN
-        PERFORM fn_RefuseCall(NULL);
-    END IF;
-    RETURN v_company;
+    RETURN fn_RequireRowReach(p_caller, (SELECT CoID FROM tbCustomer WHERE CustomerID = p_customer));
 END $$;
 
 -- An order is within reach when its company is, or when a rider of the caller's reach drives it, as the desk holds
@@ -242,16 +241,10 @@ END $$;
 CREATE FUNCTION fn_RequireOrder(p_caller tpCaller, p_order integer) RETURNS integer
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
-    v_caller tpCaller := p_caller;
-    v_company integer;
-    v_rider_company integer;
+    v_order record;
 BEGIN
-    SELECT o.CoID, r.RCoID INTO v_company, v_rider_company
+    SELECT o.CoID, r.RCoID AS RiderCoID INTO v_order
     FROM tbOrder o LEFT JOIN tbRider r ON r.RiderID = o.RiderID
     WHERE o.OrderID = p_order;
-    IF FOUND AND NOT fn_CallerReaches(v_caller, v_company)
-       AND (v_rider_company IS NULL OR NOT fn_CallerReaches(v_caller, v_rider_company)) THEN
-        PERFORM fn_RefuseCall(NULL);
-    END IF;
-    RETURN v_company;
+    RETURN fn_RequireRowReach(p_caller, v_order.CoID, v_order.RiderCoID);
 END $$;
