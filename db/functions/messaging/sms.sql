@@ -69,11 +69,13 @@ END $$;
 -- A bulk sending's numbers wait in a work table "senddata.smstemp_<company>_<message>" until bp_SendSmsExec queues
 -- them. The table is made, filled, thinned and dropped only through these functions, so it is the owner's: the
 -- program's role creates nothing in any schema (docs/database.md), and only for a company of the caller's reach. The
--- parts of a work table's name, checked, and the table when it exists, else NULL.
+-- parts of a work table's name, checked, and the table when it exists, else NULL; KV401 unbound, and KV403 for a
+-- company outside the caller's reach.
 CREATE FUNCTION fn_SmsWorkTable(p_table text, OUT Company integer, OUT Message integer, OUT Name text,
                                 OUT Relation regclass)
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
+    v_caller tpCaller := fn_Caller();
     parts text[] := regexp_match(p_table, '^senddata\.smstemp_(\d{1,9})_(\d{1,9})$');
 BEGIN
     IF parts IS NULL THEN
@@ -82,6 +84,7 @@ BEGIN
     Company := parts[1]::integer;
     Message := parts[2]::integer;
     Name := format('senddata.%I', 'smstemp_' || parts[1] || '_' || parts[2]);
+    PERFORM fn_RequireReach(v_caller, Company);
     Relation := to_regclass(Name);
 END $$;
 
@@ -89,10 +92,8 @@ END $$;
 CREATE FUNCTION bp_SmsWorkTableCreate(p_table text) RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
-    v_caller tpCaller := fn_Caller();
     v_work record := fn_SmsWorkTable(p_table);
 BEGIN
-    PERFORM fn_RequireReach(v_work.Company);
     IF NOT EXISTS (SELECT FROM tbSmsMsg WHERE MID = v_work.Message AND CoID = v_work.Company) THEN
         RAISE EXCEPTION 'sending % is not of company %', v_work.Message, v_work.Company;
     END IF;
@@ -104,11 +105,9 @@ END $$;
 CREATE FUNCTION bp_SmsWorkTableAdd(p_table text, p_numbers text) RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
-    v_caller tpCaller := fn_Caller();
     v_work record := fn_SmsWorkTable(p_table);
     v_added integer;
 BEGIN
-    PERFORM fn_RequireReach(v_work.Company);
     IF v_work.Relation IS NULL THEN
         RAISE EXCEPTION 'no work table %', p_table;
     END IF;
@@ -124,11 +123,9 @@ END $$;
 CREATE FUNCTION bp_SmsWorkTableRemoveRefusers(p_table text, p_company integer) RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
-    v_caller tpCaller := fn_Caller();
     v_work record := fn_SmsWorkTable(p_table);
     v_left integer;
 BEGIN
-    PERFORM fn_RequireReach(v_work.Company);
     IF v_work.Relation IS NULL OR v_work.Company <> p_company THEN
         RAISE EXCEPTION 'no work table % of company %', p_table, p_company;
     END IF;
@@ -143,10 +140,8 @@ END $$;
 CREATE FUNCTION bp_SmsWorkTableDrop(p_table text) RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
-    v_caller tpCaller := fn_Caller();
     v_work record := fn_SmsWorkTable(p_table);
 BEGIN
-    PERFORM fn_RequireReach(v_work.Company);
     EXECUTE format('DROP TABLE IF EXISTS %s', v_work.Name);
     RETURN 1;
 END $$;

@@ -2,21 +2,32 @@
 -- heads its in-group, or of a situation room, grants and withdraws a PC, as the desk offers it; any administrator
 -- keeps the memo of an entry of his list. Each answers 1 when the entry changed and 0 when there is no such entry.
 
+-- Locks an entry of the caller's list for a change: false when there is no such entry, KV403 when it is another's.
+CREATE FUNCTION fn_LockListedAuthEntry(p_caller tpCaller, p_entry integer) RETURNS boolean
+LANGUAGE plpgsql AS $$
+DECLARE
+    v_company integer;
+BEGIN
+    SELECT CoID INTO v_company FROM tbAuthNew WHERE NID = p_entry FOR NO KEY UPDATE;
+    IF NOT FOUND THEN
+        RETURN false;
+    END IF;
+    IF NOT fn_ManagesAuthOf(p_caller, v_company) THEN
+        PERFORM fn_RefuseCall(format('entry %s is not of the caller''s list', p_entry));
+    END IF;
+    RETURN true;
+END $$;
+
 CREATE FUNCTION bp_SetAuthState(p_entry integer, p_authorised integer) RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
     v_caller tpCaller := fn_RequireAdministrator();
-    v_company integer;
 BEGIN
     IF v_caller.CoID NOT IN (v_caller.InGroupID, v_caller.RoomID) THEN
         PERFORM fn_RefuseCall('only the head of the in-group or the situation room authorises a PC');
     END IF;
-    SELECT CoID INTO v_company FROM tbAuthNew WHERE NID = p_entry FOR NO KEY UPDATE;
-    IF NOT FOUND THEN
+    IF NOT fn_LockListedAuthEntry(v_caller, p_entry) THEN
         RETURN 0;
-    END IF;
-    IF NOT fn_ManagesAuthOf(v_caller, v_company) THEN
-        PERFORM fn_RefuseCall(format('entry %s is not of the caller''s list', p_entry));
     END IF;
     -- A number still pending is of no use once the administrator has decided.
     UPDATE tbAuthNew
@@ -29,14 +40,9 @@ CREATE FUNCTION bp_SetAuthMemo(p_entry integer, p_memo text) RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
     v_caller tpCaller := fn_RequireAdministrator();
-    v_company integer;
 BEGIN
-    SELECT CoID INTO v_company FROM tbAuthNew WHERE NID = p_entry FOR NO KEY UPDATE;
-    IF NOT FOUND THEN
+    IF NOT fn_LockListedAuthEntry(v_caller, p_entry) THEN
         RETURN 0;
-    END IF;
-    IF NOT fn_ManagesAuthOf(v_caller, v_company) THEN
-        PERFORM fn_RefuseCall(format('entry %s is not of the caller''s list', p_entry));
     END IF;
     UPDATE tbAuthNew SET memo = p_memo WHERE NID = p_entry;
     RETURN 1;
