@@ -2,8 +2,8 @@
 
 #include "controls/workspace/CommonCommands.h"
 #include "customers/view/CustomerTab.h"
-#include "messaging/results/SmsTab.h"
 #include "kit/commands/Commands.h"
+#include "messaging/results/SmsTab.h"
 
 /// The main screens. A view id names one, and its ribbon tab carries the same id.
 namespace ViewId {

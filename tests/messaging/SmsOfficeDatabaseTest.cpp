@@ -4,7 +4,10 @@
 class SmsOfficeDatabase : public DatabaseTest
 {
 protected:
-    int CallMoney(int company = 1) { return Number("SELECT CallMoney::integer FROM tbCompany WHERE CoID = ?", company); }
+    int CallMoney(int company = 1)
+    {
+        return Number("SELECT CallMoney::integer FROM tbCompany WHERE CoID = ?", company);
+    }
     int Credit(int company = 1) { return Number("SELECT smsMoney::integer FROM tbCompany WHERE CoID = ?", company); }
     /// A sending of company 1 to `phones`, at `sendAt`, with the result codes given, as the gateway would leave it.
     int Sending(const std::vector<std::pair<QString, QString>>& results, int cost = 40, int reserved = 0,
@@ -15,7 +18,8 @@ protected:
                                    company, reserved, int(results.size()), cost);
         for (const auto& [phone, code] : results)
             Sql("INSERT INTO tbSmsQueue (MID, Phone, ReplyTel, Msg, SendAt, ResultCode) VALUES (?, ?, '0635550100', "
-                "'안내', " + sendAt + ", ?)",
+                "'안내', " +
+                    sendAt + ", ?)",
                 message, phone, code);
         return message;
     }
@@ -72,8 +76,8 @@ TEST_F(SmsOfficeDatabase, KeepsTheHappyCallTextsWholeWithTheirSecondsAndQuotes)
     auto desk = Connect();
     const QString ninety = QString("가").repeated(90);
     ASSERT_TRUE(desk.Run("{? = call bp_SMS_WriteTextOption(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)}", 4, ninety, "완료's",
-                         "취소고객", "신규", "Y", "N", "Y", "N", "07:05:30", "23:59:59", "00:00:01", "Y", "[회사명] 취소",
-                         5));
+                         "취소고객", "신규", "Y", "N", "Y", "N", "07:05:30", "23:59:59", "00:00:01", "Y",
+                         "[회사명] 취소", 5));
     using Row = std::array<QString, 13>;
     struct Stored
     {
@@ -161,8 +165,8 @@ TEST_F(SmsOfficeDatabase, CancelsAReservationInTimeAndGivesItsCostBack)
     auto desk = Connect();
     const QString later = "localtimestamp + interval '2 hours'";
     const int reserved = Sending({{"01060000001", "0"}, {"01060000002", "0"}}, 40, 1, later);
-    const int soon = Sending({{"01060000001", "0"}, {"01060000002", "0"}}, 40, 1,
-                             "localtimestamp + interval '10 minutes'");
+    const int soon =
+        Sending({{"01060000001", "0"}, {"01060000002", "0"}}, 40, 1, "localtimestamp + interval '10 minutes'");
     const int single = Sending({{"01060000001", "0"}}, 20, 1, later);
     const int begun = Sending({{"01060000001", "1"}, {"01060000002", "0"}}, 40, 1, later);
     const int before = CallMoney();
@@ -181,8 +185,8 @@ TEST_F(SmsOfficeDatabase, ChangesTheGroupOfTheCompanysCustomersAllOrNothing)
 {
     Sql("UPDATE tbCustomer SET CHp = '01060000001' WHERE CustomerID = 10");
     auto desk = Connect();
-    EXPECT_EQ(desk.Run("{? = call bp_CuGroupChange(?,?,?)}", 1, "010-6000-0001,01060000002,,없음", "단골 ").ReturnValue(),
-              2);
+    EXPECT_EQ(
+        desk.Run("{? = call bp_CuGroupChange(?,?,?)}", 1, "010-6000-0001,01060000002,,없음", "단골 ").ReturnValue(), 2);
     EXPECT_EQ(Text("SELECT string_agg(CustomerID || ':' || GroupName, ',' ORDER BY CustomerID) FROM tbCustomer "
                    "WHERE CustomerID IN (1, 2, 10)"),
               "1:단골 ,2:단골 ,10:");
@@ -197,8 +201,8 @@ TEST_F(SmsOfficeDatabase, ChangesTheGroupOfTheCompanysCustomersAllOrNothing)
 TEST_F(SmsOfficeDatabase, LiftsARefusalOfTheCallersCompanyAndKeepsItInTheLog)
 {
     auto desk = Connect(Bound::As(Sample::kOperator));
-    const int own = desk.Run("{? = call bp_CallEjectReg2(?,?,?,?,?,?)}", 1, "010-7000-0001", "x", "손님", 1, "욕설")
-                        .ReturnValue();
+    const int own =
+        desk.Run("{? = call bp_CallEjectReg2(?,?,?,?,?,?)}", 1, "010-7000-0001", "x", "손님", 1, "욕설").ReturnValue();
     const int other = Number("INSERT INTO tbCallEject (CoID, Phone, UserID) VALUES (4, '01070000002', 'admin4') "
                              "RETURNING EjectID");
     ASSERT_GT(own, 0);
@@ -208,8 +212,5 @@ TEST_F(SmsOfficeDatabase, LiftsARefusalOfTheCallersCompanyAndKeepsItInTheLog)
     EXPECT_FALSE(Connect(Bound::As(Sample::kTrainee)).Run("{? = call bp_UnsubscribeDel(?) }", other));
     EXPECT_TRUE(desk.Run("{call bp_SelectUnsubscribe2 (?)}", 1).Values<int>().empty());
     const QString today = Text("SELECT to_char(localtimestamp, 'YYYYMMDD')");
-    EXPECT_EQ(desk.Run("{ call bp_ReportSpamLog(?,?,?) }", 1, today, today)
-                  .Values<QString>()
-                  .size(),
-              1u);
+    EXPECT_EQ(desk.Run("{ call bp_ReportSpamLog(?,?,?) }", 1, today, today).Values<QString>().size(), 1u);
 }

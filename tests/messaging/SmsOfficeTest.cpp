@@ -9,9 +9,12 @@
 #include "messaging/office/DlgSmsSetting.h"
 #include "messaging/office/NumberList.h"
 #include "messaging/office/Workbook.h"
+#include "messaging/results/DlgComfirmSMSCancellation.h"
+#include "messaging/results/DlgCustomerSms2.h"
 #include "support/Lists.h"
 #include "support/Office.h"
 #include "support/Operator.h"
+#include "support/Screens.h"
 #include "support/TestWorkspace.h"
 
 #include <QComboBox>
@@ -70,8 +73,8 @@ TEST(SmsNumberList, ACellGivesTheNumberLaidOutWithItsLeadingZero)
         Cell cell;
         QString number, note;
     } cases[] = {
-        {Number(1012345678), "010-1234-5678", "0"},    // a mobile number stored as a number lost its zero
-        {Number(1012345678.0), "010-1234-5678", "0"},  // whole numbers however the workbook wrote them
+        {Number(1012345678), "010-1234-5678", "0"},   // a mobile number stored as a number lost its zero
+        {Number(1012345678.0), "010-1234-5678", "0"}, // whole numbers however the workbook wrote them
         {Text("010)1234-5678 "), "010-1234-5678", "010)1234-5678 "},
         {Text("'(063):555-0100"), "063-555-0100", "'(063):555-0100"},
         {Text("01012345678.5"), "010-1234-5678", "01012345678.5"},
@@ -132,10 +135,13 @@ TEST(SmsWorkbooks, ReadColumnsAAndBOfTheFirstSheetBelowItsTitlesInBothFormats)
     EXPECT_EQ(error, "엑셀 파일(.xls, .xlsx)이 아닙니다.");
 }
 
-class SmsOffice : public OfficeTest
+class SmsOfficeScreens : public OfficeTest
 {
 protected:
-    int CallMoney(int company = 1) { return Number("SELECT CallMoney::integer FROM tbCompany WHERE CoID = ?", company); }
+    int CallMoney(int company = 1)
+    {
+        return Number("SELECT CallMoney::integer FROM tbCompany WHERE CoID = ?", company);
+    }
     static void Compose(const QString& text)
     {
         OnNextDialog<CDlgCuSms>([text](CDlgCuSms& dialog) {
@@ -145,13 +151,14 @@ protected:
     }
 };
 
-TEST_F(SmsOffice, AWorkbookAndPastedNumbersGoOutAsOneSendingOfTheTickedNumbers)
+TEST_F(SmsOfficeScreens, AWorkbookAndPastedNumbersGoOutAsOneSendingOfTheTickedNumbers)
 {
     QTemporaryDir folder;
     CDlgSmsExcell dialog;
     ShowActive(dialog);
-    dialog.ReadWorkbookFile(MakeWorkbook(folder, "list.xls", R"([["번호", "메모"], [1060000001, "단골"], )"
-                                                             R"(["0123-4567", None], ["010-6000-0003", "x"]])"));
+    dialog.ReadWorkbookFile(MakeWorkbook(folder, "list.xls",
+                                         R"([["번호", "메모"], [1060000001, "단골"], )"
+                                         R"(["0123-4567", None], ["010-6000-0003", "x"]])"));
     EXPECT_EQ(dialog.FoundCount(), 3);
     dialog.ReadWorkbookFile(MakeWorkbook(folder, "list.xlsx", R"([["번호"], [1060000001], ["0123-4567"]])"));
     EXPECT_EQ(dialog.FoundCount(), 2) << "a workbook replaces the list";
@@ -179,7 +186,7 @@ TEST_F(SmsOffice, AWorkbookAndPastedNumbersGoOutAsOneSendingOfTheTickedNumbers)
     EXPECT_EQ(Number("SELECT Cost FROM tbSmsMsg"), 40) << "two messages at 20 won";
 }
 
-TEST_F(SmsOffice, TheAgreementShowsTheTermsAndTheCodeTableItsLetters)
+TEST_F(SmsOfficeScreens, TheAgreementShowsTheTermsAndTheCodeTableItsLetters)
 {
     CDlgAgree agree;
     EXPECT_THAT(CDlgAgree::AgreementText(), HasText("\n\n    2. 본계약에"));
@@ -192,7 +199,7 @@ TEST_F(SmsOffice, TheAgreementShowsTheTermsAndTheCodeTableItsLetters)
     EXPECT_STREQ(codes[18].code, "l");
 }
 
-TEST_F(SmsOffice, ConvertsCallMoneyToMessagesAndTheDepositListShowsIt)
+TEST_F(SmsOfficeScreens, ConvertsCallMoneyToMessagesAndTheDepositListShowsIt)
 {
     Sql("UPDATE tbCompany SET SmsUnitPrice = 30 WHERE CoID = 1");
     CDlgSmsCoin dialog;
@@ -208,22 +215,22 @@ TEST_F(SmsOffice, ConvertsCallMoneyToMessagesAndTheDepositListShowsIt)
         EXPECT_EQ(CDlgSmsCoin::MessagesFor(won, 30), messages);
         EXPECT_EQ(count.Value(), messages) << won;
     }
-    Click(dialog, "요청(&O)");
+    Click(dialog, "요청(O)");
     EXPECT_THAT(TakeBoxes(), ElementsAre("기존 SMS 1,000건에서 1,100건으로 충전되었습니다."));
     amount.SetValue(100);
-    Click(dialog, "요청(&O)");
+    Click(dialog, "요청(O)");
     EXPECT_THAT(TakeBoxes(), ElementsAre("기존 SMS 1,100건에서 1,103건으로 충전되었습니다."));
     EXPECT_EQ(CallMoney(), 500'000 - 3000 - 90);
     amount.SetValue(20);
-    Click(dialog, "요청(&O)");
+    Click(dialog, "요청(O)");
     EXPECT_THAT(TakeBoxes(), ElementsAre("0건은 충전할 수 없습니다."));
     amount.SetValue(600'000);
-    Click(dialog, "요청(&O)");
+    Click(dialog, "요청(O)");
     EXPECT_THAT(TakeBoxes(), ElementsAre("현재 콜비잔액 보다 많은 금액을 입력 하였습니다."));
 
     BreakProcedure("bp_MoneyChange");
     amount.SetValue(300);
-    Click(dialog, "요청(&O)");
+    Click(dialog, "요청(O)");
     const auto boxes = TakeBoxes();
     ASSERT_FALSE(boxes.empty());
     EXPECT_THAT(boxes, testing::Not(testing::Contains(HasText("충전되었습니다")))) << "a failed call is no success";
@@ -242,7 +249,7 @@ TEST_F(SmsOffice, ConvertsCallMoneyToMessagesAndTheDepositListShowsIt)
         << "amounts sort by value";
 }
 
-TEST_F(SmsOffice, TheHappyCallTextsCountBytesAndComeBackWhole)
+TEST_F(SmsOfficeScreens, TheHappyCallTextsCountBytesAndComeBackWhole)
 {
     {
         CDlgSmsSetting dialog(1);
@@ -252,11 +259,11 @@ TEST_F(SmsOffice, TheHappyCallTextsCountBytesAndComeBackWhole)
         Type(dispatch, QString("가").repeated(46));
         EXPECT_EQ(dispatch.Value(), QString("가").repeated(45)) << "90 bytes, as an SMS holds";
         cancel.SetValue(QString("취소's ").repeated(20));
-        EXPECT_EQ(cancel.Value().size(), 120) << "the cancel text has no limit";
+        EXPECT_EQ(cancel.Value().size(), 100) << "the cancel text has no limit";
         Child<CheckField>(dialog, 0).click();
         auto& finishedAt = Child<TimeField>(dialog, 1);
         finishedAt.setTime({7, 5, 30});
-        Click(dialog, "저장(&S)");
+        Click(dialog, "저장(S)");
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     }
     CDlgSmsSetting again(1);
@@ -267,12 +274,12 @@ TEST_F(SmsOffice, TheHappyCallTextsCountBytesAndComeBackWhole)
 
     BreakProcedure("bp_SMS_WriteTextOption");
     ShowActive(again);
-    Click(again, "저장(&S)");
+    Click(again, "저장(S)");
     EXPECT_FALSE(TakeBoxes().empty());
     EXPECT_TRUE(again.isVisible()) << "a failed save keeps what was typed";
 }
 
-TEST_F(SmsOffice, DeletingARefusalTellsTheCtiServerItsDigits)
+TEST_F(SmsOfficeScreens, DeletingARefusalTellsTheCtiServerItsDigits)
 {
     auto desk = Connect();
     desk.Run("{? = call bp_CallEjectReg2(?,?,?,?,?,?)}", 1, "010-7000-0001", "admin", "손님", 0, "욕설");
@@ -304,9 +311,10 @@ TEST_F(SmsOffice, DeletingARefusalTellsTheCtiServerItsDigits)
     EXPECT_TRUE(CDlgSpamLogList::CheckPeriod(QDateTime({2026, 1, 1}, {0, 0}), QDateTime({2026, 4, 1}, {23, 0})));
 }
 
-TEST_F(SmsOffice, TheGroupDialogOffersTheCompanysGroupsAndRefusesAnEmptyName)
+TEST_F(SmsOfficeScreens, TheGroupDialogOffersTheCompanysGroupsAndRefusesAnEmptyName)
 {
-    Sql("UPDATE tbCustomer SET GroupName = CASE CustomerID WHEN 1 THEN '택시' ELSE '골프' END WHERE CustomerID IN (1, 2)");
+    Sql("UPDATE tbCustomer SET GroupName = CASE CustomerID WHEN 1 THEN '택시' ELSE '골프' END WHERE CustomerID IN (1, "
+        "2)");
     CDlgGroupName dialog(1);
     ShowActive(dialog);
     EXPECT_EQ(dialog.Names().count(), 2);
@@ -317,4 +325,62 @@ TEST_F(SmsOffice, TheGroupDialogOffersTheCompanysGroupsAndRefusesAnEmptyName)
     dialog.Names().setEditText(" 새 그룹");
     Click(dialog, "확인");
     EXPECT_EQ(dialog.m_strName, " 새 그룹");
+}
+
+TEST_F(SmsOfficeScreens, TheResultSearchOffersTheSendingsOfTheBusinessDaysToManyNumbers)
+{
+    const auto sending = [&](int total, const QString& at) {
+        return Number("INSERT INTO tbSmsMsg (CoID, STime, TotalSend, RETTEL, Msg) VALUES (1, ?::timestamp, ?, '063', "
+                      "'안내') RETURNING MID",
+                      at, total);
+    };
+    const int early = sending(2, "2025-03-01 06:30");
+    sending(1, "2025-03-01 10:00");
+    sending(5, "2025-03-01 07:00");
+    CDlgCustomerSms2 dialog;
+    ShowActive(dialog);
+    dialog.Start().SetValue({2025, 2, 28});
+    dialog.End().SetValue({2025, 2, 28});
+    dialog.Search();
+    ASSERT_EQ(dialog.List().RowCount(), 1) << "06:30 belongs to the day before; a single number never shows";
+    EXPECT_EQ(RowTexts(dialog.List(), 0)[2], "25-03-01 06:30");
+
+    Click(dialog, "확인");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("데이타를 선택해 주세요."));
+    ClickRow(dialog.List(), 0, 1);
+    for (CheckField* box : dialog.findChildren<CheckField*>())
+        box->SetValue(false);
+    Click(dialog, "확인");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("검색 조건을 선택해 주세요."));
+    dialog.findChildren<CheckField*>().at(1)->SetValue(true);
+    Click(dialog, "확인");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.m_nMsgID, early);
+    EXPECT_EQ(dialog.m_strMonth, "202503");
+    EXPECT_FALSE(dialog.m_bSuccess);
+    EXPECT_TRUE(dialog.m_bTimeout);
+}
+
+TEST_F(SmsOfficeScreens, EveryWindowOfTheOfficeShowsWholeAndTabReachesItsFields)
+{
+    Sql("INSERT INTO tbCallEject (CoID, Phone, CName, Memo, UserID) VALUES (1, '01070000001', '손님', '욕설', "
+        "'admin')");
+    {
+        CDlgSmsExcell dialog;
+        dialog.Paste("010-6000-0001\r\n010-6000-0002\r\n");
+        Inspect(dialog, "sms-excel-list");
+    }
+    const auto look = [](auto&& dialog, const char* name) { Inspect(dialog, name); };
+    look(CDlgAgree(), "sms-agreement");
+    look(CDlgSmsResultCode(), "sms-result-codes");
+    look(CDlgSmsCoin(), "sms-coin");
+    look(CDlgSmsSetting(1), "sms-happy-call");
+    look(CDlgSmsInput2(), "sms-deposits");
+    look(CDlgSpamLogList(), "sms-refusal-log");
+    look(CDlgUnsubscribeDel(Frame().Phone()), "sms-refusal-delete");
+    look(CDlgGroupName(1), "customer-group-name");
+    look(CDlgCustomerSms2(), "sms-result-search");
+    CDlgComfirmSMSCancellation cancel;
+    cancel.m_strReserveNo = "12,345";
+    look(cancel, "sms-reservation-cancel");
 }

@@ -328,7 +328,7 @@ END $$;
 -- The SMS credit's bookings of the business days from p_from to p_to (timestamps, end excluded), newest first. The
 -- reach is the caller's: his company alone when it is its own centre or heads no in-group, else its whole in-group.
 CREATE FUNCTION bp_SmsCoinList(p_from timestamp, p_to timestamp)
-RETURNS TABLE (coin integer, SumCoin integer, memo text, indate timestamp)
+RETURNS TABLE (coin integer, SumCoin bigint, memo text, indate timestamp)
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_caller tpCaller := fn_Caller();

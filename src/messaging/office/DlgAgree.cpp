@@ -35,7 +35,8 @@ CDlgAgree::CDlgAgree(QWidget* parent) : Dialog("문자메세지 발송 동의서
     m_text.setReadOnly(true);
     m_text.SetValue(AgreementText());
     m_text.setMinimumWidth(520);
-    SetBody(Column{"*아래의 사항을 검토후 발송 바랍니다.", m_text, Row{Stretch, AcceptButton("동의함"), RejectButton("취소")}});
+    SetBody(Column{"*아래의 사항을 검토후 발송 바랍니다.", m_text,
+                   Row{Stretch, AcceptButton("동의함"), RejectButton("취소")}});
 }
 
 const std::vector<CDlgSmsResultCode::Code>& CDlgSmsResultCode::Codes()

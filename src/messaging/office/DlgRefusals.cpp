@@ -43,12 +43,12 @@ CDlgSpamLogList::CDlgSpamLogList(QWidget* parent) : Dialog("수신 거부 목록
     m_list.SetFitToWidth(true);
     m_start.SetValue(Clock::Today());
     m_end.SetValue(Clock::Today());
-    SetBody(Column{Row{"조회기간:", m_start, "~", m_end, new Button("검색(&S)", [this] { Search(); }),
-                       new Button("오늘(&T)", [this] { SetPeriod(0); }),
-                       new Button("1주일(&W)", [this] { SetPeriod(7); }),
-                       new Button("한달(&M)", [this] { SetPeriod(30); }), Stretch},
-                   Row{m_result, Stretch}, Grow(m_list),
-                   Row{new Button("엑셀출력(&E)", [this] { OnExcel(); }), Stretch, AcceptButton("닫기(&C)")}});
+    SetBody(
+        Column{Row{"조회기간:", m_start, "~", m_end, new Button("검색(&S)", [this] { Search(); }),
+                   new Button("오늘(&T)", [this] { SetPeriod(0); }), new Button("1주일(&W)", [this] { SetPeriod(7); }),
+                   new Button("한달(&M)", [this] { SetPeriod(30); }), Stretch},
+               Row{m_result, Stretch}, Grow(m_list),
+               Row{new Button("엑셀출력(&E)", [this] { OnExcel(); }), Stretch, AcceptButton("닫기(&C)")}});
     resize(680, 460);
     Search();
 }
@@ -121,7 +121,7 @@ void CDlgUnsubscribeDel::OnDelete()
         Say("삭제 되었습니다.", "수신거부 삭제");
         // The CTI server knows refused numbers as the reception sends them: digits only.
         const QString digits = QString(row->Value().phone).remove(QRegularExpression("\\D"));
-        if (m_phone.UsesCtiServer() && !m_phone.SetRefused(digits, false))
+        if (!m_phone.SetRefused(digits, false) && m_phone.UsesCtiServer())
             Warn("CTI 서버에 연결되어 있지 않아 수신거부 해제를 전하지 못했습니다. 연결 후 다시 확인하십시오.",
                  "수신거부 삭제");
     }

@@ -25,10 +25,10 @@ CDlgSmsCoin::CDlgSmsCoin(QWidget* parent) : Dialog("콜비 SMS 전환 서비스"
     m_amount.OnChange([this] { Recount(); });
     auto* request = new Button("요청(&O)", [this] { OnConvert(); });
     SetBody(Column{Group("요청 내역", Form{{"회사:", m_company},
-                                          {"현재 콜비 잔액:", m_balance},
-                                          {"현재 문자 건수:", m_smsCount},
-                                          {"문자 충전 금액:", m_amount},
-                                          {"문자 충전 건수:", m_count}}),
+                                           {"현재 콜비 잔액:", m_balance},
+                                           {"현재 문자 건수:", m_smsCount},
+                                           {"문자 충전 금액:", m_amount},
+                                           {"문자 충전 건수:", m_count}}),
                    Row{Stretch, request, RejectButton("취소(&C)")}});
     LoadCompany();
 }
@@ -88,5 +88,6 @@ void CDlgSmsCoin::OnConvert()
     }
     LoadCompany();
     Recount();
-    Inform(Format("기존 SMS %s건에서 %s건으로 충전되었습니다.", before, FormatMoney(done->smsCount)), "충전금 전환 완료");
+    Inform(Format("기존 SMS %s건에서 %s건으로 충전되었습니다.", before, FormatMoney(done->smsCount)),
+           "충전금 전환 완료");
 }

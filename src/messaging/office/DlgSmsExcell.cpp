@@ -43,7 +43,8 @@ CDlgSmsExcell::CDlgSmsExcell(QWidget* parent) : Dialog("엑셀파일 문자발�
         Row{new Button("엑셀파일", [this] { OnPickWorkbook(); }), new Button("삭제", [this] { OnRemoveTicked(); }),
             m_selectAll, Stretch, "검색건", m_found, "선택", m_selected},
         Grow(m_list),
-        Column{"엑셀 파일의 A열에 전화번호를 저장해 주십시오.", "엑셀 파일의 1행에 제목을 입력해 주세요.(예:전화번호,이름)",
+        Column{"엑셀 파일의 A열에 전화번호를 저장해 주십시오.",
+               "엑셀 파일의 1행에 제목을 입력해 주세요.(예:전화번호,이름)",
                "클립보드에 전화번호를 저장(ctrl+c) 후 리스트에 추가(ctrl+v)할 수 있습니다.(ctrl+c -> ctrl+v)",
                "발송리스트에서 체크 후 삭제버튼을 눌러면 발송리스트에서 제외 시킬 수 있습니다."},
         Row{Grow(m_progress), m_status}, Row{Stretch, AcceptButton("발송"), RejectButton("닫기")}});
@@ -110,10 +111,9 @@ bool CDlgSmsExcell::OnOK()
         Say("발송할 자료가 0건입니다.\n발송할 자료를 선택해 주세요");
         return false;
     }
-    const BulkSmsResult sent = SendBulkSms(numbers, {.companyId = theApp.m_nCompanyID,
-                                                     .removeRefusers = true,
-                                                     .progress = &m_progress,
-                                                     .status = &m_status});
+    const BulkSmsResult sent = SendBulkSms(
+        numbers,
+        {.companyId = theApp.m_nCompanyID, .removeRefusers = true, .progress = &m_progress, .status = &m_status});
     // Only a sending that went out closes the list: after a cancel or a short balance it stays as it was.
     return sent.outcome == BulkSmsOutcome::Sent;
 }

@@ -28,10 +28,7 @@ QDateTime BusinessDayStart(QDate day)
 CDlgSmsInput2::CDlgSmsInput2(QWidget* parent) : Dialog("SMS 입금/반환 내역 조회", parent)
 {
     SetBackground(Theme::kDialogBackground);
-    m_list.SetColumns({{"일시", 120},
-                       {"입금액", 80, Qt::AlignRight},
-                       {"잔액", 100, Qt::AlignRight},
-                       {"메모", 300}});
+    m_list.SetColumns({{"일시", 120}, {"입금액", 80, Qt::AlignRight}, {"잔액", 100, Qt::AlignRight}, {"메모", 300}});
     m_start.SetValue(Clock::Today().addDays(-30));
     m_end.SetValue(Clock::Today());
     SetBody(Column{Row{"기간", m_start, "~", m_end, new Button("조회(&S)", [this] { Search(); }),

@@ -22,8 +22,7 @@ CDlgSmsSetting::TextWithCounter::TextWithCounter(bool limited) : text(2), limite
     counter.setText("0 Byte");
 }
 
-CDlgSmsSetting::CDlgSmsSetting(int companyId, QWidget* parent)
-    : Dialog("해피콜 설정", parent), m_nCompanyID(companyId)
+CDlgSmsSetting::CDlgSmsSetting(int companyId, QWidget* parent) : Dialog("해피콜 설정", parent), m_nCompanyID(companyId)
 {
     SetBackground(Theme::kDialogBackground);
     for (TimeField* time : {&m_newAt, &m_finishedAt, &m_cancelledAt})
@@ -37,11 +36,9 @@ CDlgSmsSetting::CDlgSmsSetting(int companyId, QWidget* parent)
                                       {"완료고객:", Line(m_finished, m_finishedOn, &m_finishedAt)},
                                       {"취소고객:", Line(m_cancelled, m_cancelledOn, &m_cancelledAt)}},
                                  "사용가능 키워드: [적립금], [회사명]"}),
-        "취소, 신규, 완료 문자는 익일 07시 이후에 SMS 예약건으로 등록됩니다.",
-        "문자 우선 순위: 신규 > 완료 > 취소",
+        "취소, 신규, 완료 문자는 익일 07시 이후에 SMS 예약건으로 등록됩니다.", "문자 우선 순위: 신규 > 완료 > 취소",
         "예를 들어 고객님이 신규 고객이면서 완료 고객이면 신규 고객용 메시지를 사용합니다.",
-        "SMS 문자열 길이는 치환 문자열을 고려하여 작성해 주십시오.",
-        "예를 들어 [보험] 키워드의 경우 약 15자 입니다.",
+        "SMS 문자열 길이는 치환 문자열을 고려하여 작성해 주십시오.", "예를 들어 [보험] 키워드의 경우 약 15자 입니다.",
         Row{Stretch, AcceptButton("저장(&S)"), RejectButton("취소(&C)")}});
     Load();
 }

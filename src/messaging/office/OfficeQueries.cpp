@@ -97,8 +97,8 @@ std::optional<std::vector<SpamLogEntry>> LoadSpamLog(int companyId, QDate first,
 std::optional<std::vector<Refusal>> LoadRefusals(int companyId)
 {
     odbc::Result result = theApp.Query("{call bp_SelectUnsubscribe2 (?)}", companyId);
-    std::vector<Refusal> refusals = result.Rows(&Refusal::id, &Refusal::at, &Refusal::name, &Refusal::phone,
-                                                &Refusal::company, &Refusal::memo);
+    std::vector<Refusal> refusals =
+        result.Rows(&Refusal::id, &Refusal::at, &Refusal::name, &Refusal::phone, &Refusal::company, &Refusal::memo);
     return result ? std::optional(std::move(refusals)) : std::nullopt;
 }
 

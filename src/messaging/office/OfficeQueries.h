@@ -42,7 +42,7 @@ bool SaveHappyCallTexts(int companyId, const HappyCallTexts& texts);
 struct SmsCoinEntry
 {
     int coin = 0;
-    int balance = 0;
+    qint64 balance = 0;
     QString memo;
     QDateTime at;
 };

@@ -48,8 +48,8 @@ void CDlgCustomerSms2::Search()
 {
     WaitCursor busy;
     m_list.Clear();
-    const auto batches = LoadOwnSmsBatches(QDateTime(m_start.Value(), QTime(7, 0)),
-                                           QDateTime(m_end.Value().addDays(1), QTime(7, 0)));
+    const auto batches =
+        LoadOwnSmsBatches(QDateTime(m_start.Value(), QTime(7, 0)), QDateTime(m_end.Value().addDays(1), QTime(7, 0)));
     if (!batches)
         return;
     std::vector<RecordPtr> rows;

@@ -6,10 +6,9 @@ std::optional<std::vector<SmsBatch>> LoadSmsBatches(int companyId, int linkedId,
 {
     odbc::Result result = theApp.Query("{ call br_ReportSMS(?, ?, ?, ?, ?) }", companyId, linkedId,
                                        first.toString("yyyyMMdd"), last.toString("yyyyMMdd"), minimum);
-    std::vector<SmsBatch> batches =
-        result.Rows(&SmsBatch::id, &SmsBatch::companyId, &SmsBatch::kind, &SmsBatch::sent, &SmsBatch::total,
-                    &SmsBatch::delivered, &SmsBatch::cost, &SmsBatch::reply, &SmsBatch::text, &SmsBatch::voiceText,
-                    &SmsBatch::sender);
+    std::vector<SmsBatch> batches = result.Rows(
+        &SmsBatch::id, &SmsBatch::companyId, &SmsBatch::kind, &SmsBatch::sent, &SmsBatch::total, &SmsBatch::delivered,
+        &SmsBatch::cost, &SmsBatch::reply, &SmsBatch::text, &SmsBatch::voiceText, &SmsBatch::sender);
     return result ? std::optional(std::move(batches)) : std::nullopt;
 }
 

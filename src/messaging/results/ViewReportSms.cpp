@@ -26,11 +26,11 @@ class CRecordReportSms : public RecordOf<SmsBatch>
 {
 public:
     explicit CRecordReportSms(const SmsBatch& batch)
-        : RecordOf(batch, {batch.id, CompanyName(batch.companyId), batch.IsText() ? "문자" : "음성",
-                           batch.sent.toString("yyyy-MM-dd HH:mm"), batch.total, batch.delivered,
-                           batch.total - batch.delivered, batch.cost, batch.reply,
-                           QString(batch.IsText() ? batch.text : batch.voiceText).remove('\r').remove('\n'),
-                           batch.sender})
+        : RecordOf(batch,
+                   {batch.id, CompanyName(batch.companyId), batch.IsText() ? "문자" : "음성",
+                    batch.sent.toString("yyyy-MM-dd HH:mm"), batch.total, batch.delivered,
+                    batch.total - batch.delivered, batch.cost, batch.reply,
+                    QString(batch.IsText() ? batch.text : batch.voiceText).remove('\r').remove('\n'), batch.sender})
     {
     }
     qint64 Key() const override { return Value().id; }
@@ -121,9 +121,7 @@ void CViewReportSms::DeclareCommands()
     // The server asks the same of these: the administrator for the dead numbers and reservations, the customer right
     // for a group.
     m_commands.On(DeadNumbers, [this] { OnDeadNumbers(); }).EnabledWhen([] { return theApp.IsCompanyAdmin(); });
-    m_commands.On(CancelReserved, [this] { OnCancelReserved(); }).EnabledWhen([] {
-        return theApp.IsCompanyAdmin();
-    });
+    m_commands.On(CancelReserved, [this] { OnCancelReserved(); }).EnabledWhen([] { return theApp.IsCompanyAdmin(); });
     m_commands.On(ChangeGroup, [this] { OnChangeGroup(); }).EnabledWhen([] {
         return theApp.IsCompanyAdmin() || theApp.MayManageCustomers();
     });
