@@ -12,6 +12,7 @@
 #include "shell/CommandIds.h"
 #include "support/Lists.h"
 #include "support/Peers.h"
+#include "support/Screens.h"
 
 #include <QComboBox>
 
@@ -22,7 +23,7 @@ using testing::ElementsAre;
 namespace {
 
 /// The SMS office as a signed-in desk uses it: the results view under its ribbon tab, and the frame's commands.
-class SmsDesk : public DatabaseTest
+class SmsDeskScreens : public DatabaseTest
 {
 protected:
     void Open(const QString& userId = Sample::kAdmin)
@@ -67,7 +68,7 @@ protected:
 
 } // namespace
 
-TEST_F(SmsDesk, TheResultsViewActsOnTheShownSendingOfItsOwnCompany)
+TEST_F(SmsDeskScreens, TheResultsViewActsOnTheShownSendingOfItsOwnCompany)
 {
     // Customer 10 of company 8 has customer 2's number: only the sending's company's customer may move.
     Sql("UPDATE tbCustomer SET CHp = '01060000002' WHERE CustomerID = 10");
@@ -84,6 +85,7 @@ TEST_F(SmsDesk, TheResultsViewActsOnTheShownSendingOfItsOwnCompany)
 
     ClickRow(view.Batches(), ownRow, 1);
     EXPECT_EQ(ColumnTexts(view.Results(), 5), (std::vector<QString>{"성공", "결번", "시간초과"}));
+    Inspect(Frame(), "sms-results");
     // Selecting the other company's sending above leaves the shown results, and what acts on them, as they are.
     view.Batches().SelectRow(RowOf(view.Batches(), 0, QString::number(other)));
     AnswerNextQuestion(true);
@@ -115,7 +117,7 @@ TEST_F(SmsDesk, TheResultsViewActsOnTheShownSendingOfItsOwnCompany)
     Frame().Receptions().Window(0)->reject();
 }
 
-TEST_F(SmsDesk, AReservationCancelledInTimeLeavesNothingQueuedAndItsCostBack)
+TEST_F(SmsDeskScreens, AReservationCancelledInTimeLeavesNothingQueuedAndItsCostBack)
 {
     const int reserved =
         Sending(1, {{"01060000001", "0"}, {"01060000002", "0"}}, 40, 1, "localtimestamp + interval '3 hours'");
@@ -142,7 +144,7 @@ TEST_F(SmsDesk, AReservationCancelledInTimeLeavesNothingQueuedAndItsCostBack)
     EXPECT_EQ(Number("SELECT CallMoney::integer FROM tbCompany WHERE CoID = 1"), before + 40);
 }
 
-TEST_F(SmsDesk, TheOfficesCommandsFollowTheUsersRights)
+TEST_F(SmsDeskScreens, TheOfficesCommandsFollowTheUsersRights)
 {
     Open(Sample::kOperator);
     CommandRouter& router = Frame().Router();
@@ -155,7 +157,7 @@ TEST_F(SmsDesk, TheOfficesCommandsFollowTheUsersRights)
     EXPECT_FALSE(router.IsEnabled(SmsTab::ChangeGroup)) << "the operator does not manage customers";
 }
 
-TEST_F(SmsDesk, DeletingARefusalSendsItsDigitsToTheCtiServer)
+TEST_F(SmsDeskScreens, DeletingARefusalSendsItsDigitsToTheCtiServer)
 {
     Profile::Write("SETTING", "KEYID0", "201");
     std::mutex lock;
