@@ -1,13 +1,6 @@
 #include "riders/logs/RiderUseStop.h"
 
-#include "core/App.h"
 #include "kit/Boxes.h"
-
-std::optional<UseStopAnswer> SetRiderStop(int riderId, RiderUse use, const QString& memo)
-{
-    const auto answer = theApp.ExecReturn("{? = call bp_SetRiderStop(?,?,?)}", riderId, int(use), memo.trimmed());
-    return answer ? std::optional(UseStopAnswer(*answer)) : std::nullopt;
-}
 
 UseStopOutcome SetRidersStop(const std::vector<int>& riderIds, RiderUse use, const QString& memo)
 {
