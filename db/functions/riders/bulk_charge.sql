@@ -1,9 +1,10 @@
 -- Charges (a positive amount) or deducts (a negative one) the same amount with the same memo on several riders, in the
 -- order given (an array literal such as '{3,7}'), each through the one rider charge, in one transaction under one
 -- request id: a retry after a lost link answers what the first try did. It needs the rider-management right beside
--- the charge's own. A deduction from another in-group's rider is refused and the batch goes on; when the call money
--- runs short it stops there, and that rider and the rest count as refused. Answers how many were charged and refused,
--- and 1 in Short when it stopped for the call money.
+-- the charge's own, and the amount lies within 10,000,000 won either way, as the desk asks. A deduction from another
+-- in-group's rider is refused and the batch goes on; when the call money runs short it stops there, and that rider and
+-- the rest count as refused. Answers how many were charged and refused, and 1 in Short when it stopped for the call
+-- money.
 CREATE FUNCTION bp_RSaveMoneyBatch(p_riders text, p_kind integer, p_amount integer, p_company integer,
                                    p_in_group integer, p_memo text, p_request text)
 RETURNS TABLE (Charged integer, Refused integer, Short integer)
@@ -24,9 +25,9 @@ BEGIN
         RETURN;
     END IF;
 
-    IF p_kind NOT IN (0, 1) OR p_amount = 0 OR abs(p_amount::bigint) > 100000000 THEN
+    IF p_kind NOT IN (0, 1) OR p_amount = 0 OR abs(p_amount::bigint) > 10000000 THEN
         RAISE EXCEPTION USING ERRCODE = '22023',
-            MESSAGE = format('금액은 0이 아닌 1억 원 이내여야 합니다: %s', p_amount);
+            MESSAGE = format('금액은 10,000,000원 이내로 입력하십시오: %s', p_amount);
     END IF;
     PERFORM fn_RequireWidths(1000, '메모', p_memo);
     IF btrim(p_memo) = '' THEN
