@@ -173,12 +173,13 @@ TEST_F(SmsOfficeDatabase, CancelsAReservationInTimeAndGivesItsCostBack)
     for (const int refused : {soon, single, begun})
         EXPECT_EQ(desk.Run("{? = call bp_SMS_RemoveReserved(?,?)}", refused, "한빛대리:admin").ReturnValue(), 0);
     EXPECT_FALSE(Connect(Bound::As(Sample::kManager)).Run("{? = call bp_SMS_RemoveReserved(?,?)}", reserved, "x"));
-    EXPECT_EQ(desk.Run("{? = call bp_SMS_RemoveReserved(?,?)}", reserved, "한빛대리:admin").ReturnValue(), 2);
+    EXPECT_EQ(desk.Run("{? = call bp_SMS_RemoveReserved(?,?)}", reserved, "누리:someone").ReturnValue(), 2)
+        << "the record names the session, whatever the desk says";
     EXPECT_EQ(desk.Run("{? = call bp_SMS_RemoveReserved(?,?)}", reserved, "한빛대리:admin").ReturnValue(), 0)
         << "cancelled once";
     EXPECT_EQ(Number("SELECT count(*)::integer FROM tbSmsQueue WHERE MID = ?", reserved), 0);
     EXPECT_EQ(CallMoney(), before + 40);
-    EXPECT_EQ(Number("SELECT Cost FROM tbSmsMsg WHERE MID = ?", reserved), 0);
+    EXPECT_EQ(Text("SELECT Cost || ' ' || CancelledBy FROM tbSmsMsg WHERE MID = ?", reserved), "0 한빛대리:admin");
 }
 
 TEST_F(SmsOfficeDatabase, ChangesTheGroupOfTheCompanysCustomersAllOrNothing)

@@ -17,6 +17,8 @@
 #include "support/Screens.h"
 #include "support/TestWorkspace.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -163,10 +165,14 @@ TEST_F(SmsOfficeScreens, AWorkbookAndPastedNumbersGoOutAsOneSendingOfTheTickedNu
     dialog.ReadWorkbookFile(MakeWorkbook(folder, "list.xlsx", R"([["번호"], [1060000001], ["0123-4567"]])"));
     EXPECT_EQ(dialog.FoundCount(), 2) << "a workbook replaces the list";
     EXPECT_EQ(RowTexts(dialog.List(), 0), (std::vector<QString>{"", "1", "010-6000-0001", ""}));
+    QApplication::clipboard()->setText("010-6000-0009");
     QTest::keyClick(&dialog, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(dialog.List().RowCount(), 2) << "Ctrl+Shift+V pastes nothing";
+    QTest::keyClick(&dialog.List().View(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(dialog.List().RowCount(), 3);
+    EXPECT_EQ(RowTexts(dialog.List(), 2)[2], "01060000009");
     dialog.Paste("010-6000-0002\r\n010-6000-0004");
-    ASSERT_EQ(dialog.List().RowCount(), 4);
+    ASSERT_EQ(dialog.List().RowCount(), 5);
 
     Click(dialog, "발송");
     EXPECT_THAT(TakeBoxes(), ElementsAre("발송할 자료가 0건입니다.\n발송할 자료를 선택해 주세요"));
@@ -174,16 +180,17 @@ TEST_F(SmsOfficeScreens, AWorkbookAndPastedNumbersGoOutAsOneSendingOfTheTickedNu
     OnNextDialog<CDlgCuSms>([](CDlgCuSms& compose) { compose.reject(); });
     Click(dialog, "발송");
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(dialog.List().RowCount(), 4) << "a cancelled sending leaves the list as it was";
+    EXPECT_EQ(dialog.List().RowCount(), 5) << "a cancelled sending leaves the list as it was";
 
     Sql("UPDATE tbCustomer SET CNSms = 1 WHERE CustomerID = 4");
     Compose("엑셀 안내");
     Click(dialog, "발송");
-    EXPECT_THAT(TakeBoxes(), ElementsAre("3건 전송이완료 되었습니다."));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("4건 전송이완료 되었습니다."));
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(Text("SELECT string_agg(Phone, ',' ORDER BY Phone) FROM tbSmsQueue"), "01060000001,01060000002")
+    EXPECT_EQ(Text("SELECT string_agg(Phone, ',' ORDER BY Phone) FROM tbSmsQueue"),
+              "01060000001,01060000002,01060000009")
         << "the short number stays out, and so does the refuser";
-    EXPECT_EQ(Number("SELECT Cost FROM tbSmsMsg"), 40) << "two messages at 20 won";
+    EXPECT_EQ(Number("SELECT Cost FROM tbSmsMsg"), 60) << "three messages at 20 won";
 }
 
 TEST_F(SmsOfficeScreens, TheAgreementShowsTheTermsAndTheCodeTableItsLetters)
@@ -313,8 +320,7 @@ TEST_F(SmsOfficeScreens, DeletingARefusalTellsTheCtiServerItsDigits)
 
 TEST_F(SmsOfficeScreens, TheGroupDialogOffersTheCompanysGroupsAndRefusesAnEmptyName)
 {
-    Sql("UPDATE tbCustomer SET GroupName = CASE CustomerID WHEN 1 THEN '택시' ELSE '골프' END WHERE CustomerID IN (1, "
-        "2)");
+    Sql("UPDATE tbCustomer SET GroupName = CASE CustomerID WHEN 1 THEN '택시' WHEN 2 THEN '골프' ELSE '' END");
     CDlgGroupName dialog(1);
     ShowActive(dialog);
     EXPECT_EQ(dialog.Names().count(), 2);

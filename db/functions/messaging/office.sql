@@ -211,7 +211,9 @@ BEGIN
     END IF;
     DELETE FROM tbSmsQueue q WHERE q.MID = p_message;
     GET DIAGNOSTICS v_removed = ROW_COUNT;
-    UPDATE tbSmsMsg m SET CancelledBy = left(p_operator, 80) || ' ' || v_caller.UserID, Cost = 0
+    -- Who cancelled is the session's company and user, whatever the desk names.
+    UPDATE tbSmsMsg m SET CancelledBy = (SELECT c.CoName FROM tbCompany c WHERE c.CoID = v_caller.CoID) || ':' ||
+                                        v_caller.UserID, Cost = 0
     WHERE m.MID = p_message;
     IF v_sending.Cost > 0 THEN
         INSERT INTO tbCallMoney (CoID, Kind, Amount, UserID, Memo)

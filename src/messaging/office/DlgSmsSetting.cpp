@@ -4,7 +4,14 @@
 #include "messaging/SmsText.h"
 #include "platform/Format.h"
 
-CDlgSmsSetting::TextWithCounter::TextWithCounter(bool limited) : text(2), limited(limited)
+namespace {
+
+/// As wide as the stored texts.
+constexpr int kMostTextLength = 2000;
+
+} // namespace
+
+CDlgSmsSetting::TextWithCounter::TextWithCounter(bool limited) : text(2, kMostTextLength), limited(limited)
 {
     QFont font("Fixedsys");
     font.setStyleHint(QFont::TypeWriter);
@@ -75,6 +82,8 @@ void CDlgSmsSetting::Load()
 
 bool CDlgSmsSetting::OnOK()
 {
+    if (!CheckFields(*this))
+        return false;
     const HappyCallTexts texts{.dispatch = m_dispatch.text.Value(),
                                .finished = m_finished.text.Value(),
                                .cancelled = m_cancelled.text.Value(),
