@@ -1,7 +1,10 @@
 #include "kit/commands/Ribbon.h"
+#include "messaging/DlgCuSms.h"
+#include "messaging/office/DlgAgree.h"
 #include "messaging/office/DlgGroupName.h"
 #include "messaging/office/DlgRefusals.h"
 #include "messaging/office/DlgSmsCoin.h"
+#include "messaging/office/DlgSmsExcell.h"
 #include "messaging/results/DlgComfirmSMSCancellation.h"
 #include "messaging/results/SmsTab.h"
 #include "messaging/results/ViewReportSms.h"
@@ -192,4 +195,38 @@ TEST_F(SmsDeskScreens, DeletingARefusalSendsItsDigitsToTheCtiServer)
     }));
     const std::scoped_lock held(lock);
     EXPECT_THAT(received.toStdString(), testing::HasSubstr("#EJECTDEL|01070000001$"));
+}
+
+TEST_F(SmsDeskScreens, AListSentAfterTheAgreementShowsUnderSmsManagementWithItsResults)
+{
+    Open();
+    OnNextDialog<CDlgAgree>([](CDlgAgree& agree) {
+        OnNextDialog<CDlgSmsExcell>([](CDlgSmsExcell& dialog) {
+            dialog.Paste("010-6000-0001\r\n010-6000-0002\r\n");
+            Child<CheckField>(dialog).click();
+            OnNextDialog<CDlgCuSms>([](CDlgCuSms& compose) {
+                Type(Child<MemoField>(compose), "목록 안내");
+                Click(compose, "문자 전송");
+            });
+            Click(dialog, "발송");
+        });
+        Click(agree, "동의함");
+    });
+    ASSERT_TRUE(Frame().Router().Run(FrameCommand::BulkSms));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("2건 전송이완료 되었습니다."));
+    // The gateway sends them and writes what the carriers answered.
+    Sql("UPDATE tbSmsQueue SET ResultCode = CASE Phone WHEN '01060000001' THEN '2' ELSE '6' END, "
+        "ResultAt = localtimestamp");
+
+    CViewReportSms& view = ShowResultsView();
+    ASSERT_EQ(view.Batches().RowCount(), 1);
+    const std::vector<QString> batch = RowTexts(view.Batches(), 0);
+    EXPECT_EQ(batch[1], "한빛대리");
+    EXPECT_EQ((std::vector<QString>(batch.begin() + 4, batch.begin() + 8)), (std::vector<QString>{"2", "1", "1", "40"}))
+        << "two messages at 20 won";
+    ClickRow(view.Batches(), 0, 1);
+    std::map<QString, QString> results;
+    for (int row = 0; row < view.Results().RowCount(); ++row)
+        results[RowTexts(view.Results(), row)[2]] = RowTexts(view.Results(), row)[5];
+    EXPECT_EQ(results, (std::map<QString, QString>{{"01060000001", "성공"}, {"01060000002", "결번"}}));
 }
