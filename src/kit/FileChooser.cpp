@@ -17,8 +17,8 @@ std::optional<QString> ChooseFileToOpen(const FileRequest& request, QWidget* par
 {
     if (Chooser())
         return Chooser()(request);
-    const QString path = QFileDialog::getOpenFileName(parent ? parent : QApplication::activeWindow(), request.title,
-                                                      {}, request.filter);
+    const QString path =
+        QFileDialog::getOpenFileName(parent ? parent : QApplication::activeWindow(), request.title, {}, request.filter);
     return path.isEmpty() ? std::nullopt : std::optional(path);
 }
 

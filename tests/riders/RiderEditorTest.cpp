@@ -72,7 +72,12 @@ void GiveEquipment(DatabaseTest& test)
 
 TEST(RiderEditorRules, RejectingADocumentNamesItOnceAtTheEnd)
 {
-    const struct { const char* reasons; const char* document; const char* result; } cases[] = {
+    const struct
+    {
+        const char* reasons;
+        const char* document;
+        const char* result;
+    } cases[] = {
         {"", "운전면허증", "운전면허증"},
         {"운전면허증,보험증권사진", "보험증권사진", "운전면허증,보험증권사진"},
         {"운전면허증,보험증권사진", "운전면허증", "보험증권사진,운전면허증"},
@@ -109,8 +114,8 @@ TEST_F(RiderEditorScreens, OpenARiderWithEveryStoredValueAndSaveWhatChanged)
     EXPECT_THAT(experience, ElementsAre(29, 50)) << "12.29 is level 12 with 29";
     // Worn or not, every item counts: attack 3 + 5, defence 2.
     EXPECT_EQ(editor.Equipment().RowCount(), 3);
-    EXPECT_THAT((std::vector{Edit(editor, "장비").Value(), Edit(editor, "합계").Value(), Edit(editor, "장비", 1).Value(),
-                             Edit(editor, "합계", 1).Value()}),
+    EXPECT_THAT((std::vector{Edit(editor, "장비").Value(), Edit(editor, "합계").Value(),
+                             Edit(editor, "장비", 1).Value(), Edit(editor, "합계", 1).Value()}),
                 ElementsAre("8", "20", "2", "5"));
     EXPECT_TRUE(ButtonIn(editor, "차량전면사진").isEnabled());
     EXPECT_FALSE(ButtonIn(editor, "내사진").isEnabled());
@@ -157,8 +162,7 @@ TEST_F(RiderEditorScreens, OpenARiderWithEveryStoredValueAndSaveWhatChanged)
     ClickNth(editor, "수정", 1);
     EXPECT_THAT(TakeBoxes(), ElementsAre("수정 되었습니다."));
     EXPECT_EQ(Text("SELECT Jumin FROM tbRider WHERE RiderID = 2"), "8502022345678");
-    EXPECT_EQ(Number("SELECT count(*) FROM tbRiderChange WHERE Remark LIKE '%2345678%' OR Remark LIKE '%1234567%'"),
-              0);
+    EXPECT_EQ(Number("SELECT count(*) FROM tbRiderChange WHERE Remark LIKE '%2345678%' OR Remark LIKE '%1234567%'"), 0);
     EXPECT_EQ(Text("SELECT Remark FROM tbRiderChange WHERE RiderID = 2 AND Content = '주민번호'"),
               "900101-******* → 850202-*******");
 
@@ -270,10 +274,12 @@ TEST_F(RiderEditorScreens, ShowPhotosThroughTheMapServerOrThePageThatShips)
     const QString photo = "http://photos/a b.png?x=1&y=#2";
     Profile::Write("Maps", "PageServer", "http://maps.example:8282");
     const QUrl served = PhotoPageAddress(PhotoPage::Viewer, photo);
-    EXPECT_EQ(served.toString(QUrl::FullyEncoded),
-              "http://maps.example:8282/call/ImageLoad_Korvel2.asp?url=http%3A%2F%2Fphotos%2Fa%20b.png%3Fx%3D1%26y%3D%232");
-    EXPECT_EQ(PhotoPageAddress(PhotoPage::NoImage, "").toString(QUrl::FullyEncoded),
-              "http://maps.example:8282/call/ImageLoad_Driver.asp?url=http%3A%2F%2Fmaps.example%3A8282%2Fcall%2FnoImage.png");
+    EXPECT_EQ(
+        served.toString(QUrl::FullyEncoded),
+        "http://maps.example:8282/call/ImageLoad_Korvel2.asp?url=http%3A%2F%2Fphotos%2Fa%20b.png%3Fx%3D1%26y%3D%232");
+    EXPECT_EQ(
+        PhotoPageAddress(PhotoPage::NoImage, "").toString(QUrl::FullyEncoded),
+        "http://maps.example:8282/call/ImageLoad_Driver.asp?url=http%3A%2F%2Fmaps.example%3A8282%2Fcall%2FnoImage.png");
 
     Profile::Write("Maps", "PageServer", "");
     const QUrl own = PhotoPageAddress(PhotoPage::Viewer, photo);
@@ -288,7 +294,11 @@ TEST_F(RiderEditorScreens, ShowPhotosThroughTheMapServerOrThePageThatShips)
 
 TEST(FindCompanyRules, FixTheKindByTheCompanysLevel)
 {
-    const struct { int level; int kind; } cases[] = {{0, 4}, {1, 4}, {2, 5}, {3, 6}, {4, -1}, {6, -1}};
+    const struct
+    {
+        int level;
+        int kind;
+    } cases[] = {{0, 4}, {1, 4}, {2, 5}, {3, 6}, {4, -1}, {6, -1}};
     for (const auto& [level, kind] : cases)
         EXPECT_EQ(FixedSearchKind(level), kind) << level;
 }
@@ -341,7 +351,8 @@ TEST_F(RiderEditorCalls, RefuseWhatLiesOutsideTheCallersReachOrRights)
     // The riders' app belongs to the top company's administrator.
     for (const QString& user : {Sample::kManager, QString("admin4")}) {
         auto other = Connect(Bound::As(user));
-        EXPECT_EQ(stateOf(other, "SELECT bp_SetRiderAppBanner(0, 1, 't', '', '', '', 0, 0)"), "KV403") << user.toStdString();
+        EXPECT_EQ(stateOf(other, "SELECT bp_SetRiderAppBanner(0, 1, 't', '', '', '', 0, 0)"), "KV403")
+            << user.toStdString();
         EXPECT_EQ(stateOf(other, "SELECT bp_SaveShopItem(0, 1, 0, 'x', 1, 1, 1, '')"), "KV403") << user.toStdString();
         EXPECT_EQ(stateOf(other, "SELECT bp_DelShopItem(1)"), "KV403") << user.toStdString();
     }

@@ -1,7 +1,7 @@
 #include "support/Operator.h"
 
-#include "platform/Clock.h"
 #include "kit/FileChooser.h"
+#include "platform/Clock.h"
 #include "platform/InputMethod.h"
 
 #include <QAbstractButton>

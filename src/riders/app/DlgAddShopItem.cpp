@@ -11,8 +11,8 @@ class CRecordGameShopList : public RecordOf<ShopItem>
 {
 public:
     explicit CRecordGameShopList(const ShopItem& s)
-        : RecordOf(s, {s.name, s.purpose == 0 ? "공격용" : "방어용", s.level, QString("%1일").arg(s.days),
-                       s.price, s.description})
+        : RecordOf(s, {s.name, s.purpose == 0 ? "공격용" : "방어용", s.level, QString("%1일").arg(s.days), s.price,
+                       s.description})
     {
     }
     qint64 Key() const override { return Value().itemId; }

@@ -45,8 +45,12 @@ CDlgRiderBanner::CDlgRiderBanner(QWidget* parent) : Dialog("기사 배너관리"
         if (const auto row = hit.As<CRecordRiderBannerList>())
             Fill(row->Value());
     });
-    SetBody(Column{Row{Form{{"제목", m_title}, {"이미지", Row{Grow(m_image), new Button("찾기", [this] { ChooseImage(); })}},
-                            {"링크", m_link}, {"지역명", m_region}, {"표시여부", m_shown}, {"구분", m_kind}},
+    SetBody(Column{Row{Form{{"제목", m_title},
+                            {"이미지", Row{Grow(m_image), new Button("찾기", [this] { ChooseImage(); })}},
+                            {"링크", m_link},
+                            {"지역명", m_region},
+                            {"표시여부", m_shown},
+                            {"구분", m_kind}},
                        Column{Row{new Button("등록", [this] { Add(); }), new Button("수정", [this] { Change(); }),
                                   new Button("삭제", [this] { Remove(); }), RejectButton("닫기")},
                               Stretch}},

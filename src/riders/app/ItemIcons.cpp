@@ -18,12 +18,12 @@ struct Picture
 
 // The pictures that the kinds of items name, as the riders' app draws them: each thing in its grades' colours.
 const std::map<int, Picture> kPictures{
-    {953, {Shape::Sword, QColor(0x9e, 0x9e, 0x9e)}},   {954, {Shape::Sword, QColor(0x3f, 0x7f, 0xd8)}},
-    {955, {Shape::Sword, QColor(0xd8, 0xa0, 0x20)}},   {957, {Shape::Armour, QColor(0x9e, 0x9e, 0x9e)}},
-    {958, {Shape::Armour, QColor(0x3f, 0x7f, 0xd8)}},  {959, {Shape::Armour, QColor(0xd8, 0xa0, 0x20)}},
-    {960, {Shape::Pet, QColor(0x9e, 0x9e, 0x9e)}},     {961, {Shape::Pet, QColor(0x3f, 0x7f, 0xd8)}},
-    {962, {Shape::Pet, QColor(0xd8, 0xa0, 0x20)}},     {964, {Shape::Gem, QColor(0xc0, 0x30, 0xc0)}},
-    {966, {Shape::Ring, QColor(0x9e, 0x9e, 0x9e)}},    {967, {Shape::Ring, QColor(0xd8, 0xa0, 0x20)}},
+    {953, {Shape::Sword, QColor(0x9e, 0x9e, 0x9e)}},      {954, {Shape::Sword, QColor(0x3f, 0x7f, 0xd8)}},
+    {955, {Shape::Sword, QColor(0xd8, 0xa0, 0x20)}},      {957, {Shape::Armour, QColor(0x9e, 0x9e, 0x9e)}},
+    {958, {Shape::Armour, QColor(0x3f, 0x7f, 0xd8)}},     {959, {Shape::Armour, QColor(0xd8, 0xa0, 0x20)}},
+    {960, {Shape::Pet, QColor(0x9e, 0x9e, 0x9e)}},        {961, {Shape::Pet, QColor(0x3f, 0x7f, 0xd8)}},
+    {962, {Shape::Pet, QColor(0xd8, 0xa0, 0x20)}},        {964, {Shape::Gem, QColor(0xc0, 0x30, 0xc0)}},
+    {966, {Shape::Ring, QColor(0x9e, 0x9e, 0x9e)}},       {967, {Shape::Ring, QColor(0xd8, 0xa0, 0x20)}},
     {968, {Shape::Binoculars, QColor(0x9e, 0x9e, 0x9e)}}, {969, {Shape::Binoculars, QColor(0xd8, 0xa0, 0x20)}},
 };
 
@@ -65,9 +65,7 @@ void Draw(QPainter& painter, Shape shape)
         painter.drawRect(QRectF(20, 6, 6, 10));
         painter.drawRect(QRectF(12, 12, 8, 5));
         break;
-    case Shape::Gem:
-        painter.drawPolygon(QPolygonF{{8, 6}, {24, 6}, {30, 13}, {16, 30}, {2, 13}});
-        break;
+    case Shape::Gem: painter.drawPolygon(QPolygonF{{8, 6}, {24, 6}, {30, 13}, {16, 30}, {2, 13}}); break;
     }
 }
 

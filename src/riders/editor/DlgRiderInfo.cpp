@@ -12,7 +12,7 @@
 
 namespace {
 
-const QStringList kInsuranceTypes{"미가입",   "자사보험",   "대리월보험",   "대리건당보험", "개인보험",
+const QStringList kInsuranceTypes{"미가입",   "자사보험",     "대리월보험", "대리건당보험", "개인보험",
                                   "공유보험", "탁송건당보험", "탁송월보험", "KB손해보험"};
 constexpr int kRejected = 3;
 const std::array<QString, CDlgRiderInfo::DocumentCount> kDocumentNames{"운전면허증", "보험증권사진", "차량전면사진",
@@ -70,8 +70,8 @@ CDlgRiderInfo::CDlgRiderInfo(QWidget* parent) : Dialog("기사정보", parent), 
         bar->setValue(0);
         bar->setFormat("%v");
     }
-    for (TextField* number : {&m_attackLevel, &m_attackEquipment, &m_attackTotal, &m_defenceLevel,
-                              &m_defenceEquipment, &m_defenceTotal})
+    for (TextField* number :
+         {&m_attackLevel, &m_attackEquipment, &m_attackTotal, &m_defenceLevel, &m_defenceEquipment, &m_defenceTotal})
         number->setAlignment(Qt::AlignRight);
 
     m_equipment.SetColumns({{"장비명", 70}, {"구분", 50}, {"레벨", 40}, {"만료일", 70}, {"착용", 40}});
@@ -82,7 +82,8 @@ CDlgRiderInfo::CDlgRiderInfo(QWidget* parent) : Dialog("기사정보", parent), 
     auto* rejectLicence = new Button("운전면허증 반려처리", [this] { RejectDocument(Licence); });
     m_documentButtons[Licence] = rejectLicence;
     for (const Document document : {InsurancePolicy, CarFront, CarRegistration, OwnPhoto}) {
-        m_documentButtons[document] = new Button(kDocumentNames[document], [this, document] { OpenDocument(document); });
+        m_documentButtons[document] =
+            new Button(kDocumentNames[document], [this, document] { OpenDocument(document); });
         m_documentButtons[document]->setEnabled(false);
     }
     // The inquiry is the insurance screen's, which this program does not have yet.
@@ -92,34 +93,34 @@ CDlgRiderInfo::CDlgRiderInfo(QWidget* parent) : Dialog("기사정보", parent), 
     SetFieldLabel(m_companyCode, "회사코드");
     SetFieldLabel(m_number, "사번");
 
-    const LayoutItem person =
-        Form{{"일련번호", m_id},
-             {"소속회사", Row{Grow(m_company), m_findCompany}},
-             {"이름", m_name},
-             {"주민번호", Row{Grow(m_identityShown), m_identityButton}},
-             {"사번", Row{m_companyCode, "-", m_number}},
-             {"단말기번호", m_terminal},
-             {"핸드폰", m_mobile},
-             {"성별", m_gender},
-             {"면허종류", m_licenceKind},
-             {"면허번호", m_licenceNumber},
-             {"차종", m_car},
-             {"입사일", m_joined},
-             {"퇴사", Row{m_resigned, Grow(m_left)}},
-             {"추천인 코드", m_recommenderCode},
-             {"추천인", Row{Grow(m_recommenderName), m_findRecommender}},
-             {"인증상태", m_approval},
-             {"출금은행", m_bank},
-             {"출금계좌", m_account},
-             {"예금주", m_holder},
-             {"주소", m_address}};
+    const LayoutItem person = Form{{"일련번호", m_id},
+                                   {"소속회사", Row{Grow(m_company), m_findCompany}},
+                                   {"이름", m_name},
+                                   {"주민번호", Row{Grow(m_identityShown), m_identityButton}},
+                                   {"사번", Row{m_companyCode, "-", m_number}},
+                                   {"단말기번호", m_terminal},
+                                   {"핸드폰", m_mobile},
+                                   {"성별", m_gender},
+                                   {"면허종류", m_licenceKind},
+                                   {"면허번호", m_licenceNumber},
+                                   {"차종", m_car},
+                                   {"입사일", m_joined},
+                                   {"퇴사", Row{m_resigned, Grow(m_left)}},
+                                   {"추천인 코드", m_recommenderCode},
+                                   {"추천인", Row{Grow(m_recommenderName), m_findRecommender}},
+                                   {"인증상태", m_approval},
+                                   {"출금은행", m_bank},
+                                   {"출금계좌", m_account},
+                                   {"예금주", m_holder},
+                                   {"주소", m_address}};
     const LayoutItem insurance = Column{
         Group("대리운전보험 정보", Form{{"보험구분", m_insuranceType, "보험종류", m_insuranceKind},
                                         {"보험번호", m_insuranceNumber, "보험료", m_premium},
                                         {"보험금시작일", m_insuranceStart, "보험금만기일", m_insuranceExpiry}}),
         Group("탁송운전보험 정보", Form{{"보험구분", m_consignmentType, "보험번호", m_consignmentNumber},
                                         {"보험금시작일", m_consignmentStart, "보험금만기일", m_consignmentExpiry}}),
-        Group("일보험 정보", Form{{"보험번호", m_dailyNumber, "보험시작일", m_dailyStart}, {"일보험 메모", m_dailyMemo}}),
+        Group("일보험 정보",
+              Form{{"보험번호", m_dailyNumber, "보험시작일", m_dailyStart}, {"일보험 메모", m_dailyMemo}}),
         Form{{"납입방법", m_paymentScheme, "기타1", m_others[0]},
              {"기타2", m_others[1], "기타3", m_others[2]},
              {"반려사유", m_rejected}},
@@ -264,11 +265,16 @@ void CDlgRiderInfo::ShowProfile()
     for (int i = 0; i < 3; ++i)
         m_others[i].SetValue(p.others[size_t(i)]);
     m_rejected.SetValue(p.rejectedDocuments);
-    const std::pair<CheckField*, int> flags[]{
-        {&m_cash, p.cashScheme},         {&m_restricted, p.restricted},      {&m_callDelay, p.callDelay},
-        {&m_callRider, p.callRider},     {&m_pickup, p.pickupRider},         {&m_consignmentRider, p.consignmentRider},
-        {&m_managementFee, p.managementFee}, {&m_ownCalls, p.ownCompanyCalls}, {&m_programmeFee, p.programmeFee},
-        {&m_noStick, p.noStickShift}};
+    const std::pair<CheckField*, int> flags[]{{&m_cash, p.cashScheme},
+                                              {&m_restricted, p.restricted},
+                                              {&m_callDelay, p.callDelay},
+                                              {&m_callRider, p.callRider},
+                                              {&m_pickup, p.pickupRider},
+                                              {&m_consignmentRider, p.consignmentRider},
+                                              {&m_managementFee, p.managementFee},
+                                              {&m_ownCalls, p.ownCompanyCalls},
+                                              {&m_programmeFee, p.programmeFee},
+                                              {&m_noStick, p.noStickShift}};
     for (const auto& [field, value] : flags)
         field->SetValue(value != 0);
     m_memo.SetValue(p.memo);
@@ -449,7 +455,8 @@ bool CDlgRiderInfo::OnOK()
     } else if (answer && *answer == kDuplicateRider) {
         ShowBox({.text = "중복된 기사가 있습니다.", .title = "에러", .icon = Box::Icon::Error});
     } else if (answer && *answer == kDroveToday) {
-        ShowBox({.text = "금일 처리한 오더가 있어서 소속사를 변경할 수 없습니다.", .title = "에러",
+        ShowBox({.text = "금일 처리한 오더가 있어서 소속사를 변경할 수 없습니다.",
+                 .title = "에러",
                  .icon = Box::Icon::Error});
     } else {
         ShowBox({.text = "오류가 발생 했습니다.", .title = "에러", .icon = Box::Icon::Error});

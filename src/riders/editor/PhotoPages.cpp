@@ -9,8 +9,7 @@
 namespace {
 
 /// Writes a resource into the cache folder, again when it is missing or differs, and gives its path.
-QString CachedCopy(const QString& resource, const QString& name, const QByteArray& from = {},
-                   const QByteArray& to = {})
+QString CachedCopy(const QString& resource, const QString& name, const QByteArray& from = {}, const QByteArray& to = {})
 {
     QFile source(resource);
     source.open(QIODevice::ReadOnly);
@@ -53,8 +52,8 @@ QUrl PhotoPageAddress(PhotoPage page, const QString& photo)
     if (const QString server = kMapPageServer.Get(); !server.isEmpty())
         address = QUrl(server + PagePath(page));
     else
-        address = QUrl::fromLocalFile(CachedCopy(":/photo/photo.html", "photo.html", "@NOIMAGE@",
-                                                  NoImagePicture().toUtf8()));
+        address =
+            QUrl::fromLocalFile(CachedCopy(":/photo/photo.html", "photo.html", "@NOIMAGE@", NoImagePicture().toUtf8()));
     // The link goes as one value of the query, whatever "?", "&", "#" or spaces it holds.
     address.setQuery("url=" + QString::fromLatin1(QUrl::toPercentEncoding(picture)), QUrl::StrictMode);
     return address;

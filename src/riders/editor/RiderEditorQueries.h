@@ -22,7 +22,7 @@ struct RiderProfile
     QString homePhone; ///< kept as loaded
     QString licenceKind;
     QString address;
-    QString dong; ///< kept as loaded
+    QString dong;          ///< kept as loaded
     QString identityShown; ///< the first 6 characters
     bool hasIdentity = false;
     QDateTime joinedAt;
