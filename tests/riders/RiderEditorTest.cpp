@@ -14,6 +14,7 @@
 #include "support/Sample.h"
 #include "support/Screens.h"
 
+#include <QAbstractItemView>
 #include <QFile>
 #include <QProgressBar>
 
@@ -126,12 +127,15 @@ TEST_F(RiderEditorScreens, OpenARiderWithEveryStoredValueAndSaveWhatChanged)
     Retype(Edit(editor, "보험번호", 1), "C-2");
     OnNextDialog<CDlgRFindRecommender>([](CDlgRFindRecommender& search) {
         EXPECT_EQ(search.SearchField().Value(), "01055510003") << "the search starts from the code";
+        Inspect(search, "recommender-search");
         search.Target().SetValue(1);
-        search.SearchField().SetValue("온고을");
-        search.Search();
-        ASSERT_EQ(search.List().RowCount(), 1);
+        Retype(search.SearchField(), "온고을");
+        QTest::keyClick(&search.SearchField(), Qt::Key_Return);
+        ASSERT_EQ(search.List().RowCount(), 1) << "Enter in the box searches";
         EXPECT_EQ(RowTexts(search.List(), 0).at(3), "본사");
         ClickRow(search.List(), 0);
+        QTest::keyClick(&search.List().View(), Qt::Key_Return);
+        EXPECT_TRUE(search.isVisible()) << "Enter anywhere else applies nothing";
         Click(search, "적용");
     });
     ClickNth(editor, "검색", 1);
@@ -151,6 +155,7 @@ TEST_F(RiderEditorScreens, OpenARiderWithEveryStoredValueAndSaveWhatChanged)
 
     // A new resident number is written, and the history shows it masked.
     OnNextDialog<CDlgRiderJumin>([](CDlgRiderJumin& entry) {
+        Inspect(entry, "rider-identity");
         Type(Child<TextField>(entry), "90010");
         Click(entry, "수정");
         EXPECT_THAT(TakeBoxes(), ElementsAre("주민번호 13자리를 숫자로 입력하십시오."));
@@ -250,6 +255,7 @@ TEST_F(RiderEditorScreens, RejectADocumentByClearingItsPhotoAndNamingItOnce)
     EXPECT_EQ(editor.PhotoFrame().Address(), PhotoPageAddress(PhotoPage::NoImage, ""));
 
     OnNextDialog<CDlgImageView>([](CDlgImageView& viewer) {
+        Inspect(viewer, "document-photo");
         EXPECT_EQ(viewer.windowTitle(), "내사진");
         EXPECT_EQ(viewer.View().Address(), PhotoPageAddress(PhotoPage::Viewer, "http://photos/me 1.png?a=1&b=2"));
         Click(viewer, "반려처리");
