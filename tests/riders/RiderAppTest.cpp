@@ -124,6 +124,13 @@ TEST_F(RiderAppScreens, AddChangeAndDeleteABannerWhoseImageGoesUpUnderANameOfIts
     EXPECT_EQ(Text("SELECT concat_ws('|', Title, Kind) FROM tbAppContent WHERE ImageFile = ?", name), "메인 안내|0");
     EXPECT_EQ(server.Received().size(), 2u) << "no new image was chosen";
 
+    // A banner deleted meanwhile is not brought back by 수정.
+    ClickRow(dialog.List(), RowOf(dialog.List(), 0, "출금 안내"));
+    Sql("DELETE FROM tbAppContent WHERE Place = 'rider banner' AND Title = '출금 안내'");
+    Click(dialog, "수정");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("수정실패"));
+    EXPECT_EQ(Number("SELECT count(*) FROM tbAppContent WHERE Place = 'rider banner'"), banners + 1);
+
     // 삭제 asks first.
     ClickRow(dialog.List(), RowOf(dialog.List(), 0, "메인 안내"));
     AnswerNextQuestion(false);

@@ -176,9 +176,35 @@ TEST_F(RiderEditorScreens, OpenARiderWithEveryStoredValueAndSaveWhatChanged)
     EXPECT_EQ(Edit(editor, "출금계좌").Value(), "333-444");
 }
 
+TEST_F(RiderEditorScreens, OfferTheSearchesAndTheDailyMemoByTheOrganisationLevel)
+{
+    const struct
+    {
+        OrgLevel level;
+        bool findsCompanies, findsRecommenders, editsDailyMemo;
+    } cases[] = {
+        {OrgLevel::Company, true, true, true},
+        {OrgLevel::CallCentre, true, false, false},
+        {OrgLevel::HeadOffice, false, false, false},
+        {OrgLevel::Branch, false, false, false},
+    };
+    for (const auto& [level, findsCompanies, findsRecommenders, editsDailyMemo] : cases) {
+        theApp.m_nOrgLevel = level;
+        CDlgRiderInfo editor;
+        std::vector<bool> searches;
+        for (const QAbstractButton* button : editor.findChildren<QAbstractButton*>())
+            if (button->text() == "검색")
+                searches.push_back(button->isEnabled());
+        EXPECT_THAT(searches, testing::UnorderedElementsAre(findsCompanies, findsRecommenders)) << int(level);
+        EXPECT_EQ(!Labelled<MemoField>(editor, "일보험 메모").isReadOnly(), editsDailyMemo) << int(level);
+    }
+}
+
 TEST_F(RiderEditorScreens, RegisterANewRiderOnceAndRefuseWhatCannotBeSaved)
 {
     CDlgRiderInfo editor;
+    int saveAttempts = 0;
+    QObject::connect(&editor, &CDlgRiderInfo::RiderSaved, [&] { ++saveAttempts; });
     editor.Open(0, 0);
     const int riders = Number("SELECT count(*) FROM tbRider");
     Retype(Edit(editor, "이름"), "신입 O'Neil");
@@ -233,6 +259,7 @@ TEST_F(RiderEditorScreens, RegisterANewRiderOnceAndRefuseWhatCannotBeSaved)
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.back(), "오류가 발생 했습니다.");
     EXPECT_THAT(boxes, testing::Not(testing::Contains("중복된 기사가 있습니다.")));
+    EXPECT_EQ(saveAttempts, 5) << "every call tells the owner, whatever its answer; a refused form makes none";
 
     // A load that finds nobody clears the form and says so.
     editor.LoadRider(99999);
@@ -338,10 +365,17 @@ TEST_F(RiderEditorCalls, RefuseWhatLiesOutsideTheCallersReachOrRights)
         const odbc::Result result = connection.Run(sql);
         return result ? QString() : result.Diagnostics().front().state;
     };
-    const QString save = "SELECT bp_Rider(1, 2, 'x', 102, '', '', '', '', '', '', '', '', '2026-01-01', '2026-01-01', "
-                         "'', '', '', 0, 0, 0, 0, 0, 0, '', 0, 1, 0, '', 1, 0, 0, '', 0, 0, 0, 0, 0, '', "
-                         "'2026-01-01', 0, '', '', '', '', 0, '', '', 0, '', '', 0, 0, 0, '2026-01-01', '', '', '', "
-                         "4, '')";
+    // Rider 2 of company 1 as the editor sends him, with a resident number and a recommender of a kind.
+    const auto saveWith = [](const QString& jumin, int recommender, int kind) {
+        return QString("SELECT bp_Rider(1, 2, 'x', 102, '', '', '', '', '', '', '', '%1', '2026-01-01', '2026-01-01', "
+                       "'', '', '', 0, 0, 0, 0, 0, 0, '', 0, 1, 0, '', 1, 0, 0, '', 0, 0, 0, 0, 0, '', "
+                       "'2026-01-01', 0, '', '', '', '', %2, '', '', 0, '', '', 0, 0, 0, '2026-01-01', '', '', '', "
+                       "%3, '')")
+            .arg(jumin)
+            .arg(recommender)
+            .arg(kind);
+    };
+    const QString save = saveWith("", 0, 4);
     EXPECT_EQ(stateOf(desk, save), "KV403") << "기사관리 is needed";
     auto far = Connect(Bound::As("admin8"));
     EXPECT_EQ(stateOf(far, save), "KV403") << "a rider outside the reach";
@@ -349,10 +383,11 @@ TEST_F(RiderEditorCalls, RefuseWhatLiesOutsideTheCallersReachOrRights)
     EXPECT_EQ(stateOf(far, "SELECT * FROM bp_GetRiderInventory(2)"), "KV403");
     auto admin = Connect();
     EXPECT_EQ(stateOf(admin, save), "");
-    EXPECT_EQ(stateOf(admin, QString(save).replace(", '', '2026-01-01', '2026-01-01'",
-                                                   ", '12345', '2026-01-01', '2026-01-01'")),
-              "22023")
-        << "a resident number has 13 digits";
+    EXPECT_EQ(stateOf(admin, saveWith("12345", 0, 4)), "22023") << "a resident number has 13 digits";
+    EXPECT_EQ(stateOf(admin, saveWith("", 2, 4)), "22023") << "no rider recommends himself";
+    EXPECT_EQ(stateOf(admin, saveWith("", 2, 0)), "") << "company 2 is no rider";
+    EXPECT_EQ(stateOf(admin, saveWith("", 8, 0)), "") << "company 8 lies within company 1's reach";
+    EXPECT_EQ(Text("SELECT concat_ws('|', RecommenderID, RecommenderKind) FROM tbRider WHERE RiderID = 2"), "8|0");
 
     // The riders' app belongs to the top company's administrator.
     for (const QString& user : {Sample::kManager, QString("admin4")}) {

@@ -190,6 +190,8 @@ void CDlgRiderInfo::Open(int riderId, int companyId)
         m_companyCode.SetValue(companyId > 0 ? FormatCompanyCode(companyId) : QString());
     }
     Present();
+    // The operator starts with the person, not with the photo and the equipment beside him.
+    m_name.setFocus(Qt::OtherFocusReason);
 }
 
 void CDlgRiderInfo::LoadRider(int riderId)
