@@ -351,6 +351,8 @@ TEST_F(RiderEditorScreens, FindACompanyByPartOfItsNameAndHandItToTheEditor)
         search.Search();
         ASSERT_EQ(search.List().RowCount(), 1) << "% is a letter";
         EXPECT_EQ(RowTexts(search.List(), 0).at(1), "본부");
+        QTest::keyClick(&search.List().View(), Qt::Key_Return);
+        EXPECT_TRUE(search.isVisible()) << "Enter in the list picks only a selected row";
         DoubleClickRow(search.List(), 0);
     });
     ClickNth(editor, "검색", 0);
