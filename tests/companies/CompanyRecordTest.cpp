@@ -75,10 +75,23 @@ TEST_F(CompanyRecord, RegistersACompanyWithItsAdministratorUnderATypedCodeOrTheN
               "5 6 10002 3 4 5 1");
     EXPECT_EQ(Number("SELECT count(*) FROM tbLog WHERE tbKind = 4") - logBefore, 3);
 
-    // The administrator signs in with the password, which is stored hashed only.
+    // The administrator signs in with the password, which is stored hashed only, once his PC is authorised; he
+    // changes it, and the old one no longer signs in.
     const int admin = Number("SELECT UserNo FROM tbUser WHERE UserID = 'branch101' AND UserClass = 0 AND CoID = 101");
-    EXPECT_EQ(Signs("branch101", "새비밀1"), admin);
     EXPECT_EQ(Number("SELECT count(*) FROM tbUser WHERE PasswordHash LIKE '%새비밀1%'"), 0);
+    const auto signIn = [&](const QString& password) {
+        return Connect(Bound::Nobody())
+            .Run("SELECT Result FROM bp_LoginAuthLevel2('branch101', ?, 'serial', 'desk')", password)
+            .Value<int>()
+            .value_or(kNoRow);
+    };
+    EXPECT_EQ(signIn("새비밀1"), -1) << "not on a PC that is not authorised for him";
+    Sql("INSERT INTO tbAuthNew (CoID, UserID, PcName, HddSerial, State) VALUES (101, 'branch101', 'desk', 'serial', 1)");
+    EXPECT_EQ(signIn("새비밀1"), admin);
+    EXPECT_EQ(Connect(Bound::As("branch101")).Run("SELECT bp_UpdateAdminPassword(101, '새비밀1', '바꾼비밀2')").Value<int>(),
+              0);
+    EXPECT_EQ(signIn("새비밀1"), 0);
+    EXPECT_EQ(signIn("바꾼비밀2"), admin);
     EXPECT_EQ(Connect(Bound::As("admin3")).Run("SELECT AdminPassword FROM bp_GetCompanyInfo(101, 0)").Value<QString>(), "********");
 
     // A new head of an in-group gets the in-group's row.

@@ -6,6 +6,9 @@
 #include "support/Office.h"
 #include "support/Screens.h"
 #include "support/TestWorkspace.h"
+#include "support/Workbooks.h"
+
+#include <QTreeView>
 
 namespace {
 
@@ -70,6 +73,13 @@ TEST_F(CompanyScreens, ACentreSeesItsSubtreeUnfoldedInTheIdColumnAndSearchesByNa
     Sql("UPDATE tbCompany SET CoName = '덕진지사2' WHERE CoID = 7");
     view.Reload();
     EXPECT_THAT(ColumnTexts(list, Name), ElementsAre("덕진지부", "송천지사", "덕진지사2"));
+
+    // The export holds the whole tree, folded or not, and its log counts the rows.
+    static_cast<QTreeView&>(list.View()).collapseAll();
+    PassNextPasswordCheck();
+    ASSERT_TRUE(Frame().Router().Run(ViewCommand::ExportExcel));
+    EXPECT_EQ(TakeExportedRows().size(), 4u);
+    EXPECT_EQ(Number("SELECT RowCount FROM tbLogExcell WHERE Title = '회사정보'"), 3);
 }
 
 TEST_F(CompanyScreens, RegistersABranchAndKeepsEverythingTypedWhenTheDatabaseRefuses)
@@ -180,4 +190,22 @@ TEST_F(CompanyScreens, ChangesTheAdministratorsPasswordThroughTheDatabaseOnly)
     EXPECT_EQ(record.focusWidget(), &FieldOf(record, "전화번호"));
     EXPECT_EQ(FieldOf(record, "비밀번호").Value(), "********");
     EXPECT_GT(Connect(true).Run("SELECT fn_CheckPassword('admin4', '새암호99')").Value<int>().value_or(0), 0);
+}
+
+TEST_F(CompanyScreens, IssuesAVirtualAccountOnceAndOnlyWhereNoneIs)
+{
+    SignIn("admin3");
+    {
+        CDlgCompany issued(4, CDlgCompany::Mode::Existing);
+        ShowActive(issued);
+        EXPECT_FALSE(ButtonIn(issued, "가상계좌 발급").isEnabled()) << "company 4 has one";
+    }
+    Sql("UPDATE tbVirtualAccount SET CoID = NULL WHERE CoID = 4");
+    CDlgCompany record(4, CDlgCompany::Mode::Existing);
+    ShowActive(record);
+    EXPECT_EQ(FieldOf(record, "가상계좌").Value(), "");
+    Click(record, "가상계좌 발급");
+    EXPECT_EQ(FieldOf(record, "가상계좌").Value(), "55590000004");
+    EXPECT_FALSE(ButtonIn(record, "가상계좌 발급").isEnabled());
+    EXPECT_EQ(Text("SELECT Account FROM tbVirtualAccount WHERE CoID = 4"), "55590000004");
 }
