@@ -6,21 +6,52 @@ namespace {
 
 // The arguments of bp_SaveCompanyEx, each as the column of bp_GetCompanyInfo that the dialog fills it from.
 const std::vector<std::pair<QString, QString>> kSaveArguments = {
-    {"company", ""}, {"centre", "0"}, {"group", "i.CoGroup"}, {"parent", "i.ParentID"}, {"name", "i.CoName"},
-    {"representative", "i.Representative"}, {"admin", "i.AdminID"}, {"password", "i.AdminPassword"},
-    {"tel", "i.CoTel"}, {"fax", "i.CoFax"}, {"hp", "i.CoHp"}, {"cancel", "i.CancelTel"},
-    {"prefix", "i.StartPrefix"}, {"unused", "i.Unused11"}, {"points", "i.DefaultPoints"},
-    {"riderSms", "i.SendsRiderSms"}, {"customerSms", "i.SendsCustomerSms"}, {"carInfo", "i.UsesCarInfo"},
-    {"option", "i.OrderOption"}, {"reserve", "i.ReserveMinutes"}, {"fare", "i.DefaultFare"},
-    {"fee", "i.DefaultFee"}, {"state", "i.DefaultState"}, {"share", "i.DefaultShare"},
-    {"callOption", "i.DefaultCallOption"}, {"account", "i.CoAccount"}, {"holder", "i.CoAccountHolder"},
-    {"bank", "i.BankCode"}, {"cti", "i.CtiNumber"}, {"cardFee", "i.CardFeePercent"},
-    {"introduction", "i.Introduction"}, {"dialPrefix", "i.DialPrefix"}, {"businessNumber", "i.BusinessNumber"},
-    {"businessName", "i.BusinessName"}, {"businessOwner", "i.BusinessOwner"}, {"resident", "i.OwnerResidentNo"},
-    {"businessType", "i.BusinessType"}, {"businessItem", "i.BusinessItem"},
-    {"businessAddress", "i.BusinessAddress"}, {"businessTel", "i.BusinessTel"},
-    {"businessEmail", "i.BusinessEmail"}, {"dividend", "i.DividendID"}, {"parentAgain", "i.ParentID"},
-    {"kind", "i.OrgLevel"}, {"mainNumber", "i.MainNumber"}, {"period", "i.PeriodCode"},
+    {"company", ""},
+    {"centre", "0"},
+    {"group", "i.CoGroup"},
+    {"parent", "i.ParentID"},
+    {"name", "i.CoName"},
+    {"representative", "i.Representative"},
+    {"admin", "i.AdminID"},
+    {"password", "i.AdminPassword"},
+    {"tel", "i.CoTel"},
+    {"fax", "i.CoFax"},
+    {"hp", "i.CoHp"},
+    {"cancel", "i.CancelTel"},
+    {"prefix", "i.StartPrefix"},
+    {"unused", "i.Unused11"},
+    {"points", "i.DefaultPoints"},
+    {"riderSms", "i.SendsRiderSms"},
+    {"customerSms", "i.SendsCustomerSms"},
+    {"carInfo", "i.UsesCarInfo"},
+    {"option", "i.OrderOption"},
+    {"reserve", "i.ReserveMinutes"},
+    {"fare", "i.DefaultFare"},
+    {"fee", "i.DefaultFee"},
+    {"state", "i.DefaultState"},
+    {"share", "i.DefaultShare"},
+    {"callOption", "i.DefaultCallOption"},
+    {"account", "i.CoAccount"},
+    {"holder", "i.CoAccountHolder"},
+    {"bank", "i.BankCode"},
+    {"cti", "i.CtiNumber"},
+    {"cardFee", "i.CardFeePercent"},
+    {"introduction", "i.Introduction"},
+    {"dialPrefix", "i.DialPrefix"},
+    {"businessNumber", "i.BusinessNumber"},
+    {"businessName", "i.BusinessName"},
+    {"businessOwner", "i.BusinessOwner"},
+    {"resident", "i.OwnerResidentNo"},
+    {"businessType", "i.BusinessType"},
+    {"businessItem", "i.BusinessItem"},
+    {"businessAddress", "i.BusinessAddress"},
+    {"businessTel", "i.BusinessTel"},
+    {"businessEmail", "i.BusinessEmail"},
+    {"dividend", "i.DividendID"},
+    {"parentAgain", "i.ParentID"},
+    {"kind", "i.OrgLevel"},
+    {"mainNumber", "i.MainNumber"},
+    {"period", "i.PeriodCode"},
 };
 
 using Changes = std::map<QString, QString>;
@@ -34,8 +65,9 @@ protected:
     {
         QStringList arguments;
         for (const auto& [name, column] : kSaveArguments)
-            arguments << (name == "company" ? QString::number(company) : changes.contains(name) ? changes.at(name)
-                                                                                                 : column);
+            arguments << (name == "company"        ? QString::number(company)
+                          : changes.contains(name) ? changes.at(name)
+                                                   : column);
         odbc::Result result =
             Connect(Bound::As(user))
                 .Run("SELECT bp_SaveCompanyEx(" + arguments.join(", ") + ") FROM bp_GetCompanyInfo(?, 0) i", from);
@@ -47,14 +79,16 @@ protected:
     /// A 지사 below company 5, with a login and a password.
     Changes NewBranch(const QString& login, const QString& hp = "''")
     {
-        return {{"admin", "'" + login + "'"}, {"password", "'새비밀1'"}, {"name", "'새지사'"}, {"hp", hp},
-                {"parent", "5"}, {"parentAgain", "5"}, {"kind", "6"}};
+        return {{"admin", "'" + login + "'"},
+                {"password", "'새비밀1'"},
+                {"name", "'새지사'"},
+                {"hp", hp},
+                {"parent", "5"},
+                {"parentAgain", "5"},
+                {"kind", "6"}};
     }
 
-    QString Row(int company)
-    {
-        return Text("SELECT c::text FROM tbCompany c WHERE CoID = ?", company);
-    }
+    QString Row(int company) { return Text("SELECT c::text FROM tbCompany c WHERE CoID = ?", company); }
 
     int Signs(const QString& login, const QString& password)
     {
@@ -86,13 +120,16 @@ TEST_F(CompanyRecord, RegistersACompanyWithItsAdministratorUnderATypedCodeOrTheN
             .value_or(kNoRow);
     };
     EXPECT_EQ(signIn("새비밀1"), -1) << "not on a PC that is not authorised for him";
-    Sql("INSERT INTO tbAuthNew (CoID, UserID, PcName, HddSerial, State) VALUES (101, 'branch101', 'desk', 'serial', 1)");
+    Sql("INSERT INTO tbAuthNew (CoID, UserID, PcName, HddSerial, State) VALUES (101, 'branch101', 'desk', 'serial', "
+        "1)");
     EXPECT_EQ(signIn("새비밀1"), admin);
-    EXPECT_EQ(Connect(Bound::As("branch101")).Run("SELECT bp_UpdateAdminPassword(101, '새비밀1', '바꾼비밀2')").Value<int>(),
-              0);
+    EXPECT_EQ(
+        Connect(Bound::As("branch101")).Run("SELECT bp_UpdateAdminPassword(101, '새비밀1', '바꾼비밀2')").Value<int>(),
+        0);
     EXPECT_EQ(signIn("새비밀1"), 0);
     EXPECT_EQ(signIn("바꾼비밀2"), admin);
-    EXPECT_EQ(Connect(Bound::As("admin3")).Run("SELECT AdminPassword FROM bp_GetCompanyInfo(101, 0)").Value<QString>(), "********");
+    EXPECT_EQ(Connect(Bound::As("admin3")).Run("SELECT AdminPassword FROM bp_GetCompanyInfo(101, 0)").Value<QString>(),
+              "********");
 
     // A new head of an in-group gets the in-group's row.
     Changes head = NewBranch("head103");
@@ -109,23 +146,25 @@ TEST_F(CompanyRecord, RefusesDuplicatesAndWhatLiesOutsideTheCallersReach)
     outside["parent"] = outside["parentAgain"] = "7";
     Changes above = NewBranch("above");
     above["kind"] = "3";
-    const struct {
+    const struct
+    {
         QString user;
         int code;
         Changes changes;
         QString answer;
     } cases[] = {
-        {"admin3", 0, NewBranch("admin4"), "-2"},                        // a login id that a user has
-        {"admin3", 0, NewBranch("mobile", "'01055507777'"), "-3"},       // company 6's mobile, written otherwise
-        {"admin3", 6, NewBranch("taken"), "-4"},                         // a code that company 6 has
-        {"admin4", 0, outside, "KV403"},                                 // company 7 lies beside company 4
-        {"admin3", 0, above, "KV403"},                                   // a kind that is not below the centre's
-        {Sample::kManager, 0, NewBranch("staff"), "KV403"},              // staff read no record and save none
-        {"admin6", 0, NewBranch("below6"), "KV403"},                     // a 지사 has no kind below its own
+        {"admin3", 0, NewBranch("admin4"), "-2"},                  // a login id that a user has
+        {"admin3", 0, NewBranch("mobile", "'01055507777'"), "-3"}, // company 6's mobile, written otherwise
+        {"admin3", 6, NewBranch("taken"), "-4"},                   // a code that company 6 has
+        {"admin4", 0, outside, "KV403"},                           // company 7 lies beside company 4
+        {"admin3", 0, above, "KV403"},                             // a kind that is not below the centre's
+        {Sample::kManager, 0, NewBranch("staff"), "KV403"},        // staff read no record and save none
+        {"admin6", 0, NewBranch("below6"), "KV403"},               // a 지사 has no kind below its own
         {"admin3", 0, {{"admin", "'nopassword'"}, {"password", "' '"}}, "22023"},
     };
     for (const auto& [user, code, changes, answer] : cases)
-        EXPECT_EQ(Save(user, code, 6, changes), answer) << user.toStdString() << " " << changes.begin()->second.toStdString();
+        EXPECT_EQ(Save(user, code, 6, changes), answer)
+            << user.toStdString() << " " << changes.begin()->second.toStdString();
     EXPECT_EQ(Number("SELECT count(*) FROM tbCompany WHERE CoName = '새지사'"), 0);
 
     // An empty mobile is never a duplicate.
@@ -145,8 +184,8 @@ TEST_F(CompanyRecord, ASaveKeepsWhatTheCallerMayNotChange)
     EXPECT_EQ(Row(1), company1);
 
     // A locked account stays, and so do the numbers that only a company of level 1 edits.
-    EXPECT_EQ(Save("admin3", 4, 4, {{"account", "'999'"}, {"bank", "4"}, {"period", "1"}, {"cti", "'99'"},
-                                    {"name", "'새이름'"}}),
+    EXPECT_EQ(Save("admin3", 4, 4,
+                   {{"account", "'999'"}, {"bank", "4"}, {"period", "1"}, {"cti", "'99'"}, {"name", "'새이름'"}}),
               "4");
     EXPECT_EQ(Text("SELECT concat_ws(' ', CoName, CoAccount, CoBankCode, PeriodCode, CtiNumber) FROM tbCompany "
                    "WHERE CoID = 4"),
@@ -174,8 +213,9 @@ TEST_F(CompanyRecord, ListsTheCallersSubtreeParentsFirstAndTheParentsThatAKindMa
     EXPECT_THAT(rows("admin3", "SELECT CoID::text FROM bp_GetInCoGroup(3, 6)"), ElementsAre("3", "7", "4", "5"));
     EXPECT_THAT(rows("admin3", "SELECT CoID::text FROM bp_GetInCoGroup(3, 3)"), ElementsAre("2")) << "its own parent";
     EXPECT_THAT(rows(Sample::kAdmin, "SELECT CoID::text FROM bp_GetInCoGroup(1, 1)"), IsEmpty());
-    EXPECT_EQ(Connect(Bound::As(Sample::kManager)).Run("SELECT * FROM bp_SearchCompany3(1, '')").Diagnostics().front().state,
-              "KV403");
+    EXPECT_EQ(
+        Connect(Bound::As(Sample::kManager)).Run("SELECT * FROM bp_SearchCompany3(1, '')").Diagnostics().front().state,
+        "KV403");
 }
 
 TEST_F(CompanyRecord, ChangesTheAdministratorsPasswordOnlyGivenTheOneInForce)
@@ -193,6 +233,7 @@ TEST_F(CompanyRecord, ChangesTheAdministratorsPasswordOnlyGivenTheOneInForce)
     EXPECT_GT(Signs("admin4", "새암호99"), 0);
     Sql("UPDATE tbUser SET UserClass = 2 WHERE UserID = 'admin7'");
     EXPECT_EQ(change(7, Sample::Password(), "새암호99"), 1);
-    EXPECT_EQ(Connect(Bound::As("admin4")).Run("SELECT bp_UpdateAdminPassword(3, 'x', 'yyyy')").Diagnostics().front().state,
-              "KV403");
+    EXPECT_EQ(
+        Connect(Bound::As("admin4")).Run("SELECT bp_UpdateAdminPassword(3, 'x', 'yyyy')").Diagnostics().front().state,
+        "KV403");
 }

@@ -61,7 +61,8 @@ TEST_F(CompanyScreens, ACentreSeesItsSubtreeUnfoldedInTheIdColumnAndSearchesByNa
     ReportList& list = view.CompanyList().List();
     EXPECT_THAT(ColumnTexts(list, Name), ElementsAre("전주콜센타", "온고을대리", "덕진지부", "송천지사", "모악대리"));
     EXPECT_THAT(ColumnTexts(list, Kind), ElementsAre("콜센타", "본부", "지부", "지사", "본부"));
-    EXPECT_GT(list.RevealCell(3, Id).left(), list.RevealCell(2, Id).left()) << "a child stands indented under its parent";
+    EXPECT_GT(list.RevealCell(3, Id).left(), list.RevealCell(2, Id).left())
+        << "a child stands indented under its parent";
     EXPECT_EQ(list.RevealCell(3, Name).left(), list.RevealCell(0, Name).left());
 
     Type(view.CompanyList().NameBox(), "지");
@@ -120,7 +121,8 @@ TEST_F(CompanyScreens, RegistersABranchAndKeepsEverythingTypedWhenTheDatabaseRef
     fill(dialog, "another", "01055507777");
     Click(dialog, "중복");
     Click(dialog, "회사등록");
-    EXPECT_THAT(TakeBoxes(), ElementsAre("사용 가능한 회사코드입니다.", "중복된 핸드폰 번호가 있습니다. 확인 후 변경하세요"));
+    EXPECT_THAT(TakeBoxes(),
+                ElementsAre("사용 가능한 회사코드입니다.", "중복된 핸드폰 번호가 있습니다. 확인 후 변경하세요"));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(FieldOf(dialog, "회사명").Value(), "새지사");
     EXPECT_EQ(FieldOf(dialog, "로그인ID").Value(), "another");
@@ -132,7 +134,8 @@ TEST_F(CompanyScreens, ARecordSavedUntouchedKeepsWhatTheListsDoNotOffer)
     // A dividend of another company than the top one, which the list does not offer.
     Sql("INSERT INTO tbDividend (CoID, Region, Shares, Units) VALUES (3, '전주', '{1,2,3,4,5,6,7,8,9,10,11}', "
         "'{0,0,0,0,0,0,0,0,0,0,0}')");
-    Sql("UPDATE tbCompany SET DividendID = (SELECT max(DividendID) FROM tbDividend), AccountEditable = 0 WHERE CoID = 4");
+    Sql("UPDATE tbCompany SET DividendID = (SELECT max(DividendID) FROM tbDividend), AccountEditable = 0 WHERE CoID = "
+        "4");
     const QString company4 = Row(4);
     const QString company1 = Row(1);
 

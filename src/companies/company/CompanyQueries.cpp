@@ -22,16 +22,15 @@ std::optional<CompanyRecord> LoadCompanyRecord(int companyId)
         return std::nullopt;
     using R = CompanyRecord;
     CompanyRecord record;
-    if (!result.RowInto(record, &R::name, &R::representative, &R::adminId, &R::password, &R::phone, &R::fax,
-                        &R::mobile, &R::cancelPhone, &R::callGroup, &R::startPrefix, &R::unused14, &R::defaultPoints,
-                        &R::sendsRiderSms, &R::sendsCustomerSms, &R::usesCarInfo, &R::orderOption,
-                        &R::reserveMinutes, &R::defaultFare, &R::defaultFee, &R::defaultState, &R::defaultShare,
-                        &R::defaultCallOption, &R::account, &R::holder, &R::bankCode, &R::accountEditable,
-                        &R::ctiNumber, &R::cardFeePercent, &R::introduction, &R::dialPrefix, &R::businessNumber,
-                        &R::businessName, &R::businessOwner, &R::businessType, &R::businessItem,
-                        &R::businessAddress, &R::businessPhone, &R::businessEmail, &R::residentNo, &R::dividendId,
-                        &R::virtualAccount, &R::orgKind, &R::parentId, &R::mainNumber, &R::remittanceCode,
-                        &R::payBalance, &R::withdrawalLimit, &R::remittanceEditable))
+    if (!result.RowInto(record, &R::name, &R::representative, &R::adminId, &R::password, &R::phone, &R::fax, &R::mobile,
+                        &R::cancelPhone, &R::callGroup, &R::startPrefix, &R::unused14, &R::defaultPoints,
+                        &R::sendsRiderSms, &R::sendsCustomerSms, &R::usesCarInfo, &R::orderOption, &R::reserveMinutes,
+                        &R::defaultFare, &R::defaultFee, &R::defaultState, &R::defaultShare, &R::defaultCallOption,
+                        &R::account, &R::holder, &R::bankCode, &R::accountEditable, &R::ctiNumber, &R::cardFeePercent,
+                        &R::introduction, &R::dialPrefix, &R::businessNumber, &R::businessName, &R::businessOwner,
+                        &R::businessType, &R::businessItem, &R::businessAddress, &R::businessPhone, &R::businessEmail,
+                        &R::residentNo, &R::dividendId, &R::virtualAccount, &R::orgKind, &R::parentId, &R::mainNumber,
+                        &R::remittanceCode, &R::payBalance, &R::withdrawalLimit, &R::remittanceEditable))
         return result ? std::optional(CompanyRecord{}) : std::nullopt;
     record.companyId = companyId;
     return record;
@@ -40,7 +39,8 @@ std::optional<CompanyRecord> LoadCompanyRecord(int companyId)
 std::optional<int> SaveCompanyRecord(const CompanyRecord& r)
 {
     return theApp.ExecReturn(
-        "{? = call dbo.bp_SaveCompanyEx(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,"
+        "{? = call "
+        "dbo.bp_SaveCompanyEx(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,"
         "?,?,?,?)}",
         r.companyId, theApp.m_nCenterID, r.callGroup, r.parentId, r.name, r.representative, r.adminId, r.password,
         r.phone, r.fax, r.mobile, r.cancelPhone, r.startPrefix, r.unused14, r.defaultPoints, r.sendsRiderSms,

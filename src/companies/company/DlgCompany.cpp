@@ -41,8 +41,10 @@ QString WithoutDashes(const QString& text)
 } // namespace
 
 CDlgCompany::CDlgCompany(int companyId, Mode mode, QWidget* parent)
-    : Dialog("회사 정보", parent), m_nCoID(mode == Mode::Register ? 0 : companyId),
-      m_bNewCompany(mode == Mode::Register), m_nOwnKind(static_cast<int>(theApp.m_nOrgLevel)),
+    : Dialog("회사 정보", parent),
+      m_nCoID(mode == Mode::Register ? 0 : companyId),
+      m_bNewCompany(mode == Mode::Register),
+      m_nOwnKind(static_cast<int>(theApp.m_nOrgLevel)),
       m_nOrgKind(m_nOwnKind + 1)
 {
     SetBackground(kBackground);
@@ -58,32 +60,30 @@ CDlgCompany::CDlgCompany(int companyId, Mode mode, QWidget* parent)
     QPushButton* save = AcceptButton(m_bNewCompany ? "회사등록" : "저장하기(&S)");
     QPushButton* close = RejectButton(m_bNewCompany ? "취소" : "닫기(&C)");
     SetBody(Column{
-        Row{Column{Group("기본 정보",
-                         Form{{"대리점구분", m_kind, "상위회사", m_parent},
-                              {"회사코드", Row{m_code, m_checkCode}, "소속그룹", m_group},
-                              {"회사명", m_name, "대표자명", m_representative},
-                              {m_adminLabel, m_adminId, "비밀번호", Row{m_password, m_changePassword}},
-                              {"대표번호", m_mainNumber, "전화번호", m_phone},
-                              {"팩스번호", m_fax, "휴대폰번호", m_mobile},
-                              {"캔슬 번호", m_cancelPhone, "은행", m_bank},
-                              {"계좌번호", m_account, "예금주", m_holder},
-                              {"가상계좌", Row{m_virtualAccount, m_issueAccount}}}),
+        Row{Column{Group("기본 정보", Form{{"대리점구분", m_kind, "상위회사", m_parent},
+                                           {"회사코드", Row{m_code, m_checkCode}, "소속그룹", m_group},
+                                           {"회사명", m_name, "대표자명", m_representative},
+                                           {m_adminLabel, m_adminId, "비밀번호", Row{m_password, m_changePassword}},
+                                           {"대표번호", m_mainNumber, "전화번호", m_phone},
+                                           {"팩스번호", m_fax, "휴대폰번호", m_mobile},
+                                           {"캔슬 번호", m_cancelPhone, "은행", m_bank},
+                                           {"계좌번호", m_account, "예금주", m_holder},
+                                           {"가상계좌", Row{m_virtualAccount, m_issueAccount}}}),
                    Group("기타 설정", Form{{m_riderSms, m_customerSms, "수익배당금 구분", m_dividend},
                                            {"기본 금액 설정", m_defaultFare, "기본 입금액", m_defaultFee},
                                            {"출발지 추가문자", m_startPrefix}}),
                    Row{Group("CTI 정보", Form{{"CTI 번호", m_cti}, {"TAPI 지사코드", m_dialPrefix}}),
                        Group("송금 정보", Form{{"송금기관명", m_remittance}}),
                        Group("출금 정보", Form{{"주노페이", m_pay}, {"출금제한금액", m_limit}, {m_withdraw}})}},
-            Column{Group("회사 안내:", m_introduction),
-                   Group("사업자정보", Form{{"사업자번호", m_businessNumber},
-                                            {"사업자상호", m_businessName},
-                                            {"사업자대표", m_businessOwner},
-                                            {"주민번호", m_residentNo},
-                                            {"업태", m_businessType},
-                                            {"종목", m_businessItem},
-                                            {"사업장주소", m_businessAddress},
-                                            {"사업자전화", m_businessPhone},
-                                            {"이메일", m_businessEmail}})}},
+            Column{Group("회사 안내:", m_introduction), Group("사업자정보", Form{{"사업자번호", m_businessNumber},
+                                                                                 {"사업자상호", m_businessName},
+                                                                                 {"사업자대표", m_businessOwner},
+                                                                                 {"주민번호", m_residentNo},
+                                                                                 {"업태", m_businessType},
+                                                                                 {"종목", m_businessItem},
+                                                                                 {"사업장주소", m_businessAddress},
+                                                                                 {"사업자전화", m_businessPhone},
+                                                                                 {"이메일", m_businessEmail}})}},
         Row{m_happyCall, Stretch, save, close}});
 
     SetFieldLabel(m_adminId, m_adminLabel);
@@ -216,7 +216,7 @@ void CDlgCompany::ShowRecord()
     m_limit.SetValue(FormatMoney(r.withdrawalLimit));
 
     ChooseOrKeep(m_bank, r.bankCode, theApp.GetBankName(r.bankCode));
-    ChooseOrKeep(m_remittance, r.remittanceCode, {});
+    ChooseOrKeep(m_remittance, r.remittanceCode, r.remittanceCode == 0 ? "미선택" : QString());
     ChooseOrKeep(m_dividend, r.dividendId, {});
     ChooseOrKeep(m_kind, r.orgKind, KindLabel(r.orgKind));
     // A locked account is only shown: the database keeps it as it is whatever comes back.
@@ -406,9 +406,7 @@ bool CDlgCompany::OnOK()
         return Warning(m_adminId, "중복된 로그인ID가 있습니다 로그인ID를 변경하세요");
     case CompanySaveRefusal::DuplicateMobile:
         return Warning(m_mobile, "중복된 핸드폰 번호가 있습니다. 확인 후 변경하세요");
-    case CompanySaveRefusal::CodeTaken:
-        SetCodeChecked(false);
-        return Warning(m_code, "등록된 회사코드가 있습니다.");
+    case CompanySaveRefusal::CodeTaken: SetCodeChecked(false); return Warning(m_code, "등록된 회사코드가 있습니다.");
     default: ShowError("회사 등록 실패.", "알림"); return false;
     }
 }

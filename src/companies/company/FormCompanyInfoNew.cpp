@@ -53,7 +53,8 @@ public:
                        c.remittanceName,
                        CMessageRecordItemCNumber(c.withdrawalLimit),
                        c.memo},
-          m_nCoID(c.companyId), m_strName(c.name)
+          m_nCoID(c.companyId),
+          m_strName(c.name)
     {
     }
 

@@ -132,9 +132,7 @@ void CMainFrame::DeclareCommands()
     m_commands.On(C::Exit, [this] { close(); });
 
     // Dialogs
-    m_commands
-        .On(C::CompanyInfo,
-            [this] { CDlgCompany(theApp.m_nCompanyID, CDlgCompany::Mode::Existing, this).Run(); })
+    m_commands.On(C::CompanyInfo, [this] { CDlgCompany(theApp.m_nCompanyID, CDlgCompany::Mode::Existing, this).Run(); })
         .EnabledWhen(IsAdminOrDeputy);
     for (const CommandId command : {C::CancelReasons, C::CallBranches, C::RiderLog})
         m_commands.Rules(command).EnabledWhen(IsAdminOrDeputy);
