@@ -20,6 +20,7 @@
 #include "riders/DlgRiderPos.h"
 #include "riders/DlgStopRider2.h"
 #include "riders/PaneRider.h"
+#include "riders/logs/DlgLogRider.h"
 #include "shell/CommandIds.h"
 #include "shell/MainFrm.h"
 #include "shell/auth/DlgAuth.h"
@@ -134,8 +135,9 @@ void CMainFrame::DeclareCommands()
     // Dialogs
     m_commands.On(C::CompanyInfo, [this] { CDlgCompany(theApp.m_nCompanyID, CDlgCompany::Mode::Existing, this).Run(); })
         .EnabledWhen(IsAdminOrDeputy);
-    for (const CommandId command : {C::CancelReasons, C::CallBranches, C::RiderLog})
+    for (const CommandId command : {C::CancelReasons, C::CallBranches})
         m_commands.Rules(command).EnabledWhen(IsAdminOrDeputy);
+    m_commands.On(C::RiderLog, [this] { CDlgLogRider(this).Run(); }).EnabledWhen(IsAdminOrDeputy);
     m_commands
         .On(C::StateColours,
             [this] {
