@@ -166,6 +166,18 @@ TEST_F(CompanyScreens, ARecordSavedUntouchedKeepsWhatTheListsDoNotOffer)
     Click(own, "저장하기");
     EXPECT_THAT(TakeBoxes(), ElementsAre("회사가 등록되었습니다."));
     EXPECT_EQ(Row(3), company3);
+
+    // A 지사's own record: no kind below its own to give, and the stored one stays.
+    SignIn("admin6");
+    const QString company6 = Row(6);
+    CDlgCompany branch(6, CDlgCompany::Mode::Existing);
+    ShowActive(branch);
+    EXPECT_FALSE(FieldOf<ChoiceField>(branch, "대리점구분").isEnabled());
+    EXPECT_EQ(FieldOf<ChoiceField>(branch, "대리점구분").currentText(), "지사");
+    EXPECT_EQ(FieldOf<ChoiceField>(branch, "상위회사").currentText(), "덕진지부");
+    Click(branch, "저장하기");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("회사가 등록되었습니다."));
+    EXPECT_EQ(Row(6), company6);
 }
 
 TEST_F(CompanyScreens, ChangesTheAdministratorsPasswordThroughTheDatabaseOnly)

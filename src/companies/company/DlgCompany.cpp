@@ -143,9 +143,11 @@ void CDlgCompany::FillLists()
 void CDlgCompany::FillKindList()
 {
     m_kind.clear();
-    if (m_nCoID == theApp.m_nCompanyID && m_nOwnKind < kLowestKind) {
-        m_kind.Add(KindLabel(m_nOwnKind), m_nOwnKind);
+    // A company's own kind is not its to change. A 지사 has no kind below its own: its record shows the stored one.
+    if (m_nCoID == theApp.m_nCompanyID) {
         m_kind.setEnabled(false);
+        if (m_nOwnKind < kLowestKind)
+            m_kind.Add(KindLabel(m_nOwnKind), m_nOwnKind);
     }
     for (int kind = m_nOwnKind + 1; kind <= kLowestKind; ++kind)
         m_kind.Add(KindLabel(kind), kind);

@@ -37,7 +37,7 @@ void CFormCompany::OnShowView()
 
 void CFormCompany::Reload()
 {
-    m_companies.SearchCompanies(m_companies.NameBox().Value());
+    m_companies.SearchCompanies(m_companies.NameBox().Value(), false);
 }
 
 void CFormCompany::OnTabChange()

@@ -113,7 +113,7 @@ void CFormCompanyInfoNew::OnInitialUpdate()
     SearchCompanies(m_name.Value());
 }
 
-void CFormCompanyInfoNew::SearchCompanies(const QString& name)
+void CFormCompanyInfoNew::SearchCompanies(const QString& name, bool focusName)
 {
     m_list.Clear();
     const auto companies = ::SearchCompanies(theApp.m_nCompanyID, name);
@@ -128,7 +128,8 @@ void CFormCompanyInfoNew::SearchCompanies(const QString& name)
         placed[company.companyId] = row;
     }
     m_list.ExpandAll();
-    m_name.setFocus();
+    if (focusName)
+        m_name.setFocus();
 }
 
 void CFormCompanyInfoNew::OnRowDblClick(const ReportHit& hit)

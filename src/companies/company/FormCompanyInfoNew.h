@@ -15,7 +15,8 @@ public:
 
     /// The list searched again with the name box's text, Hangul input ready in the box.
     void OnInitialUpdate();
-    void SearchCompanies(const QString& name);
+    /// Gives the name box the keyboard afterwards unless the search comes from elsewhere than the operator.
+    void SearchCompanies(const QString& name, bool focusName = true);
     void OnRegisterCompany();
     void OnExcel();
 
