@@ -1,6 +1,7 @@
 #include "shell/frame/ViewTable.h"
 
 #include "board/ViewMain.h"
+#include "companies/company/FormCompany.h"
 #include "customers/view/ViewCustomer.h"
 #include "shell/MainFrm.h"
 #include "shell/home/FormHome.h"
@@ -29,6 +30,12 @@ void ConnectBoard(CMainFrame& frame, CViewMain& board)
     QObject::connect(&frame, &CMainFrame::OrdersReloaded, &board, &CViewMain::RebuildRows);
     QObject::connect(&frame, &CMainFrame::CompaniesReloaded, &board, &CViewMain::FillCompanyCombos);
     QObject::connect(&frame, &CMainFrame::WaitingMinutesDue, &board, &CViewMain::UpdateWaitingMinutes);
+}
+
+/// A company that another desk registers or changes reaches the list with the companies' reload.
+void ConnectCompanies(CMainFrame& frame, CFormCompany& companies)
+{
+    QObject::connect(&frame, &CMainFrame::CompaniesReloaded, &companies, &CFormCompany::Reload);
 }
 
 } // namespace
@@ -76,6 +83,7 @@ const std::map<ViewSlot, ViewFactory>& ViewFactories()
         {ViewSlot::Board, [](CMainFrame& frame) { return WithTab<CViewMain>(frame, ConnectBoard); }},
         {ViewSlot::Staff, [](CMainFrame& frame) { return WithTab<CViewUser>(frame); }},
         {ViewSlot::Customers, [](CMainFrame& frame) { return WithTab<CViewCustomer>(frame); }},
+        {ViewSlot::Company, [](CMainFrame& frame) { return WithTab<CFormCompany>(frame, ConnectCompanies); }},
     };
     return factories;
 }
