@@ -1,5 +1,6 @@
 #include "shell/frame/ViewTable.h"
 
+#include "board/DlgOrderList2.h"
 #include "board/ViewMain.h"
 #include "customers/view/ViewCustomer.h"
 #include "shell/MainFrm.h"
@@ -29,6 +30,18 @@ void ConnectBoard(CMainFrame& frame, CViewMain& board)
     QObject::connect(&frame, &CMainFrame::OrdersReloaded, &board, &CViewMain::RebuildRows);
     QObject::connect(&frame, &CMainFrame::CompaniesReloaded, &board, &CViewMain::FillCompanyCombos);
     QObject::connect(&frame, &CMainFrame::WaitingMinutesDue, &board, &CViewMain::UpdateWaitingMinutes);
+}
+
+/// The customer record opens a customer's orders, which lie with the board.
+void ConnectCustomers(CMainFrame& /*frame*/, CViewCustomer& /*view*/)
+{
+    RecordLinks().openOrders = [](int customerId, int companyId, const QString& phone) {
+        CDlgOrderList2 orders;
+        orders.m_nCustomerID = customerId;
+        orders.m_nCompanyID = companyId;
+        orders.m_strPhone = phone;
+        orders.Run();
+    };
 }
 
 } // namespace
@@ -75,7 +88,7 @@ const std::map<ViewSlot, ViewFactory>& ViewFactories()
         {ViewSlot::Home, [](CMainFrame&) -> View* { return new CFormHome; }},
         {ViewSlot::Board, [](CMainFrame& frame) { return WithTab<CViewMain>(frame, ConnectBoard); }},
         {ViewSlot::Staff, [](CMainFrame& frame) { return WithTab<CViewUser>(frame); }},
-        {ViewSlot::Customers, [](CMainFrame& frame) { return WithTab<CViewCustomer>(frame); }},
+        {ViewSlot::Customers, [](CMainFrame& frame) { return WithTab<CViewCustomer>(frame, ConnectCustomers); }},
     };
     return factories;
 }
