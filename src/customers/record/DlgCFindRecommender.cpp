@@ -36,6 +36,12 @@ bool CDlgCFindRecommender::eventFilter(QObject* watched, QEvent* event)
     return Dialog::eventFilter(watched, event);
 }
 
+void CDlgCFindRecommender::ChooseKind(RecommenderSearchKind kind)
+{
+    m_kind.SetValue(static_cast<int>(kind));
+    OnKindChanged();
+}
+
 void CDlgCFindRecommender::OnKindChanged()
 {
     if (m_kind.Value() == static_cast<int>(RecommenderSearchKind::Phone)) {

@@ -17,6 +17,8 @@ public:
 
     void OnSearch();
     void OnApply();
+    /// As the operator chooses the kind.
+    void ChooseKind(RecommenderSearchKind kind);
     ChoiceField& KindField() { return m_kind; }
     TextField& SearchField() { return m_search; }
     ReportList& List() { return m_list; }

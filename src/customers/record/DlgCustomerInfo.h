@@ -53,6 +53,7 @@ public:
     QListWidget& Phones() { return m_phones; }
     ReportList& Recommended() { return m_recommended; }
     QString RecommenderText() const { return m_recommender.Value(); }
+    QDateTimeEdit& LastUseField() { return m_lastUse; }
 
 signals:
     /// A customer or his recommender was stored.

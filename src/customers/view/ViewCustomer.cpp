@@ -254,7 +254,7 @@ void CViewCustomer::OnSearch()
         return;
     }
     if (Mode() == CustomerMode::Customers)
-        RunSearch([this] { SearchCustomers(); });
+        SearchCustomers();
 }
 
 void CViewCustomer::RunSearch(std::function<void()> search)
@@ -303,7 +303,10 @@ void CViewCustomer::SearchCustomers()
     }
 
     theApp.SaveSearchLog("고객관리 - 검색버튼");
-    ShowCustomers(FindCustomers(search).value_or(std::vector<CustomerListRow>()));
+    RunSearch([this, search] {
+        WaitCursor busy;
+        ShowCustomers(FindCustomers(search).value_or(std::vector<CustomerListRow>()));
+    });
 }
 
 void CViewCustomer::ShowCustomers(std::vector<CustomerListRow> customers)
