@@ -26,6 +26,8 @@ void SetUpStamp(QDateTimeEdit& edit)
 {
     edit.setCalendarPopup(true);
     edit.setDisplayFormat("yyyy-MM-dd HH:mm");
+    // Room for the whole time beside the drop-down button, which the style's hint leaves out.
+    edit.setMinimumWidth(edit.fontMetrics().horizontalAdvance("0000-00-00 00:00") + 48);
 }
 
 } // namespace
