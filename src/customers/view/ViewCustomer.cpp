@@ -316,9 +316,7 @@ void CViewCustomer::ShowCustomers(std::vector<CustomerListRow> customers)
     for (CustomerListRow& customer : customers)
         rows.push_back(std::make_shared<CRecordAddToList>(std::move(customer), static_cast<int>(rows.size())));
     m_nTotalCount = static_cast<int>(rows.size());
-    m_nCheckedCount = 0;
-    m_hidden.clear();
-    m_wndReport.SetFilter({});
+    m_ticks.Reset();
     m_wndReport.SetRecords(std::move(rows));
     m_checkAll.SetValue(false);
     m_rangeFirst.SetValue(1);
@@ -350,8 +348,7 @@ void CViewCustomer::ApplyModeLayout()
     m_nTotalCount = 0;
     m_nCheckedCount = 0;
     m_lastSearch = nullptr;
-    m_hidden.clear();
-    m_wndReport.SetFilter({});
+    m_ticks.Reset();
     SetModeColumns();
     if (Mode() == CustomerMode::Customers)
         m_wndReport.LoadLayout(kLayoutSection);
@@ -461,42 +458,23 @@ void CViewCustomer::OnDuplicateSearch()
 
 void CViewCustomer::CountCheckedRows()
 {
-    if (m_bBulkCheck || !IsCustomerList())
-        return;
-    m_nCheckedCount = static_cast<int>(m_wndReport.Ticked().size());
-    WriteCounts();
+    if (IsCustomerList())
+        m_ticks.Recount();
 }
 
 void CViewCustomer::OnCheckAll()
 {
-    const bool ticked = m_checkAll.Value();
-    m_bBulkCheck = true;
-    for (const RecordPtr& row : m_wndReport.Records()) {
-        row->SetTick(CustomerColumn::Tick, ticked);
-        m_wndReport.Refresh(row);
-    }
-    m_bBulkCheck = false;
-    m_nCheckedCount = ticked ? m_wndReport.RowCount() : 0;
+    m_ticks.TickAll(m_checkAll.Value());
     m_rangeFirst.SetValue(1);
     m_rangeLast.SetValue(0);
-    WriteCounts();
 }
 
 void CViewCustomer::OnApplyCheckRange()
 {
-    const int first = m_rangeFirst.Value();
-    const int last = m_rangeLast.Value();
-    if (first > last)
+    if (m_rangeFirst.Value() > m_rangeLast.Value())
         return;
-    m_bBulkCheck = true;
-    const auto rows = m_wndReport.Records();
-    for (int position = 1; position <= std::ssize(rows); ++position) {
-        rows[position - 1]->SetTick(CustomerColumn::Tick, position >= first && position <= last);
-        m_wndReport.Refresh(rows[position - 1]);
-    }
-    m_bBulkCheck = false;
+    m_ticks.TickRange(m_rangeFirst.Value(), m_rangeLast.Value());
     m_checkAll.SetValue(false);
-    CountCheckedRows();
 }
 
 // The row menu and the list's notifications
@@ -537,31 +515,15 @@ void CViewCustomer::OnListRightClick(const ReportHit& hit)
 void CViewCustomer::OnCheckSelected(bool ticked)
 {
     WaitCursor busy;
-    m_bBulkCheck = true;
-    for (const RecordPtr& row : m_wndReport.Selection()) {
-        row->SetTick(CustomerColumn::Tick, ticked);
-        m_wndReport.Refresh(row);
-    }
-    m_bBulkCheck = false;
-    CountCheckedRows();
+    m_ticks.TickSelected(ticked);
 }
 
 void CViewCustomer::OnHideSelected()
 {
-    const auto selection = m_wndReport.Selection();
-    if (selection.empty()) {
+    if (!m_ticks.HideSelected()) {
         Say("선택된 고객이 없습니다.");
         return;
     }
-    // A hidden row is no longer of the ticked ones that the bulk commands act on.
-    m_bBulkCheck = true;
-    for (const RecordPtr& row : selection) {
-        row->SetTick(CustomerColumn::Tick, false);
-        m_hidden.insert(row->Key());
-    }
-    m_bBulkCheck = false;
-    m_wndReport.SetFilter([this](const ReportRecord& row) { return !m_hidden.contains(row.Key()); });
-    CountCheckedRows();
     Workspace::Current().ShowRowCount(m_wndReport.RowCount());
 }
 

@@ -3,6 +3,7 @@
 #include "controls/workspace/View.h"
 #include "customers/list/CustomerListQueries.h"
 #include "customers/record/DlgCustomerInfo.h"
+#include "customers/view/CustomerListTicks.h"
 #include "customers/view/CustomerModes.h"
 #include "kit/commands/Ribbon.h"
 #include "kit/lists/ReportList.h"
@@ -10,7 +11,6 @@
 #include <QTabBar>
 
 #include <functional>
-#include <set>
 
 /// The customer management screen: one list whose columns follow the mode tab above it, and a ribbon tab that
 /// carries every filter and button, shown or hidden as the mode needs them. The customer list (mode 0) lists the
@@ -108,10 +108,11 @@ private:
     CDlgCustomerInfo m_dlgCustomerInfo{this};
     CommandTarget m_rowCommands;
     CommandRouter m_rowRouter{{&m_rowCommands}};
-    /// The keys of the rows that the operator hid; the next search shows them again.
-    std::set<qint64> m_hidden;
+    CustomerListTicks m_ticks{m_wndReport, [this](int ticked) {
+                                  m_nCheckedCount = ticked;
+                                  WriteCounts();
+                              }};
     std::function<void()> m_lastSearch;
-    bool m_bBulkCheck = false;
 
     int m_nCompanyID = 0;
     /// The names of the "그룹" combo's items after the first, which stands for every group.
