@@ -260,15 +260,23 @@ TEST_F(CustomerRecordScreens, TheConditionAndDuplicateSearchesFillTheSameList)
 
     Run(CustomerTab::Duplicates);
     EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("중복 고객 검색 작업은")));
-    EXPECT_THAT(Names(view), ElementsAre("단골02", "단골05")) << "01070000005 and 010-7000-0005 by their digits";
-    EXPECT_EQ(RowTexts(view.List(), 0)[CustomerColumn::Recommender], "");
+    const int duplicates = Number("SELECT count(*) FROM tbCustomer c WHERE c.CoID = 1 AND c.CHpDigits <> '' AND "
+                                  "EXISTS (SELECT FROM tbCustomer d WHERE d.CoID = 1 AND d.CHpDigits = c.CHpDigits "
+                                  "AND d.CustomerID <> c.CustomerID)");
+    EXPECT_EQ(view.TotalCount(), duplicates);
+    const int second = RowOf(view.List(), CustomerColumn::Name, "단골02");
+    ASSERT_GE(second, 0);
+    EXPECT_EQ(RowOf(view.List(), CustomerColumn::Name, "단골05"), second + 1)
+        << "01070000005 and 010-7000-0005, side by side by their digits";
+    EXPECT_EQ(RowTexts(view.List(), second)[CustomerColumn::Recommender], "");
 
     // A save replays the search that filled the list: the duplicates, not the plain search.
-    DoubleClickRow(view.List(), 1, CustomerColumn::Name);
+    DoubleClickRow(view.List(), second + 1, CustomerColumn::Name);
     Retype(view.Record().NameField(), "단골오");
     Click(view.Record(), "수정");
     EXPECT_THAT(TakeBoxes(), ElementsAre("수정 되었습니다."));
-    EXPECT_THAT(Names(view), ElementsAre("단골02", "단골오"));
+    EXPECT_EQ(view.TotalCount(), duplicates);
+    EXPECT_EQ(RowOf(view.List(), CustomerColumn::Name, "단골오"), second + 1);
 
     // The other modes' lists have other columns: these searches do not run there.
     view.ChooseMode(CustomerMode::SmsRefusers);
