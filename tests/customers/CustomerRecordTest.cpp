@@ -61,9 +61,10 @@ TEST_F(CustomerRecordScreens, ADoubleClickOpensTheRecordWhoseSaveTheListAndTheRe
     EXPECT_EQ(FieldLabel(record.LastUseField()), "최근이용");
 
     Retype(record.NameField(), "단골넷");
-    record.PhoneEntry().SetValue("010-8888-0004");
-    record.OnAddPhone();
-    EXPECT_EQ(record.Phones().count(), 1);
+    Type(record.PhoneEntry(), "010-8888-0004");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(record.Phones().count(), 1) << "Enter in the number adds it";
+    EXPECT_TRUE(record.isVisible());
     record.PhoneEntry().SetValue("010-888");
     record.OnAddPhone();
     EXPECT_THAT(TakeBoxes(), ElementsAre("전화번호는 8자이상입니다."));
@@ -260,6 +261,10 @@ TEST_F(CustomerRecordScreens, TheConditionAndDuplicateSearchesFillTheSameList)
 
     Run(CustomerTab::Duplicates);
     EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("중복 고객 검색 작업은")));
+    EXPECT_EQ(Number("SELECT count(*) FROM tbLogSearch WHERE Description IN ('고객관리 - 조건검색', "
+                     "'고객관리 - 중복고객검색')"),
+              3)
+        << "each search is logged";
     const int duplicates = Number("SELECT count(*) FROM tbCustomer c WHERE c.CoID = 1 AND c.CHpDigits <> '' AND "
                                   "EXISTS (SELECT FROM tbCustomer d WHERE d.CoID = 1 AND d.CHpDigits = c.CHpDigits "
                                   "AND d.CustomerID <> c.CustomerID)");

@@ -49,6 +49,7 @@ CDlgCustomerInfo::CDlgCustomerInfo(QWidget* parent) : Dialog("고객정보", par
     SetUpStamp(m_firstUse);
     SetUpStamp(m_lastUse);
     m_phones.setMinimumHeight(60);
+    m_phoneEntry.OnEnter([this] { OnAddPhone(); });
     connect(&m_phones, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
         if (item)
             m_phoneEntry.SetValue(item->data(kPendingRole).toString().isEmpty() ? item->text()

@@ -438,6 +438,7 @@ void CViewCustomer::OnConditionSearch()
     const int groupIndex = m_tab.Combo(CustomerTab::CustomerGroup).Value();
     if (groupIndex > 0 && groupIndex <= std::ssize(m_groupNames))
         conditions.group = m_groupNames[groupIndex - 1];
+    theApp.SaveSearchLog("고객관리 - 조건검색");
     RunSearch([this, conditions] {
         WaitCursor busy;
         ShowCustomers(FindCustomersByCondition(conditions).value_or(std::vector<CustomerListRow>()));
@@ -448,6 +449,7 @@ void CViewCustomer::OnDuplicateSearch()
 {
     Inform("중복 고객 검색 작업은 고객 건수에 따라 약 1분 이상 소요될 수 있습니다. 프로그램을 강제 종료하지 마십시오.",
            "알림");
+    theApp.SaveSearchLog("고객관리 - 중복고객검색");
     RunSearch([this, company = m_nCompanyID] {
         WaitCursor busy;
         ShowCustomers(FindDuplicateCustomers(company).value_or(std::vector<CustomerListRow>()));
