@@ -84,7 +84,8 @@ protected:
     CustomerSearchBench() : OfficeTest({"customers=1000", "orders=200", "past_orders=800"})
     {
         Sql("INSERT INTO tbCustomer (CoID, CName, CHp, GroupName, CNSms, CUseCnt) "
-            "SELECT 1, '단골' || n, '010-77' || to_char(n, 'FM00') || '-1111', '단골', 0, n FROM generate_series(1, 50) n");
+            "SELECT 1, '단골' || n, '010-77' || to_char(n, 'FM00') || '-1111', '단골', 0, n FROM generate_series(1, "
+            "50) n");
         Sql("INSERT INTO tbCustomer (CoID, CName, CHp, CNSms) VALUES (1, '찾는손님', '010-8765-5432', 0)");
     }
 

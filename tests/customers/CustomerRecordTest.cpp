@@ -197,8 +197,8 @@ TEST_F(CustomerRecordScreens, TheStoreKeepsTheBalanceAndTheCountsAndRefusesOutsi
     auto desk = Connect();
     const auto save = [](odbc::Connection& connection, int company, int customer, const QString& unique) {
         return connection.Run("{? = call bp_Customer_Reg(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)}", company,
-                              customer, "이름", "010-1111-2222", "", "", 0, 99, 9, 100, 555555,
-                              "2024-01-02 03:04:05", "2024-02-03 04:05:06", 0, "", "", "", 2, 1, 2, 3, unique, 0);
+                              customer, "이름", "010-1111-2222", "", "", 0, 99, 9, 100, 555555, "2024-01-02 03:04:05",
+                              "2024-02-03 04:05:06", 0, "", "", "", 2, 1, 2, 3, unique, 0);
     };
     const int regular = Id("단골01");
     EXPECT_EQ(save(desk, 1, regular, "000000000").ReturnValue(), regular);

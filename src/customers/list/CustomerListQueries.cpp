@@ -33,11 +33,10 @@ std::optional<std::vector<CustomerListRow>> FindCustomers(const CustomerSearch& 
 std::optional<std::vector<CustomerListRow>> FindCustomersByCondition(const CustomerConditions& c)
 {
     return ReadCustomerRows(theApp.ExecProc("bp_FindCustomerByCondition(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)", c.companyId,
-                                            c.group.value_or(kEveryGroup), static_cast<int>(c.dateKind), c.from,
-                                            c.to, static_cast<int>(c.countKind), c.low, c.high,
-                                            static_cast<int>(c.addressMatch), c.address,
-                                            static_cast<int>(c.memoMatch), c.memo, c.withPay ? 1 : 0, c.smsChoice,
-                                            c.phoneKind, c.customerChoice));
+                                            c.group.value_or(kEveryGroup), static_cast<int>(c.dateKind), c.from, c.to,
+                                            static_cast<int>(c.countKind), c.low, c.high,
+                                            static_cast<int>(c.addressMatch), c.address, static_cast<int>(c.memoMatch),
+                                            c.memo, c.withPay ? 1 : 0, c.smsChoice, c.phoneKind, c.customerChoice));
 }
 
 std::optional<std::vector<CustomerListRow>> FindDuplicateCustomers(int companyId)

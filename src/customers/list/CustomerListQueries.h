@@ -77,8 +77,8 @@ struct CustomerConditions
     Match memoMatch = NoWord;
     QString memo;
     bool withPay = false;
-    int smsChoice = 0;   ///< 0 all, 1 those who take SMS, 2 those who refuse them
-    int phoneKind = 1;   ///< 0 all, 1 mobiles, 2 the others
+    int smsChoice = 0;      ///< 0 all, 1 those who take SMS, 2 those who refuse them
+    int phoneKind = 1;      ///< 0 all, 1 mobiles, 2 the others
     int customerChoice = 0; ///< 0 all, 1 개인, 2 업소
 };
 std::optional<std::vector<CustomerListRow>> FindCustomersByCondition(const CustomerConditions& conditions);

@@ -15,9 +15,8 @@ std::optional<CustomerRecord> LoadCustomerRecord(int customerId, bool& failed)
     odbc::Result result = theApp.ExecProc("bp_GetCustomerInfo(?)", customerId);
     auto rows = result.Rows(&R::name, &R::phone, &R::dong, &R::address, &R::kind, &R::useCount, &R::cancelCount,
                             &R::pointsPerUse, &R::points, &R::smsRefused, &R::companyId, &R::firstUse, &R::lastUse,
-                            &R::memo, &R::carName, &R::account, &R::unused17, &R::recommenderId,
-                            &R::recommenderCode, &R::recommender, &R::volumeA, &R::volumeB, &R::volumeC,
-                            &R::uniqueNumber, &R::grade);
+                            &R::memo, &R::carName, &R::account, &R::unused17, &R::recommenderId, &R::recommenderCode,
+                            &R::recommender, &R::volumeA, &R::volumeB, &R::volumeC, &R::uniqueNumber, &R::grade);
     failed = !result;
     if (failed || rows.empty())
         return std::nullopt;
@@ -77,8 +76,8 @@ std::optional<std::vector<RecommenderCandidate>> FindRecommenders(int customerId
                                                                   RecommenderSearchKind kind, const QString& text)
 {
     using R = RecommenderCandidate;
-    odbc::Result result = theApp.ExecProc("bp_FindCRecommender(?,?,?,?)", customerPhone, static_cast<int>(kind),
-                                          text, customerId);
+    odbc::Result result =
+        theApp.ExecProc("bp_FindCRecommender(?,?,?,?)", customerPhone, static_cast<int>(kind), text, customerId);
     auto rows = result.Rows(&R::customerId, &R::name, &R::nickname, &R::phone);
     return result ? std::optional(std::move(rows)) : std::nullopt;
 }

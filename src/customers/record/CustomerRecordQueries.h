@@ -26,7 +26,7 @@ struct CustomerRecord
     QString carName;
     QString account;
     int unused17 = 0;
-    int recommenderId = 0; ///< 0 for none
+    int recommenderId = 0;   ///< 0 for none
     QString recommenderCode; ///< the recommender's phone
     QString recommender;
     int volumeA = 0, volumeB = 0, volumeC = 0;

@@ -14,8 +14,8 @@ const QString kFailed = "추천인 등록에 실패하였습니다.";
 CDlgCFindRecommender::CDlgCFindRecommender(int customerId, const QString& customerPhone, QWidget* parent)
     : Dialog("추천인검색", parent), m_nCustomerID(customerId), m_strCustomerPhone(customerPhone)
 {
-    m_list.SetColumns({{"이름", 100, Qt::AlignCenter}, {"닉네임", 100, Qt::AlignCenter},
-                       {"전화번호", 120, Qt::AlignCenter}});
+    m_list.SetColumns(
+        {{"이름", 100, Qt::AlignCenter}, {"닉네임", 100, Qt::AlignCenter}, {"전화번호", 120, Qt::AlignCenter}});
     m_list.SetFitToWidth(true);
     m_list.SetMultipleSelection(false);
     m_kind.OnChange([this] { OnKindChanged(); });

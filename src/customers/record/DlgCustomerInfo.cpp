@@ -53,7 +53,7 @@ CDlgCustomerInfo::CDlgCustomerInfo(QWidget* parent) : Dialog("고객정보", par
     connect(&m_phones, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
         if (item)
             m_phoneEntry.SetValue(item->data(kPendingRole).toString().isEmpty() ? item->text()
-                                                                                 : item->data(kPendingRole).toString());
+                                                                                : item->data(kPendingRole).toString());
     });
 
     m_recommended.SetColumns({{"No", 40},
@@ -101,11 +101,10 @@ CDlgCustomerInfo::CDlgCustomerInfo(QWidget* parent) : Dialog("고객정보", par
              {"메모", m_memo},
              {"추천인코드", m_recommenderCode, "추천인", m_recommender},
              {"", Row{Stretch, m_findRecommender, m_recommenderDetail}}},
-        Group("전화번호",
-              Column{Row{Grow(m_phoneEntry), new Button("전화번호 추가", [this] { OnAddPhone(); }),
-                         new Button("전화번호 수정", [this] { OnEditPhone(); }),
-                         new Button("전화번호 삭제", [this] { OnDeletePhone(); })},
-                     Height(m_phones, 70)}),
+        Group("전화번호", Column{Row{Grow(m_phoneEntry), new Button("전화번호 추가", [this] { OnAddPhone(); }),
+                                     new Button("전화번호 수정", [this] { OnEditPhone(); }),
+                                     new Button("전화번호 삭제", [this] { OnDeletePhone(); })},
+                                 Height(m_phones, 70)}),
         Group("추천한 고객", Height(m_recommended, 110)),
         Row{new Button("신규", [this] { OnNewCustomer(); }), cash, m_orders, Stretch, m_save, RejectButton("닫기")}});
 

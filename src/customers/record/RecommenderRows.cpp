@@ -15,16 +15,8 @@ ReportCell RowNumber()
 } // namespace
 
 CRecordCuRecomenderList::CRecordCuRecomenderList(const RecommendedCustomer& c)
-    : ReportRecord{RowNumber(),
-                   CompanyName(c.companyId),
-                   c.name,
-                   c.phone,
-                   CustomerGradeLabel(c.grade),
-                   c.useCount,
-                   c.recommenderCode,
-                   c.recommender,
-                   c.recommendedOn,
-                   c.lastUse},
+    : ReportRecord{RowNumber(), CompanyName(c.companyId), c.name,        c.phone,         CustomerGradeLabel(c.grade),
+                   c.useCount,  c.recommenderCode,        c.recommender, c.recommendedOn, c.lastUse},
       m_nCustomerID(c.customerId)
 {
 }

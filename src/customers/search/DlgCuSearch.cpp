@@ -15,19 +15,17 @@ CDlgCuSearch::CDlgCuSearch(QWidget* parent) : Dialog("고객 상세 검색", par
         number->setFixedWidth(60);
     }
 
-    SetBody(Column{
-        Form{{m_dateOn, m_dateKind},
-             {"", Row{m_from, "~", m_to, Stretch}},
-             {m_countOn, Row{m_countKind,
-                             Column{Row{m_atLeast, Stretch}, Row{m_atMost, Stretch},
-                                    Row{m_low, "~", m_high, "회", Stretch}}}},
-             {m_addressOn, Row{Grow(m_address), m_addressMatch}},
-             {m_memoOn, Row{Grow(m_memo), m_memoMatch}},
-             {"", m_withPay},
-             {"문자 거부:", m_sms},
-             {"전화 구분:", m_phoneKind},
-             {"고객 구분:", m_customerKind}},
-        Row{Stretch, AcceptButton("검 색"), RejectButton("취소")}});
+    SetBody(Column{Form{{m_dateOn, m_dateKind},
+                        {"", Row{m_from, "~", m_to, Stretch}},
+                        {m_countOn, Row{m_countKind, Column{Row{m_atLeast, Stretch}, Row{m_atMost, Stretch},
+                                                            Row{m_low, "~", m_high, "회", Stretch}}}},
+                        {m_addressOn, Row{Grow(m_address), m_addressMatch}},
+                        {m_memoOn, Row{Grow(m_memo), m_memoMatch}},
+                        {"", m_withPay},
+                        {"문자 거부:", m_sms},
+                        {"전화 구분:", m_phoneKind},
+                        {"고객 구분:", m_customerKind}},
+                   Row{Stretch, AcceptButton("검 색"), RejectButton("취소")}});
     FollowChecks();
 }
 
@@ -57,8 +55,8 @@ bool CDlgCuSearch::OnOK()
         return Refuse(m_from, "조회 기간을 바르게 입력해 주십시오.");
 
     CustomerConditions c;
-    c.dateKind = m_dateOn.Value() ? static_cast<CustomerConditions::DateKind>(m_dateKind.Value())
-                                  : CustomerConditions::NoDate;
+    c.dateKind =
+        m_dateOn.Value() ? static_cast<CustomerConditions::DateKind>(m_dateKind.Value()) : CustomerConditions::NoDate;
     c.from = m_from.Value();
     c.to = m_to.Value();
     c.countKind = m_countOn.Value() ? static_cast<CustomerConditions::CountKind>(m_countKind.Value())
