@@ -9,7 +9,7 @@ const QString kStoredTime = "yyyy-MM-dd HH:mm:ss";
 
 } // namespace
 
-std::optional<CustomerRecord> LoadCustomerRecord(int customerId, bool& failed)
+std::optional<CustomerRecord> ReadCustomerRecord(int customerId, bool& failed)
 {
     using R = CustomerRecord;
     odbc::Result result = theApp.ExecProc("bp_GetCustomerInfo(?)", customerId);
@@ -23,7 +23,7 @@ std::optional<CustomerRecord> LoadCustomerRecord(int customerId, bool& failed)
     return rows.front();
 }
 
-CustomerSaveAnswer SaveCustomerRecord(int customerId, const CustomerRecord& r)
+CustomerSaveAnswer StoreCustomerRecord(int customerId, const CustomerRecord& r)
 {
     // 우수 is kept as 2 and VIP as 1 beside the grade itself; the other grades carry no such mark.
     const int vip = r.grade == 0 ? 2 : r.grade == 1 ? 1 : 0;
@@ -40,25 +40,25 @@ CustomerSaveAnswer SaveCustomerRecord(int customerId, const CustomerRecord& r)
     return {CustomerSaveAnswer::Outcome::Saved, *answer};
 }
 
-std::optional<std::vector<CustomerPhone>> LoadCustomerPhones(int companyId, int customerId)
+std::optional<std::vector<RecordPhone>> LoadRecordPhones(int companyId, int customerId)
 {
     odbc::Result result = theApp.ExecProc("bp_GetCuTel(?,?)", companyId, customerId);
-    auto phones = result.Rows(&CustomerPhone::id, &CustomerPhone::number);
+    auto phones = result.Rows(&RecordPhone::id, &RecordPhone::number);
     return result ? std::optional(std::move(phones)) : std::nullopt;
 }
 
-std::optional<int> AddCustomerPhone(int companyId, int customerId, const QString& number)
+std::optional<int> AddRecordPhone(int companyId, int customerId, const QString& number)
 {
     return theApp.ExecReturn("{? = call bp_CustomerAddCuTel(?,?,?)}", companyId, customerId, StripPhone(number));
 }
 
-std::optional<int> EditCustomerPhone(int companyId, int customerId, int phoneId, const QString& number)
+std::optional<int> EditRecordPhone(int companyId, int customerId, int phoneId, const QString& number)
 {
     return theApp.ExecReturn("{? = call bp_CustomerEditCuTel(?,?,?,?)}", companyId, customerId, StripPhone(number),
                              phoneId);
 }
 
-std::optional<int> DeleteCustomerPhone(int companyId, int customerId, int phoneId)
+std::optional<int> DeleteRecordPhone(int companyId, int customerId, int phoneId)
 {
     return theApp.ExecReturn("{? = call bp_CustomerDelCuTel(?,?,?)}", companyId, customerId, phoneId);
 }

@@ -35,7 +35,7 @@ struct CustomerRecord
 };
 
 /// Nothing for a customer that is not stored, or when the call failed (`failed` then says which).
-std::optional<CustomerRecord> LoadCustomerRecord(int customerId, bool& failed);
+std::optional<CustomerRecord> ReadCustomerRecord(int customerId, bool& failed);
 
 /// What the store answered.
 struct CustomerSaveAnswer
@@ -44,20 +44,20 @@ struct CustomerSaveAnswer
     int customerId = 0;
 };
 /// A new customer when `customerId` is 0. The unique number goes as nine digits.
-CustomerSaveAnswer SaveCustomerRecord(int customerId, const CustomerRecord& record);
+CustomerSaveAnswer StoreCustomerRecord(int customerId, const CustomerRecord& record);
 
-struct CustomerPhone
+struct RecordPhone
 {
     int id = 0;
     QString number; ///< digits only
 };
-std::optional<std::vector<CustomerPhone>> LoadCustomerPhones(int companyId, int customerId);
+std::optional<std::vector<RecordPhone>> LoadRecordPhones(int companyId, int customerId);
 /// The new number's id, -2 when the company has it already; nothing when the call failed.
-std::optional<int> AddCustomerPhone(int companyId, int customerId, const QString& number);
+std::optional<int> AddRecordPhone(int companyId, int customerId, const QString& number);
 /// 1 when changed, 0 when the number is no longer his, -2 when the company has the new one already.
-std::optional<int> EditCustomerPhone(int companyId, int customerId, int phoneId, const QString& number);
+std::optional<int> EditRecordPhone(int companyId, int customerId, int phoneId, const QString& number);
 /// 1 when removed.
-std::optional<int> DeleteCustomerPhone(int companyId, int customerId, int phoneId);
+std::optional<int> DeleteRecordPhone(int companyId, int customerId, int phoneId);
 
 /// A customer whom this one recommended.
 struct RecommendedCustomer

@@ -154,7 +154,7 @@ void CDlgCustomerInfo::LoadCustomer(int customerId)
     if (customerId == 0)
         return;
     bool failed = false;
-    const std::optional<CustomerRecord> record = LoadCustomerRecord(customerId, failed);
+    const std::optional<CustomerRecord> record = ReadCustomerRecord(customerId, failed);
     if (!record) {
         // Left as it was, the form would store its changes over the customer shown before.
         ResetForm();
@@ -252,7 +252,7 @@ void CDlgCustomerInfo::SaveCustomer()
         return;
     }
     const bool isNew = IsNewCustomer();
-    const CustomerSaveAnswer answer = SaveCustomerRecord(m_nCustomerID, ReadRecord());
+    const CustomerSaveAnswer answer = StoreCustomerRecord(m_nCustomerID, ReadRecord());
     switch (answer.outcome) {
     case CustomerSaveAnswer::Outcome::Failed: return; // the runner has shown why
     case CustomerSaveAnswer::Outcome::UniqueNumberTaken: Inform(kUniqueNumberTaken, "알림"); return;
@@ -272,7 +272,7 @@ void CDlgCustomerInfo::StorePendingPhones()
 {
     const std::vector<QString> pending = std::exchange(m_pendingPhones, {});
     for (const QString& number : pending) {
-        const std::optional<int> answer = AddCustomerPhone(m_nCompanyID, m_nCustomerID, number);
+        const std::optional<int> answer = AddRecordPhone(m_nCompanyID, m_nCustomerID, number);
         if (answer == -2)
             Warn(QString("이미 등록된 전화번호입니다. (%1)").arg(FormatPhone(number)));
     }
@@ -284,8 +284,7 @@ void CDlgCustomerInfo::LoadPhones()
     m_phones.clear();
     if (m_nCustomerID == 0)
         return;
-    for (const CustomerPhone& phone :
-         LoadCustomerPhones(m_nCompanyID, m_nCustomerID).value_or(std::vector<CustomerPhone>()))
+    for (const RecordPhone& phone : LoadRecordPhones(m_nCompanyID, m_nCustomerID).value_or(std::vector<RecordPhone>()))
         ListPhone(phone.id, phone.number);
 }
 
@@ -314,7 +313,7 @@ void CDlgCustomerInfo::OnAddPhone()
         m_phoneEntry.SetValue({});
         return;
     }
-    const std::optional<int> answer = AddCustomerPhone(m_nCompanyID, m_nCustomerID, number);
+    const std::optional<int> answer = AddRecordPhone(m_nCompanyID, m_nCustomerID, number);
     if (!answer)
         return;
     if (*answer == -2) {
@@ -345,7 +344,7 @@ void CDlgCustomerInfo::OnEditPhone()
         return;
     }
     const int id = item->data(kPhoneIdRole).toInt();
-    if (id > 0 && EditCustomerPhone(m_nCompanyID, m_nCustomerID, id, number) == -2)
+    if (id > 0 && EditRecordPhone(m_nCompanyID, m_nCustomerID, id, number) == -2)
         Warn("이미 등록된 전화번호입니다.");
     LoadPhones();
 }
@@ -364,7 +363,7 @@ void CDlgCustomerInfo::OnDeletePhone()
         Warn("전화번호를 선택해주세요");
         return;
     }
-    const std::optional<int> answer = DeleteCustomerPhone(m_nCompanyID, m_nCustomerID, id);
+    const std::optional<int> answer = DeleteRecordPhone(m_nCompanyID, m_nCustomerID, id);
     if (answer != 1) {
         if (answer)
             Warn("전화번호를 확인하세요");
