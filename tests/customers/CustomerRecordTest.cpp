@@ -353,3 +353,35 @@ TEST_F(CustomerRecordScreens, ThePropertyGridMirrorsTheSelectedRowAndTakesNoTypi
     view.List().SelectRow(-1);
     EXPECT_FALSE(grid.Has(623));
 }
+
+TEST_F(CustomerRecordScreens, TheConditionsPeriodRunsFromSevenToSevenAndCountsOrdersByTheirDay)
+{
+    const int regular = Id("단골01");
+    Sql("UPDATE tbCustomer SET CFirstUse = '2024-01-31 06:59', CLastUse = '2024-02-01 07:00' WHERE CustomerID = ?",
+        regular);
+    Sql("SET session_replication_role = replica");
+    Sql("UPDATE tbOrder SET CustomerID = ?, ODate = 20240131 WHERE OrderID = 5", regular);
+    Sql("SET session_replication_role = DEFAULT");
+    ASSERT_EQ(Number("SELECT State FROM tbOrder WHERE OrderID = 5"), 4);
+
+    auto desk = Connect();
+    const auto finds = [&](int dateKind, QDate from, QDate to) {
+        const auto ids = desk.Run("{ call bp_FindCustomerByCondition(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?) }", 1, "단골",
+                                  dateKind, from, to, -1, 0, 0, -1, "", -1, "", 0, 0, 0, 0)
+                             .Values<int>();
+        return std::ranges::count(ids, regular) == 1;
+    };
+    const QDate jan1(2024, 1, 1), jan30(2024, 1, 30), jan31(2024, 1, 31), feb1(2024, 2, 1);
+    const struct
+    {
+        int dateKind;
+        QDate from, to;
+        bool found;
+    } cases[] = {
+        {0, jan30, jan30, true},  {0, jan31, jan31, false}, // registered at 06:59: the business day before
+        {1, jan31, jan31, false}, {1, feb1, feb1, true},    // last used at 07:00: the new business day
+        {2, jan1, jan31, true},   {2, feb1, feb1, false},   // the finished order's own day
+    };
+    for (const auto& [dateKind, from, to, found] : cases)
+        EXPECT_EQ(finds(dateKind, from, to), found) << dateKind << " " << from.toString().toStdString();
+}
