@@ -1,5 +1,6 @@
 #include "shell/frame/ViewTable.h"
 
+#include "board/DlgOrderList2.h"
 #include "board/ViewMain.h"
 #include "companies/company/FormCompany.h"
 #include "customers/view/ViewCustomer.h"
@@ -36,6 +37,18 @@ void ConnectBoard(CMainFrame& frame, CViewMain& board)
 void ConnectCompanies(CMainFrame& frame, CFormCompany& companies)
 {
     QObject::connect(&frame, &CMainFrame::CompaniesReloaded, &companies, &CFormCompany::Reload);
+}
+
+/// The customer record opens a customer's orders, which lie with the board.
+void ConnectCustomers(CMainFrame& /*frame*/, CViewCustomer& /*view*/)
+{
+    RecordLinks().openOrders = [](int customerId, int companyId, const QString& phone) {
+        CDlgOrderList2 orders;
+        orders.m_nCustomerID = customerId;
+        orders.m_nCompanyID = companyId;
+        orders.m_strPhone = phone;
+        orders.Run();
+    };
 }
 
 } // namespace
@@ -82,7 +95,7 @@ const std::map<ViewSlot, ViewFactory>& ViewFactories()
         {ViewSlot::Home, [](CMainFrame&) -> View* { return new CFormHome; }},
         {ViewSlot::Board, [](CMainFrame& frame) { return WithTab<CViewMain>(frame, ConnectBoard); }},
         {ViewSlot::Staff, [](CMainFrame& frame) { return WithTab<CViewUser>(frame); }},
-        {ViewSlot::Customers, [](CMainFrame& frame) { return WithTab<CViewCustomer>(frame); }},
+        {ViewSlot::Customers, [](CMainFrame& frame) { return WithTab<CViewCustomer>(frame, ConnectCustomers); }},
         {ViewSlot::Company, [](CMainFrame& frame) { return WithTab<CFormCompany>(frame, ConnectCompanies); }},
     };
     return factories;
