@@ -129,7 +129,8 @@ TEST_F(DeskScreens, AdministratorMakesAStaffUserWhoseAuthorisedPcGivesHimExactly
         for (const int id : Tabs())
             EXPECT_NE(ribbon.FindTab(id), nullptr) << id;
         EXPECT_EQ(OpenTabs(frame),
-                  (std::vector<int>{ViewId::Home, ViewId::Board, ViewId::Staff, ViewId::Customers, ViewId::SmsReport}))
+                  (std::vector<int>{ViewId::Home, ViewId::Board, ViewId::Staff, ViewId::Customers, ViewId::Company,
+                                    ViewId::SmsReport}))
             << "the screens of later work stay shut";
         EXPECT_EQ(EnabledOf(frame, watched),
                   (std::vector<CommandId>{C::HomePage, C::OrderBoard, C::Staff, C::Customers, C::SignInLog,
@@ -154,7 +155,8 @@ TEST_F(DeskScreens, AdministratorMakesAStaffUserWhoseAuthorisedPcGivesHimExactly
         }
         frame.Router().Refresh();
         EXPECT_EQ(OpenTabs(frame),
-                  (std::vector<int>{ViewId::Home, ViewId::Board, ViewId::Staff, ViewId::Customers, ViewId::SmsReport}));
+                  (std::vector<int>{ViewId::Home, ViewId::Board, ViewId::Staff, ViewId::Customers, ViewId::Company,
+                                    ViewId::SmsReport}));
 
         ribbon.ChooseTab(ViewId::Board);
         ASSERT_NE(dynamic_cast<CViewMain*>(frame.ActiveView()), nullptr);
