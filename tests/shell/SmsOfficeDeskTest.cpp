@@ -1,3 +1,4 @@
+#include "companies/company/DlgCompany.h"
 #include "kit/commands/Ribbon.h"
 #include "messaging/DlgCuSms.h"
 #include "messaging/office/DlgAgree.h"
@@ -5,6 +6,7 @@
 #include "messaging/office/DlgRefusals.h"
 #include "messaging/office/DlgSmsCoin.h"
 #include "messaging/office/DlgSmsExcell.h"
+#include "messaging/office/DlgSmsSetting.h"
 #include "messaging/results/DlgComfirmSMSCancellation.h"
 #include "messaging/results/SmsTab.h"
 #include "messaging/results/ViewReportSms.h"
@@ -229,4 +231,20 @@ TEST_F(SmsDeskScreens, AListSentAfterTheAgreementShowsUnderSmsManagementWithItsR
     for (int row = 0; row < view.Results().RowCount(); ++row)
         results[RowTexts(view.Results(), row)[2]] = RowTexts(view.Results(), row)[5];
     EXPECT_EQ(results, (std::map<QString, QString>{{"01060000001", "성공"}, {"01060000002", "결번"}}));
+}
+
+TEST_F(SmsDeskScreens, TheCompanyRecordOpensItsHappyCallTexts)
+{
+    Open();
+    Sql("INSERT INTO tbHappyCall (CoID, Occasion, Enabled, Msg) VALUES (1, 0, 1, '[기사명] 기사님이 출발합니다.')");
+    CDlgCompany record(1, CDlgCompany::Mode::Existing);
+    ShowActive(record);
+    bool opened = false;
+    OnNextDialog<CDlgSmsSetting>([&](CDlgSmsSetting& dialog) {
+        opened = true;
+        EXPECT_EQ(Child<MemoField>(dialog, 0).Value(), "[기사명] 기사님이 출발합니다.");
+        dialog.reject();
+    });
+    Click(record, "해피콜 설정");
+    EXPECT_TRUE(opened);
 }
