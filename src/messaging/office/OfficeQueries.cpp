@@ -119,7 +119,7 @@ std::optional<std::vector<QString>> LoadCustomerGroupNames(int companyId)
 
 std::optional<int> ChangeGroupOfNumbers(int companyId, const std::vector<QString>& phones, const QString& group)
 {
-    // The numbers are compared as digits, so a comma within one could only part it from nothing.
+    // Only the digits go, so no number holds the comma that parts them.
     QStringList digits;
     for (const QString& phone : phones)
         digits.push_back(QString(phone).remove(QRegularExpression("\\D")));
