@@ -129,6 +129,26 @@ TEST(SmsWorkbooks, ReadColumnsAAndBOfTheFirstSheetBelowItsTitlesInBothFormats)
     ASSERT_TRUE(single);
     EXPECT_FALSE(single->hasSecondColumn);
 
+    // A writer of its own: no cell references, an inline string, no shared strings at all.
+    const QString bare = folder.filePath("bare.xlsx");
+    QProcess python;
+    python.start("/usr/bin/python3", {"-c", R"(
+import sys, zipfile
+with zipfile.ZipFile(sys.argv[1], 'w') as z:
+    z.writestr('xl/workbook.xml', '<workbook xmlns:r="r"><sheets><sheet name="a" r:id="rId7"/></sheets></workbook>')
+    z.writestr('xl/_rels/workbook.xml.rels', '<Relationships><Relationship Id="rId7" Target="worksheets/s.xml"/>'
+               '</Relationships>')
+    z.writestr('xl/worksheets/s.xml', '<worksheet><sheetData><row><c t="inlineStr"><is><t>No</t></is></c></row>'
+               '<row><c><v>1012345678</v></c><c t="inlineStr"><is><r><t>김</t></r><r><t>손님</t></r></is></c></row>'
+               '</sheetData></worksheet>')
+)",
+                                      bare});
+    ASSERT_TRUE(python.waitForFinished(-1) && python.exitCode() == 0);
+    const auto plain = ReadWorkbook(bare, error);
+    ASSERT_TRUE(plain) << error.toStdString();
+    ASSERT_EQ(plain->rows.size(), 1u);
+    EXPECT_EQ(plain->rows[0], std::pair(Number(1012345678), Text("김손님")));
+
     QFile text(folder.filePath("numbers.xlsx"));
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write("01012345678\n");

@@ -13,6 +13,8 @@ namespace {
 
 using Cell = WorkbookCell;
 
+constexpr int kMostColumns = 16384;
+
 /// An .xlsx is a zip archive of XML parts.
 class ZipParts
 {
@@ -114,7 +116,8 @@ int ColumnOf(QStringView reference)
 {
     int column = 0;
     for (const QChar c : reference) {
-        if (c < 'A' || c > 'Z')
+        // Past the last column a sheet may have, the rest cannot matter.
+        if (c < 'A' || c > 'Z' || column > kMostColumns)
             break;
         column = column * 26 + (c.unicode() - 'A' + 1);
     }
@@ -136,17 +139,22 @@ std::optional<WorksheetColumns> ReadXlsx(const QString& path, QString& error)
     WorksheetColumns columns;
     QXmlStreamReader xml(*sheet);
     int rowNumber = 0;
+    int lastColumn = -1;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == u"row") {
             const int given = xml.attributes().value("r").toInt();
             rowNumber = given > 0 ? given : rowNumber + 1;
+            lastColumn = -1;
             continue;
         }
         if (xml.name() != u"c")
             continue;
-        const int column = ColumnOf(xml.attributes().value("r"));
+        // A writer may leave out a cell's reference: it then follows the one before.
+        const QStringView reference = xml.attributes().value("r");
+        const int column = reference.isEmpty() ? lastColumn + 1 : ColumnOf(reference);
+        lastColumn = column;
         const QString type = xml.attributes().value("t").toString();
         QString value;
         QString inlineText;
