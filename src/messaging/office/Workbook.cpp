@@ -41,8 +41,10 @@ public:
         while ((read = unzReadCurrentFile(m_zip, buffer, sizeof buffer)) > 0) {
             bytes.append(buffer, read);
             // A worksheet of a list of numbers stays far below this; a larger part is no such list.
-            if (bytes.size() > 256 * 1024 * 1024)
+            if (bytes.size() > 256 * 1024 * 1024) {
                 read = -1;
+                break;
+            }
         }
         const bool whole = unzCloseCurrentFile(m_zip) == UNZ_OK && read == 0;
         return whole ? std::optional(bytes) : std::nullopt;
