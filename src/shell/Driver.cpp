@@ -1,6 +1,8 @@
 #include "shell/Driver.h"
 
+#include "companies/money/DlgCallMoneyIn.h"
 #include "companies/money/DlgCallMoneyReq.h"
+#include "companies/money/DlgReportReorderMoney.h"
 #include "controls/dialogs/DlgPassword.h"
 #include "core/Formatters.h"
 #include "core/document/DriverDoc.h"
@@ -155,8 +157,13 @@ void CDriverApp::DeclareCommands()
         dialog.Run();
     });
     m_commands.On(C::OrderCountsPerUser, [this] { CDlgUserCnt(IsCentre(), m_frame.get()).Run(); });
-    m_commands.Rules(C::ReorderFeeLog).EnabledWhen([this] { return HeadsInGroup() && IsCompanyAdmin(); });
-    m_commands.Rules(C::CallMoneyByDay).EnabledWhen([this] { return HeadsInGroup() && IsCompanyAdmin(); });
+    m_commands.On(C::CallMoneyDeposits, [this] { CDlgCallMoneyIn(m_frame.get()).Run(); });
+    m_commands.On(C::ReorderFeeLog, [this] { CDlgReportReorderMoney(m_frame.get()).Run(); }).EnabledWhen([this] {
+        return HeadsInGroup() && IsCompanyAdmin();
+    });
+    m_commands.On(C::CallMoneyByDay, [this] { CDlgCallmoneyState(m_frame.get()).Run(); }).EnabledWhen([this] {
+        return HeadsInGroup() && IsCompanyAdmin();
+    });
 }
 
 void CDriverApp::Reconnect()

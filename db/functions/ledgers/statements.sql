@@ -89,7 +89,8 @@ BEGIN
 END $$;
 
 -- The caller, when he may see the riders' money of that company: his company's money setting shows the deposits of
--- the joined companies (2, his in-group's) or of all (3, his top company's), and he manages riders.
+-- the joined companies (2, those that his in-group's head reaches) or of all (3, his top company's), and he manages
+-- riders.
 CREATE FUNCTION fn_RequireDepositCompany(p_company integer) RETURNS tpCaller
 LANGUAGE plpgsql STABLE AS $$
 BEGIN
@@ -104,7 +105,9 @@ BEGIN
     IF NOT EXISTS (SELECT FROM tbCompany own JOIN tbCompany seen ON seen.CoID = p_company
                    WHERE own.CoID = v_caller.CoID
                      AND ((own.RiderMoneyMode = 3 AND seen.TopID = own.TopID)
-                          OR (own.RiderMoneyMode = 2 AND seen.CoInGroup = own.CoInGroup))) THEN
+                          OR (own.RiderMoneyMode = 2 AND EXISTS (SELECT FROM vwCompanyReach joined
+                                                                  WHERE joined.ViewerID = own.CoInGroup
+                                                                    AND joined.CoID = seen.CoID)))) THEN
         PERFORM fn_RefuseCall(format('the riders'' money of company %s is not company %s''s to see', p_company,
                                      v_caller.CoID));
     END IF;

@@ -1,6 +1,7 @@
 #include "shell/frame/ViewTable.h"
 
 #include "board/ViewMain.h"
+#include "companies/coin/FormCoin.h"
 #include "customers/view/ViewCustomer.h"
 #include "shell/MainFrm.h"
 #include "shell/home/FormHome.h"
@@ -73,6 +74,7 @@ const std::map<ViewSlot, ViewFactory>& ViewFactories()
     // One line for each screen that the program has.
     static const std::map<ViewSlot, ViewFactory> factories{
         {ViewSlot::Home, [](CMainFrame&) -> View* { return new CFormHome; }},
+        {ViewSlot::Coin, [](CMainFrame&) -> View* { return new CFormCoin; }},
         {ViewSlot::Board, [](CMainFrame& frame) { return WithTab<CViewMain>(frame, ConnectBoard); }},
         {ViewSlot::Staff, [](CMainFrame& frame) { return WithTab<CViewUser>(frame); }},
         {ViewSlot::Customers, [](CMainFrame& frame) { return WithTab<CViewCustomer>(frame); }},
