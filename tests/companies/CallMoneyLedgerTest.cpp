@@ -37,8 +37,7 @@ protected:
     }
     static odbc::Result Transfer(odbc::Connection& desk, int kind, int source, int target, int amount)
     {
-        return desk.Run("SELECT bp_TransCallMoney(?, ?, ?, ?, ?, ?)", kind, source, target, amount, "받는이",
-                        "사유");
+        return desk.Run("SELECT bp_TransCallMoney(?, ?, ?, ?, ?, ?)", kind, source, target, amount, "받는이", "사유");
     }
     /// The closing balance of each day of the last three, as the daily statement adds it up.
     std::vector<qint64> DailyClosings(odbc::Connection& desk, int company)
@@ -54,7 +53,8 @@ protected:
         const std::vector<Day> days = rows.Rows(&Day::first, &Day::second);
         EXPECT_EQ(days.size(), 3u);
         for (size_t day = 1; day < days.size(); ++day)
-            EXPECT_EQ(days[day].second, days[day - 1].first) << "a day begins with the balance that the last ended with";
+            EXPECT_EQ(days[day].second, days[day - 1].first)
+                << "a day begins with the balance that the last ended with";
         for (const Day& day : days)
             closings.push_back(day.first);
         return closings;
@@ -93,11 +93,11 @@ TEST_F(CallMoneyLedger, TheHeadTakesFromItsMembersAllOrNothing)
     // Each member's list and day show the movement, and the day adds up to the balance.
     odbc::Connection member = Connect(Bound::As("admin5"));
     EXPECT_THAT(member
-                  .Run("SELECT Amount || '/' || Balance || '/' || OtherCoID FROM bp_GetCallMoneyList_1(5, "
-                       "to_char(localtimestamp, 'YYYY-MM-DD'), to_char(localtimestamp + interval '1 day', "
-                       "'YYYY-MM-DD'), 0, 0, 0, 0, 0, 1)")
-                  .Values<QString>(),
-              testing::Contains("-10000/490000/4"));
+                    .Run("SELECT Amount || '/' || Balance || '/' || OtherCoID FROM bp_GetCallMoneyList_1(5, "
+                         "to_char(localtimestamp, 'YYYY-MM-DD'), to_char(localtimestamp + interval '1 day', "
+                         "'YYYY-MM-DD'), 0, 0, 0, 0, 0, 1)")
+                    .Values<QString>(),
+                testing::Contains("-10000/490000/4"));
     EXPECT_EQ(DailyClosings(member, 5).back(), 490'000);
     EXPECT_EQ(DailyClosings(head, kHead).back(), 520'000);
 
@@ -113,12 +113,12 @@ TEST_F(CallMoneyLedger, TheHeadTakesFromItsMembersAllOrNothing)
         {"admin4", 4, "7", 1000, "KV403"},   // another in-group's company
         {"admin5", 4, "6", 1000, "KV403"},   // a member is no head
         {"admin", 4, "5", 1000, "KV403"},    // nor is the head of another in-group
-        {"admin4", 4, "5", -1000, "22023"},
-        {"admin4", 4, "", 1000, "22023"},
+        {"admin4", 4, "5", -1000, "22023"},  {"admin4", 4, "", 1000, "22023"},
     };
     for (const auto& [user, inGroup, members, amount, outcome] : refusals) {
         odbc::Connection desk = Connect(Bound::As(user));
-        EXPECT_EQ(Outcome(Withdraw(desk, inGroup, members, amount)).left(5), outcome) << user.toStdString() << members.toStdString();
+        EXPECT_EQ(Outcome(Withdraw(desk, inGroup, members, amount)).left(5), outcome)
+            << user.toStdString() << members.toStdString();
     }
     EXPECT_EQ(CallMoney(5), 490'000);
 }
@@ -134,20 +134,16 @@ TEST_F(CallMoneyLedger, ATransferReachesOnlyATargetOfItsKindAndIsCheckedUnderThe
         int amount;
         QString outcome;
     } cases[] = {
-        {3, 4, 9, 5000, "1"},            // 타기사: company 7's rider
-        {2, 4, 7, 3000, "1"},            // 자기사
-        {0, 4, 5, 1000, "1"},            // 자사
-        {1, 4, 7, 2000, "1"},            // 타사
-        {2, 4, 9, 5000, "KV403"},        // a rider of another kind: the id picked under 타기사
-        {3, 4, 7, 5000, "KV403"},
-        {1, 4, 5, 1000, "KV403"},
-        {3, 4, 10, 1000, "KV403"},       // another call group's rider
-        {0, 0, 5, 1000, "KV403"},        // 전체회사 is no source
-        {0, 1, 5, 1000, "KV403"},        // a source outside the reach
-        {0, 4, 4, 1000, "KV403"},        // to itself
-        {0, 4, 5, -5, "-2"},
-        {0, 4, 5, 0, "0"},
-        {0, 5, 6, 10'000'000, "-1"},
+        {3, 4, 9, 5000, "1"},     // 타기사: company 7's rider
+        {2, 4, 7, 3000, "1"},     // 자기사
+        {0, 4, 5, 1000, "1"},     // 자사
+        {1, 4, 7, 2000, "1"},     // 타사
+        {2, 4, 9, 5000, "KV403"}, // a rider of another kind: the id picked under 타기사
+        {3, 4, 7, 5000, "KV403"}, {1, 4, 5, 1000, "KV403"}, {3, 4, 10, 1000, "KV403"}, // another call group's rider
+        {0, 0, 5, 1000, "KV403"},                                                      // 전체회사 is no source
+        {0, 1, 5, 1000, "KV403"},                                                      // a source outside the reach
+        {0, 4, 4, 1000, "KV403"},                                                      // to itself
+        {0, 4, 5, -5, "-2"},      {0, 4, 5, 0, "0"},        {0, 5, 6, 10'000'000, "-1"},
     };
     for (const auto& [kind, source, target, amount, outcome] : cases)
         EXPECT_EQ(Outcome(Transfer(head, kind, source, target, amount)), outcome) << kind << " " << target;
@@ -167,7 +163,8 @@ TEST_F(CallMoneyLedger, ATransferReachesOnlyATargetOfItsKindAndIsCheckedUnderThe
               "9,19,29");
     EXPECT_EQ(head.Run("SELECT count(*) FROM bp_FindTransferObject1(3, '온고을', 4)").Value<int>(), 0);
     EXPECT_EQ(head.Run("SELECT Name FROM bp_FindTransferObject1(1, '모악', 4)").Value<QString>(), "모악대리");
-    EXPECT_EQ(head.Run("SELECT ID FROM bp_FindTransferObject1(2, '0105551000', 4) ORDER BY ID LIMIT 1").Value<int>(), 7);
+    EXPECT_EQ(head.Run("SELECT ID FROM bp_FindTransferObject1(2, '0105551000', 4) ORDER BY ID LIMIT 1").Value<int>(),
+              7);
     EXPECT_EQ(Outcome(head.Run("SELECT count(*) FROM bp_FindTransferObject1(0, '', 1)")), "KV403");
 }
 
@@ -199,9 +196,9 @@ TEST_F(CallMoneyLedger, AFinishedOrderPaysItsCentreAndTakingItBackReversesExactl
     ASSERT_EQ(desk.Run("{? = call bp_StateTo7 (?,?,?,?,?,?)}", order, 4, 7, 0, "재접", "x").ReturnValue(), 1);
     EXPECT_EQ(CallMoney(3), 500'000);
     EXPECT_EQ(CallMoney(4), 500'000 + 2000);
-    EXPECT_EQ(Text("SELECT string_agg(Type || ':' || Price, ' ') FROM tbTongjang WHERE OrderID = ? AND Type = 4",
-                   order),
-              "4:-2000");
+    EXPECT_EQ(
+        Text("SELECT string_agg(Type || ':' || Price, ' ') FROM tbTongjang WHERE OrderID = ? AND Type = 4", order),
+        "4:-2000");
     EXPECT_EQ(Text("SELECT string_agg(CoID || ':' || Kind || ':' || Amount, ' ' ORDER BY CoID, Kind) FROM (SELECT "
                    "CoID, Kind, sum(Amount) AS Amount FROM tbCallMoney WHERE OrderID = ? GROUP BY 1, 2) booked",
                    order),
@@ -211,10 +208,12 @@ TEST_F(CallMoneyLedger, AFinishedOrderPaysItsCentreAndTakingItBackReversesExactl
     const int copy = desk.Run("SELECT OrderID FROM bp_OrderDupWithPOID(?, 'x', '')", order).Value<int>().value_or(0);
     ASSERT_EQ(desk.Run("{? = call bp_State1_4_ex (?,?,?,?,?,?)}", copy, 1, 2, 0, 12, "x").ReturnValue(), 1);
 
-    const QString log = "SELECT OrderID || '/' || Amount || '/' || RiderID || '/' || TakerID || '/' || "
-                        "(TakenAt > ReorderedAt) FROM rp_ReportReorderHistory(to_char(localtimestamp - "
-                        "interval '7 hours', 'YYYYMMDD'))";
-    EXPECT_EQ(Head().Run(log).Values<QString>(), std::vector<QString>{QString("%1/2000/%2/12/true").arg(order).arg(rider)});
+    const QString log =
+        "SELECT OrderID || '/' || Amount || '/' || RiderID || '/' || TakerID || '/' || "
+        "(TakenAt > ReorderedAt) || '/' || Settled FROM rp_ReportReorderHistory(to_char(localtimestamp - "
+        "interval '7 hours', 'YYYYMMDD'))";
+    EXPECT_EQ(Head().Run(log).Values<QString>(),
+              std::vector<QString>{QString("%1/2000/%2/12/true/0").arg(order).arg(rider)});
     for (const QString& other : {"admin7", "admin"})
         EXPECT_THAT(Connect(Bound::As(other)).Run(log).Values<QString>(), testing::IsEmpty()) << other.toStdString();
     EXPECT_EQ(Outcome(Connect(Bound::As("admin5")).Run(log)), "KV403");
@@ -236,8 +235,11 @@ TEST_F(CallMoneyLedger, DesksTransferringAndWithdrawingAtOnceKeepEveryBalanceOnI
                 case 0: return Withdraw(head, kHead, pick(0, 1) ? "5,6" : "6,5", amount);
                 case 1: return Transfer(head, 0, std::array{4, 5, 6}[pick(0, 2)], std::array{5, 6}[pick(0, 1)], amount);
                 case 2: return Transfer(head, 3, std::array{4, 5, 6}[pick(0, 2)], 9, amount);
-                case 3: return Transfer(admin, 2, std::array{1, 4, 5}[pick(0, 2)], std::array{7, 8, 9}[pick(0, 2)], amount);
-                default: return Transfer(admin, 0, std::array{1, 4, 5, 6}[pick(0, 3)], std::array{4, 5, 6, 7}[pick(0, 3)], amount);
+                case 3:
+                    return Transfer(admin, 2, std::array{1, 4, 5}[pick(0, 2)], std::array{7, 8, 9}[pick(0, 2)], amount);
+                default:
+                    return Transfer(admin, 0, std::array{1, 4, 5, 6}[pick(0, 3)], std::array{4, 5, 6, 7}[pick(0, 3)],
+                                    amount);
                 }
             }();
             const std::lock_guard lock(mutex);

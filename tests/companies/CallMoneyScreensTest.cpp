@@ -6,10 +6,11 @@
 #include "companies/transfers/DlgOtherTransfer.h"
 #include "controls/dialogs/DlgPassword.h"
 #include "core/Formatters.h"
+#include "messaging/DlgSms.h"
+#include "platform/Clock.h"
 #include "support/Lists.h"
 #include "support/Office.h"
 #include "support/Screens.h"
-#include "platform/Clock.h"
 
 #include <QApplication>
 
@@ -103,6 +104,7 @@ TEST_F(CallMoneyScreens, ATransferReachesThePickedRiderAndHisBalanceShowsInTheDe
     RightClickRow(list, row);
     EXPECT_EQ(Number("SELECT MISU FROM tbRider WHERE RiderID = 9"), before + 35'000);
     EXPECT_EQ(list.At(row)->Cell(3).text, FormatMoney(-(before + 35'000)));
+    EXPECT_GT(Number("SELECT count(*) FROM tbLog WHERE tbKind = 2 AND tbID = 9"), 0) << "the riders pane hears of it";
 
     Child<QTabBar>(coin).setCurrentIndex(1);
     Child<DateField>(coin, 0).SetValue(Clock::Today().addDays(-1));
@@ -134,6 +136,8 @@ TEST_F(CallMoneyScreens, RowMenuOffersDepositsOnlyWithTheRight)
     // Come another way, the deposit still asks for the right.
     EXPECT_TRUE(coin.RowRouter().Run(CFormCoin::CashDeposit));
     EXPECT_THAT(TakeBoxes(), ElementsAre("사용할 권한이 없습니다. 관리자에게 문의하십시오."));
+    OnNextDialog<CDlgSms>([](CDlgSms& sms) { EXPECT_EQ(sms.m_strReceiver, theApp.Doc().FindRider(1)->Phone()); });
+    EXPECT_TRUE(coin.RowRouter().Run(CFormCoin::SendSms)) << "the rider's text, not the frame's 167";
     Child<QTabBar>(coin).setCurrentIndex(1);
     EXPECT_FALSE(coin.RowMenu(hit));
 }

@@ -133,7 +133,8 @@ LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_caller tpCaller := fn_RequireRight('MayManageRiders');
 BEGIN
-    PERFORM fn_RequireDepositCompany(v_caller, (SELECT r.RCoID FROM tbRider r WHERE r.RiderID = p_rider));
+    -- A rider who does not exist is no refusal: he has no row to answer.
+    PERFORM fn_RequireDepositCompany(v_caller, r.RCoID) FROM tbRider r WHERE r.RiderID = p_rider;
     RETURN QUERY SELECT r.RiderID, -r.MISU FROM tbRider r WHERE r.RiderID = p_rider;
 END $$;
 

@@ -22,13 +22,12 @@ std::optional<qint64> LoadRiderDebt(int riderId)
 
 std::optional<std::vector<RiderLedgerRow>> LoadRiderLedger(int companyId, const QDateTime& from, const QDateTime& to)
 {
-    odbc::Result result = theApp.Connection().Run("{ call bp_GetRiderDeposits(?, ?, ?) }", companyId,
-                                                  from.toString("yyyy-MM-dd HH:mm:ss"),
-                                                  to.toString("yyyy-MM-dd HH:mm:ss"));
-    std::vector<RiderLedgerRow> rows =
-        result.Rows(&RiderLedgerRow::riderNumber, &RiderLedgerRow::riderName, &RiderLedgerRow::type,
-                    &RiderLedgerRow::price, &RiderLedgerRow::movedAt, &RiderLedgerRow::bookedBy,
-                    &RiderLedgerRow::remark);
+    odbc::Result result =
+        theApp.Connection().Run("{ call bp_GetRiderDeposits(?, ?, ?) }", companyId,
+                                from.toString("yyyy-MM-dd HH:mm:ss"), to.toString("yyyy-MM-dd HH:mm:ss"));
+    std::vector<RiderLedgerRow> rows = result.Rows(
+        &RiderLedgerRow::riderNumber, &RiderLedgerRow::riderName, &RiderLedgerRow::type, &RiderLedgerRow::price,
+        &RiderLedgerRow::movedAt, &RiderLedgerRow::bookedBy, &RiderLedgerRow::remark);
     if (!result) {
         if (!result.Diagnostics().empty())
             ShowBox({.text = DiagnosticText(result.Diagnostics().front()), .title = "진단 정보"});
@@ -45,7 +44,8 @@ std::map<int, QString> LoadLedgerTypeLabels()
         QString label;
     };
     std::map<int, QString> labels;
-    for (const TypeLabel& entry : theApp.Query("{ call bp_GetTongjangTypes() }").Rows(&TypeLabel::type, &TypeLabel::label))
+    for (const TypeLabel& entry :
+         theApp.Query("{ call bp_GetTongjangTypes() }").Rows(&TypeLabel::type, &TypeLabel::label))
         labels[entry.type] = entry.label;
     return labels;
 }

@@ -34,9 +34,13 @@ private:
 struct CRecordLedgerRow : ReportRecord
 {
     CRecordLedgerRow(const RiderLedgerRow& row, const std::map<int, QString>& labels)
-        : ReportRecord{row.movedAt.toString("yyyy/MM/dd HH:mm"), row.riderNumber, row.riderName,
-                       labels.contains(row.type) ? labels.at(row.type) : QString(), FormatMoney(row.price),
-                       row.bookedBy, row.remark}
+        : ReportRecord{row.movedAt.toString("yyyy/MM/dd HH:mm"),
+                       row.riderNumber,
+                       row.riderName,
+                       labels.contains(row.type) ? labels.at(row.type) : QString(),
+                       FormatMoney(row.price),
+                       row.bookedBy,
+                       row.remark}
     {
     }
 };
@@ -54,7 +58,8 @@ CFormCoin::CFormCoin()
     layout->addWidget(&m_tabs);
     auto* bar = new QHBoxLayout;
     bar->addWidget(new QLabel("회사선택"));
-    bar->addWidget(&m_company, 1);
+    m_company.setMinimumWidth(180);
+    bar->addWidget(&m_company);
     for (QWidget* period : std::initializer_list<QWidget*>{&m_periodLabel, &m_start, &m_tilde, &m_end})
         bar->addWidget(period);
     bar->addWidget(search);
@@ -85,11 +90,17 @@ void CFormCoin::SetupColumns()
     for (QWidget* period : std::initializer_list<QWidget*>{&m_periodLabel, &m_start, &m_tilde, &m_end})
         period->setVisible(!balances);
     if (balances)
-        m_list.SetColumns({{"소속사", 100}, {"사번", 100, Qt::AlignCenter}, {"이름", 100, Qt::AlignCenter},
+        m_list.SetColumns({{"소속사", 100},
+                           {"사번", 100, Qt::AlignCenter},
+                           {"이름", 100, Qt::AlignCenter},
                            {"잔액", 100, Qt::AlignCenter}});
     else
-        m_list.SetColumns({{"입금일", 120, Qt::AlignCenter}, {"기사No", 70, Qt::AlignRight}, {"기사명", 60},
-                           {"입금방법", 80, Qt::AlignCenter}, {"입금액", 80, Qt::AlignRight}, {"처리자", 80},
+        m_list.SetColumns({{"입금일", 120, Qt::AlignCenter},
+                           {"기사No", 70, Qt::AlignRight},
+                           {"기사명", 60},
+                           {"입금방법", 80, Qt::AlignCenter},
+                           {"입금액", 80, Qt::AlignRight},
+                           {"처리자", 80},
                            {"비 고", 80}});
 }
 
@@ -137,8 +148,9 @@ void CFormCoin::LoadDeposits()
     for (const RiderLedgerRow& row : *rows)
         total += row.price;
     m_list.Fill<CRecordLedgerRow>(*rows, m_typeLabels);
-    m_list.SetTotals({std::make_shared<ReportRecord>(std::vector<ReportCell>{"합     계", {}, {}, {}, FormatMoney(total)}),
-                      std::make_shared<ReportRecord>()});
+    m_list.SetTotals(
+        {std::make_shared<ReportRecord>(std::vector<ReportCell>{"합     계", {}, {}, {}, FormatMoney(total)}),
+         std::make_shared<ReportRecord>()});
 }
 
 std::optional<Menu> CFormCoin::RowMenu(const ReportHit& hit)

@@ -44,12 +44,15 @@ struct CReportCallMoneyDailyReport : ReportRecord
 CDlgCallMoneyIn::CDlgCallMoneyIn(QWidget* parent) : Dialog("콜비 입금내역", parent)
 {
     SetBackground(kBackground);
-    m_list.SetColumns({{"일 시", 120}, {"회 사", 120}, {"입금액", 80, Qt::AlignRight}, {"잔 액", 80, Qt::AlignRight},
+    m_list.SetColumns({{"일 시", 120},
+                       {"회 사", 120},
+                       {"입금액", 80, Qt::AlignRight},
+                       {"잔 액", 80, Qt::AlignRight},
                        {"메 모", 300}});
     auto* search = new Button("검색(&S)", [this] { OnSearch(); });
     search->setDefault(true);
-    SetBody(Column{Row{"기간", m_start, "~", m_end, m_centreReorder, m_reorder, m_callFee, m_centreFee, m_virtual, m_other,
-                       Stretch, search, new Button("엑셀출력(&E)", [this] { OnExcel(); })},
+    SetBody(Column{Row{"기간", m_start, "~", m_end, m_centreReorder, m_reorder, m_callFee, m_centreFee, m_virtual,
+                       m_other, Stretch, search, new Button("엑셀출력(&E)", [this] { OnExcel(); })},
                    m_list});
     OnSearch();
 }
@@ -82,16 +85,25 @@ CDlgCallmoneyState::CDlgCallmoneyState(QWidget* parent) : Dialog("일자별 콜�
 {
     SetBackground(kBackground);
     std::vector<ReportColumn> columns{{"날짜", 90}};
-    for (const auto& [caption, width] : std::initializer_list<std::pair<const char*, int>>{
-             {"전일잔액", 75}, {"프로그램료", 80}, {"센터비", 65}, {"카바비", 65}, {"접수 수익", 75},
-             {"기사 수행", 75}, {"기사 재접수", 80}, {"재접수 수익", 80}, {"가상입금", 80}, {"보험료", 70},
-             {"일정산", 70}, {"기타", 70}, {"합계", 80}})
+    for (const auto& [caption, width] : std::initializer_list<std::pair<const char*, int>>{{"전일잔액", 75},
+                                                                                           {"프로그램료", 80},
+                                                                                           {"센터비", 65},
+                                                                                           {"카바비", 65},
+                                                                                           {"접수 수익", 75},
+                                                                                           {"기사 수행", 75},
+                                                                                           {"기사 재접수", 80},
+                                                                                           {"재접수 수익", 80},
+                                                                                           {"가상입금", 80},
+                                                                                           {"보험료", 70},
+                                                                                           {"일정산", 70},
+                                                                                           {"기타", 70},
+                                                                                           {"합계", 80}})
         columns.push_back({caption, width, Qt::AlignRight});
     m_list.SetColumns(columns);
     auto* search = new Button("검색", [this] { OnSearch(); });
     search->setDefault(true);
-    SetBody(Column{Row{"기간", m_start, "~", m_end, Stretch, search,
-                       new Button("엑셀 저장(&E)", [this] { OnExcel(); }), AcceptButton("닫기(&C)")},
+    SetBody(Column{Row{"기간", m_start, "~", m_end, Stretch, search, new Button("엑셀 저장(&E)", [this] { OnExcel(); }),
+                       AcceptButton("닫기(&C)")},
                    m_list});
     OnSearch();
 }

@@ -32,9 +32,17 @@ struct CReportReorderHistory : ReportRecord
 CDlgReportReorderMoney::CDlgReportReorderMoney(QWidget* parent) : Dialog("재접비 로그", parent)
 {
     SetBackground(kBackground);
-    m_list.SetColumns({{"접수번호", 90}, {"구분", 60}, {"금액", 60}, {"재접기사소속", 90}, {"재접기사번호", 90},
-                       {"재접기사명", 90}, {"받은기사소속", 90}, {"받은기사번호", 90}, {"받은기사명", 90},
-                       {"재접시각", 120}, {"받은시각", 120}});
+    m_list.SetColumns({{"접수번호", 90},
+                       {"구분", 60},
+                       {"금액", 60},
+                       {"재접기사소속", 90},
+                       {"재접기사번호", 90},
+                       {"재접기사명", 90},
+                       {"받은기사소속", 90},
+                       {"받은기사번호", 90},
+                       {"받은기사명", 90},
+                       {"재접시각", 120},
+                       {"받은시각", 120}});
     m_list.SetFitToWidth(true);
     // Before 07:00 the business day is still yesterday's.
     m_day.SetValue(Clock::Now().addSecs(-7 * 3600).date());
@@ -76,7 +84,8 @@ void CDlgReportReorderMoney::FillList()
     for (const ReorderEntry& entry : m_entries)
         if (rider <= 0 || entry.riderNumber == rider)
             rows.push_back(std::make_shared<CReportReorderHistory>(entry));
-    m_status.setText(rows.empty() ? QString("자료가 없습니다.") : QString("총 %1 건.").arg(FormatMoney(qint64(rows.size()))));
+    m_status.setText(rows.empty() ? QString("자료가 없습니다.")
+                                  : QString("총 %1 건.").arg(FormatMoney(qint64(rows.size()))));
     m_list.SetRecords(std::move(rows));
 }
 

@@ -46,7 +46,8 @@ void CAutoFind::Pick(const RecordPtr& row)
         return;
     const TransferPartner& picked = partner->Value();
     m_pickedId = picked.id;
-    m_pickedText = picked.phone.isEmpty() ? picked.name : QString("%1 (%2)").arg(picked.name, FormatPhone(picked.phone));
+    m_pickedText =
+        picked.phone.isEmpty() ? picked.name : QString("%1 (%2)").arg(picked.name, FormatPhone(picked.phone));
     hide();
     emit PartnerPicked(m_pickedId);
 }

@@ -44,7 +44,8 @@ CDlgImposeCallmoneyIngroup::CDlgImposeCallmoneyIngroup(QWidget* parent) : Dialog
 {
     SetBackground(kBackground);
     m_list.SetSortable(false);
-    m_list.SetColumns({{"", 24}, {"회사명", 140}, {"콜비잔액", 64, Qt::AlignRight}, {"전화번호", 100}, {"휴대폰", 100}});
+    m_list.SetColumns(
+        {{"", 24}, {"회사명", 140}, {"콜비잔액", 64, Qt::AlignRight}, {"전화번호", 100}, {"휴대폰", 100}});
     m_all.OnChange([this] {
         for (const auto& row : m_list.Records())
             row->SetTick(0, m_all.Value());

@@ -60,7 +60,8 @@ void CDlgOtherTransfer::OpenSourceMenu()
     QMenu menu(this);
     menu.addAction(kAllCompanies, this, [this] { ChooseSource(0); });
     for (const CompanyInfo& company : theApp.Doc().OwnCompanies()) {
-        QAction* action = menu.addAction(company.m_strName, this, [this, id = company.m_nCompanyID] { ChooseSource(id); });
+        QAction* action =
+            menu.addAction(company.m_strName, this, [this, id = company.m_nCompanyID] { ChooseSource(id); });
         action->setCheckable(true);
         action->setChecked(company.m_nCompanyID == m_sourceId);
     }

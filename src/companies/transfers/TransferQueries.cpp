@@ -6,8 +6,8 @@
 
 std::optional<std::vector<TransferPartner>> FindTransferPartners(TransferKind kind, const QString& text)
 {
-    odbc::Result result = theApp.Lookup("{ call bp_FindTransferObject1 (?, ?, ?) }", static_cast<int>(kind), text,
-                                        theApp.m_nCompanyID);
+    odbc::Result result =
+        theApp.Lookup("{ call bp_FindTransferObject1 (?, ?, ?) }", static_cast<int>(kind), text, theApp.m_nCompanyID);
     std::vector<TransferPartner> partners =
         result.Rows(&TransferPartner::id, &TransferPartner::name, &TransferPartner::phone);
     if (!result)
