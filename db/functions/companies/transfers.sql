@@ -134,7 +134,8 @@ DECLARE
     v_caller tpCaller := fn_RequireAdministrator();
     v_target record;
     v_balance bigint;
-    v_memo text := concat_ws(' / ', nullif(p_reason, ''), nullif(p_memo, ''));
+    -- The source's row keeps the reason and the receiver's memo together, within the memo's width.
+    v_memo text := left(concat_ws(' / ', nullif(p_reason, ''), nullif(p_memo, '')), 1000);
 BEGIN
     PERFORM fn_RequireReach(v_caller, p_source);
     SELECT * INTO v_target FROM fn_TransferTargets(v_caller, p_kind) t WHERE t.ID = p_target;
@@ -156,7 +157,7 @@ BEGIN
             RETURN -1;
         END IF;
         INSERT INTO tbCallMoney (CoID, Kind, Amount, OtherCoID, UserID, Memo)
-        VALUES (p_source, 14, -p_amount, v_target.CoID, v_caller.UserID, format('%s %s', v_target.Name, v_memo));
+        VALUES (p_source, 14, -p_amount, v_target.CoID, v_caller.UserID, left(format('%s %s', v_target.Name, v_memo), 1000));
         INSERT INTO tbTongjang (RiderID, Type, Price, CoID, CoUID, Remark)
         VALUES (p_target, 11, p_amount, p_source, v_caller.UserID, p_memo);
         RETURN 1;
