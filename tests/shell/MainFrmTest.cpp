@@ -21,6 +21,7 @@
 #include "riders/DlgDownLoad.h"
 #include "riders/DlgRiderPos.h"
 #include "riders/DlgStopRider2.h"
+#include "riders/logs/DlgLogRider.h"
 #include "shell/CommandIds.h"
 #include "shell/Driver.h"
 #include "shell/logs/DlgLogExcell.h"
@@ -361,6 +362,18 @@ TEST_F(MainFrame, AdministratorOpensTheExportLog)
         Click(dialog, "닫기");
     });
     EXPECT_TRUE(Frame().Router().Run(FrameCommand::ExcelLog));
+    EXPECT_TRUE(opened);
+}
+
+TEST_F(MainFrame, AdministratorOpensTheRiderLog)
+{
+    Open();
+    bool opened = false;
+    OnNextDialog<CDlgLogRider>([&](CDlgLogRider& dialog) {
+        opened = true;
+        Click(dialog, "닫기");
+    });
+    EXPECT_TRUE(Frame().Router().Run(FrameCommand::RiderLog));
     EXPECT_TRUE(opened);
 }
 
