@@ -101,8 +101,9 @@ LANGUAGE sql STABLE AS $$
              SELECT r.RiderID, format('%s-%s (%s)', r.RNum, r.RName, c.CoName), r.RHPNum, c.CoID, 2
              FROM tbRider r JOIN tbCompany c ON c.CoID = r.RCoID JOIN own ON own.CoGroup = c.CoGroup
              WHERE p_kind IN (2, 3) AND r.RIsOut = 0)
-    SELECT ID, Name, Phone, CoID FROM candidates
-    WHERE fn_CallerReaches(p_caller, CoID) = (p_kind IN (0, 2))
+    SELECT c.ID, c.Name, c.Phone, c.CoID
+    FROM candidates c LEFT JOIN vwCompanyReach reach ON reach.ViewerID = p_caller.CoID AND reach.CoID = c.CoID
+    WHERE (reach.CoID IS NOT NULL) = (p_kind IN (0, 2))
 $$;
 
 -- The partners of a transfer whose name, or phone by its digits, holds the text; for the transfer dialog's lookup.
