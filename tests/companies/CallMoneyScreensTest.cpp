@@ -80,6 +80,21 @@ TEST_F(CallMoneyScreens, ATransferReachesThePickedRiderAndHisBalanceShowsInTheDe
     EXPECT_EQ(Number("SELECT MISU FROM tbRider WHERE RiderID = 9"), before + 30'000);
     EXPECT_EQ(Child<TextField>(dialog, 3).Value(), "470,000");
     EXPECT_EQ(dialog.TargetId(), 0);
+
+    // Several partners: the list opens under the search, stays where it is when searched again, and takes the keys.
+    Retype(search, "모악");
+    Click(dialog, "검색");
+    CAutoFind& partners = dialog.Partners();
+    ASSERT_TRUE(partners.isVisible());
+    EXPECT_EQ(partners.RowCount(), 3);
+    const QPoint shownAt = partners.pos();
+    Click(dialog, "검색");
+    EXPECT_EQ(partners.pos(), shownAt);
+    search.setFocus();
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Return);
+    EXPECT_FALSE(partners.isVisible());
+    EXPECT_EQ(dialog.TargetId(), 19);
     dialog.close();
 
     // 입금 관리 shows what he owes now, and the transfer on the ledger tab.
