@@ -4,6 +4,7 @@
 #include "core/Formatters.h"
 #include "core/MoneyLimits.h"
 #include "core/document/DriverDoc.h"
+#include "platform/InputMethod.h"
 
 #include <QMenu>
 
@@ -25,6 +26,9 @@ CDlgOtherTransfer::CDlgOtherTransfer(QWidget* parent) : Dialog("타사이체", p
     m_sourceMenu.setFixedWidth(28);
     m_sourceMenu.OnClick([this] { OpenSourceMenu(); });
     m_partners.ServeKeysOf(m_search, true);
+    // Companies and riders are searched by their Korean names.
+    m_search.OnFocusIn([] { InputMethod::SwitchToHangul(); });
+    m_source.OnFocusIn([] { InputMethod::SwitchToHangul(); });
     connect(&m_partners, &CAutoFind::PartnerPicked, this, [this] { TakePartner(); });
     connect(&m_source, &CACEdit::Accepted, this, [this](int id) { ChooseSource(std::max(id, 0)); });
     // A picked id belongs to its kind: a company's id is not a rider's.
