@@ -21,7 +21,7 @@ END $$;
 -- An order that reaches 종료 pays its centre the company's centre fee, and for an order marked 카바 its cover fee
 -- too; one that leaves 종료 gets back what it paid. A company that is its own centre pays nobody. A rider who gives
 -- an order back (재접) pays the company's re-reception fee to the order's company, and the re-reception is logged
--- (tbReorder) whatever the fee; the rider who is then dispatched on its copy is noted as the one who took it.
+-- (tbReorder) whatever the fee; the first rider who comes to hold its copy is noted as the one who took it.
 CREATE FUNCTION fn_BookOrderFees(p_old tbOrder, p_new tbOrder, p_user text) RETURNS void
 LANGUAGE plpgsql AS $$
 DECLARE
@@ -66,7 +66,8 @@ BEGIN
         END IF;
     END IF;
 
-    IF p_new.SourceOrderID IS NOT NULL AND p_new.State = 2 AND p_old.RiderID IS NULL THEN
+    IF p_new.SourceOrderID IS NOT NULL AND fn_CommissionHolder(p_new.State, p_new.RiderID) IS NOT NULL
+       AND fn_CommissionHolder(p_old.State, p_old.RiderID) IS NULL THEN
         UPDATE tbReorder SET TakerRiderID = p_new.RiderID, TakenAt = localtimestamp
         WHERE OrderID = p_new.SourceOrderID AND TakerRiderID IS NULL;
     END IF;
