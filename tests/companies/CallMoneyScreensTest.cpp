@@ -172,6 +172,7 @@ TEST_F(CallMoneyScreens, TheHeadWithdrawsFromTickedMembersAndEachListShowsIt)
 
     Child<CheckField>(dialog).click();
     OnNextDialog<CDlgImposeCallmoneyDetail>([](CDlgImposeCallmoneyDetail& detail) {
+        Inspect(detail, "in-group-withdrawal-detail");
         Retype(Child<IntField>(detail), "-1000");
         Retype(Child<TextField>(detail, 1), "관리비 'A'");
         Click(detail, "출금");
