@@ -105,9 +105,13 @@ TEST_F(CallMoneyScreens, ATransferReachesThePickedRiderAndHisBalanceShowsInTheDe
     auto& company = Child<ChoiceField>(coin);
     company.setCurrentIndex(company.findText("모악대리"));
     Click(coin, "검 색");
+    ASSERT_GE(RowOf(list, 1, "109"), 0);
+    EXPECT_EQ(RowTexts(list, RowOf(list, 1, "109")).back(), FormatMoney(-(before + 30'000)));
+    // Rows are their riders', wherever sorting puts them.
+    ClickHeader(list, 1);
+    ClickHeader(list, 1);
     const int row = RowOf(list, 1, "109");
-    ASSERT_GE(row, 0);
-    EXPECT_EQ(RowTexts(list, row).back(), FormatMoney(-(before + 30'000)));
+    ASSERT_EQ(row, list.RowCount() - 1) << "sorted by number, downwards";
 
     // A cash deposit from the row's menu changes that row.
     PickFromNextMenu("현금 입금...");
