@@ -6,8 +6,10 @@
 #include "controls/dialogs/DlgPassword.h"
 #include "core/Formatters.h"
 #include "core/document/DriverDoc.h"
+#include "customers/bulk/DlgCustomerDm.h"
 #include "kit/Boxes.h"
 #include "kit/Programs.h"
+#include "messaging/office/DlgAgree.h"
 #include "messaging/office/DlgSmsCoin.h"
 #include "messaging/office/DlgSmsInput2.h"
 #include "platform/Clock.h"
@@ -163,6 +165,10 @@ void CDriverApp::DeclareCommands()
     // Converting moves the company's money: its administrator's alone, as the server holds too.
     m_commands.On(C::SmsCoin, [this] { CDlgSmsCoin(m_frame.get()).Run(); }).EnabledWhen([this] {
         return IsCompanyAdmin();
+    });
+    m_commands.On(C::CustomerSms, [this] {
+        if (CDlgAgree(m_frame.get()).Run())
+            CDlgCustomerDm(m_frame.get()).Run();
     });
     m_commands.On(C::SmsDeposits, [this] { CDlgSmsInput2(m_frame.get()).Run(); });
     m_commands.On(C::OrderCountsPerUser, [this] { CDlgUserCnt(IsCentre(), m_frame.get()).Run(); });
