@@ -47,15 +47,17 @@ TEST_F(CustomerBulkDatabase, MergesOrdersNumbersCardsAndPayIntoTheTargetByLedger
     numbers << "0635550002" << phone2 << phone3;
     numbers.sort();
     EXPECT_EQ(Text("SELECT string_agg(Tel, ',' ORDER BY Tel COLLATE \"C\") FROM tbCuTel WHERE CustomerID = 1"),
-              numbers.join(',')) << "his own phone is no further number";
+              numbers.join(','))
+        << "his own phone is no further number";
     EXPECT_EQ(Number("SELECT count(*)::integer FROM tbCard WHERE CustomerID = 1"), 1);
     EXPECT_EQ(Number("SELECT count(*)::integer FROM tbCuComplaint WHERE CustomerID = 1"), 1);
     EXPECT_EQ(Text("SELECT coalesce(BusinessID::text, 'none') FROM tbCustomer WHERE CustomerID = 1"), "none");
     EXPECT_EQ(Number("SELECT BusinessID FROM tbCustomer WHERE CustomerID = 11"), 1);
     // Out of each and into the target, so every balance still equals its ledger.
-    EXPECT_EQ(Text("SELECT string_agg(CustomerID || ':' || Kind || ':' || Amount::integer, ' ' ORDER BY NID) FROM tbCash "
-                   "WHERE Memo LIKE '고객 합치기%' AND Kind = 0"),
-              "2:0:-20000 1:0:20000 3:0:-20000 1:0:20000");
+    EXPECT_EQ(
+        Text("SELECT string_agg(CustomerID || ':' || Kind || ':' || Amount::integer, ' ' ORDER BY NID) FROM tbCash "
+             "WHERE Memo LIKE '고객 합치기%' AND Kind = 0"),
+        "2:0:-20000 1:0:20000 3:0:-20000 1:0:20000");
     EXPECT_EQ(Number("SELECT count(*)::integer FROM vwAudit"), 0);
 }
 
@@ -68,14 +70,15 @@ TEST_F(CustomerBulkDatabase, MergesNothingThatLiesOutsideTheTargetsCompanyOrTheC
         int target;
         QString customers;
     } refused[] = {
-        {Sample::kAdmin, 4, "5,7"},           // 7 is company 4's
-        {Sample::kOperator, 4, "5"},          // takes calls, manages no customers
-        {"admin4", 1, "2"},                   // company 1 lies above company 4
-        {Sample::kAdmin, 4, "5,x"},           // no list of customers
+        {Sample::kAdmin, 4, "5,7"},  // 7 is company 4's
+        {Sample::kOperator, 4, "5"}, // takes calls, manages no customers
+        {"admin4", 1, "2"},          // company 1 lies above company 4
+        {Sample::kAdmin, 4, "5,x"},  // no list of customers
     };
     for (const auto& [as, target, customers] : refused) {
         auto desk = Connect(Bound::As(as));
-        EXPECT_FALSE(desk.Run("{? = call bp_MergeCustomers(?, ?)}", target, customers)) << as.toStdString() << " " << customers.toStdString();
+        EXPECT_FALSE(desk.Run("{? = call bp_MergeCustomers(?, ?)}", target, customers))
+            << as.toStdString() << " " << customers.toStdString();
     }
     EXPECT_EQ(Orders("4,5"), orders);
     QStringList thirtyOne;
@@ -124,14 +127,14 @@ TEST_F(CustomerBulkDatabase, ChangesNamesLimitsAndLevelsOfTheCompanysCustomersAl
         QString call;
         QString as;
     } refused[] = {
-        {"{? = call bp_SetCustomerName(1, '1,7', '김')}", Sample::kAdmin},       // 7 is company 4's
+        {"{? = call bp_SetCustomerName(1, '1,7', '김')}", Sample::kAdmin}, // 7 is company 4's
         {"{? = call bp_SetCustomerName(1, '1', '')}", Sample::kAdmin},
         {"{? = call bp_SetCustomerName(1, '1', '김')}", Sample::kOperator},
         {"{? = call bp_SetRestrictedAmount(1, '1', -1)}", Sample::kAdmin},
-        {"{? = call bp_SetRestrictedAmount(4, '1', 5)}", Sample::kAdmin},       // 1 is not company 4's
+        {"{? = call bp_SetRestrictedAmount(4, '1', 5)}", Sample::kAdmin}, // 1 is not company 4's
         {"{? = call bp_VolumeLevel_Change(1, 'D', 1, '1')}", Sample::kAdmin},
         {"{? = call bp_VolumeLevel_Change(1, 'A', 16, '1')}", Sample::kAdmin},
-        {"{? = call bp_VolumeLevel_Change(4, 'A', 1, '7')}", "admin8"},          // outside his reach
+        {"{? = call bp_VolumeLevel_Change(4, 'A', 1, '7')}", "admin8"}, // outside his reach
     };
     for (const auto& [call, as] : refused)
         EXPECT_FALSE(Connect(Bound::As(as)).Run(call)) << call.toStdString() << " as " << as.toStdString();
@@ -173,9 +176,9 @@ TEST_F(CustomerBulkDatabase, CountsQueuedMessagesAndFindsCustomersByTheirLastMes
 
     const auto results = [&](int success, int timeout, int other) {
         QStringList ids;
-        for (const int id : Ok(desk.Run("{ call bp_CustomerSearchSms(?,?,?,?,?,?) }", 1, recent, "202612", success,
-                                        timeout, other))
-                                .Values<int>())
+        for (const int id :
+             Ok(desk.Run("{ call bp_CustomerSearchSms(?,?,?,?,?,?) }", 1, recent, "202612", success, timeout, other))
+                 .Values<int>())
             ids << QString::number(id);
         return ids.join(',');
     };
@@ -183,6 +186,6 @@ TEST_F(CustomerBulkDatabase, CountsQueuedMessagesAndFindsCustomersByTheirLastMes
     EXPECT_EQ(results(0, 1, 0), "23,203");
     EXPECT_EQ(results(0, 1, 1), "23,24,203");
     EXPECT_EQ(results(1, 0, 0), "");
-    EXPECT_FALSE(Connect(Bound::As("admin4")).Run("{ call bp_CustomerSearchSms(?,?,?,?,?,?) }", 1, recent, "202612",
-                                                  1, 1, 1));
+    EXPECT_FALSE(
+        Connect(Bound::As("admin4")).Run("{ call bp_CustomerSearchSms(?,?,?,?,?,?) }", 1, recent, "202612", 1, 1, 1));
 }

@@ -12,12 +12,12 @@
 #include "messaging/office/DlgAgree.h"
 #include "messaging/office/DlgGroupName.h"
 #include "messaging/results/DlgCustomerSms2.h"
+#include "platform/Clock.h"
+#include "platform/Profile.h"
 #include "support/Lists.h"
 #include "support/Office.h"
 #include "support/Screens.h"
 #include "support/TestWorkspace.h"
-#include "platform/Clock.h"
-#include "platform/Profile.h"
 #include "support/Workbooks.h"
 
 #include <QFile>
@@ -46,10 +46,8 @@ TEST(EnvelopeLayout, TakesTheBracketedNameOutOfTheAddressElseTheCustomersName)
     }
 
     // Offsets of 10 and 5 mm move the blocks by 230 and 115 units.
-    const auto placed = LayoutEnvelope({.senderName = "한빛",
-                                        .senderOffset = QPoint(10, 5) * 23,
-                                        .recipientOffset = QPoint(-10, 0) * 23},
-                                       {});
+    const auto placed = LayoutEnvelope(
+        {.senderName = "한빛", .senderOffset = QPoint(10, 5) * 23, .recipientOffset = QPoint(-10, 0) * 23}, {});
     EXPECT_EQ(placed[0].rect, QRect(QPoint(330, 315), QPoint(2730, 715)));
     EXPECT_EQ(placed[1].rect.topLeft(), QPoint(330, 565));
     EXPECT_EQ(placed[1].text, "한빛");
@@ -66,7 +64,7 @@ TEST(CustomerBulkRules, VolumeLevelItemsAndTheNumbersABulkSmsCountsAndSends)
         CommandId id;
         char letter;
         int level;
-    } items[] = {{33133, 'A', 0}, {33086, 'A', 1}, {33099, 'A', 13}, {33101, 'A', 15}, {33135, 'B', 0},
+    } items[] = {{33133, 'A', 0}, {33086, 'A', 1},  {33099, 'A', 13}, {33101, 'A', 15}, {33135, 'B', 0},
                  {33107, 'B', 6}, {33116, 'B', 15}, {33137, 'C', 0},  {33117, 'C', 10}, {33131, 'C', 9}};
     for (const auto& [id, letter, level] : items) {
         const auto item = VolumeLevelOfCommand(id);

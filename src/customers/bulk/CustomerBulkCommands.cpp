@@ -150,10 +150,8 @@ void CustomerBulkCommands::OnBulkSms()
     if (!theApp.Doc().FindCompany(company))
         return;
     // The queue leaves out the company's refusers again, whoever changed since the search.
-    SendBulkSms(numbers, {.companyId = company,
-                          .count = counted,
-                          .removeRefusers = true,
-                          .wording = BulkSmsWording::Coins});
+    SendBulkSms(numbers,
+                {.companyId = company, .count = counted, .removeRefusers = true, .wording = BulkSmsWording::Coins});
 }
 
 void CustomerBulkCommands::OnSmsResultSearch()
@@ -224,10 +222,9 @@ void CustomerBulkCommands::OnEditPay()
     CDlgCash dialog(&m_view);
     if (!dialog.Run())
         return;
-    if (rows.size() > 1 &&
-        !Confirm(Format("고객 %d명의 페이를 %s원 변경합니다.\n계속 하시겠습니까?", int(rows.size()),
-                        FormatMoney(dialog.SignedAmount())),
-                 "페이 변경"))
+    if (rows.size() > 1 && !Confirm(Format("고객 %d명의 페이를 %s원 변경합니다.\n계속 하시겠습니까?", int(rows.size()),
+                                           FormatMoney(dialog.SignedAmount())),
+                                    "페이 변경"))
         return;
     int failed = 0;
     for (const auto& row : rows) {
@@ -272,7 +269,7 @@ void CustomerBulkCommands::ChangeVolumeLevel(QChar letter, CommandId id)
     }
     if (!ShowBox({.text = Format("선택된 고객님의 %d명을 볼륨레벨 %s-%dVL로 조정합니다.", int(rows.size()),
                                  QString(letter), item->level),
-                  .title = "볼륨레벨 조정",
+                  .title = "보륨레벨 조정",
                   .icon = Box::Icon::Question,
                   .buttons = Box::Buttons::YesNo}))
         return;
@@ -383,6 +380,6 @@ void CustomerBulkCommands::OnExportExcel()
     if (!PassExportGate(m_view.List().RowCount(), kExportTitle))
         return;
     // Numbers, phones, the grade and the levels to the group stay text; the name and the kind are left to the sheet.
-    ExportReportToExcel(m_view.List(), TextColumns({1, 2, 3, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
-                                                    21, 22, 23, 24, 25, 26, 27}));
+    ExportReportToExcel(m_view.List(), TextColumns({1,  2,  3,  5,  6,  8,  9,  10, 11, 12, 13, 14, 15,
+                                                    16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27}));
 }

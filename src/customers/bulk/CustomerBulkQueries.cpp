@@ -14,8 +14,7 @@ QString CustomerIdList(const std::vector<int>& customerIds)
 
 std::optional<int> SetCustomersGroup(int companyId, const std::vector<int>& customerIds, const QString& group)
 {
-    return theApp.ExecReturn("{? = call bp_CuGroupChangeByID(?, ?, ?)}", companyId, CustomerIdList(customerIds),
-                             group);
+    return theApp.ExecReturn("{? = call bp_CuGroupChangeByID(?, ?, ?)}", companyId, CustomerIdList(customerIds), group);
 }
 
 std::optional<int> SetCustomersName(int companyId, const std::vector<int>& customerIds, const QString& name)
@@ -57,9 +56,9 @@ std::optional<std::vector<DmCustomer>> FindDmCustomers(const DmConditions& c)
         theApp.Query("{ call bp_CustomerDmSearch(?,?,?,?,?,?,?,?,?,?,?,?,?) }", c.companyId, c.group,
                      static_cast<int>(c.dateKind), c.from, c.to, static_cast<int>(c.countKind), c.countLow, c.countHigh,
                      static_cast<int>(c.payKind), c.payLow, c.payHigh, c.daysSinceSms, c.name);
-    auto rows = result.Rows(&DmCustomer::customerId, &DmCustomer::name, &DmCustomer::phone, &DmCustomer::useCount,
-                            &DmCustomer::payBalance, &DmCustomer::groupName, &DmCustomer::smsCount,
-                            &DmCustomer::lastSms);
+    auto rows =
+        result.Rows(&DmCustomer::customerId, &DmCustomer::name, &DmCustomer::phone, &DmCustomer::useCount,
+                    &DmCustomer::payBalance, &DmCustomer::groupName, &DmCustomer::smsCount, &DmCustomer::lastSms);
     return result ? std::optional(std::move(rows)) : std::nullopt;
 }
 

@@ -84,8 +84,9 @@ CDlgCustomerDm::CDlgCustomerDm(QWidget* parent) : Dialog("고객 문자 발송",
             Stretch},
         Row{"적 립 금", m_payKind, m_payLow, "~", m_payHigh, Space(10), "최근발송", m_lastSmsKind, m_days, "일 이전",
             Stretch, new Button("검색(&S)", [this] { OnSearch(); })},
-        Row{m_checkAll, "복수 선택을 위해서는 [Shift]키로 범위선택, [Ctrl]키로 개별선택 후 마우스 오른쪽버튼 클릭을 "
-                        "하십시오.",
+        Row{m_checkAll,
+            "복수 선택을 위해서는 [Shift]키로 범위선택, [Ctrl]키로 개별선택 후 마우스 오른쪽버튼 클릭을 "
+            "하십시오.",
             Stretch},
         Grow(m_list),
         Row{"작업상태", Grow(m_status), m_progress, new Button("발송...", [this] { OnSend(); }),

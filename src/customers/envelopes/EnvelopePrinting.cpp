@@ -28,15 +28,13 @@ void PaintEnvelope(QPainter& painter, const std::vector<EnvelopeText>& texts)
     }
 }
 
-bool PrintEnvelopes(const EnvelopeSettings& settings, const std::vector<EnvelopeRecipient>& recipients,
-                    QWidget* parent)
+bool PrintEnvelopes(const EnvelopeSettings& settings, const std::vector<EnvelopeRecipient>& recipients, QWidget* parent)
 {
     if (recipients.empty())
         return false;
-    const PrintJob job{.title = "편지봉투",
-                       .pageCount = int(recipients.size()),
-                       .paintPage = [&](QPainter& painter, int page) {
-                           PaintEnvelope(painter, LayoutEnvelope(settings, recipients[page - 1]));
-                       }};
+    const PrintJob job{
+        .title = "편지봉투", .pageCount = int(recipients.size()), .paintPage = [&](QPainter& painter, int page) {
+            PaintEnvelope(painter, LayoutEnvelope(settings, recipients[page - 1]));
+        }};
     return Print(job, parent);
 }
