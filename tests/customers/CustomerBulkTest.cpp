@@ -4,6 +4,7 @@
 #include "customers/bulk/DlgRestrictedAmount.h"
 #include "customers/envelopes/DlgEnvelop.h"
 #include "customers/envelopes/EnvelopeLayout.h"
+#include "customers/envelopes/EnvelopePrinting.h"
 #include "customers/list/RecordAddToList.h"
 #include "customers/view/CustomerTab.h"
 #include "customers/view/ViewCustomer.h"
@@ -21,6 +22,8 @@
 #include "support/Workbooks.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -308,6 +311,20 @@ TEST_F(CustomerBulkScreens, EnvelopesPrintOnePagePerTickedCustomerAndBothExports
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromLatin1(file.readAll()).count(QRegularExpression("/Type\\s*/Page[^s]")), 2);
     EXPECT_EQ(Profile::Read("SETTING", "OX").toInt(), 10);
+    if (const QString folder = qEnvironmentVariable("KORVEL_SCREENSHOTS"); !folder.isEmpty()) {
+        // The first envelope as the printer draws it, on a landscape envelope of 235 x 120 mm at 150 dpi.
+        QImage page(QSize(235, 120) * 150 / 25.4, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        painter.scale(150 / 25.4 / 23, 150 / 25.4 / 23);
+        PaintEnvelope(painter, LayoutEnvelope({.senderName = "한빛대리",
+                                               .senderPostCode = "54999",
+                                               .senderAddress = "전주시 완산구 효자로 1",
+                                               .senderOffset = QPoint(10, 0) * 23},
+                                              {"가갑", "54321", "전주시 효자동 1 (홍길동)"}));
+        painter.end();
+        page.save(folder + "/envelope-page.png");
+    }
 
     // The account list passes the same gate as the copy of the list, and both are logged.
     OfficeTest::PassNextPasswordCheck();

@@ -161,6 +161,7 @@ END $$;
 -- once for every customer of that company with that mobile.
 CREATE FUNCTION tg_CountCustomerSms() RETURNS trigger
 LANGUAGE plpgsql AS $$
+-- @plpgsql_check_options: newtable = queued
 BEGIN
     WITH sent AS (
         SELECT m.CoID, q.Phone, count(*)::integer AS Messages, max(q.SendAt) AS LastAt
