@@ -3,6 +3,7 @@
 #include "controls/workspace/CommonCommands.h"
 #include "customers/view/CustomerTab.h"
 #include "kit/commands/Commands.h"
+#include "messaging/notices/NoticeTab.h"
 
 /// The main screens. A view id names one, and its ribbon tab carries the same id.
 namespace ViewId {
@@ -260,12 +261,6 @@ inline constexpr CommandId CancelReserved = 860;
 inline constexpr CommandId ChangeGroup = 181;
 
 } // namespace SmsTab
-
-namespace NoticeTab {
-inline constexpr int QueryGroup = 190;
-inline constexpr CommandId QueryPeriod = 191;
-inline constexpr CommandId ValidMessages = 194;
-} // namespace NoticeTab
 
 /// The date range that many tabs share.
 namespace DateRange {

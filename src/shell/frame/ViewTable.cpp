@@ -2,6 +2,8 @@
 
 #include "board/ViewMain.h"
 #include "customers/view/ViewCustomer.h"
+#include "messaging/notices/FormGongji.h"
+#include "messaging/notices/ViewGongji.h"
 #include "shell/MainFrm.h"
 #include "shell/home/FormHome.h"
 #include "shell/staff/ViewUser.h"
@@ -29,6 +31,14 @@ void ConnectBoard(CMainFrame& frame, CViewMain& board)
     QObject::connect(&frame, &CMainFrame::OrdersReloaded, &board, &CViewMain::RebuildRows);
     QObject::connect(&frame, &CMainFrame::CompaniesReloaded, &board, &CViewMain::FillCompanyCombos);
     QObject::connect(&frame, &CMainFrame::WaitingMinutesDue, &board, &CViewMain::UpdateWaitingMinutes);
+}
+
+/// The notices slot holds the ribbon tab's screen or the menu's form, whichever was asked for last.
+View* MakeNoticeScreen(CMainFrame& frame)
+{
+    if (frame.ViewIdAsked() == ViewId::TerminalNotices)
+        return new CFormGongji;
+    return WithTab<CViewGongji>(frame);
 }
 
 } // namespace
@@ -76,6 +86,7 @@ const std::map<ViewSlot, ViewFactory>& ViewFactories()
         {ViewSlot::Board, [](CMainFrame& frame) { return WithTab<CViewMain>(frame, ConnectBoard); }},
         {ViewSlot::Staff, [](CMainFrame& frame) { return WithTab<CViewUser>(frame); }},
         {ViewSlot::Customers, [](CMainFrame& frame) { return WithTab<CViewCustomer>(frame); }},
+        {ViewSlot::Notices, MakeNoticeScreen},
     };
     return factories;
 }
