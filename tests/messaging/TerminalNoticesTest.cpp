@@ -40,7 +40,8 @@ TEST(TerminalNoticeRows, LabelTheKindsAndImportancesAndAnUnknownKind)
     std::vector<QString> cells;
     for (int column = 0; column < 9; ++column)
         cells.push_back(row.Cell(column).text);
-    EXPECT_THAT(cells, ElementsAre("12", "N/A", "하", "0", "26-03-02 23:05", "26-03-03 23:05", "admin", "제목", "내용"));
+    EXPECT_THAT(cells,
+                ElementsAre("12", "N/A", "하", "0", "26-03-02 23:05", "26-03-03 23:05", "admin", "제목", "내용"));
     EXPECT_EQ(NoticeKindLabel(7), "익산기사");
     EXPECT_EQ(NoticeKindLabel(-1), "N/A");
 
@@ -84,17 +85,17 @@ TEST_F(TerminalNoticeScreens, ANoticeToThreeTickedRidersStoresItsRecipientsAndSh
                    "FROM tbPdaMsg",
                    content),
               "3:1:3:기사's 공지:true");
-    EXPECT_EQ(Text("SELECT string_agg(RIDERID || ':' || COID, ' ' ORDER BY RIDERID) FROM tbPdaRider WHERE MID = ?",
-                   notice),
-              "2:1 13:1 26:1");
+    EXPECT_EQ(
+        Text("SELECT string_agg(RIDERID || ':' || COID, ' ' ORDER BY RIDERID) FROM tbPdaRider WHERE MID = ?", notice),
+        "2:1 13:1 26:1");
     EXPECT_EQ(Text("SELECT string_agg(tbKind || ':' || tbID || ':' || isPda || ':' || IsSend, ' ') FROM tbLog"),
               QString("1:%1:1:0").arg(notice));
     EXPECT_TRUE(riders.Ticked().empty()) << "the ticks follow 전체 선택 after a send";
 
     ReportList& notices = view.NoticeList();
     ASSERT_EQ(notices.RowCount(), 1);
-    EXPECT_THAT(RowTexts(notices, 0), ElementsAre(QString::number(notice), "개별공지", "중", "3", _, _, "admin",
-                                                  "기사's 공지", content));
+    EXPECT_THAT(RowTexts(notices, 0),
+                ElementsAre(QString::number(notice), "개별공지", "중", "3", _, _, "admin", "기사's 공지", content));
     ClickRow(notices, 0, 1);
     ReportList& receipts = view.ReceiptList();
     ASSERT_EQ(receipts.RowCount(), 3);
@@ -104,7 +105,8 @@ TEST_F(TerminalNoticeScreens, ANoticeToThreeTickedRidersStoresItsRecipientsAndSh
     Sql("UPDATE tbPdaRider SET ReadAt = '2026-03-02 23:07:09' WHERE MID = ? AND RIDERID = 13", notice);
     ClickRow(notices, 0, 1);
     EXPECT_THAT(RowTexts(receipts, 1), ElementsAre(second, "읽음", "26-03-02 23:07"));
-    EXPECT_THAT(RowTexts(receipts, 0), ElementsAre("102(" + Text("SELECT RName FROM tbRider WHERE RiderID = 2") + ")", "-", "-"));
+    EXPECT_THAT(RowTexts(receipts, 0),
+                ElementsAre("102(" + Text("SELECT RName FROM tbRider WHERE RiderID = 2") + ")", "-", "-"));
 }
 
 // Company 4 is of level 4: it is offered neither the call group's areas nor, to send, the whole group; and the server
@@ -168,9 +170,10 @@ TEST_F(TerminalNoticeScreens, TheFormSearchesAPeriodOfBusinessDaysAndOffersPastT
     ASSERT_EQ(form.EndField().Value(), day);
     const QString start = day.toString("yyyy-MM-dd") + " 07:00:00";
     Sql("INSERT INTO tbPdaMsg (CoID, GroupID, Kind, Title, MSG, Receivers, UserID, WDate, ExpiresAt) VALUES "
-        "(1, 0, 2, 'before', 'text a', 0, 'admin', ?::timestamp - interval '1 second', localtimestamp - interval '1 day'),"
+        "(1, 0, 2, 'before', 'text a', 0, 'admin', ?::timestamp - interval '1 second', "
+        " localtimestamp - interval '1 day'),"
         "(1, 0, 2, 'first', 'text b', 0, 'admin', ?::timestamp, localtimestamp + interval '1 day'),"
-        "(1, 0, 9, 'last', 'text c', 2, 'admin', ?::timestamp + interval '1 day' - interval '1 second', "
+        "(1, 0, 9, 'last', 'text c', 1, 'admin', ?::timestamp + interval '1 day' - interval '1 second', "
         " localtimestamp - interval '1 day'),"
         "(1, 0, 2, 'after', 'text d', 0, 'admin', ?::timestamp + interval '1 day', localtimestamp + interval '1 day'),"
         "(4, 0, 2, 'other company', 'text e', 0, 'admin4', ?::timestamp, localtimestamp + interval '1 day')",

@@ -11,7 +11,7 @@ const QString kTimeFormat = "yy-MM-dd HH:mm";
 
 const QStringList& NoticeKindLabels()
 {
-    static const QStringList labels{"전체그룹", "내부그룹", "회사공지", "개별공지", "출근자공지",
+    static const QStringList labels{"전체그룹",   "내부그룹", "회사공지", "개별공지", "출근자공지",
                                     "온라인공지", "전주기사", "익산기사", "군산기사"};
     return labels;
 }
@@ -35,7 +35,9 @@ QString ImportanceLabel(int importance)
 CRecordGongjiRiderList::CRecordGongjiRiderList(int position, const NoticeRider& rider, bool ticked)
     : ReportRecord{CMessageRecordItemCheck(ticked), ReportCell(FormatInt(rider.riderNumber), rider.riderNumber),
                    rider.name, QString()},
-      m_nPosition(position), m_nRiderID(rider.riderId), m_strNumber(FormatInt(rider.riderNumber)),
+      m_nPosition(position),
+      m_nRiderID(rider.riderId),
+      m_strNumber(FormatInt(rider.riderNumber)),
       m_strName(rider.name)
 {
 }
@@ -50,7 +52,10 @@ CRecordPdaMsgStill::CRecordPdaMsgStill(int position, const SentNoticeRow& notice
                    notice.sender,
                    notice.title,
                    notice.content},
-      m_nPosition(position), m_nMessageID(notice.noticeId), m_nCount(notice.recipients), m_strTitle(notice.title)
+      m_nPosition(position),
+      m_nMessageID(notice.noticeId),
+      m_nCount(notice.recipients),
+      m_strTitle(notice.title)
 {
 }
 
@@ -69,6 +74,7 @@ QString ReadTime(const NoticeReceipt& receipt)
 CRecordPdaResult::CRecordPdaResult(int position, const NoticeReceipt& receipt)
     : ReportRecord{QString("%1(%2)").arg(receipt.riderNumber).arg(receipt.riderName), receipt.read ? "읽음" : "-",
                    ReadTime(receipt)},
-      m_nPosition(position), m_strRider(QString("%1(%2)").arg(receipt.riderNumber).arg(receipt.riderName))
+      m_nPosition(position),
+      m_strRider(QString("%1(%2)").arg(receipt.riderNumber).arg(receipt.riderName))
 {
 }

@@ -64,8 +64,8 @@ void NoticeScreen::SetUp(const Look& look, const LayoutItem& periodRow)
 
     Column{periodRow,
            Row{Width(Form{{"구  분", m_kind}, {"중요도", m_importance}, {"", m_selectAll}}, 200),
-               Grow(Form{{"제  목", m_title}, {"과거내역", m_pastTexts}}), Grow(Form{{"내  용", m_content}}, 2),
-               Column{m_send, Stretch}},
+               Grow(Form{{"제  목", m_title}, {"과거내역", m_pastTexts}}),
+               Grow(Form{{"내  용", Height(m_content, m_content.sizeHint().height())}}, 2), Column{m_send, Stretch}},
            Row{Width(m_riders, 200), Grow(Column{Height(m_notices, look.noticeListHeight), Grow(m_receipts)}, 1)}}
         .Fill(*this);
 
@@ -163,8 +163,8 @@ void NoticeScreen::SearchPeriod()
     m_notices.Clear();
     std::vector<RecordPtr> rows;
     int position = 0;
-    for (const SentNoticeRow& notice : LoadNoticesSent(theApp.m_nCompanyID, BusinessDayStart(FirstDay()),
-                                                       BusinessDayStart(LastDay().addDays(1))))
+    for (const SentNoticeRow& notice :
+         LoadNoticesSent(theApp.m_nCompanyID, BusinessDayStart(FirstDay()), BusinessDayStart(LastDay().addDays(1))))
         rows.push_back(std::make_shared<CRecordPdaMsgStill>(++position, notice));
     m_notices.SetRecords(std::move(rows));
 }
