@@ -131,8 +131,8 @@ TEST_F(DeskScreens, AdministratorMakesAStaffUserWhoseAuthorisedPcGivesHimExactly
         ASSERT_EQ(Tabs().size(), 12u);
         for (const int id : Tabs())
             EXPECT_NE(ribbon.FindTab(id), nullptr) << id;
-        EXPECT_EQ(OpenTabs(frame),
-                  (std::vector<int>{ViewId::Home, ViewId::Board, ViewId::Staff, ViewId::Customers, ViewId::Notices}))
+        EXPECT_EQ(OpenTabs(frame), (std::vector<int>{ViewId::Home, ViewId::Board, ViewId::Staff, ViewId::Customers,
+                                                     ViewId::Company, ViewId::Notices}))
             << "the screens of later work stay shut";
         EXPECT_EQ(EnabledOf(frame, watched),
                   (std::vector<CommandId>{C::HomePage, C::OrderBoard, C::Staff, C::Customers, C::SignInLog,
@@ -156,8 +156,8 @@ TEST_F(DeskScreens, AdministratorMakesAStaffUserWhoseAuthorisedPcGivesHimExactly
                 << "tab " << id;
         }
         frame.Router().Refresh();
-        EXPECT_EQ(OpenTabs(frame),
-                  (std::vector<int>{ViewId::Home, ViewId::Board, ViewId::Staff, ViewId::Customers, ViewId::Notices}));
+        EXPECT_EQ(OpenTabs(frame), (std::vector<int>{ViewId::Home, ViewId::Board, ViewId::Staff, ViewId::Customers,
+                                                     ViewId::Company, ViewId::Notices}));
 
         // The notices tab and the menu's "PDA 공지사항" share one slot, each with its own screen.
         ribbon.ChooseTab(ViewId::Notices);
