@@ -2,6 +2,7 @@
 
 #include "board/DlgOrderList2.h"
 #include "board/ViewMain.h"
+#include "companies/coin/FormCoin.h"
 #include "companies/company/FormCompany.h"
 #include "customers/view/ViewCustomer.h"
 #include "messaging/notices/FormGongji.h"
@@ -103,6 +104,7 @@ const std::map<ViewSlot, ViewFactory>& ViewFactories()
     // One line for each screen that the program has.
     static const std::map<ViewSlot, ViewFactory> factories{
         {ViewSlot::Home, [](CMainFrame&) -> View* { return new CFormHome; }},
+        {ViewSlot::Coin, [](CMainFrame&) -> View* { return new CFormCoin; }},
         {ViewSlot::Board, [](CMainFrame& frame) { return WithTab<CViewMain>(frame, ConnectBoard); }},
         {ViewSlot::Staff, [](CMainFrame& frame) { return WithTab<CViewUser>(frame); }},
         {ViewSlot::Customers, [](CMainFrame& frame) { return WithTab<CViewCustomer>(frame, ConnectCustomers); }},
