@@ -8,6 +8,8 @@
 
 using testing::_;
 using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -148,6 +150,9 @@ TEST_F(TerminalNoticeScreens, AnAreaNoticeOfTheTopCompanyReachesTheAreaWithNoRec
     ASSERT_EQ(view.KindField().count(), 9);
     view.KindField().setCurrentIndex(int(TerminalNoticeKind::AreaIksan));
     EXPECT_FALSE(view.RiderList().isEnabled());
+    ASSERT_FALSE(HangulIsOn());
+    view.TitleField().setFocus();
+    EXPECT_TRUE(WaitUntil([] { return HangulIsOn(); })) << "the title and text are typed in Hangul";
     Type(view.TitleField(), "익산 공지");
     Type(view.ContentField(), "내용");
     Click(view, "발송");
@@ -158,6 +163,16 @@ TEST_F(TerminalNoticeScreens, AnAreaNoticeOfTheTopCompanyReachesTheAreaWithNoRec
               "7:300:true:admin:1 day");
     EXPECT_EQ(Number("SELECT count(*) FROM tbPdaRider"), 0);
     EXPECT_THAT(RowTexts(view.NoticeList(), 0), Contains("익산기사"));
+
+    // A failed call shows its diagnostics and nothing else; the list keeps what it showed.
+    BreakProcedure("bp_SendPdaMsgArea");
+    Click(view, "발송");
+    const std::vector<QString> boxes = TakeBoxes();
+    EXPECT_THAT(boxes, Not(IsEmpty()));
+    EXPECT_THAT(boxes, Not(Contains(HasText("발송되었습니다"))));
+    EXPECT_EQ(Number("SELECT count(*) FROM tbPdaMsg"), 1);
+    EXPECT_EQ(view.NoticeList().RowCount(), 1);
+    EXPECT_EQ(view.ContentField().Value(), "내용");
 }
 
 // The period runs over business days, from 07:00 to 07:00; a notice without named riders leaves the receipts alone.
@@ -166,6 +181,8 @@ TEST_F(TerminalNoticeScreens, TheFormSearchesAPeriodOfBusinessDaysAndOffersPastT
     auto& form = *new CFormGongji;
     ShowActive(form);
     Inspect(form, "terminal-notice-form");
+    form.TitleField().setFocus();
+    EXPECT_FALSE(HangulIsOn()) << "the form leaves the input method as it is";
     const QDate day = form.StartField().Value();
     ASSERT_EQ(form.EndField().Value(), day);
     const QString start = day.toString("yyyy-MM-dd") + " 07:00:00";
