@@ -5,6 +5,7 @@
 #include "companies/coin/FormCoin.h"
 #include "companies/company/FormCompany.h"
 #include "customers/view/ViewCustomer.h"
+#include "messaging/results/ViewReportSms.h"
 #include "shell/MainFrm.h"
 #include "shell/home/FormHome.h"
 #include "shell/staff/ViewUser.h"
@@ -99,6 +100,7 @@ const std::map<ViewSlot, ViewFactory>& ViewFactories()
         {ViewSlot::Staff, [](CMainFrame& frame) { return WithTab<CViewUser>(frame); }},
         {ViewSlot::Customers, [](CMainFrame& frame) { return WithTab<CViewCustomer>(frame, ConnectCustomers); }},
         {ViewSlot::Company, [](CMainFrame& frame) { return WithTab<CFormCompany>(frame, ConnectCompanies); }},
+        {ViewSlot::SmsReport, [](CMainFrame& frame) { return WithTab<CViewReportSms>(frame); }},
     };
     return factories;
 }
