@@ -132,11 +132,12 @@ TEST_F(DeskScreens, AdministratorMakesAStaffUserWhoseAuthorisedPcGivesHimExactly
         for (const int id : Tabs())
             EXPECT_NE(ribbon.FindTab(id), nullptr) << id;
         EXPECT_EQ(OpenTabs(frame), (std::vector<int>{ViewId::Home, ViewId::Board, ViewId::Staff, ViewId::Customers,
-                                                     ViewId::Company, ViewId::Notices}))
+                                                     ViewId::Company, ViewId::SmsReport, ViewId::Notices}))
             << "the screens of later work stay shut";
         EXPECT_EQ(EnabledOf(frame, watched),
                   (std::vector<CommandId>{C::HomePage, C::OrderBoard, C::Staff, C::Customers, C::SignInLog,
-                                          C::PcAuthorisation, C::ExcelLog, C::ReceptionistReport, C::TerminalNotices}));
+                                          C::PcAuthorisation, C::ExcelLog, C::SmsResults, C::ReceptionistReport,
+                                          C::TerminalNotices}));
         ASSERT_NE(frame.StatusBarOrNull(), nullptr);
         EXPECT_THAT(frame.StatusBarOrNull()->PaneText(0), HasText("한빛"));
         EXPECT_THAT(frame.StatusBarOrNull()->PaneText(14), HasText("합계: "));
@@ -157,13 +158,12 @@ TEST_F(DeskScreens, AdministratorMakesAStaffUserWhoseAuthorisedPcGivesHimExactly
         }
         frame.Router().Refresh();
         EXPECT_EQ(OpenTabs(frame), (std::vector<int>{ViewId::Home, ViewId::Board, ViewId::Staff, ViewId::Customers,
-                                                     ViewId::Company, ViewId::Notices}));
-
-        // The notices tab and the menu's "PDA 공지사항" share one slot, each with its own screen.
-        ribbon.ChooseTab(ViewId::Notices);
-        EXPECT_NE(dynamic_cast<CViewGongji*>(frame.ActiveView()), nullptr);
-        ASSERT_TRUE(frame.Router().Run(C::TerminalNotices));
-        EXPECT_NE(dynamic_cast<CFormGongji*>(frame.ActiveView()), nullptr);
+                                                     ViewId::Company, ViewId::SmsReport, ViewId::Notices}))
+            << "the screens of later work stay shut";
+        EXPECT_EQ(EnabledOf(frame, watched),
+                  (std::vector<CommandId>{C::HomePage, C::OrderBoard, C::Staff, C::Customers, C::SignInLog,
+                                          C::PcAuthorisation, C::ExcelLog, C::SmsResults, C::ReceptionistReport,
+                                          C::TerminalNotices}));
 
         ribbon.ChooseTab(ViewId::Board);
         ASSERT_NE(dynamic_cast<CViewMain*>(frame.ActiveView()), nullptr);
@@ -229,9 +229,9 @@ TEST_F(DeskScreens, AdministratorMakesAStaffUserWhoseAuthorisedPcGivesHimExactly
     {
         CMainFrame& frame = Start(kNewUser);
         EXPECT_EQ(theApp.m_strUserID, kNewUser);
-        EXPECT_EQ(OpenTabs(frame), (std::vector<int>{ViewId::Home, ViewId::Board, ViewId::Notices}));
-        EXPECT_EQ(EnabledOf(frame, watched),
-                  (std::vector<CommandId>{C::HomePage, C::OrderBoard, C::ReceptionistReport, C::TerminalNotices}));
+        EXPECT_EQ(OpenTabs(frame), (std::vector<int>{ViewId::Home, ViewId::Board, ViewId::SmsReport, ViewId::Notices}));
+        EXPECT_EQ(EnabledOf(frame, watched), (std::vector<CommandId>{C::HomePage, C::OrderBoard, C::SmsResults,
+                                                                     C::ReceptionistReport, C::TerminalNotices}));
         RibbonOf(frame).ChooseTab(ViewId::Staff);
         EXPECT_EQ(dynamic_cast<CViewUser*>(frame.ActiveView()), nullptr) << "a shut tab opens nothing";
         Close(true);

@@ -7,6 +7,7 @@
 #include "customers/view/ViewCustomer.h"
 #include "messaging/notices/FormGongji.h"
 #include "messaging/notices/ViewGongji.h"
+#include "messaging/results/ViewReportSms.h"
 #include "shell/MainFrm.h"
 #include "shell/home/FormHome.h"
 #include "shell/staff/ViewUser.h"
@@ -110,6 +111,7 @@ const std::map<ViewSlot, ViewFactory>& ViewFactories()
         {ViewSlot::Customers, [](CMainFrame& frame) { return WithTab<CViewCustomer>(frame, ConnectCustomers); }},
         {ViewSlot::Company, [](CMainFrame& frame) { return WithTab<CFormCompany>(frame, ConnectCompanies); }},
         {ViewSlot::Notices, MakeNoticeScreen},
+        {ViewSlot::SmsReport, [](CMainFrame& frame) { return WithTab<CViewReportSms>(frame); }},
     };
     return factories;
 }
