@@ -362,6 +362,17 @@ TEST_F(CustomerBulkScreens, TheDmDialogFindsAGroupLastMessagedLongAgoAndSendsToI
     EXPECT_THAT(TakeBoxes(), ElementsAre("1건 전송이완료 되었습니다."));
     EXPECT_EQ(Number("SELECT count(*)::integer FROM tbSmsQueue WHERE MID = (SELECT max(MID) FROM tbSmsMsg)"), 1);
 
+    // A hidden row leaves the list, and those left are numbered again.
+    Sql("UPDATE tbCustomer SET LastSms = NULL");
+    dialog.OnSearch();
+    ASSERT_EQ(dialog.List().RowCount(), 2);
+    ShowActive(dialog);
+    dialog.List().SelectRow(0);
+    PickFromNextMenu("선택된 고객 숨기기");
+    RightClickRow(dialog.List(), 0, 3);
+    ASSERT_EQ(dialog.List().RowCount(), 1);
+    EXPECT_EQ(RowTexts(dialog.List(), 0)[1], "1");
+
     dialog.Groups().setCurrentIndex(0);
     dialog.OnSearch();
     EXPECT_THAT(TakeBoxes(), ElementsAre("전체 그룹으로 검색은 할 수 없습니다. 검색 데이터가 너무 많습니다."));

@@ -236,4 +236,9 @@ void CDlgCustomerDm::HideSelected()
     }
     for (const RecordPtr& row : selection)
         m_list.Remove(row);
+    // The rows left are numbered from 1 again, as they now stand.
+    const auto rows = m_list.Records();
+    for (int i = 0; i < std::ssize(rows); ++i)
+        rows[i]->SetCell(Number, i + 1);
+    m_list.RefreshAll();
 }
