@@ -396,13 +396,15 @@ void CMainFrame::OnAutoPost(const QString& postCode, const QString& address)
 {
     m_strPickedPostCode = postCode;
     m_strPickedAddress = address;
-    // The two screens whose records have an address, and the ids of its two lines in each.
+    // The two screens whose records have an address, and the ids of its postal-code and address lines in each; the
+    // rider form has no postal-code line.
     const auto lines = m_nViewId == ViewId::Staff    ? std::pair(657, 658)
-                       : m_nViewId == ViewId::Riders ? std::pair(607, 608)
+                       : m_nViewId == ViewId::Riders ? std::pair(0, 608)
                                                      : std::pair(0, 0);
-    if (!m_pActiveView || lines.first == 0)
+    if (!m_pActiveView || lines.second == 0)
         return;
-    m_wndPropertyGrid.m_wndGrid.SetText(lines.first, postCode);
+    if (lines.first != 0)
+        m_wndPropertyGrid.m_wndGrid.SetText(lines.first, postCode);
     m_wndPropertyGrid.m_wndGrid.SetText(lines.second, address);
 }
 
