@@ -60,7 +60,8 @@ const PaneSpec kPanes[] = {
 } // namespace
 
 CMainFrame::CMainFrame(const CommandTarget& applicationCommands, const std::map<ViewSlot, ViewFactory>& screens)
-    : m_applicationCommands(applicationCommands), m_screens(screens), m_router({&m_commands, &applicationCommands})
+    : m_applicationCommands(applicationCommands), m_screens(screens), m_router({&m_commands, &applicationCommands}),
+      m_paneRouter({&m_commands, &applicationCommands})
 {
     setWindowTitle(ApplicationTitle());
     setWindowIcon(Theme::Icon("korvel"));
@@ -167,7 +168,7 @@ void CMainFrame::CreatePanes()
         Menu{{FrameCommand::Dial, "전화걸기"},
              {FrameCommand::PhoneBookSms, "문자메세지"},
              {FrameCommand::PhoneBookVoice, "음성메세지"}}
-            .Popup(m_router, at);
+            .Popup(m_paneRouter, at);
     });
     m_organisation = new CPaneOrg;
     m_paneManager.SetContent(Pane::Organisation, m_organisation);
