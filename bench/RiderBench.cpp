@@ -90,11 +90,14 @@ TEST_F(RiderBench, rider_search_10k_vs_100)
         return seconds;
     };
     Report("rider_search_10k_vs_100",
-           Ratio(9, [&] { return search(0, m_centreName, 1); }, [&] { return search(kSmallCompany, m_companyName, 1); }),
+           Ratio(
+               9, [&] { return search(0, m_centreName, 1); }, [&] { return search(kSmallCompany, m_companyName, 1); }),
            3);
-    Report("rider_list_10k_vs_100",
-           Ratio(5, [&] { return search(0, {}, kCentreRiders); }, [&] { return search(kSmallCompany, {}, kCompanyRiders); }),
-           std::nullopt);
+    Report(
+        "rider_list_10k_vs_100",
+        Ratio(
+            5, [&] { return search(0, {}, kCentreRiders); }, [&] { return search(kSmallCompany, {}, kCompanyRiders); }),
+        std::nullopt);
 }
 
 // One rider's change, from the change log's notice to his row painted anew, costs the same however many riders are
