@@ -4,6 +4,7 @@
 #include "controls/workspace/CommonCommands.h"
 #include "core/Formatters.h"
 #include "messaging/DlgCuSms.h"
+#include "riders/logs/DlgPopMoney.h"
 #include "riders/view/RiderTab.h"
 #include "support/Lists.h"
 #include "support/Office.h"
@@ -287,4 +288,29 @@ TEST_F(RiderScreens, AHiddenColumnAndTheSortOutliveTheScreenOnlyWhenSaved)
     EXPECT_THAT(TakeBoxes(), ElementsAre("현재 설정되어있는 항목을 초기화하시겠습니까?"));
     EXPECT_EQ(again.List().DisplayedColumns().size(), size_t(Col::kCount));
     EXPECT_EQ(again.List().RowCount(), 18) << "searched again";
+}
+
+TEST_F(RiderScreens, TheTickedRidersAreChargedInOneGoAndTheirBalancesListed)
+{
+    CViewRider& view = Show();
+    ReportList& list = view.List();
+    SelectRiders(list, {1, 2, 3});
+    Run(RiderMenu::TickSelected);
+    SelectRiders(list, {4});
+    const int before = Number("SELECT sum(MISU) FROM tbRider WHERE RiderID IN (1, 2, 3)");
+    const int untouched = Number("SELECT MISU FROM tbRider WHERE RiderID = 4");
+    OnNextDialog<CDlgPopMoney>([](CDlgPopMoney& dialog) {
+        Retype(Child<TextField>(dialog, 0), "5000");
+        Retype(Child<TextField>(dialog, 1), "교육 수당");
+        Click(dialog, "확인");
+    });
+    Run(RiderTab::ChargeAll);
+    EXPECT_THAT(TakeBoxes(),
+                ElementsAre("총 3 명의 기사에게서 5,000 원을 충전할까요? ", "3 명의 기사를 처리했습니다."));
+    EXPECT_EQ(Number("SELECT sum(MISU) FROM tbRider WHERE RiderID IN (1, 2, 3)"), before + 15000);
+    EXPECT_EQ(Number("SELECT MISU FROM tbRider WHERE RiderID = 4"), untouched) << "selected, not ticked";
+    EXPECT_EQ(RowTexts(list, list.PositionOf(list.Find(1)))[Col::Pay],
+              FormatMoney(Number("SELECT MISU FROM tbRider WHERE RiderID = 1")))
+        << "searched again";
+    EXPECT_TRUE(list.Ticked().empty()) << "the new rows start unticked";
 }

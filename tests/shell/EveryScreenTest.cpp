@@ -57,6 +57,8 @@ const std::map<CommandId, std::set<QString>> kExpectedBoxes{
     {RiderTab::Restrict, {"현재 선택된 사용자를 제한 하시겠습니까?"}},
     {RiderTab::Unrestrict, {"사용자 제한 설정을 해제 하시겠습니까?"}},
     {RiderTab::SendSms, {"발송할 자료를 선택해 주세요"}},
+    {RiderTab::ChargeAll,
+     {"회사 콜비 잔액이 부족합니다.", "먼저 기사를 선택하십시오. 기사 일괄 충전은 목록 좌측 체크박스에 선택된 기사만 처리합니다."}},
     {StaffTab::UserOrderLog, {"접수자를 선택하세요."}},
     {AppCommand::About, {"Korvel Version 1.19"}},
     {OrderMenu::Receive, {"접수상태로 변경 하시겠습니까?"}},
