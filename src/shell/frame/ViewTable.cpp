@@ -1,6 +1,8 @@
 #include "shell/frame/ViewTable.h"
 
+#include "board/DlgOrderList2.h"
 #include "board/ViewMain.h"
+#include "companies/company/FormCompany.h"
 #include "customers/view/ViewCustomer.h"
 #include "reception/customer/AutoPost.h"
 #include "riders/view/ViewRider.h"
@@ -31,6 +33,24 @@ void ConnectBoard(CMainFrame& frame, CViewMain& board)
     QObject::connect(&frame, &CMainFrame::OrdersReloaded, &board, &CViewMain::RebuildRows);
     QObject::connect(&frame, &CMainFrame::CompaniesReloaded, &board, &CViewMain::FillCompanyCombos);
     QObject::connect(&frame, &CMainFrame::WaitingMinutesDue, &board, &CViewMain::UpdateWaitingMinutes);
+}
+
+/// A company that another desk registers or changes reaches the list with the companies' reload.
+void ConnectCompanies(CMainFrame& frame, CFormCompany& companies)
+{
+    QObject::connect(&frame, &CMainFrame::CompaniesReloaded, &companies, &CFormCompany::Reload);
+}
+
+/// The customer record opens a customer's orders, which lie with the board.
+void ConnectCustomers(CMainFrame& /*frame*/, CViewCustomer& /*view*/)
+{
+    RecordLinks().openOrders = [](int customerId, int companyId, const QString& phone) {
+        CDlgOrderList2 orders;
+        orders.m_nCustomerID = customerId;
+        orders.m_nCompanyID = companyId;
+        orders.m_strPhone = phone;
+        orders.Run();
+    };
 }
 
 /// The rider list follows the change log's riders, and the form's 거주지 동 line looks postal codes up for the frame.
@@ -89,8 +109,9 @@ const std::map<ViewSlot, ViewFactory>& ViewFactories()
         {ViewSlot::Home, [](CMainFrame&) -> View* { return new CFormHome; }},
         {ViewSlot::Board, [](CMainFrame& frame) { return WithTab<CViewMain>(frame, ConnectBoard); }},
         {ViewSlot::Staff, [](CMainFrame& frame) { return WithTab<CViewUser>(frame); }},
-        {ViewSlot::Customers, [](CMainFrame& frame) { return WithTab<CViewCustomer>(frame); }},
         {ViewSlot::Riders, [](CMainFrame& frame) { return WithTab<CViewRider>(frame, ConnectRiders); }},
+        {ViewSlot::Customers, [](CMainFrame& frame) { return WithTab<CViewCustomer>(frame, ConnectCustomers); }},
+        {ViewSlot::Company, [](CMainFrame& frame) { return WithTab<CFormCompany>(frame, ConnectCompanies); }},
     };
     return factories;
 }
