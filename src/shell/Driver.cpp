@@ -1,6 +1,8 @@
 #include "shell/Driver.h"
 
+#include "companies/money/DlgCallMoneyIn.h"
 #include "companies/money/DlgCallMoneyReq.h"
+#include "companies/money/DlgReportReorderMoney.h"
 #include "controls/dialogs/DlgPassword.h"
 #include "core/Formatters.h"
 #include "core/document/DriverDoc.h"
@@ -161,8 +163,13 @@ void CDriverApp::DeclareCommands()
     const auto keepsRiderApp = [this] { return IsCompanyAdmin() && m_nCompanyID == m_nHeadCompanyID; };
     m_commands.On(C::ShopItems, [this] { CDlgAddShopItem(m_frame.get()).Run(); }).EnabledWhen(keepsRiderApp);
     m_commands.On(C::RiderAppBanners, [this] { CDlgRiderBanner(m_frame.get()).Run(); }).EnabledWhen(keepsRiderApp);
-    m_commands.Rules(C::ReorderFeeLog).EnabledWhen([this] { return HeadsInGroup() && IsCompanyAdmin(); });
-    m_commands.Rules(C::CallMoneyByDay).EnabledWhen([this] { return HeadsInGroup() && IsCompanyAdmin(); });
+    m_commands.On(C::CallMoneyDeposits, [this] { CDlgCallMoneyIn(m_frame.get()).Run(); });
+    m_commands.On(C::ReorderFeeLog, [this] { CDlgReportReorderMoney(m_frame.get()).Run(); }).EnabledWhen([this] {
+        return HeadsInGroup() && IsCompanyAdmin();
+    });
+    m_commands.On(C::CallMoneyByDay, [this] { CDlgCallmoneyState(m_frame.get()).Run(); }).EnabledWhen([this] {
+        return HeadsInGroup() && IsCompanyAdmin();
+    });
 }
 
 void CDriverApp::Reconnect()

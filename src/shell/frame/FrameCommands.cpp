@@ -5,6 +5,8 @@
 #include "companies/fares/DlgCostList.h"
 #include "companies/money/PopMoney.h"
 #include "companies/org/PaneOrg.h"
+#include "companies/transfers/DlgImposeCallmoneyIngroup.h"
+#include "companies/transfers/DlgOtherTransfer.h"
 #include "controls/excel/ExportGate.h"
 #include "controls/workspace/View.h"
 #include "core/App.h"
@@ -181,8 +183,13 @@ void CMainFrame::DeclareCommands()
                    theApp.IsCompanyAdmin();
         });
     m_commands.Rules(C::CentreCompanySettings).EnabledWhen([] { return theApp.IsCentre(); });
-    m_commands.Rules(C::InGroupWithdrawal).EnabledWhen([] { return theApp.IsCompanyAdmin() && theApp.HeadsInGroup(); });
-    for (const CommandId command : {C::CallMoneyTransfer, C::BulkSms, C::RestrictRider})
+    m_commands.On(C::InGroupWithdrawal, [this] { CDlgImposeCallmoneyIngroup(this).Run(); }).EnabledWhen([] {
+        return theApp.IsCompanyAdmin() && theApp.HeadsInGroup();
+    });
+    m_commands.On(C::CallMoneyTransfer, [this] { CDlgOtherTransfer(this).Run(); }).EnabledWhen([] {
+        return theApp.IsCompanyAdmin();
+    });
+    for (const CommandId command : {C::BulkSms, C::RestrictRider})
         m_commands.Rules(command).EnabledWhen([] { return theApp.IsCompanyAdmin(); });
 
     m_commands.On(C::TerminalDownload, [this] { CDlgDownLoad(this).Run(); });

@@ -2,6 +2,7 @@
 
 #include "board/DlgOrderList2.h"
 #include "board/ViewMain.h"
+#include "companies/coin/FormCoin.h"
 #include "companies/company/FormCompany.h"
 #include "customers/view/ViewCustomer.h"
 #include "reception/customer/AutoPost.h"
@@ -107,6 +108,7 @@ const std::map<ViewSlot, ViewFactory>& ViewFactories()
     // One line for each screen that the program has.
     static const std::map<ViewSlot, ViewFactory> factories{
         {ViewSlot::Home, [](CMainFrame&) -> View* { return new CFormHome; }},
+        {ViewSlot::Coin, [](CMainFrame&) -> View* { return new CFormCoin; }},
         {ViewSlot::Board, [](CMainFrame& frame) { return WithTab<CViewMain>(frame, ConnectBoard); }},
         {ViewSlot::Staff, [](CMainFrame& frame) { return WithTab<CViewUser>(frame); }},
         {ViewSlot::Riders, [](CMainFrame& frame) { return WithTab<CViewRider>(frame, ConnectRiders); }},
