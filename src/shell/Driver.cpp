@@ -8,6 +8,8 @@
 #include "core/document/DriverDoc.h"
 #include "kit/Boxes.h"
 #include "kit/Programs.h"
+#include "messaging/office/DlgSmsCoin.h"
+#include "messaging/office/DlgSmsInput2.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
@@ -158,6 +160,11 @@ void CDriverApp::DeclareCommands()
         dialog.SetBalanceText(FormatMoney(m_nCallMoney));
         dialog.Run();
     });
+    // Converting moves the company's money: its administrator's alone, as the server holds too.
+    m_commands.On(C::SmsCoin, [this] { CDlgSmsCoin(m_frame.get()).Run(); }).EnabledWhen([this] {
+        return IsCompanyAdmin();
+    });
+    m_commands.On(C::SmsDeposits, [this] { CDlgSmsInput2(m_frame.get()).Run(); });
     m_commands.On(C::OrderCountsPerUser, [this] { CDlgUserCnt(IsCentre(), m_frame.get()).Run(); });
     // The riders' app is the installation's, shared by every company: only the top company's administrator keeps it.
     const auto keepsRiderApp = [this] { return IsCompanyAdmin() && m_nCompanyID == m_nHeadCompanyID; };

@@ -15,6 +15,9 @@
 #include "kit/Programs.h"
 #include "kit/frame/StatusBar.h"
 #include "messaging/DlgSms.h"
+#include "messaging/office/DlgAgree.h"
+#include "messaging/office/DlgRefusals.h"
+#include "messaging/office/DlgSmsExcell.h"
 #include "reception/maps/MapViewerLaunch.h"
 #include "reception/panes/PaneAddr.h"
 #include "reception/panes/PaneCost.h"
@@ -189,8 +192,18 @@ void CMainFrame::DeclareCommands()
     m_commands.On(C::CallMoneyTransfer, [this] { CDlgOtherTransfer(this).Run(); }).EnabledWhen([] {
         return theApp.IsCompanyAdmin();
     });
-    for (const CommandId command : {C::BulkSms, C::RestrictRider})
-        m_commands.Rules(command).EnabledWhen([] { return theApp.IsCompanyAdmin(); });
+    m_commands
+        .On(C::BulkSms,
+            [this] {
+                if (CDlgAgree(this).Run())
+                    CDlgSmsExcell(this).Run();
+            })
+        .EnabledWhen([] { return theApp.IsCompanyAdmin(); });
+    m_commands.On(C::RefusalLog, [this] { CDlgSpamLogList(this).Run(); });
+    m_commands.On(C::DeleteRefusals, [this] { CDlgUnsubscribeDel(Phone(), this).Run(); }).EnabledWhen([] {
+        return theApp.MayTakeCalls() || theApp.MayEditCalls();
+    });
+    m_commands.Rules(C::RestrictRider).EnabledWhen([] { return theApp.IsCompanyAdmin(); });
 
     m_commands.On(C::TerminalDownload, [this] { CDlgDownLoad(this).Run(); });
     m_commands.On(C::RiderPositions, [this] { ShowRiderPositions(); }).EnabledWhen([] {

@@ -5,6 +5,7 @@
 #include "companies/coin/FormCoin.h"
 #include "companies/company/FormCompany.h"
 #include "customers/view/ViewCustomer.h"
+#include "messaging/results/ViewReportSms.h"
 #include "reception/customer/AutoPost.h"
 #include "riders/view/ViewRider.h"
 #include "shell/MainFrm.h"
@@ -114,6 +115,7 @@ const std::map<ViewSlot, ViewFactory>& ViewFactories()
         {ViewSlot::Riders, [](CMainFrame& frame) { return WithTab<CViewRider>(frame, ConnectRiders); }},
         {ViewSlot::Customers, [](CMainFrame& frame) { return WithTab<CViewCustomer>(frame, ConnectCustomers); }},
         {ViewSlot::Company, [](CMainFrame& frame) { return WithTab<CFormCompany>(frame, ConnectCompanies); }},
+        {ViewSlot::SmsReport, [](CMainFrame& frame) { return WithTab<CViewReportSms>(frame); }},
     };
     return factories;
 }
