@@ -5,6 +5,8 @@
 #include "companies/coin/FormCoin.h"
 #include "companies/company/FormCompany.h"
 #include "customers/view/ViewCustomer.h"
+#include "messaging/notices/FormGongji.h"
+#include "messaging/notices/ViewGongji.h"
 #include "messaging/results/ViewReportSms.h"
 #include "shell/MainFrm.h"
 #include "shell/home/FormHome.h"
@@ -51,6 +53,14 @@ void ConnectCustomers(CMainFrame& /*frame*/, CViewCustomer& /*view*/)
         orders.m_strPhone = phone;
         orders.Run();
     };
+}
+
+/// The notices slot holds the ribbon tab's screen or the menu's form, whichever was asked for last.
+View* MakeNoticeScreen(CMainFrame& frame)
+{
+    if (frame.ViewIdAsked() == ViewId::TerminalNotices)
+        return new CFormGongji;
+    return WithTab<CViewGongji>(frame);
 }
 
 } // namespace
@@ -100,6 +110,7 @@ const std::map<ViewSlot, ViewFactory>& ViewFactories()
         {ViewSlot::Staff, [](CMainFrame& frame) { return WithTab<CViewUser>(frame); }},
         {ViewSlot::Customers, [](CMainFrame& frame) { return WithTab<CViewCustomer>(frame, ConnectCustomers); }},
         {ViewSlot::Company, [](CMainFrame& frame) { return WithTab<CFormCompany>(frame, ConnectCompanies); }},
+        {ViewSlot::Notices, MakeNoticeScreen},
         {ViewSlot::SmsReport, [](CMainFrame& frame) { return WithTab<CViewReportSms>(frame); }},
     };
     return factories;
