@@ -257,7 +257,8 @@ TEST_F(CallMoneyScreens, AShortMemberIsNamedWithItsBalanceAndNobodyPays)
             Click(detail, "출금");
         });
     };
-    const QString balances = "SELECT string_agg(CallMoney::text, ',' ORDER BY CoID) FROM tbCompany WHERE CoID IN (4, 5, 6)";
+    const QString balances =
+        "SELECT string_agg(CallMoney::text, ',' ORDER BY CoID) FROM tbCompany WHERE CoID IN (4, 5, 6)";
     ASSERT_EQ(takeFrom("6", 495'000), 1);
 
     {
@@ -300,8 +301,8 @@ TEST_F(CallMoneyScreens, TheReorderLogListsTheDayAndFiltersByRider)
     const auto& list = Child<ReportList>(dialog);
     Click(dialog, "조회");
     ASSERT_EQ(list.RowCount(), 1);
-    EXPECT_THAT(RowTexts(list, 0), ElementsAre(QString::number(Sample::kDrivingOrder), "일반", "0", "한빛대리",
-                                               "105", testing::_, "", "0", "", testing::_, "정산"));
+    EXPECT_THAT(RowTexts(list, 0), ElementsAre(QString::number(Sample::kDrivingOrder), "일반", "0", "한빛대리", "105",
+                                               testing::_, "", "0", "", testing::_, "정산"));
     EXPECT_FALSE(ButtonIn(dialog, "조회").isEnabled()) << "until the next tick";
 
     auto& rider = Child<TextField>(dialog);
