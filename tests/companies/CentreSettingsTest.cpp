@@ -179,4 +179,6 @@ TEST_F(CentreSettings, BranchesAndCancelReasonsAreWrittenForTheSignedInCompanyOn
               "고객's 취소||연락안됨");
     EXPECT_EQ(Number("SELECT count(*) FROM tbLog WHERE tbKind = 4"), logged + 1) << "every desk reloads them";
     EXPECT_EQ(StateOf(member.Run("SELECT bp_SetCancelReasons(1, '', '', '', '', '', '', '', '', '')")), "KV403");
+    EXPECT_EQ(StateOf(As(Sample::kManager).Run("SELECT bp_SetCancelReasons(1, '', '', '', '', '', '', '', '', '')")),
+              "KV403") << "staff, as the desk offers it";
 }

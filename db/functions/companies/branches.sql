@@ -1,10 +1,23 @@
--- A company's call branches (콜지사) and its cancel reasons, which the signed-in company keeps for itself.
+-- A company's call branches (콜지사) and its cancel reasons, which the signed-in company's administrator or deputy
+-- keeps for it, as the desk offers them.
+
+-- The caller, when the company is his own and he is its administrator or deputy.
+CREATE FUNCTION fn_RequireOwnAdministration(p_company integer) RETURNS tpCaller
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    v_caller tpCaller := fn_RequireOwnCompany(p_company);
+BEGIN
+    IF v_caller.UserClass > 1 THEN
+        PERFORM fn_RefuseCall('only the company''s administrator or deputy may do this');
+    END IF;
+    RETURN v_caller;
+END $$;
 
 CREATE FUNCTION bp_SelectChild(p_company integer)
 RETURNS TABLE (ChID integer, ChName text, ChMemo text, bUse integer, TelGroup text)
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
-    v_caller tpCaller := fn_RequireOwnCompany(p_company);
+    v_caller tpCaller := fn_RequireOwnAdministration(p_company);
 BEGIN
     RETURN QUERY
     SELECT c.ChID, c.ChName, c.ChMemo, c.bUse::integer, c.TelGroup
@@ -19,7 +32,7 @@ CREATE FUNCTION bp_SaveChild(p_company integer, p_branch integer, p_name text, p
 RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
-    v_caller tpCaller := fn_RequireOwnCompany(p_company);
+    v_caller tpCaller := fn_RequireOwnAdministration(p_company);
     v_id integer;
 BEGIN
     IF btrim(coalesce(p_name, '')) = '' THEN
@@ -47,7 +60,7 @@ CREATE FUNCTION bp_SetCancelReasons(p_company integer, p_reason1 text, p_reason2
 RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
-    v_caller tpCaller := fn_RequireOwnCompany(p_company);
+    v_caller tpCaller := fn_RequireOwnAdministration(p_company);
 BEGIN
     PERFORM fn_RequireWidths(80, '사유1', p_reason1, '사유2', p_reason2, '사유3', p_reason3, '사유4', p_reason4,
                              '사유5', p_reason5, '사유6', p_reason6, '사유7', p_reason7, '사유8', p_reason8,

@@ -1,6 +1,8 @@
 // The main window's commands: the main screens, the panes and the tools. A command whose screen the program does not
 // have yet keeps its enable rule and no handler, and so shows disabled.
 #include "board/ViewMain.h"
+#include "companies/branches/DlgCancel.h"
+#include "companies/branches/DlgChild.h"
 #include "companies/company/DlgCompany.h"
 #include "companies/fares/DlgCostList.h"
 #include "companies/money/PopMoney.h"
@@ -135,8 +137,8 @@ void CMainFrame::DeclareCommands()
     // Dialogs
     m_commands.On(C::CompanyInfo, [this] { CDlgCompany(theApp.m_nCompanyID, CDlgCompany::Mode::Existing, this).Run(); })
         .EnabledWhen(IsAdminOrDeputy);
-    for (const CommandId command : {C::CancelReasons, C::CallBranches})
-        m_commands.Rules(command).EnabledWhen(IsAdminOrDeputy);
+    m_commands.On(C::CancelReasons, [this] { CDlgCancel(this).Run(); }).EnabledWhen(IsAdminOrDeputy);
+    m_commands.On(C::CallBranches, [this] { CDlgChild(this).Run(); }).EnabledWhen(IsAdminOrDeputy);
     m_commands.On(C::RiderLog, [this] { CDlgLogRider(this).Run(); }).EnabledWhen(IsAdminOrDeputy);
     m_commands
         .On(C::StateColours,
