@@ -3,6 +3,8 @@
 #include "board/ViewMain.h"
 #include "companies/branches/DlgCancel.h"
 #include "companies/branches/DlgChild.h"
+#include "companies/centre/DlgCenterCompanySetting.h"
+#include "companies/centre/DlgCompanyFee.h"
 #include "companies/company/DlgCompany.h"
 #include "companies/fares/DlgCostList.h"
 #include "companies/money/PopMoney.h"
@@ -182,7 +184,16 @@ void CMainFrame::DeclareCommands()
             return (theApp.HeadsInGroup() || theApp.m_nCompanyID == theApp.SituationRoomId()) &&
                    theApp.IsCompanyAdmin();
         });
-    m_commands.Rules(C::CentreCompanySettings).EnabledWhen([] { return theApp.IsCentre(); });
+    m_commands.On(C::CentreCompanySettings, [this] {
+        if (theApp.IsCentre())
+            CDlgCenterCompanySetting(this).Run();
+    }).EnabledWhen([] { return theApp.IsCentre(); });
+    // The fee and line dialogs are the administrator's; a command can also arrive from the customisable bar.
+    const auto isAdmin = [] { return theApp.IsCompanyAdmin(); };
+    m_commands.On(C::CentreFees, [this] { CDlgCompanyFee::Open(FeeMode::Centre, this); }).EnabledWhen(isAdmin);
+    m_commands.On(C::InGroupFees, [this] { CDlgCompanyFee::Open(FeeMode::Internal, this); }).EnabledWhen(isAdmin);
+    m_commands.On(C::CtiSetup, [this] { CDlgCTI::Open(this); }).EnabledWhen(isAdmin);
+    m_commands.On(C::CentreChart, [this] { CDlgOrgCenter::Open(this); }).EnabledWhen(CDlgOrgCenter::MayOpen);
     m_commands.Rules(C::InGroupWithdrawal).EnabledWhen([] { return theApp.IsCompanyAdmin() && theApp.HeadsInGroup(); });
     for (const CommandId command : {C::CallMoneyTransfer, C::BulkSms, C::RestrictRider})
         m_commands.Rules(command).EnabledWhen([] { return theApp.IsCompanyAdmin(); });
