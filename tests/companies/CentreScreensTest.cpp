@@ -1,4 +1,7 @@
 #include "companies/centre/CentreDialogs.h"
+#include "companies/centre/DlgCenterCompanySetting.h"
+#include "companies/centre/DlgCompanyFee.h"
+#include "core/App.h"
 #include "companies/company/FormCompany.h"
 #include "support/Lists.h"
 #include "support/Office.h"
@@ -124,4 +127,71 @@ TEST_F(CentreScreens, ALineIsGivenToOneCompanyAndNeverToASecond)
     Click(form, "CTI 설정");
     EXPECT_THAT(TakeBoxes(), ElementsAre("CTI 번호 55은(는) 다른 회사가 사용하고 있습니다."));
     EXPECT_EQ(Text("SELECT CtiNumber FROM tbCompany WHERE CoID = 7"), "7");
+}
+
+TEST_F(CentreScreens, TheMemberSwitchesChangeWhatTheMembersDeskOffers)
+{
+    SignIn("admin3");
+    CDlgCenterCompanySetting window;
+    ShowActive(window);
+    Inspect(window, "centre-members");
+    ReportList& list = window.List();
+    EXPECT_THAT(ColumnTexts(list, 0), ElementsAre("모악대리", "온고을대리", "덕진지부", "송천지사"));
+    OnNextDialog<CDlgCenterCompanySettingDetail>([](CDlgCenterCompanySettingDetail& entry) {
+        Inspect(entry, "centre-member-switches");
+        auto& dispatch = ButtonIn(entry, "강제 배차");
+        ASSERT_TRUE(dispatch.isChecked());
+        dispatch.click();
+        Click(entry, "저장");
+    });
+    DoubleClickRow(list, RowOf(list, 0, "모악대리"));
+    EXPECT_EQ(Number("SELECT MayForceDispatch FROM tbCompany WHERE CoID = 7"), 0);
+    EXPECT_EQ(list.CellAt(RowOf(list, 0, "모악대리"), 8).text, "-");
+
+    // That member's desk, its settings loaded again, no longer offers forced dispatch.
+    SignIn("admin7");
+    EXPECT_FALSE(theApp.CompanyMayForceDispatch());
+}
+
+TEST_F(CentreScreens, TheFeeDialogWritesToTheCompanyItShowsAfterKeyboardMoves)
+{
+    Sql("UPDATE tbCompany SET CenterFee = 700, SettlementCoID = 8 WHERE CoID = 7");
+    CDlgCompanyFee window(FeeMode::Centre);
+    ShowActive(window);
+    Inspect(window, "centre-fee-dialog");
+    ReportList& list = window.List();
+    const int moak = RowOf(list, 0, "모악대리");
+    list.SelectRow(moak - 1);
+    list.View().setFocus();
+    Press(Qt::Key_Down);
+    EXPECT_EQ(Child<TextField>(window, 0).Value(), "모악대리") << "the fields follow the keyboard";
+    EXPECT_EQ(Child<IntField>(window).Value(), 700);
+    EXPECT_EQ(Child<ChoiceField>(window).Value(), 8) << "a settlement company of another tree is kept";
+
+    Retype(Child<IntField>(window), "900");
+    Click(window, "적용");
+    EXPECT_EQ(Text("SELECT concat_ws(',', CenterFee, SettlementCoID, CtiNumber) FROM tbCompany WHERE CoID = 7"),
+              "900,8,7");
+
+    list.SelectRow(RowOf(list, 0, "모악대리"));
+    Retype(Child<TextField>(window, 2), "4");
+    Click(window, "적용");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("CTI 번호 4은(는) 다른 회사가 사용하고 있습니다."));
+    EXPECT_EQ(Text("SELECT CtiNumber FROM tbCompany WHERE CoID = 7"), "7");
+}
+
+TEST_F(CentreScreens, TheChartIsForTheCentresAdministratorsAlone)
+{
+    SignIn(Sample::kManager);
+    CDlgOrgCenter::Open(nullptr);
+    EXPECT_THAT(TakeBoxes(), ElementsAre("소속 센터 관리자만 조회할 수 있습니다.")) << "staff";
+    SignIn("admin4");
+    CDlgOrgCenter::Open(nullptr);
+    EXPECT_THAT(TakeBoxes(), ElementsAre("소속 센터 관리자만 조회할 수 있습니다.")) << "a member";
+    SignIn("admin3");
+    CDlgOrgCenter window;
+    ShowActive(window);
+    Inspect(window, "centre-chart");
+    EXPECT_EQ(window.List().RowCount(), 4);
+    EXPECT_THAT(RowTexts(window.List(), 0)[0], "1");
 }
