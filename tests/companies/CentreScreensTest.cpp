@@ -1,8 +1,8 @@
 #include "companies/centre/CentreDialogs.h"
 #include "companies/centre/DlgCenterCompanySetting.h"
 #include "companies/centre/DlgCompanyFee.h"
-#include "core/App.h"
 #include "companies/company/FormCompany.h"
+#include "core/App.h"
 #include "support/Lists.h"
 #include "support/Office.h"
 #include "support/Screens.h"
@@ -37,8 +37,8 @@ TEST_F(CentreScreens, FeesReachEveryTickedRowAndABlankFeeKeepsItsValue)
     Inspect(Frame().Window(), "centre-settings");
     ReportList& list = form.List();
     EXPECT_THAT(ColumnTexts(list, Name), ElementsAre("모악대리", "온고을대리", "덕진지부", "송천지사"));
-    EXPECT_THAT(RowTexts(list, 3), ElementsAre("", "6", "송천지사", "대표6", "063-555-0600", "10,000", "100", "200",
-                                               "6", ""));
+    EXPECT_THAT(RowTexts(list, 3),
+                ElementsAre("", "6", "송천지사", "대표6", "063-555-0600", "10,000", "100", "200", "6", ""));
     EXPECT_TRUE(list.CellAt(3, Accept).iconMeansYes);
     ClickRow(list, 0, Id);
     EXPECT_TRUE(list.Ticked().empty()) << "only the first column ticks";

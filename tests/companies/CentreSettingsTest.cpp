@@ -25,9 +25,10 @@ protected:
     /// A new order of company 4, as its own desk saves it.
     static QString NewOrderOfMember()
     {
-        return QString("SELECT bp_order_in(4, 0, 1, 0, 0, 0, 0, 15000, 3000, 0, '2026-12-28 23:00', "
-                       "'010-5550-1234', '손님', '전주역', '효자동', '', 'admin4', %1, 0, 0, '', 20, 0, 0, 0, '', 0, 0, "
-                       "0, 0, 0, 0, '', 0, 0, 0, 0, 0, 0, 0)")
+        return QString(
+                   "SELECT bp_order_in(4, 0, 1, 0, 0, 0, 0, 15000, 3000, 0, '2026-12-28 23:00', "
+                   "'010-5550-1234', '손님', '전주역', '효자동', '', 'admin4', %1, 0, 0, '', 20, 0, 0, 0, '', 0, 0, "
+                   "0, 0, 0, 0, '', 0, 0, 0, 0, 0, 0, 0)")
             .arg(Sample::kCallGroup);
     }
 };
@@ -37,9 +38,9 @@ protected:
 TEST_F(CentreSettings, TheTreeHoldsTheCentresMembersBelowTheirParents)
 {
     odbc::Connection desk = As(kCentreAdmin);
-    EXPECT_THAT(desk.Run("SELECT concat_ws(',', CoID, TreeLevel, ParentID) FROM bp_SearchCenterConfig(3)")
-                    .Values<QString>(),
-                testing::ElementsAre("7,0,3", "4,0,3", "5,1,4", "6,2,5"));
+    EXPECT_THAT(
+        desk.Run("SELECT concat_ws(',', CoID, TreeLevel, ParentID) FROM bp_SearchCenterConfig(3)").Values<QString>(),
+        testing::ElementsAre("7,0,3", "4,0,3", "5,1,4", "6,2,5"));
     // Another company's desk, or the member's, learns nothing of the centre's members.
     EXPECT_EQ(StateOf(desk.Run("SELECT * FROM bp_SearchCenterConfig(1)")), "KV403");
     odbc::Connection member = As(kMemberAdmin);
@@ -138,13 +139,13 @@ TEST_F(CentreSettings, ADividendSettingIsTheTopCompanysAndItsSharesStayWithinBou
     const int id = top.Run(save.arg(0).arg(10)).Value<int>().value_or(0);
     ASSERT_GT(id, 0);
     EXPECT_EQ(top.Run(save.arg(id).arg(100)).Value<int>(), id);
-    odbc::Result row =
-        top.Run(QString("SELECT concat_ws(',', Region, Value9, Value10, Unit10, Value11) FROM "
-                        "bp_SearchDividendData(1) WHERE DividendID = %1")
-                    .arg(id));
+    odbc::Result row = top.Run(QString("SELECT concat_ws(',', Region, Value9, Value10, Unit10, Value11) FROM "
+                                       "bp_SearchDividendData(1) WHERE DividendID = %1")
+                                   .arg(id));
     EXPECT_EQ(row.Value<QString>(), "익산's,9,100,1,11");
 
-    EXPECT_THAT(MessageOf(top.Run(save.arg(id).arg(101))).toStdString(), testing::HasSubstr("100%를 넘을 수 없습니다."));
+    EXPECT_THAT(MessageOf(top.Run(save.arg(id).arg(101))).toStdString(),
+                testing::HasSubstr("100%를 넘을 수 없습니다."));
     EXPECT_EQ(StateOf(top.Run(save.arg(id).arg(-1))), "22023");
     EXPECT_EQ(StateOf(As(kMemberAdmin).Run(QString(save).replace("(1,", "(4,").arg(0).arg(1))), "KV403");
 
@@ -159,7 +160,8 @@ TEST_F(CentreSettings, ADividendSettingIsTheTopCompanysAndItsSharesStayWithinBou
 TEST_F(CentreSettings, BranchesAndCancelReasonsAreWrittenForTheSignedInCompanyOnly)
 {
     odbc::Connection top = Connect();
-    const int branch = top.Run("SELECT bp_SaveChild(1, 0, '중화산점', '서쪽, \"신\"', 1, '1,2')").Value<int>().value_or(0);
+    const int branch =
+        top.Run("SELECT bp_SaveChild(1, 0, '중화산점', '서쪽, \"신\"', 1, '1,2')").Value<int>().value_or(0);
     ASSERT_GT(branch, 0);
     EXPECT_EQ(top.Run(QString("SELECT bp_SaveChild(1, %1, '중화산점', '', 0, '3')").arg(branch)).Value<int>(), branch);
     EXPECT_EQ(Text("SELECT concat_ws('|', ChName, bUse, TelGroup) FROM tbChild WHERE ChID = ?", branch),
@@ -172,13 +174,14 @@ TEST_F(CentreSettings, BranchesAndCancelReasonsAreWrittenForTheSignedInCompanyOn
     EXPECT_EQ(member.Run("SELECT count(*) FROM bp_SelectChild(4)").Value<int>(), 0);
 
     const int logged = Number("SELECT count(*) FROM tbLog WHERE tbKind = 4");
-    EXPECT_EQ(top.Run("SELECT bp_SetCancelReasons(1, '고객''s 취소', '', '연락안됨', '', '', '', '', '', '')")
-                  .Value<int>(),
-              1);
+    EXPECT_EQ(
+        top.Run("SELECT bp_SetCancelReasons(1, '고객''s 취소', '', '연락안됨', '', '', '', '', '', '')").Value<int>(),
+        1);
     EXPECT_EQ(Text("SELECT concat_ws('|', Cancel1, Cancel2, Cancel3) FROM tbCompany WHERE CoID = 1"),
               "고객's 취소||연락안됨");
     EXPECT_EQ(Number("SELECT count(*) FROM tbLog WHERE tbKind = 4"), logged + 1) << "every desk reloads them";
     EXPECT_EQ(StateOf(member.Run("SELECT bp_SetCancelReasons(1, '', '', '', '', '', '', '', '', '')")), "KV403");
     EXPECT_EQ(StateOf(As(Sample::kManager).Run("SELECT bp_SetCancelReasons(1, '', '', '', '', '', '', '', '', '')")),
-              "KV403") << "staff, as the desk offers it";
+              "KV403")
+        << "staff, as the desk offers it";
 }

@@ -33,9 +33,9 @@ TEST_F(DividendScreens, ASettingIsAddedEditedInItsPartiesPlacesAndDeletedAfterTh
     OnNextDialog<CDlgDividend>([](CDlgDividend& entry) {
         Inspect(entry, "dividend-entry");
         Type(Child<TextField>(entry, 0), "익산's");
-        Retype(ValueAt(entry, 7), "7");  // VIP, shown above 고객 본인
+        Retype(ValueAt(entry, 7), "7"); // VIP, shown above 고객 본인
         UnitAt(entry, 7).setCurrentIndex(1);
-        Retype(ValueAt(entry, 9), "9");  // 1촌
+        Retype(ValueAt(entry, 9), "9");    // 1촌
         Retype(ValueAt(entry, 10), "150"); // 기부금 in won
         Retype(ValueAt(entry, 2), "120");
         UnitAt(entry, 2).setCurrentIndex(1);

@@ -4,8 +4,8 @@
 
 #include <array>
 
-/// 취소 사유 설정: the signed-in company's nine cancel reasons. Stored, they are loaded again on this desk at once and on
-/// the others from the change log.
+/// 취소 사유 설정: the signed-in company's nine cancel reasons. Stored, they are loaded again on this desk at once and
+/// on the others from the change log.
 class CDlgCancel : public Dialog
 {
     Q_OBJECT

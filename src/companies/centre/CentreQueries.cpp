@@ -8,8 +8,8 @@ std::optional<std::vector<CentreMember>> LoadCentreMembers(int centreId)
     if (!result)
         return std::nullopt;
     using M = CentreMember;
-    return result.Rows(&M::companyId, &M::name, &M::representative, &M::phone, &M::lineKey, &M::centreFee,
-                       &M::coverFee, &M::baseCallMoney, &M::mayTakeOrders, &M::treeLevel, &M::parentId);
+    return result.Rows(&M::companyId, &M::name, &M::representative, &M::phone, &M::lineKey, &M::centreFee, &M::coverFee,
+                       &M::baseCallMoney, &M::mayTakeOrders, &M::treeLevel, &M::parentId);
 }
 
 bool SetCompanyFees(int companyId, int centreFee, int coverFee, int baseCallMoney)
@@ -68,8 +68,8 @@ std::vector<SettlementCompany> LoadSettlementCompanies(int companyId, FeeMode mo
 
 LineResult SaveCompanyFee(int companyId, int fee, int settlementId, const QString& lineKey, FeeMode mode)
 {
-    const std::optional<int> answer = theApp.ExecReturn("{? = call bp_SetCompanyConfig(?, ?, ?, ?, ?)}", companyId,
-                                                        fee, settlementId, lineKey, int(mode));
+    const std::optional<int> answer = theApp.ExecReturn("{? = call bp_SetCompanyConfig(?, ?, ?, ?, ?)}", companyId, fee,
+                                                        settlementId, lineKey, int(mode));
     if (!answer)
         return LineResult::Failed;
     return *answer == 1 ? LineResult::Stored : LineResult::Taken;

@@ -50,8 +50,7 @@ CDlgCompanyFee::CDlgCompanyFee(FeeMode mode, QWidget* parent)
         m_settlement.Add(company.name, company.companyId);
     m_list.SetColumns({{"회사명", 200}, {"수수료", 150, Qt::AlignRight}, {"정산회사", 150}, {"CTI", 150}});
     m_list.SetFitToWidth(true);
-    SetBody(Column{m_list,
-                   Form{{"회사명", m_name, "수수료", m_fee}, {"정산회사", m_settlement, "CTI", m_line}},
+    SetBody(Column{m_list, Form{{"회사명", m_name, "수수료", m_fee}, {"정산회사", m_settlement, "CTI", m_line}},
                    Row{Stretch, AcceptButton("적용"), m_applyAll, RejectButton("닫기")}});
     m_fee.setAlignment(Qt::AlignRight);
     // The keyboard moves the selection as the mouse does, so the fields follow the selection itself.
@@ -186,8 +185,14 @@ bool CDlgCTI::OnOK()
 CDlgOrgCenter::CDlgOrgCenter(QWidget* parent) : Dialog("센터 조직도", parent)
 {
     SetBackground(kBackground);
-    m_list.SetColumns({{"INDEX", 54}, {"상호명", 100}, {"대표자", 100}, {"전화번호", 100}, {"핸드폰", 100},
-                       {"PRI 번호", 100}, {"계좌번호", 100}, {"캔슬번호", 100}});
+    m_list.SetColumns({{"INDEX", 54},
+                       {"상호명", 100},
+                       {"대표자", 100},
+                       {"전화번호", 100},
+                       {"핸드폰", 100},
+                       {"PRI 번호", 100},
+                       {"계좌번호", 100},
+                       {"캔슬번호", 100}});
     m_list.SetFitToWidth(true);
     SetBody(Column{m_list, Row{Stretch, AcceptButton("닫기(&C)")}});
     WaitCursor busy;
@@ -197,9 +202,9 @@ CDlgOrgCenter::CDlgOrgCenter(QWidget* parent) : Dialog("센터 조직도", paren
     std::vector<RecordPtr> records;
     int number = 0;
     for (const ChartMember& m : *members)
-        records.push_back(std::make_shared<ReportRecord>(std::vector<ReportCell>{
-            ++number, m.name, m.representative, FormatPhone(m.phone), FormatPhone(m.mobile), m.priNumber, m.account,
-            FormatPhone(m.cancelPhone)}));
+        records.push_back(std::make_shared<ReportRecord>(
+            std::vector<ReportCell>{++number, m.name, m.representative, FormatPhone(m.phone), FormatPhone(m.mobile),
+                                    m.priNumber, m.account, FormatPhone(m.cancelPhone)}));
     m_list.SetRecords(std::move(records));
 }
 

@@ -8,10 +8,10 @@ const QColor kBackground = QColor(0xD0, 0xD4, 0xDD);
 
 /// From top to bottom as the dialog shows them: VIP stands above 고객 본인.
 const std::pair<DividendParty, const char*> kShown[] = {
-    {DividendParty::Company, "회사"},    {DividendParty::Centre, "센터"},     {DividendParty::Head, "본사"},
-    {DividendParty::Pick, "찍기"},       {DividendParty::SecondHead, "본사"}, {DividendParty::District, "지부"},
-    {DividendParty::Branch, "지사"},     {DividendParty::Vip, "VIP"},        {DividendParty::Customer, "고객 본인"},
-    {DividendParty::Kin, "1촌"},         {DividendParty::Donation, "기부금"},
+    {DividendParty::Company, "회사"}, {DividendParty::Centre, "센터"},     {DividendParty::Head, "본사"},
+    {DividendParty::Pick, "찍기"},    {DividendParty::SecondHead, "본사"}, {DividendParty::District, "지부"},
+    {DividendParty::Branch, "지사"},  {DividendParty::Vip, "VIP"},         {DividendParty::Customer, "고객 본인"},
+    {DividendParty::Kin, "1촌"},      {DividendParty::Donation, "기부금"},
 };
 
 } // namespace

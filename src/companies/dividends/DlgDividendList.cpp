@@ -31,8 +31,8 @@ public:
 std::vector<ReportColumn> Columns()
 {
     std::vector<ReportColumn> columns;
-    for (const char* caption : {"지역", "관리자(원)", "센터(원)", "본사(원)", "찍기(원)", "본사(%)", "지부(%)", "지사(%)",
-                                "고객본인(%)", "VIP(%)", "고객1촌"})
+    for (const char* caption : {"지역", "관리자(원)", "센터(원)", "본사(원)", "찍기(원)", "본사(%)", "지부(%)",
+                                "지사(%)", "고객본인(%)", "VIP(%)", "고객1촌"})
         columns.push_back({.caption = caption, .width = 100, .headerAlignment = Qt::AlignCenter});
     columns.front().alignment = Qt::AlignRight;
     return columns;

@@ -189,10 +189,13 @@ void CMainFrame::DeclareCommands()
             return (theApp.HeadsInGroup() || theApp.m_nCompanyID == theApp.SituationRoomId()) &&
                    theApp.IsCompanyAdmin();
         });
-    m_commands.On(C::CentreCompanySettings, [this] {
-        if (theApp.IsCentre())
-            CDlgCenterCompanySetting(this).Run();
-    }).EnabledWhen([] { return theApp.IsCentre(); });
+    m_commands
+        .On(C::CentreCompanySettings,
+            [this] {
+                if (theApp.IsCentre())
+                    CDlgCenterCompanySetting(this).Run();
+            })
+        .EnabledWhen([] { return theApp.IsCentre(); });
     // The fee and line dialogs are the administrator's; a command can also arrive from the customisable bar.
     const auto isAdmin = [] { return theApp.IsCompanyAdmin(); };
     m_commands.On(C::CentreFees, [this] { CDlgCompanyFee::Open(FeeMode::Centre, this); }).EnabledWhen(isAdmin);
