@@ -1,5 +1,6 @@
 #include "shell/Driver.h"
 
+#include "companies/dividends/DlgDividendList.h"
 #include "companies/money/DlgCallMoneyIn.h"
 #include "companies/money/DlgCallMoneyReq.h"
 #include "companies/money/DlgReportReorderMoney.h"
@@ -176,6 +177,10 @@ void CDriverApp::DeclareCommands()
     const auto keepsRiderApp = [this] { return IsCompanyAdmin() && m_nCompanyID == m_nHeadCompanyID; };
     m_commands.On(C::ShopItems, [this] { CDlgAddShopItem(m_frame.get()).Run(); }).EnabledWhen(keepsRiderApp);
     m_commands.On(C::RiderAppBanners, [this] { CDlgRiderBanner(m_frame.get()).Run(); }).EnabledWhen(keepsRiderApp);
+    // The top company keeps the dividend settings that its tree's records choose from.
+    m_commands.On(C::Dividends, [this] { CDlgDividendList(m_frame.get()).Run(); }).EnabledWhen([this] {
+        return m_nCompanyID == m_nHeadCompanyID;
+    });
     m_commands.On(C::CallMoneyDeposits, [this] { CDlgCallMoneyIn(m_frame.get()).Run(); });
     m_commands.On(C::ReorderFeeLog, [this] { CDlgReportReorderMoney(m_frame.get()).Run(); }).EnabledWhen([this] {
         return HeadsInGroup() && IsCompanyAdmin();
