@@ -196,8 +196,8 @@ TEST_F(SmsOfficeScreens, AWorkbookAndPastedNumbersGoOutAsOneSendingOfTheTickedNu
     notAWorkbook.close();
     dialog.ReadWorkbookFile(notAWorkbook.fileName());
     EXPECT_THAT(TakeBoxes(), ElementsAre("Database error: 엑셀 파일(.xls, .xlsx)이 아닙니다."));
-    EXPECT_EQ(dialog.List().RowCount(), 0);
-    EXPECT_EQ(dialog.FoundCount(), 3) << "the found count stays until a workbook is read";
+    EXPECT_EQ(dialog.List().RowCount(), 3) << "a file that is no workbook loses none of the list";
+    EXPECT_EQ(dialog.FoundCount(), 3);
     dialog.ReadWorkbookFile(MakeWorkbook(folder, "list.xlsx", R"([["번호"], [1060000001], ["0123-4567"]])"));
     EXPECT_EQ(dialog.FoundCount(), 2) << "a workbook replaces the list";
     EXPECT_EQ(RowTexts(dialog.List(), 0), (std::vector<QString>{"", "1", "010-6000-0001", ""}));

@@ -65,8 +65,7 @@ void CDlgSmsExcell::ReadWorkbookFile(const QString& path)
 {
     WaitCursor busy;
     QString error;
-    // A workbook replaces the list, whether or not it can be read; the found count stays until one is.
-    m_list.Clear();
+    // A workbook that can be read replaces the list; one that cannot leaves the list and its count as they were.
     const std::optional<WorksheetColumns> sheet = ReadWorkbook(path, error);
     if (!sheet) {
         ShowError("Database error: " + error);
