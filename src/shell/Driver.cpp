@@ -174,9 +174,14 @@ void CDriverApp::DeclareCommands()
     m_commands.On(C::ReorderFeeLog, [this] { CDlgReportReorderMoney(m_frame.get()).Run(); }).EnabledWhen([this] {
         return HeadsInGroup() && IsCompanyAdmin();
     });
-    m_commands.On(C::CallMoneyByDay, [this] { CDlgCallmoneyState(m_frame.get()).Run(); }).EnabledWhen([this] {
-        return HeadsInGroup() && IsCompanyAdmin();
-    });
+    // The day's statement is the in-group head's, for any of its users; the server checks the company's reach.
+    m_commands
+        .On(C::CallMoneyByDay,
+            [this] {
+                if (HeadsInGroup())
+                    CDlgCallmoneyState(m_frame.get()).Run();
+            })
+        .EnabledWhen([this] { return HeadsInGroup(); });
 }
 
 void CDriverApp::Reconnect()
