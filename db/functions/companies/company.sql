@@ -161,8 +161,9 @@ END $$;
 -- What the desk offers only to some is kept as stored for the others: the business fields, numbers and SMS switches
 -- that a company of level 1 alone edits, the dividend that it and the top company choose, the account while it is
 -- locked and the remittance code while that is. The kind and parent may change only to a kind below the caller's and
--- a parent in his reach; unchanged, they stay whatever they are. A new company gets its administrator login, with the password hashed, and, heading its own
--- in-group, that in-group's row; its call group and area are its parent's. The change log follows from the trigger.
+-- a parent in his reach; unchanged, they stay whatever they are. A new company gets its administrator login, with the
+-- password hashed, and, heading its own in-group, that in-group's row; its call group and area are its parent's. The
+-- change log follows from the trigger.
 CREATE FUNCTION bp_SaveCompanyEx(
     p_company integer, p_centre integer, p_group integer, p_parent integer, p_name text, p_representative text,
     p_admin_id text, p_password text, p_tel text, p_fax text, p_hp text, p_cancel_tel text, p_start_prefix text,
