@@ -9,6 +9,7 @@
 #include "customers/list/CustomerSearchRules.h"
 #include "customers/list/RecordAddToList.h"
 #include "customers/search/DlgCuSearch.h"
+#include "customers/stats/StatisticsRows.h"
 #include "customers/view/CustomerPropertyGrid.h"
 #include "customers/view/CustomerTab.h"
 #include "kit/Boxes.h"
@@ -255,6 +256,41 @@ void CViewCustomer::OnSearch()
     }
     if (Mode() == CustomerMode::Customers)
         SearchCustomers();
+    else if (Mode() != CustomerMode::RecentOrders)
+        SearchStatistics();
+}
+
+void CViewCustomer::SearchStatistics()
+{
+    using namespace CustomerTab;
+    WaitCursor busy;
+    const CustomerMode mode = Mode();
+    StatisticsFilters filters{.companyId = m_nCompanyID,
+                              .customerChoice = m_nCustomerChoice,
+                              .searchKind = std::max(m_tab.Combo(SearchKind).currentIndex(), 0),
+                              .smsChoice = std::max(m_tab.Combo(SmsConsent).currentIndex(), 0),
+                              .grade = std::max(m_tab.Combo(Grade).currentIndex(), 0),
+                              .start = m_tab.Date(PeriodStart).Value(),
+                              .end = m_tab.Date(PeriodEnd).Value(),
+                              .reference = m_tab.Date(ReferenceDate).Value(),
+                              .changeFilter = m_nChangeFilter};
+    // The new-customer rate and the trend take no search text.
+    if (mode != CustomerMode::NewCustomerRate && mode != CustomerMode::UseTrend) {
+        m_strSearchText = m_tab.Edit(SearchWord).Value().trimmed();
+        filters.text = m_strSearchText;
+        if ((filters.searchKind == static_cast<int>(CustomerSearchKind::UseCount) ||
+             filters.searchKind == static_cast<int>(CustomerSearchKind::PayBalance)) &&
+            !ParseSearchBounds(filters.text)) {
+            Inform(BoundsComplaint(), "알림");
+            m_tab.Edit(SearchWord).setFocus();
+            return;
+        }
+    }
+    StatisticsRows found = ::SearchStatistics(mode, filters);
+    m_nTotalCount = static_cast<int>(found.rows.size());
+    m_wndReport.SetTotals(std::move(found.totals));
+    m_wndReport.SetRecords(std::move(found.rows));
+    UpdateSelectionInfo();
 }
 
 void CViewCustomer::RunSearch(std::function<void()> search)
@@ -549,6 +585,14 @@ void CViewCustomer::OnRestrictRider()
 
 void CViewCustomer::OnListDoubleClick(const ReportHit& hit)
 {
+    // A statistics row opens its customer's record; a day or a totals row names none.
+    if (const auto stats = hit.As<CRecordCustomerStats>()) {
+        if (stats->CustomerId() > 0 && !m_dlgCustomerInfo.isVisible()) {
+            m_dlgCustomerInfo.LoadCustomer(stats->CustomerId());
+            ShowRecord();
+        }
+        return;
+    }
     const auto row = hit.As<CRecordAddToList>();
     if (!row || m_dlgCustomerInfo.isVisible())
         return;

@@ -15,8 +15,8 @@
 /// The customer management screen: one list whose columns follow the mode tab above it, and a ribbon tab that
 /// carries every filter and button, shown or hidden as the mode needs them. The customer list (mode 0) lists the
 /// customers of the chosen company by the plain, the condition or the duplicates search, and opens a customer's
-/// record; the other modes' searches and the commands that change customers in bulk come later and show disabled
-/// until then.
+/// record; the statistics tabs count the orders of the company's customers. The recent orders' search and the
+/// commands that change customers in bulk come later and show disabled until then.
 class CViewCustomer : public View
 {
     Q_OBJECT
@@ -93,7 +93,9 @@ private:
     /// Sets the ribbon's period, or its reference date, and searches.
     void OnPeriodPreset(int monthsOrDaysIndex);
     void OnReferencePreset(int index);
-    bool HasSearch() const { return Mode() == CustomerMode::Customers; }
+    /// The tabs of counts: every one but the customer list and the recent orders.
+    void SearchStatistics();
+    bool HasSearch() const { return Mode() != CustomerMode::RecentOrders; }
     bool IsCustomerList() const { return Mode() == CustomerMode::Customers; }
 
     RibbonTab& m_tab;
