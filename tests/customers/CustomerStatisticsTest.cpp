@@ -1,5 +1,6 @@
 #include "core/Formatters.h"
 #include "customers/list/CustomerSearchRules.h"
+#include "customers/stats/RecentOrders.h"
 #include "customers/stats/StatisticsRows.h"
 #include "customers/view/CustomerTab.h"
 #include "customers/view/ViewCustomer.h"
@@ -265,4 +266,103 @@ TEST_F(CustomerStatistics, TheTrendComparesTheSpansBeforeAndAfterTheReferenceDay
     // A search text goes in as a value: a quote is only a letter of a name.
     EXPECT_THAT(desk.Run("{ call bp_ReportUseCnt(1, 20261001, 20261031, 0, 1, ?, 0) }", "통계' OR ''='").Values<int>(),
                 IsEmpty());
+}
+
+TEST(RecentOrderRules, EveryStateShowsItsOwnTime)
+{
+    RecentOrder order;
+    order.reserveTime = QDateTime(QDate(2026, 10, 1), QTime(21, 0));
+    order.receiveTime = QDateTime(QDate(2026, 10, 1), QTime(21, 5));
+    order.dispatchTime = QDateTime(QDate(2026, 10, 1), QTime(21, 7));
+    order.progressTime = QDateTime(QDate(2026, 10, 1), QTime(21, 20));
+    order.endTime = QDateTime(QDate(2026, 10, 1), QTime(22, 40));
+    const char* texts[] = {"0:예약(21:00)", "1:접수(21:05)", "2:배차(21:07)", "3:진행(21:20)", "4:종료(22:40)",
+                           "5:취소(22:40)", "6:대기(21:05)", "7:재접(21:05)", "8:부과(21:05)", "9:문의(21:05)"};
+    for (int state = 0; state < 10; ++state) {
+        order.state = state;
+        EXPECT_EQ(RecentOrderStateText(order), texts[state]) << state;
+    }
+}
+
+TEST_F(CustomerStatistics, RecentOrdersMaskTheNumberOnTheServerForStaffWithoutThePhoneRight)
+{
+    Sql("UPDATE tbOrder o SET Phone = c.CHp, CustomerName = c.CName, CustomerKind = c.CType, ReserveTime = OrderTime "
+        "FROM tbCustomer c "
+        "WHERE c.CustomerID = o.CustomerID AND c.CName LIKE '통계%'");
+    Sql("UPDATE tbCompany SET ShowsFullNumbers = 0 WHERE CoID = 1");
+    // The manager may see the numbers of 업소 customers alone.
+    Sql("UPDATE tbUser SET PhoneRights = 2 WHERE UserID = ?", Sample::kManager);
+
+    CViewCustomer& admin = Show(CustomerMode::RecentOrders);
+    Search();
+    ASSERT_EQ(admin.TotalCount(), Number("SELECT count(*) FROM tbOrder o JOIN tbCustomer c USING (CustomerID) "
+                                         "WHERE c.CName LIKE '통계%' AND o.ODate BETWEEN 20261001 AND 20261031"));
+    const int first = RowOf(admin.List(), 13, "통계가");
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(RowTexts(admin.List(), first)[12], "010-7000-0001") << "the administrator sees every number";
+
+    const auto fetched = [&](const QString& user) {
+        auto desk = Connect(Bound::As(user));
+        odbc::Result result =
+            desk.Run("{ call bp_ReportOrderList(1, 20261001, 20261031, 0, 1, '통계', 0) }");
+        struct Row
+        {
+            QString name, phone;
+        };
+        std::vector<QString> phones;
+        for (const Row& row : result.RowsOf<Row>(odbc::Skip{10}, &Row::phone, &Row::name))
+            phones.push_back(row.name + " " + row.phone);
+        std::ranges::sort(phones);
+        phones.erase(std::unique(phones.begin(), phones.end()), phones.end());
+        return phones;
+    };
+    EXPECT_THAT(fetched(Sample::kManager),
+                ElementsAre("통계가 ***-****-****", "통계나 010-7000-0002", "통계다 ***-****-****"))
+        << "the full number of a 개인 never reaches his desk";
+    EXPECT_THAT(fetched(Sample::kAdmin),
+                ElementsAre("통계가 010-7000-0001", "통계나 010-7000-0002", "통계다 010-7000-0003"));
+    Sql("UPDATE tbCompany SET ShowsFullNumbers = 1 WHERE CoID = 1");
+    EXPECT_THAT(fetched(Sample::kManager),
+                ElementsAre("통계가 010-7000-0001", "통계나 010-7000-0002", "통계다 010-7000-0003"))
+        << "a company that shows full numbers";
+
+    const auto row = admin.List().Find<CRecordLastOrderSearch>(
+        Number("SELECT OrderID FROM tbOrder o JOIN tbCustomer c USING (CustomerID) "
+               "WHERE c.CName = '통계다' AND o.ODate = 20261011"));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->Cell(2).text, "0:예약(22:00)");
+    EXPECT_EQ(row->Cell(7).text, "") << "no rider";
+}
+
+TEST_F(CustomerStatistics, ARecentOrdersRowRestrictsAndDialsItsOwnRider)
+{
+    // An October order, long out of the document: the row itself names its rider.
+    const int order = Number("SELECT min(OrderID) FROM tbOrder o JOIN tbCustomer c USING (CustomerID) "
+                             "WHERE c.CName = '통계나' AND o.ODate BETWEEN 20261001 AND 20261031");
+    Sql("UPDATE tbOrder SET RiderID = 1 WHERE OrderID = ?", order);
+    ASSERT_FALSE(theApp.Doc().FindOrder(order));
+    CViewCustomer& view = Show(CustomerMode::RecentOrders);
+    Search();
+    const int position = RowOf(view.List(), 1, QString::number(order));
+    ASSERT_GE(position, 0);
+    EXPECT_EQ(RowTexts(view.List(), position)[7], "101-" + Text("SELECT RName FROM tbRider WHERE RiderID = 1"));
+    view.List().SelectRow(position);
+
+    OnNextDialog<CDlgRiderStop>([](CDlgRiderStop& dialog) {
+        Child<MemoField>(dialog).SetValue("늦게 도착");
+        Click(dialog, "확인");
+    });
+    ASSERT_TRUE(view.RowRouter().Run(OrderMenu::RiderStopDay));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("등록되었습니다."));
+    EXPECT_EQ(Text("SELECT Reason || '|' || OrderID FROM tbRiderStop WHERE RiderID = 1 AND ReleasedAt IS NULL"),
+              "늦게 도착|" + QString::number(order));
+
+    Frame().TakeRequests();
+    ASSERT_TRUE(view.RowRouter().Run(OrderMenu::Dial));
+    EXPECT_THAT(Frame().TakeRequests(), testing::Contains(testing::HasSubstr("01055510001")));
+
+    // A row without a rider offers neither.
+    view.List().SelectRow(RowOf(view.List(), 13, "통계다"));
+    EXPECT_FALSE(view.RowRouter().IsEnabled(OrderMenu::RiderStopDay));
+    EXPECT_FALSE(view.RowRouter().IsEnabled(OrderMenu::Dial));
 }

@@ -382,3 +382,72 @@ BEGIN
                           WHERE later.CustomerID = c.CustomerID AND later.CoID = p_company AND later.ODate > p_end)
         ORDER BY c.CLastUse DESC, c.CustomerID;
 END $$;
+
+-- 최근접수내역: the company's orders of the period whose customer passes the filters, newest first, in 41 columns.
+-- The customer's number leaves the server only for a caller entitled to it; anyone else gets the mask. In the
+-- caller's call group his company's administrator and a company that shows full numbers see every number, his staff
+-- those of the customer kinds whose phone rights they hold (bits 0 개인, 1 업소, 2 법인); another group's order
+-- shows its number only to the company that took it, when that company shows full numbers.
+CREATE FUNCTION bp_ReportOrderList(p_company integer, p_start integer, p_end integer, p_kind integer,
+                                   p_type integer, p_text text, p_sms integer)
+RETURNS TABLE (OrderID integer, State integer, Share integer, CallOption integer, CustomerID integer,
+               RiderID integer, CoID integer, Fare integer, Fee integer, UseCount integer, Phone text,
+               CustomerName text, StartPlace text, Destination text, Remarks text, UserID text, GroupID integer,
+               CustomerKind integer, CarName text, ChargeKind integer, CancelReason text, OrderTime text,
+               ReserveTime text, ReceiveTime text, DispatchTime text, ProgressTime text, EndTime text,
+               RiderName text, RiderNumber integer, RiderPhone text, RiderCoID integer, RegionCode integer,
+               ChID integer, PayKind integer, CustomerMemo text, RiderPaidWeekly integer, PayAmount integer,
+               Unused38 integer, TakenByCoID integer, CardFee integer, RiderPda text)
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    v_caller tpCaller := fn_RequireReach(p_company);
+    v_text text := trim(coalesce(p_text, ''));
+    v_digits text := fn_Digits(trim(coalesce(p_text, '')));
+    v_low bigint;
+    v_high bigint;
+    v_group integer;
+    v_full boolean;
+BEGIN
+    PERFORM fn_RequireRight(v_caller, 'MayManageCustomers');
+    SELECT b.Low, b.High INTO v_low, v_high FROM fn_StatsBounds(p_type, v_text) b;
+    SELECT co.CoGroup, co.ShowsFullNumbers = 1 INTO v_group, v_full FROM tbCompany co WHERE co.CoID = v_caller.CoID;
+    RETURN QUERY
+        SELECT o.OrderID, o.State::integer, o.Share::integer, o.CallOption::integer, coalesce(o.CustomerID, 0),
+               coalesce(o.RiderID, 0), o.CoID, o.Fare, o.Fee, o.UseCount,
+               CASE
+                   WHEN o.GroupID = v_group THEN
+                       CASE
+                           WHEN v_caller.UserClass = 0 OR v_full THEN o.Phone
+                           WHEN o.CustomerKind NOT BETWEEN 0 AND 2 THEN ''
+                           WHEN (v_caller.PhoneRights >> o.CustomerKind) & 1 = 1 THEN o.Phone
+                           ELSE '***-****-****'
+                       END
+                   WHEN o.TakenByCoID = v_caller.CoID AND v_full THEN o.Phone
+                   ELSE '***-****-****'
+               END,
+               o.CustomerName, o.StartPlace, o.Destination, o.Remarks, o.UserID, o.GroupID,
+               o.CustomerKind::integer, o.CarName, o.ChargeKind::integer, o.CancelReason,
+               to_char(o.OrderTime, 'YYYY-MM-DD HH24:MI:SS'), to_char(o.ReserveTime, 'YYYY-MM-DD HH24:MI:SS'),
+               to_char(o.ReceiveTime, 'YYYY-MM-DD HH24:MI:SS'), to_char(o.DispatchTime, 'YYYY-MM-DD HH24:MI:SS'),
+               to_char(o.ProgressTime, 'YYYY-MM-DD HH24:MI:SS'), to_char(o.EndTime, 'YYYY-MM-DD HH24:MI:SS'),
+               coalesce(r.RName, ''), coalesce(r.RNum, 0), coalesce(r.RHPNum, ''), coalesce(r.RCoID, 0),
+               o.RegionCode, coalesce(o.ChID, 0), o.PayKind::integer, coalesce(c.CPriMemo, ''),
+               coalesce(r.PaidWeekly, 0)::integer,
+               CASE o.PayKind WHEN 2 THEN o.Fare WHEN 5 THEN o.SecondAmount WHEN 6 THEN o.SecondAmount ELSE 0 END, 0,
+               o.TakenByCoID, o.CardFee, coalesce(r.RPdaNum, '')
+        FROM tbOrder o
+        LEFT JOIN tbCustomer c ON c.CustomerID = o.CustomerID
+        LEFT JOIN tbRider r ON r.RiderID = o.RiderID
+        WHERE o.CoID = p_company AND o.ODate BETWEEN p_start AND p_end
+          AND (coalesce(p_kind, 0) = 0 OR o.CustomerKind = p_kind - 1)
+          AND (coalesce(p_sms, 0) = 0 OR c.CNSms = CASE p_sms WHEN 1 THEN 0 ELSE 1 END)
+          AND CASE
+                  WHEN p_type IN (0, 1, 2) AND v_text = '' THEN true
+                  WHEN p_type = 0 THEN v_digits <> '' AND fn_Digits(o.Phone) LIKE v_digits || '%'
+                  WHEN p_type = 1 THEN o.CustomerName LIKE fn_LikeLiteral(v_text) || '%'
+                  WHEN p_type = 2 THEN v_digits <> '' AND fn_Digits(c.CTel) LIKE v_digits || '%'
+                  WHEN p_type = 3 THEN c.CUseCnt BETWEEN v_low AND v_high
+                  ELSE c.CCash BETWEEN v_low AND v_high
+              END
+        ORDER BY o.OrderID DESC;
+END $$;

@@ -2,6 +2,7 @@
 
 #include "core/Formatters.h"
 #include "core/Labels.h"
+#include "customers/stats/RecentOrders.h"
 #include "kit/Theme.h"
 
 namespace {
@@ -213,8 +214,13 @@ StatisticsRows SearchStatistics(CustomerMode mode, const StatisticsFilters& f)
     case CustomerMode::NewCustomerRate: return NewCustomerRows(rows(LoadNewCustomerRate(f)));
     case CustomerMode::UseTrend: return TrendRows(mode, rows(LoadUseTrend(f)));
     case CustomerMode::Stopped: return TrendRows(mode, rows(LoadStoppedCustomers(f)));
-    case CustomerMode::Customers:
-    case CustomerMode::RecentOrders: break;
+    case CustomerMode::RecentOrders: {
+        StatisticsRows result;
+        for (RecentOrder& order : rows(LoadRecentOrders(f)))
+            result.rows.push_back(std::make_shared<CRecordLastOrderSearch>(std::move(order), f.companyId));
+        return result;
+    }
+    case CustomerMode::Customers: break;
     }
     return {};
 }

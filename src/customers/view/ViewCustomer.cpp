@@ -177,8 +177,8 @@ CViewCustomer::CViewCustomer(RibbonTab& tab, QWidget* parent) : m_tab(tab), m_to
 void CViewCustomer::DeclareCommands()
 {
     using namespace CustomerTab;
-    m_commands.On(Search, [this] { OnSearch(); }).EnabledWhen([this] { return HasSearch(); });
-    m_commands.On(Query, [this] { OnSearch(); }).EnabledWhen([this] { return HasSearch(); });
+    m_commands.On(Search, [this] { OnSearch(); });
+    m_commands.On(Query, [this] { OnSearch(); });
     m_commands.On(SearchWord, [this] { OnSearch(); });
     m_commands.On(Company, [this] {
         m_nCompanyID = m_tab.Combo(Company).Value();
@@ -256,7 +256,7 @@ void CViewCustomer::OnSearch()
     }
     if (Mode() == CustomerMode::Customers)
         SearchCustomers();
-    else if (Mode() != CustomerMode::RecentOrders)
+    else
         SearchStatistics();
 }
 
@@ -528,11 +528,17 @@ void CViewCustomer::DeclareRowCommands()
     m_rowCommands.On(CashHistory, [this] {
         if (const CustomerListRow* customer = SelectedCustomer())
             CDlgCashList(customer->customerId, this).Run();
+        else if (const auto row = m_wndReport.Selected<CRecordLastOrderSearch>(); row && row->Order().customerId > 0)
+            CDlgCashList(row->Order().customerId, this).Run();
     });
 }
 
 void CViewCustomer::OnListRightClick(const ReportHit& hit)
 {
+    if (const auto order = hit.As<CRecordLastOrderSearch>()) {
+        RecentOrderCommands::MenuFor(*order).Popup(m_rowRouter, hit.screenPos);
+        return;
+    }
     if (!hit.record || !IsCustomerList())
         return;
     using namespace CustomerRowMenu;
@@ -574,6 +580,11 @@ void CViewCustomer::OnShowDetails()
 
 void CViewCustomer::OnRestrictRider()
 {
+    // The same command on a recent order restricts that order's rider towards its customer.
+    if (Mode() == CustomerMode::RecentOrders) {
+        m_recentOrders.RestrictTowardsCustomer();
+        return;
+    }
     const CustomerListRow* customer = SelectedCustomer();
     if (!customer)
         return;

@@ -3,6 +3,7 @@
 #include "controls/workspace/View.h"
 #include "customers/list/CustomerListQueries.h"
 #include "customers/record/DlgCustomerInfo.h"
+#include "customers/stats/RecentOrderCommands.h"
 #include "customers/view/CustomerListTicks.h"
 #include "customers/view/CustomerModes.h"
 #include "kit/commands/Ribbon.h"
@@ -15,8 +16,8 @@
 /// The customer management screen: one list whose columns follow the mode tab above it, and a ribbon tab that
 /// carries every filter and button, shown or hidden as the mode needs them. The customer list (mode 0) lists the
 /// customers of the chosen company by the plain, the condition or the duplicates search, and opens a customer's
-/// record; the statistics tabs count the orders of the company's customers. The recent orders' search and the
-/// commands that change customers in bulk come later and show disabled until then.
+/// record; the statistics tabs count the orders of the company's customers, and the recent orders list its orders
+/// of the period. The commands that change customers in bulk come later and show disabled until then.
 class CViewCustomer : public View
 {
     Q_OBJECT
@@ -93,9 +94,8 @@ private:
     /// Sets the ribbon's period, or its reference date, and searches.
     void OnPeriodPreset(int monthsOrDaysIndex);
     void OnReferencePreset(int index);
-    /// The tabs of counts: every one but the customer list and the recent orders.
+    /// The tabs of counts and the recent orders: every one but the customer list.
     void SearchStatistics();
-    bool HasSearch() const { return Mode() != CustomerMode::RecentOrders; }
     bool IsCustomerList() const { return Mode() == CustomerMode::Customers; }
 
     RibbonTab& m_tab;
@@ -110,6 +110,8 @@ private:
     CDlgCustomerInfo m_dlgCustomerInfo{this};
     CommandTarget m_rowCommands;
     CommandRouter m_rowRouter{{&m_rowCommands}};
+    RecentOrderCommands m_recentOrders{m_rowCommands,
+                                       [this] { return m_wndReport.Selection<CRecordLastOrderSearch>(); }};
     CustomerListTicks m_ticks{m_wndReport, [this](int ticked) {
                                   m_nCheckedCount = ticked;
                                   WriteCounts();
