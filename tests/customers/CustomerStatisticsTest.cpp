@@ -4,6 +4,8 @@
 #include "customers/stats/StatisticsRows.h"
 #include "customers/view/CustomerTab.h"
 #include "customers/view/ViewCustomer.h"
+#include "orders/OrderRowMenu.h"
+#include "riders/DlgRiderStop.h"
 #include "support/Lists.h"
 #include "support/Office.h"
 #include "support/Screens.h"
@@ -77,6 +79,8 @@ protected:
         // The two past midnight belong to the Monday business day that began the evening before.
         Sql("UPDATE tbOrder SET OrderTime = OrderTime + interval '1 day' WHERE ODate = 20261005 "
             "AND OrderTime = timestamp '2026-10-05 00:00'");
+        Sql("UPDATE tbOrder o SET Phone = c.CHp, CustomerName = c.CName, CustomerKind = c.CType, "
+            "ReserveTime = OrderTime FROM tbCustomer c WHERE c.CustomerID = o.CustomerID AND c.CName LIKE '통계%'");
     }
 
     CViewCustomer& Show(CustomerMode mode)
@@ -286,9 +290,6 @@ TEST(RecentOrderRules, EveryStateShowsItsOwnTime)
 
 TEST_F(CustomerStatistics, RecentOrdersMaskTheNumberOnTheServerForStaffWithoutThePhoneRight)
 {
-    Sql("UPDATE tbOrder o SET Phone = c.CHp, CustomerName = c.CName, CustomerKind = c.CType, ReserveTime = OrderTime "
-        "FROM tbCustomer c "
-        "WHERE c.CustomerID = o.CustomerID AND c.CName LIKE '통계%'");
     Sql("UPDATE tbCompany SET ShowsFullNumbers = 0 WHERE CoID = 1");
     // The manager may see the numbers of 업소 customers alone.
     Sql("UPDATE tbUser SET PhoneRights = 2 WHERE UserID = ?", Sample::kManager);
@@ -349,17 +350,19 @@ TEST_F(CustomerStatistics, ARecentOrdersRowRestrictsAndDialsItsOwnRider)
     view.List().SelectRow(position);
 
     OnNextDialog<CDlgRiderStop>([](CDlgRiderStop& dialog) {
-        Child<MemoField>(dialog).SetValue("늦게 도착");
+        Child<MemoField>(dialog).SetValue("약속 시간에 매번 늦게 도착합니다");
         Click(dialog, "확인");
     });
     ASSERT_TRUE(view.RowRouter().Run(OrderMenu::RiderStopDay));
     EXPECT_THAT(TakeBoxes(), ElementsAre("등록되었습니다."));
     EXPECT_EQ(Text("SELECT Reason || '|' || OrderID FROM tbRiderStop WHERE RiderID = 1 AND ReleasedAt IS NULL"),
-              "늦게 도착|" + QString::number(order));
+              "약속 시간에 매번 늦게 도착합니다|" + QString::number(order));
 
     Frame().TakeRequests();
     ASSERT_TRUE(view.RowRouter().Run(OrderMenu::Dial));
-    EXPECT_THAT(Frame().TakeRequests(), testing::Contains(testing::HasSubstr("01055510001")));
+    const auto requests = Frame().TakeRequests();
+    EXPECT_TRUE(std::ranges::any_of(requests, [](const QString& r) { return r.contains("01055510001"); }))
+        << requests.size();
 
     // A row without a rider offers neither.
     view.List().SelectRow(RowOf(view.List(), 13, "통계다"));
