@@ -101,9 +101,8 @@ TEST_F(StatisticsBench, customer_statistics_vs_psql)
         }
     }
 
-    const QString call =
-        Format("SELECT bp_BindSession('%s'); SELECT * FROM dbo.%s", SessionOf(theApp.m_strUserID),
-               StatisticsCall(slowest, DayNumber(start), DayNumber(today), DayNumber(reference)));
+    const QString call = Format("SELECT bp_BindSession('%s'); SELECT * FROM dbo.%s", SessionOf(theApp.m_strUserID),
+                                StatisticsCall(slowest, DayNumber(start), DayNumber(today), DayNumber(reference)));
     const QStringList arguments{"--no-psqlrc", "--quiet",  "--tuples-only", "--no-align", "--output",
                                 "/dev/null",   "--dbname", DatabaseName(),  "--command",  call};
     const auto psql = [&] {
@@ -115,5 +114,8 @@ TEST_F(StatisticsBench, customer_statistics_vs_psql)
         });
     };
     std::printf("slowest: %s\n", CustomerModeCaptions()[static_cast<int>(slowest)].toStdString().c_str());
-    Report("customer_statistics_vs_psql", Ratio(5, [&] { return search(slowest); }, psql), 1.5);
+    Report("customer_statistics_vs_psql",
+           Ratio(
+               5, [&] { return search(slowest); }, psql),
+           1.5);
 }

@@ -20,7 +20,7 @@ TEST(CustomerStatisticsRules, GradesBandsDaysAndShares)
     {
         int finished;
         const char* grade;
-    } grades[] = {{-1, "신규"}, {0, "신규"},  {1, "일반"},  {10, "일반"}, {11, "실버"},
+    } grades[] = {{-1, "신규"}, {0, "신규"},  {1, "일반"},   {10, "일반"}, {11, "실버"},
                   {50, "실버"}, {51, "골드"}, {100, "골드"}, {101, "VIP"}};
     for (const auto& [finished, grade] : grades)
         EXPECT_EQ(CountGrade(finished), grade) << finished;
@@ -69,11 +69,14 @@ protected:
         for (int i = 0; i < 10; ++i)
             rows << QString("('통계가', date '2026-10-01' + %1, time '20:30', %2)").arg(i * 3).arg(i == 0 ? 5 : 4);
         // Monday 5 October's business day, called after midnight.
-        rows << "('통계가', date '2026-10-05', time '00:00', 4) " << "('통계가', date '2026-10-05', time '00:00', 4)";
+        rows << "('통계가', date '2026-10-05', time '00:00', 4) "
+             << "('통계가', date '2026-10-05', time '00:00', 4)";
         for (int i = 0; i < 9; ++i)
             rows << QString("('통계나', date '2026-10-02' + %1, time '19:10', 4)").arg(i * 3);
-        rows << "('통계가', date '2026-12-01', time '21:00', 4)" << "('통계나', date '2026-12-02', time '21:00', 4)"
-             << "('통계다', date '2026-10-10', time '22:00', 4)" << "('통계다', date '2026-10-11', time '22:00', 0)"
+        rows << "('통계가', date '2026-12-01', time '21:00', 4)"
+             << "('통계나', date '2026-12-02', time '21:00', 4)"
+             << "('통계다', date '2026-10-10', time '22:00', 4)"
+             << "('통계다', date '2026-10-11', time '22:00', 0)"
              << "('통계가', date '2026-09-20', time '21:00', 4)";
         Sql(orders.arg(rows.join(", ")));
         // The two past midnight belong to the Monday business day that began the evening before.
@@ -121,8 +124,9 @@ TEST_F(CustomerStatistics, UseCountsAgreeWithTheOrdersAndSortByValue)
     EXPECT_EQ(view.TotalCount(), 3);
     const auto first = RowTexts(view.List(), 0);
     EXPECT_THAT(std::vector(first.begin(), first.begin() + 10),
-                ElementsAre("1", Text("SELECT to_char(CLastUse, 'YYYY-MM-DD') FROM tbCustomer WHERE CName = '통계가'"), "VIP", "통계가", "010-7000-0001", "개인", Count("통계가"),
-                            Count("통계가", "State = 4"), Count("통계가", "State = 5"), "거부"));
+                ElementsAre("1", Text("SELECT to_char(CLastUse, 'YYYY-MM-DD') FROM tbCustomer WHERE CName = '통계가'"),
+                            "VIP", "통계가", "010-7000-0001", "개인", Count("통계가"), Count("통계가", "State = 4"),
+                            Count("통계가", "State = 5"), "거부"));
     EXPECT_EQ(first[CustomerModeColumns(CustomerMode::UseCount).size() - 1], "") << "주소";
     EXPECT_EQ(RowTexts(view.List(), 1)[2], "일반");
     EXPECT_EQ(RowTexts(view.List(), 1)[17], "") << "a group: no 미지정";
@@ -222,12 +226,14 @@ TEST_F(CustomerStatistics, TheOtherTabsCountTheirOwnCustomers)
     // 신규고객율: each day of the company, as the check query counts it.
     Show(CustomerMode::NewCustomerRate);
     Search();
-    EXPECT_EQ(view.TotalCount(),
-              Number("SELECT count(DISTINCT ODate) FROM tbOrder WHERE CoID = 1 AND ODate BETWEEN 20261001 AND 20261031"));
+    EXPECT_EQ(
+        view.TotalCount(),
+        Number("SELECT count(DISTINCT ODate) FROM tbOrder WHERE CoID = 1 AND ODate BETWEEN 20261001 AND 20261031"));
     ASSERT_EQ(view.List().Totals().size(), 1u);
     EXPECT_EQ(view.List().Totals()[0]->Cell(1).text, "합 계");
-    EXPECT_EQ(view.List().Totals()[0]->Cell(2).text,
-              FormatMoney(Number("SELECT count(*) FROM tbOrder WHERE CoID = 1 AND ODate BETWEEN 20261001 AND 20261031")));
+    EXPECT_EQ(
+        view.List().Totals()[0]->Cell(2).text,
+        FormatMoney(Number("SELECT count(*) FROM tbOrder WHERE CoID = 1 AND ODate BETWEEN 20261001 AND 20261031")));
 }
 
 TEST_F(CustomerStatistics, TheTrendComparesTheSpansBeforeAndAfterTheReferenceDayAndOnlyWithinReach)
@@ -247,15 +253,14 @@ TEST_F(CustomerStatistics, TheTrendComparesTheSpansBeforeAndAfterTheReferenceDay
 
     auto desk = Connect();
     auto outside = Connect(Bound::As("admin4"));
-    for (const char* call : {"{ call bp_CNSmsCustomer(1, 0, 0, '') }",
-                             "{ call bp_CustomerLevel(1, 0, 0, '', 20261001, 20261031, 0) }",
-                             "{ call bp_ReportUseCnt(1, 20261001, 20261031, 0, 0, '', 0) }",
-                             "{ call bp_ReportsuccessCnt(1, 20261001, 20261031, 0, 0, '', 0) }",
-                             "{ call bp_ReportWeekCnt(1, 20261001, 20261031, 0, 0, '') }",
-                             "{ call bp_ReportHourlyCnt(1, 20261001, 20261031, 0, 0, '') }",
-                             "{ call bp_NewCustomerPer(1, 20261001, 20261031) }",
-                             "{ call bp_ReportUsePM(1, 20261001, 0, 0) }",
-                             "{ call bp_ReportUseStop(1, 20261001, 20261031, 0, 0, '') }"}) {
+    for (const char* call :
+         {"{ call bp_CNSmsCustomer(1, 0, 0, '') }", "{ call bp_CustomerLevel(1, 0, 0, '', 20261001, 20261031, 0) }",
+          "{ call bp_ReportUseCnt(1, 20261001, 20261031, 0, 0, '', 0) }",
+          "{ call bp_ReportsuccessCnt(1, 20261001, 20261031, 0, 0, '', 0) }",
+          "{ call bp_ReportWeekCnt(1, 20261001, 20261031, 0, 0, '') }",
+          "{ call bp_ReportHourlyCnt(1, 20261001, 20261031, 0, 0, '') }",
+          "{ call bp_NewCustomerPer(1, 20261001, 20261031) }", "{ call bp_ReportUsePM(1, 20261001, 0, 0) }",
+          "{ call bp_ReportUseStop(1, 20261001, 20261031, 0, 0, '') }"}) {
         odbc::Result refused = outside.Run(call);
         ASSERT_FALSE(refused) << call;
         EXPECT_EQ(refused.Diagnostics().front().state, "KV403") << call;
@@ -304,8 +309,7 @@ TEST_F(CustomerStatistics, RecentOrdersMaskTheNumberOnTheServerForStaffWithoutTh
 
     const auto fetched = [&](const QString& user) {
         auto desk = Connect(Bound::As(user));
-        odbc::Result result =
-            desk.Run("{ call bp_ReportOrderList(1, 20261001, 20261031, 0, 1, '통계', 0) }");
+        odbc::Result result = desk.Run("{ call bp_ReportOrderList(1, 20261001, 20261031, 0, 1, '통계', 0) }");
         struct Row
         {
             QString name, phone;

@@ -34,14 +34,20 @@ RecentOrderCommands::RecentOrderCommands(CommandTarget& commands, Selection sele
         const auto row = First();
         return row && row->Order().riderId > 0;
     };
-    commands.On(RiderStopDay, [this] {
-        if (const auto row = First(); row && row->Order().riderId > 0)
-            m_actions.RestrictRider(*RecentOrderAsOrder(row->Order()), false);
-    }).EnabledWhen(withRider);
-    commands.On(Dial, [this] {
-        if (const auto row = First())
-            m_actions.Dial(*RecentOrderAsOrder(row->Order()), MessageTarget::Rider);
-    }).EnabledWhen(withRider);
+    commands
+        .On(RiderStopDay,
+            [this] {
+                if (const auto row = First(); row && row->Order().riderId > 0)
+                    m_actions.RestrictRider(*RecentOrderAsOrder(row->Order()), false);
+            })
+        .EnabledWhen(withRider);
+    commands
+        .On(Dial,
+            [this] {
+                if (const auto row = First())
+                    m_actions.Dial(*RecentOrderAsOrder(row->Order()), MessageTarget::Rider);
+            })
+        .EnabledWhen(withRider);
     commands.On(RiderSms, [this] {
         std::vector<OrderPtr> orders;
         for (const auto& row : m_selection())
@@ -50,16 +56,19 @@ RecentOrderCommands::RecentOrderCommands(CommandTarget& commands, Selection sele
             m_actions.RiderSms(orders);
     });
     // A masked number never reached this desk, so it cannot be the receiver of a message typed here.
-    commands.On(CustomerSms, [this] {
-        const auto row = First();
-        if (!row || row->Order().PhoneMasked())
-            return;
-        const auto company = theApp.Doc().FindCompany(row->Order().companyId);
-        OpenSms(row->Order().phone, company ? company->Phone() : QString(), nullptr);
-    }).EnabledWhen([this] {
-        const auto row = First();
-        return row && !row->Order().PhoneMasked() && !row->Order().phone.isEmpty();
-    });
+    commands
+        .On(CustomerSms,
+            [this] {
+                const auto row = First();
+                if (!row || row->Order().PhoneMasked())
+                    return;
+                const auto company = theApp.Doc().FindCompany(row->Order().companyId);
+                OpenSms(row->Order().phone, company ? company->Phone() : QString(), nullptr);
+            })
+        .EnabledWhen([this] {
+            const auto row = First();
+            return row && !row->Order().PhoneMasked() && !row->Order().phone.isEmpty();
+        });
 }
 
 Menu RecentOrderCommands::MenuFor(const CRecordLastOrderSearch& row)

@@ -92,8 +92,8 @@ std::optional<std::vector<NewCustomerDay>> LoadNewCustomerRate(const StatisticsF
     using R = NewCustomerDay;
     odbc::Result result =
         theApp.ExecProc("bp_NewCustomerPer(?,?,?)", f.companyId, DayNumber(f.start), DayNumber(f.end));
-    auto rows = result.Rows(&R::day, &R::company, &R::all, &R::newFinished, &R::newCancelled, &R::newCalls,
-                            &R::newPercent);
+    auto rows =
+        result.Rows(&R::day, &R::company, &R::all, &R::newFinished, &R::newCancelled, &R::newCalls, &R::newPercent);
     return Checked(result, std::move(rows));
 }
 

@@ -37,18 +37,23 @@ QString KindLabel(int kind)
 RecordPtr CountRow(CustomerMode mode, const CustomerCounts& c)
 {
     const QString grade = mode == CustomerMode::SmsRefusers ? CountGrade(c.finished) : VipGrade(c.vip);
-    std::vector<ReportCell> cells{RowNumber(),    Day(c.lastUse),    grade,
-                                  c.name,         c.phone,           KindLabel(c.kind),
-                                  Count(c.all),   Count(c.finished), Count(c.cancelled),
+    std::vector<ReportCell> cells{RowNumber(),
+                                  Day(c.lastUse),
+                                  grade,
+                                  c.name,
+                                  c.phone,
+                                  KindLabel(c.kind),
+                                  Count(c.all),
+                                  Count(c.finished),
+                                  Count(c.cancelled),
                                   c.smsRefused == 1 ? "거부" : ""};
     if (mode == CustomerMode::UseCount) {
         cells.emplace_back(); // 좌표
         cells.emplace_back(); // 구
     }
     for (ReportCell cell : {ReportCell(c.usualPlace), ReportCell(c.details), ReportCell(c.firstUse), ReportCell("-"),
-                            ReportCell("0"), ReportCell(c.groupName.isEmpty() ? "미지정" : ""),
-                            ReportCell(c.groupName), ReportCell(c.dong), ReportCell(c.memo), ReportCell(),
-                            ReportCell(), ReportCell(c.address)})
+                            ReportCell("0"), ReportCell(c.groupName.isEmpty() ? "미지정" : ""), ReportCell(c.groupName),
+                            ReportCell(c.dong), ReportCell(c.memo), ReportCell(), ReportCell(), ReportCell(c.address)})
         cells.push_back(std::move(cell));
     return std::make_shared<CRecordCustomerStats>(c.customerId, c.phone, std::move(cells));
 }
@@ -60,9 +65,9 @@ StatisticsRows SpreadRows(const std::vector<SpreadCounts<N>>& customers)
     qint64 all = 0, finished = 0, cancelled = 0;
     std::array<qint64, N> sums{};
     for (const SpreadCounts<N>& c : customers) {
-        std::vector<ReportCell> cells{RowNumber(),  Day(c.lastUse),    CountGrade(c.finished), c.name,
-                                      c.phone,      KindLabel(c.kind), Count(c.all),           Count(c.finished),
-                                      Count(c.cancelled)};
+        std::vector<ReportCell> cells{RowNumber(),  Day(c.lastUse),    CountGrade(c.finished),
+                                      c.name,       c.phone,           KindLabel(c.kind),
+                                      Count(c.all), Count(c.finished), Count(c.cancelled)};
         for (std::size_t i = 0; i < N; ++i) {
             cells.push_back(Count(c.At(i).count));
             cells.push_back(Share(c.At(i).percent));
@@ -73,8 +78,7 @@ StatisticsRows SpreadRows(const std::vector<SpreadCounts<N>>& customers)
         cancelled += c.cancelled;
         result.rows.push_back(std::make_shared<CRecordSpreadCounts>(c.customerId, c.phone, std::move(cells)));
     }
-    std::vector<ReportCell> totals{ReportCell(), "합계",          "", "", "", "", Count(all), Count(finished),
-                                   Count(cancelled)};
+    std::vector<ReportCell> totals{ReportCell(), "합계", "", "", "", "", Count(all), Count(finished), Count(cancelled)};
     for (const qint64 sum : sums) {
         totals.push_back(Count(sum));
         totals.push_back(Share(Percent(sum, all)));
@@ -189,9 +193,9 @@ StatisticsRows TrendRows(CustomerMode mode, const std::vector<UseTrend>& custome
 {
     StatisticsRows result;
     for (const UseTrend& c : customers) {
-        std::vector<ReportCell> cells{RowNumber(),       Day(c.lastUse),   VipGrade(c.vip),    c.name,
-                                      c.phone,           KindLabel(c.kind), Count(c.all),      Count(c.finished),
-                                      Count(c.cancelled), c.firstUse,       c.lastSms};
+        std::vector<ReportCell> cells{
+            RowNumber(),  Day(c.lastUse),    VipGrade(c.vip),    c.name,     c.phone,  KindLabel(c.kind),
+            Count(c.all), Count(c.finished), Count(c.cancelled), c.firstUse, c.lastSms};
         if (mode == CustomerMode::UseTrend) {
             cells.push_back(Count(c.before));
             cells.push_back(Count(c.after));
