@@ -2,8 +2,12 @@
 
 #include "board/DlgOrderList2.h"
 #include "board/ViewMain.h"
+#include "companies/coin/FormCoin.h"
 #include "companies/company/FormCompany.h"
 #include "customers/view/ViewCustomer.h"
+#include "messaging/notices/FormGongji.h"
+#include "messaging/notices/ViewGongji.h"
+#include "messaging/results/ViewReportSms.h"
 #include "shell/MainFrm.h"
 #include "shell/home/FormHome.h"
 #include "shell/staff/ViewUser.h"
@@ -51,6 +55,14 @@ void ConnectCustomers(CMainFrame& /*frame*/, CViewCustomer& /*view*/)
     };
 }
 
+/// The notices slot holds the ribbon tab's screen or the menu's form, whichever was asked for last.
+View* MakeNoticeScreen(CMainFrame& frame)
+{
+    if (frame.ViewIdAsked() == ViewId::TerminalNotices)
+        return new CFormGongji;
+    return WithTab<CViewGongji>(frame);
+}
+
 } // namespace
 
 std::optional<ViewSlot> SlotOf(int viewId)
@@ -93,10 +105,13 @@ const std::map<ViewSlot, ViewFactory>& ViewFactories()
     // One line for each screen that the program has.
     static const std::map<ViewSlot, ViewFactory> factories{
         {ViewSlot::Home, [](CMainFrame&) -> View* { return new CFormHome; }},
+        {ViewSlot::Coin, [](CMainFrame&) -> View* { return new CFormCoin; }},
         {ViewSlot::Board, [](CMainFrame& frame) { return WithTab<CViewMain>(frame, ConnectBoard); }},
         {ViewSlot::Staff, [](CMainFrame& frame) { return WithTab<CViewUser>(frame); }},
         {ViewSlot::Customers, [](CMainFrame& frame) { return WithTab<CViewCustomer>(frame, ConnectCustomers); }},
         {ViewSlot::Company, [](CMainFrame& frame) { return WithTab<CFormCompany>(frame, ConnectCompanies); }},
+        {ViewSlot::Notices, MakeNoticeScreen},
+        {ViewSlot::SmsReport, [](CMainFrame& frame) { return WithTab<CViewReportSms>(frame); }},
     };
     return factories;
 }
