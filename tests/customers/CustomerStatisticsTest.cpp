@@ -52,10 +52,10 @@ namespace {
 
 /// Three customers of company 1 with orders over three months: 가 ten in October (one cancelled, two on a Monday
 /// night after midnight), 나 nine in October, both again in December; 다 two in October and none since.
-class CustomerStatistics : public OfficeTest
+class CustomerStatisticsScreens : public OfficeTest
 {
 protected:
-    CustomerStatistics()
+    CustomerStatisticsScreens()
     {
         Sql("INSERT INTO tbCustomer (CoID, CName, CHp, CNSms, CType, Vip, GroupName) VALUES "
             "(1, '통계가', '010-7000-0001', 1, 0, 1, ''), (1, '통계나', '010-7000-0002', 0, 1, 0, '단골'), "
@@ -117,7 +117,7 @@ private:
 
 } // namespace
 
-TEST_F(CustomerStatistics, UseCountsAgreeWithTheOrdersAndSortByValue)
+TEST_F(CustomerStatisticsScreens, UseCountsAgreeWithTheOrdersAndSortByValue)
 {
     CViewCustomer& view = Show(CustomerMode::UseCount);
     Search();
@@ -149,10 +149,11 @@ TEST_F(CustomerStatistics, UseCountsAgreeWithTheOrdersAndSortByValue)
     EXPECT_THAT(TakeBoxes(), ElementsAre(BoundsComplaint()));
 }
 
-TEST_F(CustomerStatistics, WeekdaysAndHoursSumUnderTotalsThatStayOnTop)
+TEST_F(CustomerStatisticsScreens, WeekdaysAndHoursSumUnderTotalsThatStayOnTop)
 {
     CViewCustomer& view = Show(CustomerMode::ByWeekday);
     Search();
+    Inspect(Frame().Window(), "customer-weekdays");
     ASSERT_EQ(view.List().Totals().size(), 1u);
     const RecordPtr totals = view.List().Totals()[0];
     EXPECT_EQ(totals->Cell(1).text, "합계");
@@ -190,7 +191,7 @@ TEST_F(CustomerStatistics, WeekdaysAndHoursSumUnderTotalsThatStayOnTop)
     EXPECT_EQ(view.List().Totals()[0]->Cell(9 + 2 * 7).text, "2");
 }
 
-TEST_F(CustomerStatistics, TheOtherTabsCountTheirOwnCustomers)
+TEST_F(CustomerStatisticsScreens, TheOtherTabsCountTheirOwnCustomers)
 {
     // 문자거부고객: every order, October's or not.
     CViewCustomer& view = Show(CustomerMode::SmsRefusers);
@@ -236,7 +237,7 @@ TEST_F(CustomerStatistics, TheOtherTabsCountTheirOwnCustomers)
         FormatMoney(Number("SELECT count(*) FROM tbOrder WHERE CoID = 1 AND ODate BETWEEN 20261001 AND 20261031")));
 }
 
-TEST_F(CustomerStatistics, TheTrendComparesTheSpansBeforeAndAfterTheReferenceDayAndOnlyWithinReach)
+TEST_F(CustomerStatisticsScreens, TheTrendComparesTheSpansBeforeAndAfterTheReferenceDayAndOnlyWithinReach)
 {
     // From 1 November to tonight, against as many days before: 가 called 13 times before and once after.
     CViewCustomer& view = Show(CustomerMode::UseTrend);
@@ -293,7 +294,7 @@ TEST(RecentOrderRules, EveryStateShowsItsOwnTime)
     }
 }
 
-TEST_F(CustomerStatistics, RecentOrdersMaskTheNumberOnTheServerForStaffWithoutThePhoneRight)
+TEST_F(CustomerStatisticsScreens, RecentOrdersMaskTheNumberOnTheServerForStaffWithoutThePhoneRight)
 {
     Sql("UPDATE tbCompany SET ShowsFullNumbers = 0 WHERE CoID = 1");
     // The manager may see the numbers of 업소 customers alone.
@@ -301,6 +302,7 @@ TEST_F(CustomerStatistics, RecentOrdersMaskTheNumberOnTheServerForStaffWithoutTh
 
     CViewCustomer& admin = Show(CustomerMode::RecentOrders);
     Search();
+    Inspect(Frame().Window(), "customer-recent-orders");
     ASSERT_EQ(admin.TotalCount(), Number("SELECT count(*) FROM tbOrder o JOIN tbCustomer c USING (CustomerID) "
                                          "WHERE c.CName LIKE '통계%' AND o.ODate BETWEEN 20261001 AND 20261031"));
     const int first = RowOf(admin.List(), 13, "통계가");
@@ -339,7 +341,7 @@ TEST_F(CustomerStatistics, RecentOrdersMaskTheNumberOnTheServerForStaffWithoutTh
     EXPECT_EQ(row->Cell(7).text, "") << "no rider";
 }
 
-TEST_F(CustomerStatistics, ARecentOrdersRowRestrictsAndDialsItsOwnRider)
+TEST_F(CustomerStatisticsScreens, ARecentOrdersRowRestrictsAndDialsItsOwnRider)
 {
     // An October order, long out of the document: the row itself names its rider.
     const int order = Number("SELECT min(OrderID) FROM tbOrder o JOIN tbCustomer c USING (CustomerID) "
