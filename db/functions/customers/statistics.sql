@@ -197,15 +197,18 @@ BEGIN
         WITH n AS (
             SELECT o.CustomerID, count(*) AS AllCount, count(*) FILTER (WHERE o.State = 4) AS DoneCount,
                    count(*) FILTER (WHERE o.State = 5) AS CancelCount,
-                   count(*) FILTER (WHERE extract(isodow FROM to_date(o.ODate::text, 'YYYYMMDD')) = 1) AS D0,
-                   count(*) FILTER (WHERE extract(isodow FROM to_date(o.ODate::text, 'YYYYMMDD')) = 2) AS D1,
-                   count(*) FILTER (WHERE extract(isodow FROM to_date(o.ODate::text, 'YYYYMMDD')) = 3) AS D2,
-                   count(*) FILTER (WHERE extract(isodow FROM to_date(o.ODate::text, 'YYYYMMDD')) = 4) AS D3,
-                   count(*) FILTER (WHERE extract(isodow FROM to_date(o.ODate::text, 'YYYYMMDD')) = 5) AS D4,
-                   count(*) FILTER (WHERE extract(isodow FROM to_date(o.ODate::text, 'YYYYMMDD')) = 6) AS D5,
-                   count(*) FILTER (WHERE extract(isodow FROM to_date(o.ODate::text, 'YYYYMMDD')) = 7) AS D6
-            FROM tbOrder o
-            WHERE o.CoID = p_company AND o.ODate BETWEEN p_start AND p_end AND o.CustomerID IS NOT NULL
+                   count(*) FILTER (WHERE o.Weekday = 1) AS D0,
+                   count(*) FILTER (WHERE o.Weekday = 2) AS D1,
+                   count(*) FILTER (WHERE o.Weekday = 3) AS D2,
+                   count(*) FILTER (WHERE o.Weekday = 4) AS D3,
+                   count(*) FILTER (WHERE o.Weekday = 5) AS D4,
+                   count(*) FILTER (WHERE o.Weekday = 6) AS D5,
+                   count(*) FILTER (WHERE o.Weekday = 7) AS D6
+            -- Each order's weekday is worked out once, not once a column.
+            FROM (SELECT o.CustomerID, o.State, extract(isodow FROM to_date(o.ODate::text, 'YYYYMMDD')) AS Weekday
+                  FROM tbOrder o
+                  WHERE o.CoID = p_company AND o.ODate BETWEEN p_start AND p_end AND o.CustomerID IS NOT NULL
+                  OFFSET 0) o
             GROUP BY o.CustomerID)
         SELECT c.CustomerID, fn_StatsDay(c.CLastUse), c.CName, c.CHp, c.CType::integer, n.AllCount::integer,
                n.DoneCount::integer, n.CancelCount::integer,
@@ -258,20 +261,23 @@ BEGIN
         WITH n AS (
             SELECT o.CustomerID, count(*) AS AllCount, count(*) FILTER (WHERE o.State = 4) AS DoneCount,
                    count(*) FILTER (WHERE o.State = 5) AS CancelCount,
-                   count(*) FILTER (WHERE fn_StatsHourBand(o.OrderTime) = 0) AS B0,
-                   count(*) FILTER (WHERE fn_StatsHourBand(o.OrderTime) = 1) AS B1,
-                   count(*) FILTER (WHERE fn_StatsHourBand(o.OrderTime) = 2) AS B2,
-                   count(*) FILTER (WHERE fn_StatsHourBand(o.OrderTime) = 3) AS B3,
-                   count(*) FILTER (WHERE fn_StatsHourBand(o.OrderTime) = 4) AS B4,
-                   count(*) FILTER (WHERE fn_StatsHourBand(o.OrderTime) = 5) AS B5,
-                   count(*) FILTER (WHERE fn_StatsHourBand(o.OrderTime) = 6) AS B6,
-                   count(*) FILTER (WHERE fn_StatsHourBand(o.OrderTime) = 7) AS B7,
-                   count(*) FILTER (WHERE fn_StatsHourBand(o.OrderTime) = 8) AS B8,
-                   count(*) FILTER (WHERE fn_StatsHourBand(o.OrderTime) = 9) AS B9,
-                   count(*) FILTER (WHERE fn_StatsHourBand(o.OrderTime) = 10) AS B10,
-                   count(*) FILTER (WHERE fn_StatsHourBand(o.OrderTime) = 11) AS B11
-            FROM tbOrder o
-            WHERE o.CoID = p_company AND o.ODate BETWEEN p_start AND p_end AND o.CustomerID IS NOT NULL
+                   count(*) FILTER (WHERE o.Band = 0) AS B0,
+                   count(*) FILTER (WHERE o.Band = 1) AS B1,
+                   count(*) FILTER (WHERE o.Band = 2) AS B2,
+                   count(*) FILTER (WHERE o.Band = 3) AS B3,
+                   count(*) FILTER (WHERE o.Band = 4) AS B4,
+                   count(*) FILTER (WHERE o.Band = 5) AS B5,
+                   count(*) FILTER (WHERE o.Band = 6) AS B6,
+                   count(*) FILTER (WHERE o.Band = 7) AS B7,
+                   count(*) FILTER (WHERE o.Band = 8) AS B8,
+                   count(*) FILTER (WHERE o.Band = 9) AS B9,
+                   count(*) FILTER (WHERE o.Band = 10) AS B10,
+                   count(*) FILTER (WHERE o.Band = 11) AS B11
+            -- Each order's band is worked out once, not once a column.
+            FROM (SELECT o.CustomerID, o.State, fn_StatsHourBand(o.OrderTime) AS Band
+                  FROM tbOrder o
+                  WHERE o.CoID = p_company AND o.ODate BETWEEN p_start AND p_end AND o.CustomerID IS NOT NULL
+                  OFFSET 0) o
             GROUP BY o.CustomerID)
         SELECT c.CustomerID, fn_StatsDay(c.CLastUse), c.CName, c.CHp, c.CType::integer, n.AllCount::integer,
                n.DoneCount::integer, n.CancelCount::integer,
