@@ -192,17 +192,31 @@ StatisticsRows NewCustomerRows(const std::vector<NewCustomerDay>& days)
 StatisticsRows TrendRows(CustomerMode mode, const std::vector<UseTrend>& customers)
 {
     StatisticsRows result;
-    for (const UseTrend& c : customers) {
-        std::vector<ReportCell> cells{
-            RowNumber(),  Day(c.lastUse),    VipGrade(c.vip),    c.name,     c.phone,  KindLabel(c.kind),
-            Count(c.all), Count(c.finished), Count(c.cancelled), c.firstUse, c.lastSms};
-        if (mode == CustomerMode::UseTrend) {
-            cells.push_back(Count(c.before));
-            cells.push_back(Count(c.after));
-        }
-        result.rows.push_back(std::make_shared<CRecordCustomerStats>(c.customerId, c.phone, std::move(cells)));
-    }
+    result.rows.reserve(customers.size());
+    for (const UseTrend& c : customers)
+        result.rows.push_back(std::make_shared<CRecordUseTrend>(c, mode == CustomerMode::UseTrend));
     return result;
+}
+
+ReportCell CRecordUseTrend::Cell(int column) const
+{
+    const UseTrend& c = m_trend;
+    switch (column) {
+    case 0: return RowNumber();
+    case 1: return Day(c.lastUse);
+    case 2: return VipGrade(c.vip);
+    case 3: return c.name;
+    case 4: return c.phone;
+    case 5: return KindLabel(c.kind);
+    case 6: return Count(c.all);
+    case 7: return Count(c.finished);
+    case 8: return Count(c.cancelled);
+    case 9: return c.firstUse;
+    case 10: return c.lastSms;
+    case 11: return m_bWithCounts ? Count(c.before) : ReportCell();
+    case 12: return m_bWithCounts ? Count(c.after) : ReportCell();
+    }
+    return {};
 }
 
 StatisticsRows SearchStatistics(CustomerMode mode, const StatisticsFilters& f)

@@ -40,6 +40,22 @@ public:
     void GetItemMetrics(const DrawnCell& drawn, ItemMetrics& metrics) const override;
 };
 
+/// The trend and the stopped customers, which may list most of a big company's customers: the row keeps the
+/// values and makes a cell's text only when it is asked for.
+class CRecordUseTrend : public CRecordCustomerStats
+{
+public:
+    CRecordUseTrend(UseTrend trend, bool withCounts)
+        : CRecordCustomerStats(trend.customerId, trend.phone, {}), m_trend(std::move(trend)), m_bWithCounts(withCounts)
+    {
+    }
+    ReportCell Cell(int column) const override;
+
+private:
+    UseTrend m_trend;
+    bool m_bWithCounts;
+};
+
 /// The rows of a search, and the totals that stay above them.
 struct StatisticsRows
 {
