@@ -131,11 +131,12 @@ TEST_F(DeskScreens, AdministratorMakesAStaffUserWhoseAuthorisedPcGivesHimExactly
         ASSERT_EQ(Tabs().size(), 12u);
         for (const int id : Tabs())
             EXPECT_NE(ribbon.FindTab(id), nullptr) << id;
-        EXPECT_EQ(OpenTabs(frame), (std::vector<int>{ViewId::Home, ViewId::Board, ViewId::Staff, ViewId::Customers,
-                                                     ViewId::Company, ViewId::SmsReport, ViewId::Notices}))
+        EXPECT_EQ(OpenTabs(frame),
+                  (std::vector<int>{ViewId::Home, ViewId::Board, ViewId::Staff, ViewId::Riders, ViewId::Customers,
+                                    ViewId::Company, ViewId::SmsReport, ViewId::Notices}))
             << "the screens of later work stay shut";
         EXPECT_EQ(EnabledOf(frame, watched),
-                  (std::vector<CommandId>{C::HomePage, C::OrderBoard, C::Staff, C::Customers, C::SignInLog,
+                  (std::vector<CommandId>{C::HomePage, C::OrderBoard, C::Staff, C::Riders, C::Customers, C::SignInLog,
                                           C::PcAuthorisation, C::ExcelLog, C::SmsResults, C::ReceptionistReport,
                                           C::TerminalNotices}));
         ASSERT_NE(frame.StatusBarOrNull(), nullptr);
@@ -157,11 +158,12 @@ TEST_F(DeskScreens, AdministratorMakesAStaffUserWhoseAuthorisedPcGivesHimExactly
                 << "tab " << id;
         }
         frame.Router().Refresh();
-        EXPECT_EQ(OpenTabs(frame), (std::vector<int>{ViewId::Home, ViewId::Board, ViewId::Staff, ViewId::Customers,
-                                                     ViewId::Company, ViewId::SmsReport, ViewId::Notices}))
+        EXPECT_EQ(OpenTabs(frame),
+                  (std::vector<int>{ViewId::Home, ViewId::Board, ViewId::Staff, ViewId::Riders, ViewId::Customers,
+                                    ViewId::Company, ViewId::SmsReport, ViewId::Notices}))
             << "the screens of later work stay shut";
         EXPECT_EQ(EnabledOf(frame, watched),
-                  (std::vector<CommandId>{C::HomePage, C::OrderBoard, C::Staff, C::Customers, C::SignInLog,
+                  (std::vector<CommandId>{C::HomePage, C::OrderBoard, C::Staff, C::Riders, C::Customers, C::SignInLog,
                                           C::PcAuthorisation, C::ExcelLog, C::SmsResults, C::ReceptionistReport,
                                           C::TerminalNotices}));
 

@@ -8,6 +8,8 @@
 #include "messaging/notices/FormGongji.h"
 #include "messaging/notices/ViewGongji.h"
 #include "messaging/results/ViewReportSms.h"
+#include "reception/customer/AutoPost.h"
+#include "riders/view/ViewRider.h"
 #include "shell/MainFrm.h"
 #include "shell/home/FormHome.h"
 #include "shell/staff/ViewUser.h"
@@ -63,6 +65,18 @@ View* MakeNoticeScreen(CMainFrame& frame)
     return WithTab<CViewGongji>(frame);
 }
 
+/// The rider list follows the change log's riders, and the form's 거주지 동 line looks postal codes up for the frame.
+void ConnectRiders(CMainFrame& frame, CViewRider& riders)
+{
+    QObject::connect(&frame, &CMainFrame::RiderChanged, &riders, &CViewRider::UpdateRiderRow);
+    riders.SetPostLookup([&frame]() -> std::unique_ptr<PostLookupPopup> {
+        auto lookup = std::make_unique<CAutoPost>(&frame.PropertyGridPane().m_wndGrid);
+        QObject::connect(lookup.get(), &CAutoPost::PostCodePicked, lookup.get(),
+                         [&frame](const PostCodeRow& row) { frame.OnAutoPost(row.postCode, row.address); });
+        return lookup;
+    });
+}
+
 } // namespace
 
 std::optional<ViewSlot> SlotOf(int viewId)
@@ -108,6 +122,7 @@ const std::map<ViewSlot, ViewFactory>& ViewFactories()
         {ViewSlot::Coin, [](CMainFrame&) -> View* { return new CFormCoin; }},
         {ViewSlot::Board, [](CMainFrame& frame) { return WithTab<CViewMain>(frame, ConnectBoard); }},
         {ViewSlot::Staff, [](CMainFrame& frame) { return WithTab<CViewUser>(frame); }},
+        {ViewSlot::Riders, [](CMainFrame& frame) { return WithTab<CViewRider>(frame, ConnectRiders); }},
         {ViewSlot::Customers, [](CMainFrame& frame) { return WithTab<CViewCustomer>(frame, ConnectCustomers); }},
         {ViewSlot::Company, [](CMainFrame& frame) { return WithTab<CFormCompany>(frame, ConnectCompanies); }},
         {ViewSlot::Notices, MakeNoticeScreen},
