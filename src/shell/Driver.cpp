@@ -7,6 +7,8 @@
 #include "controls/dialogs/DlgPassword.h"
 #include "core/Formatters.h"
 #include "core/document/DriverDoc.h"
+#include "customers/app/DlgCuAppBanner.h"
+#include "customers/app/DlgCuAppFaq.h"
 #include "customers/bulk/DlgCustomerDm.h"
 #include "kit/Boxes.h"
 #include "kit/Programs.h"
@@ -177,6 +179,10 @@ void CDriverApp::DeclareCommands()
     const auto keepsRiderApp = [this] { return IsCompanyAdmin() && m_nCompanyID == m_nHeadCompanyID; };
     m_commands.On(C::ShopItems, [this] { CDlgAddShopItem(m_frame.get()).Run(); }).EnabledWhen(keepsRiderApp);
     m_commands.On(C::RiderAppBanners, [this] { CDlgRiderBanner(m_frame.get()).Run(); }).EnabledWhen(keepsRiderApp);
+    // So is the customers' app's content.
+    m_commands.On(C::CustomerAppBanners, [this] { CDlgCuAppBanner(m_frame.get()).Run(); }).EnabledWhen(keepsRiderApp);
+    m_commands.On(C::CustomerAppPopups, [this] { CDlgCuAppPopup(m_frame.get()).Run(); }).EnabledWhen(keepsRiderApp);
+    m_commands.On(C::CustomerAppFaq, [this] { CDlgCuAppFaq(m_frame.get()).Run(); }).EnabledWhen(keepsRiderApp);
     // The top company keeps the dividend settings that its tree's records choose from.
     m_commands.On(C::Dividends, [this] { CDlgDividendList(m_frame.get()).Run(); }).EnabledWhen([this] {
         return m_nCompanyID == m_nHeadCompanyID;

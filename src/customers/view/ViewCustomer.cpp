@@ -9,6 +9,7 @@
 #include "customers/list/CustomerSearchRules.h"
 #include "customers/list/RecordAddToList.h"
 #include "customers/search/DlgCuSearch.h"
+#include "customers/stats/StatisticsRows.h"
 #include "customers/view/CustomerPropertyGrid.h"
 #include "customers/view/CustomerTab.h"
 #include "kit/Boxes.h"
@@ -177,8 +178,8 @@ CViewCustomer::CViewCustomer(RibbonTab& tab, QWidget* parent) : m_tab(tab), m_to
 void CViewCustomer::DeclareCommands()
 {
     using namespace CustomerTab;
-    m_commands.On(Search, [this] { OnSearch(); }).EnabledWhen([this] { return HasSearch(); });
-    m_commands.On(Query, [this] { OnSearch(); }).EnabledWhen([this] { return HasSearch(); });
+    m_commands.On(Search, [this] { OnSearch(); });
+    m_commands.On(Query, [this] { OnSearch(); });
     m_commands.On(SearchWord, [this] { OnSearch(); });
     m_commands.On(Company, [this] {
         m_nCompanyID = m_tab.Combo(Company).Value();
@@ -256,6 +257,41 @@ void CViewCustomer::OnSearch()
     }
     if (Mode() == CustomerMode::Customers)
         SearchCustomers();
+    else
+        SearchStatistics();
+}
+
+void CViewCustomer::SearchStatistics()
+{
+    using namespace CustomerTab;
+    WaitCursor busy;
+    const CustomerMode mode = Mode();
+    StatisticsFilters filters{.companyId = m_nCompanyID,
+                              .customerChoice = m_nCustomerChoice,
+                              .searchKind = std::max(m_tab.Combo(SearchKind).currentIndex(), 0),
+                              .smsChoice = std::max(m_tab.Combo(SmsConsent).currentIndex(), 0),
+                              .grade = std::max(m_tab.Combo(Grade).currentIndex(), 0),
+                              .start = m_tab.Date(PeriodStart).Value(),
+                              .end = m_tab.Date(PeriodEnd).Value(),
+                              .reference = m_tab.Date(ReferenceDate).Value(),
+                              .changeFilter = m_nChangeFilter};
+    // The new-customer rate and the trend take no search text.
+    if (mode != CustomerMode::NewCustomerRate && mode != CustomerMode::UseTrend) {
+        m_strSearchText = m_tab.Edit(SearchWord).Value().trimmed();
+        filters.text = m_strSearchText;
+        if ((filters.searchKind == static_cast<int>(CustomerSearchKind::UseCount) ||
+             filters.searchKind == static_cast<int>(CustomerSearchKind::PayBalance)) &&
+            !ParseSearchBounds(filters.text)) {
+            Inform(BoundsComplaint(), "알림");
+            m_tab.Edit(SearchWord).setFocus();
+            return;
+        }
+    }
+    StatisticsRows found = ::SearchStatistics(mode, filters);
+    m_nTotalCount = static_cast<int>(found.rows.size());
+    m_wndReport.SetTotals(std::move(found.totals));
+    m_wndReport.SetRecords(std::move(found.rows));
+    UpdateSelectionInfo();
 }
 
 void CViewCustomer::RunSearch(std::function<void()> search)
@@ -498,11 +534,17 @@ void CViewCustomer::DeclareRowCommands()
     m_rowCommands.On(CashHistory, [this] {
         if (const CustomerListRow* customer = SelectedCustomer())
             CDlgCashList(customer->customerId, this).Run();
+        else if (const auto row = m_wndReport.Selected<CRecordLastOrderSearch>(); row && row->Order().customerId > 0)
+            CDlgCashList(row->Order().customerId, this).Run();
     });
 }
 
 void CViewCustomer::OnListRightClick(const ReportHit& hit)
 {
+    if (const auto order = hit.As<CRecordLastOrderSearch>()) {
+        RecentOrderCommands::MenuFor(*order).Popup(m_rowRouter, hit.screenPos);
+        return;
+    }
     if (!hit.record || !IsCustomerList())
         return;
     using namespace CustomerRowMenu;
@@ -555,6 +597,11 @@ void CViewCustomer::OnShowDetails()
 
 void CViewCustomer::OnRestrictRider()
 {
+    // The same command on a recent order restricts that order's rider towards its customer.
+    if (Mode() == CustomerMode::RecentOrders) {
+        m_recentOrders.RestrictTowardsCustomer();
+        return;
+    }
     const CustomerListRow* customer = SelectedCustomer();
     if (!customer)
         return;
@@ -566,6 +613,14 @@ void CViewCustomer::OnRestrictRider()
 
 void CViewCustomer::OnListDoubleClick(const ReportHit& hit)
 {
+    // A statistics row opens its customer's record; a day or a totals row names none.
+    if (const auto stats = hit.As<CRecordCustomerStats>()) {
+        if (stats->CustomerId() > 0 && !m_dlgCustomerInfo.isVisible()) {
+            m_dlgCustomerInfo.LoadCustomer(stats->CustomerId());
+            ShowRecord();
+        }
+        return;
+    }
     const auto row = hit.As<CRecordAddToList>();
     if (!row || m_dlgCustomerInfo.isVisible())
         return;

@@ -4,6 +4,7 @@
 #include "customers/bulk/CustomerBulkCommands.h"
 #include "customers/list/CustomerListQueries.h"
 #include "customers/record/DlgCustomerInfo.h"
+#include "customers/stats/RecentOrderCommands.h"
 #include "customers/view/CustomerListTicks.h"
 #include "customers/view/CustomerModes.h"
 #include "kit/commands/Ribbon.h"
@@ -17,7 +18,7 @@
 /// carries every filter and button, shown or hidden as the mode needs them. The customer list (mode 0) lists the
 /// customers of the chosen company by the plain, the condition or the duplicates search, and opens a customer's
 /// record; the commands that act on many customers (`CustomerBulkCommands`) work on its ticked or selected rows. The
-/// other modes' searches come later and show disabled until then.
+/// statistics tabs count the orders of the company's customers, and the recent orders list its orders of the period.
 class CViewCustomer : public View
 {
     Q_OBJECT
@@ -97,7 +98,8 @@ private:
     /// Sets the ribbon's period, or its reference date, and searches.
     void OnPeriodPreset(int monthsOrDaysIndex);
     void OnReferencePreset(int index);
-    bool HasSearch() const { return Mode() == CustomerMode::Customers; }
+    /// The tabs of counts and the recent orders: every one but the customer list.
+    void SearchStatistics();
     bool IsCustomerList() const { return Mode() == CustomerMode::Customers; }
 
     RibbonTab& m_tab;
@@ -112,6 +114,8 @@ private:
     CDlgCustomerInfo m_dlgCustomerInfo{this};
     CommandTarget m_rowCommands;
     CommandRouter m_rowRouter{{&m_rowCommands}};
+    RecentOrderCommands m_recentOrders{m_rowCommands,
+                                       [this] { return m_wndReport.Selection<CRecordLastOrderSearch>(); }};
     CustomerListTicks m_ticks{m_wndReport, [this](int ticked) {
                                   m_nCheckedCount = ticked;
                                   WriteCounts();
