@@ -1,0 +1,18 @@
+#pragma once
+
+#include "riders/logs/RiderUseQueries.h"
+
+#include <vector>
+
+/// What a run over several riders did.
+struct UseStopOutcome
+{
+    int changed = 0;
+    /// It stopped before the last rider: a release while a restriction period runs (told to the operator), or a
+    /// failed call.
+    bool stopped = false;
+};
+
+/// Restricts or releases the riders in order. A release refused for a running period says so and stops there, as does a
+/// failed call; the riders before it stay changed.
+UseStopOutcome SetRidersStop(const std::vector<int>& riderIds, RiderUse use, const QString& memo = {});
