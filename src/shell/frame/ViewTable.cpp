@@ -2,6 +2,7 @@
 
 #include "board/ViewMain.h"
 #include "customers/view/ViewCustomer.h"
+#include "riders/insurance/FormBohum.h"
 #include "shell/MainFrm.h"
 #include "shell/home/FormHome.h"
 #include "shell/staff/ViewUser.h"
@@ -76,6 +77,7 @@ const std::map<ViewSlot, ViewFactory>& ViewFactories()
         {ViewSlot::Board, [](CMainFrame& frame) { return WithTab<CViewMain>(frame, ConnectBoard); }},
         {ViewSlot::Staff, [](CMainFrame& frame) { return WithTab<CViewUser>(frame); }},
         {ViewSlot::Customers, [](CMainFrame& frame) { return WithTab<CViewCustomer>(frame); }},
+        {ViewSlot::Insurance, [](CMainFrame&) -> View* { return new CFormBohum; }},
     };
     return factories;
 }

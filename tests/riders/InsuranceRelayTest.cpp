@@ -1,0 +1,137 @@
+#include "platform/CodePage.h"
+#include "platform/Profile.h"
+#include "riders/insurance/DlgRiderBohum.h"
+#include "riders/insurance/InsuranceRelay.h"
+#include "support/InsurerRelay.h"
+#include "support/Office.h"
+#include "support/Screens.h"
+
+#include <QElapsedTimer>
+
+namespace {
+
+using InsuranceRelayScreens = OfficeTest;
+using namespace std::chrono_literals;
+
+QByteArray Bytes(std::initializer_list<int> values)
+{
+    QByteArray bytes;
+    for (int value : values)
+        bytes.append(static_cast<char>(value));
+    return bytes;
+}
+
+Box OnlyBox()
+{
+    std::vector<Box> boxes = TakeWholeBoxes();
+    EXPECT_EQ(boxes.size(), 1U);
+    return boxes.empty() ? Box{} : boxes.front();
+}
+
+} // namespace
+
+TEST(InsuranceRelayRequest, IsTwelveBytesWithTheRiderLittleEndian)
+{
+    const struct {
+        RelayCommand command;
+        int rider;
+        QByteArray bytes;
+    } cases[] = {
+        {RelayCommand::Inquire, 300, Bytes({2, 0x0C, 0, 0, 0x2C, 0x01, 0, 0, 3, 0, 0, 0})},
+        {RelayCommand::Register, 1, Bytes({2, 0x0A, 0, 0, 1, 0, 0, 0, 3, 0, 0, 0})},
+        {RelayCommand::Delete, 0x01020304, Bytes({2, 0x0D, 0, 0, 4, 3, 2, 1, 3, 0, 0, 0})},
+        {RelayCommand::Inquire, -2, Bytes({2, 0x0C, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 3, 0, 0, 0})},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(InsuranceRelayRequest(c.command, c.rider), c.bytes) << c.rider;
+}
+
+TEST_F(InsuranceRelayScreens, TheInquiryWindowsThreeButtonsSendTheirRequestsAndShowTheReply)
+{
+    StandInInsurerRelay relay;
+    relay.Aim();
+    relay.AnswerText("보험개발원 조회 완료: 똠방각하");
+    Sql("UPDATE tbRider SET BohumRegistered = 1, BohumInquiry = '2026-12-28 10:00' WHERE RiderID = 12");
+    Sql("INSERT INTO tbBohumRequest (RiderID, Cover, Stage, RequestedAt, Result) "
+        "VALUES (12, 1, 1, '2026-12-20', '기명완료')");
+
+    CDlgRiderBohum inquiry;
+    inquiry.SetRiderId(12);
+    inquiry.LoadRiderInsurance();
+    Inspect(inquiry, "rider-insurance-inquiry");
+    EXPECT_TRUE(Child<CheckField>(inquiry, 0).Value());
+    EXPECT_FALSE(Child<CheckField>(inquiry, 0).isEnabled()) << "shown, not changed here";
+    EXPECT_EQ(Child<TextField>(inquiry).Value(), "2026-12-28 10:00:00");
+    EXPECT_EQ(Child<MemoField>(inquiry).Value(), "2026-12-20 대리 기명: 기명완료");
+
+    Sql("UPDATE tbRider SET BohumConsent = 1 WHERE RiderID = 12");
+    const struct {
+        QString button;
+        int command;
+        bool asks;
+    } requests[] = {{"보험개발원등록", 10, false}, {"보험개발원보험조회", 12, false}, {"보험개발원기사삭제", 13, true}};
+    for (const auto& request : requests) {
+        Click(inquiry, request.button);
+        std::vector<Box> boxes = TakeWholeBoxes();
+        ASSERT_EQ(boxes.size(), request.asks ? 2U : 1U) << request.button.toStdString();
+        EXPECT_EQ(boxes.back().text, "보험개발원 조회 완료: 똠방각하");
+        EXPECT_EQ(boxes.back().icon, Box::Icon::Warning);
+        EXPECT_THAT(relay.TakeRequests(), ElementsAre(Bytes({2, request.command, 0, 0, 12, 0, 0, 0, 3, 0, 0, 0})));
+    }
+    EXPECT_TRUE(Child<CheckField>(inquiry, 1).Value()) << "read again after each request";
+
+    AnswerNextQuestion(false);
+    Click(inquiry, "보험개발원기사삭제");
+    EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("삭제하시겠습니까")));
+    EXPECT_THAT(relay.TakeRequests(), IsEmpty()) << "declined, nothing is sent";
+
+    // Another rider with no row shows nothing of the last one.
+    inquiry.SetRiderId(99999);
+    inquiry.LoadRiderInsurance();
+    EXPECT_FALSE(Child<CheckField>(inquiry, 0).Value());
+    EXPECT_EQ(Child<TextField>(inquiry).Value(), "");
+    EXPECT_EQ(Child<MemoField>(inquiry).Value(), "");
+}
+
+TEST_F(InsuranceRelayScreens, RepliesAreReadWholeUpToTheirFirstNulAndEveryFailureIsACommunicationError)
+{
+    StandInInsurerRelay relay;
+    relay.Aim();
+    const QByteArray korean = WideToAnsi("기명 처리중");
+    const struct {
+        QByteArray answer;
+        std::chrono::milliseconds delay;
+        bool inTwoPieces;
+        QString shown;
+    } cases[] = {
+        {korean, 0ms, false, "기명 처리중"},
+        {korean + '\0' + "after", 0ms, false, "기명 처리중"},
+        {korean, 1500ms, false, "기명 처리중"}, // a slow relay within its two seconds
+        {korean + korean, 0ms, true, "기명 처리중기명 처리중"},
+        {QByteArray(300, 'a'), 0ms, false, QString(256, 'a')},
+        {QByteArray(1, '\0'), 0ms, false, "통신오류!"},
+        {{}, 0ms, false, "통신오류!"}, // it never answers
+    };
+    for (const auto& c : cases) {
+        relay.Answer(c.answer, c.delay, c.inTwoPieces);
+        const int expected = c.shown == "통신오류!" ? 0 : 1;
+        EXPECT_EQ(InsuranceRelayInquire(7), expected) << c.shown.toStdString();
+        const Box box = OnlyBox();
+        EXPECT_EQ(box.text, c.shown);
+        if (!expected) {
+            EXPECT_EQ(box.title, "ERROR");
+            EXPECT_EQ(box.icon, Box::Icon::Error);
+        }
+    }
+
+    // With the relay down, or none set, every request says so and nothing waits long.
+    Profile::Write("InsuranceRelay", "Port", ClosedPort());
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(InsuranceRelayRegister(7), 0);
+    EXPECT_LT(timer.elapsed(), 2500);
+    EXPECT_EQ(OnlyBox().text, "통신오류!");
+    Profile::Write("InsuranceRelay", "Host", "");
+    EXPECT_EQ(InsuranceRelayDelete(7), 0);
+    EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("삭제하시겠습니까"), "통신오류!"));
+}
