@@ -1,7 +1,9 @@
 #include "platform/CodePage.h"
 #include "platform/Profile.h"
+#include "riders/insurance/DlgKBINS.h"
 #include "riders/insurance/DlgRiderBohum.h"
 #include "riders/insurance/InsuranceRelay.h"
+#include "riders/insurance/RiderInsuranceEntries.h"
 #include "support/InsurerRelay.h"
 #include "support/Office.h"
 #include "support/Screens.h"
@@ -134,4 +136,67 @@ TEST_F(InsuranceRelayScreens, RepliesAreReadWholeUpToTheirFirstNulAndEveryFailur
     Profile::Write("InsuranceRelay", "Host", "");
     EXPECT_EQ(InsuranceRelayDelete(7), 0);
     EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("삭제하시겠습니까"), "통신오류!"));
+}
+
+TEST_F(InsuranceRelayScreens, TheRiderScreensEntriesActOnItsFirstSelectedRiderAndSearchAgainAfterAReply)
+{
+    StandInInsurerRelay relay;
+    relay.Aim();
+    QWidget owner;
+    std::vector<RiderInsuranceEntries::Row> selected;
+    int searches = 0;
+    RiderInsuranceEntries entries(owner, [&] { return selected; }, [&] { ++searches; });
+
+    entries.OpenInquiry();
+    EXPECT_THAT(TakeBoxes(), ElementsAre("기사를 선택하세요..."));
+    entries.SendToRelay(InsuranceRelayRegister);
+    EXPECT_THAT(relay.TakeRequests(), IsEmpty()) << "no row, nothing sent";
+
+    selected = {{.riderId = 14}, {.riderId = 15}};
+    relay.AnswerText("등록되었습니다");
+    entries.SendToRelay(InsuranceRelayRegister);
+    EXPECT_THAT(TakeBoxes(), ElementsAre("등록되었습니다"));
+    EXPECT_THAT(relay.TakeRequests(), ElementsAre(Bytes({2, 10, 0, 0, 14, 0, 0, 0, 3, 0, 0, 0})));
+    EXPECT_EQ(searches, 1);
+    relay.Answer({});
+    entries.SendToRelay(InsuranceRelayInquire);
+    EXPECT_THAT(TakeBoxes(), ElementsAre("통신오류!"));
+    EXPECT_EQ(searches, 1) << "no reply, no search";
+
+    entries.OpenInquiry();
+    entries.OpenInquiry();
+    const auto inquiries = owner.findChildren<CDlgRiderBohum*>();
+    ASSERT_EQ(inquiries.size(), 1) << "kept for its next use";
+    EXPECT_EQ(inquiries.front()->RiderId(), 14);
+    entries.OpenInsurerResults();
+    entries.OpenInsurerResults();
+    EXPECT_EQ(owner.findChildren<CDlgKBINS*>().size(), 1);
+}
+
+TEST_F(InsuranceRelayScreens, AnInsuranceRequestPutsForwardTheUninsuredAndSaysHowManyWere)
+{
+    QWidget owner;
+    std::vector<RiderInsuranceEntries::Row> selected;
+    RiderInsuranceEntries entries(owner, [&] { return selected; }, [] {});
+    Sql("UPDATE tbRider SET bBohum = 1 WHERE RiderID = 3");
+
+    const struct {
+        std::vector<RiderInsuranceEntries::Row> rows;
+        QString told;
+    } cases[] = {
+        {{}, "보험 처리 요청할 기사를 선택하십시오."},
+        {{{1, false}, {2, false}}, "2 명의 기사에 대해서 보험 처리 요청을 완료했습니다."},
+        {{{1, false}, {4, false}, {3, true}},
+         "1 명의 기사에 대해서 보험 처리 요청을 완료했습니다. 2 명은 이미 보험을 적용 받는 기사입니다."},
+        {{{3, false}}, "이미 보험 적용을 받는 기사입니다."}, // the server knows him insured
+    };
+    for (const auto& c : cases) {
+        selected = c.rows;
+        entries.RequestInsurance();
+        EXPECT_THAT(TakeBoxes(), ElementsAre("선택한 기사에 대해서 보험처리 요청을 하시겠습니까?", c.told));
+    }
+    EXPECT_EQ(Text("SELECT string_agg(RiderID || UserID, ',' ORDER BY NID) FROM tbBohumApplication"),
+              "1admin,2admin,4admin");
+    EXPECT_FALSE(Connect(Bound::As(Sample::kTrainee)).Run("SELECT bp_RequestBohum(5, 'admin')"))
+        << "it needs 기사관리";
 }

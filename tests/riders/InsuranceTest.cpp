@@ -55,7 +55,7 @@ void ClickNth(QWidget& window, const QString& text, int index)
     ADD_FAILURE() << "no such button";
 }
 
-using InsurancePassword = OfficeTest;
+using InsurancePasswordScreens = OfficeTest;
 
 std::optional<int> Answer(odbc::Connection& connection, const QString& sql, const QString& password)
 {
@@ -64,7 +64,7 @@ std::optional<int> Answer(odbc::Connection& connection, const QString& sql, cons
 
 } // namespace
 
-TEST_F(InsurancePassword, TheAdministratorSetsItAndTheServerAloneChecksAndCountsIt)
+TEST_F(InsurancePasswordScreens, TheAdministratorSetsItAndTheServerAloneChecksAndCountsIt)
 {
     odbc::Connection admin = Connect();
     odbc::Connection operatorDesk = Connect(Bound::As(Sample::kOperator));
@@ -102,7 +102,7 @@ TEST_F(InsurancePassword, TheAdministratorSetsItAndTheServerAloneChecksAndCounts
     EXPECT_EQ(Answer(admin, check, "5678"), 1);
 }
 
-TEST_F(InsurancePassword, AnotherUserGetsInOnlyWithThePasswordThatTheAdministratorSet)
+TEST_F(InsurancePasswordScreens, AnotherUserGetsInOnlyWithThePasswordThatTheAdministratorSet)
 {
     // The administrator's gate offers him the first password.
     OnNextDialog<CDlgBohumPass>([](CDlgBohumPass& gate) {

@@ -37,6 +37,8 @@ CDlgBohumEdit::CDlgBohumEdit(const InsurancePrefill& prefill, QWidget* parent)
     m_riderCode.setAlignment(Qt::AlignCenter);
     m_number.setAlignment(Qt::AlignCenter);
     m_balanceText.setAlignment(Qt::AlignCenter);
+    // A whole resident number stays in sight beside its two buttons.
+    m_resident.setMinimumWidth(m_resident.fontMetrics().horizontalAdvance("000000-0000000") + 16);
     m_company.SetValue(prefill.companyName);
     m_name.SetValue(prefill.name);
     m_number.SetValue(QString::number(prefill.number));
@@ -171,6 +173,7 @@ CPopBohumMoney::CPopBohumMoney(int riderId, QWidget* parent) : Dialog("보험료
     SetBackground(Theme::kDialogBackground);
     m_number.setAlignment(Qt::AlignCenter);
     m_amount.setAlignment(Qt::AlignRight);
+    m_balanceText.setAlignment(Qt::AlignRight);
     QPushButton* ok = AcceptButton();
     SetBody(Column{Form{{"소속사", m_company},
                         {"사번", m_number},

@@ -1,7 +1,11 @@
 #include "riders/insurance/DlgKBINS.h"
 
+#include "core/Formatters.h"
 #include "kit/Theme.h"
 #include "riders/insurance/InsuranceQueries.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace {
 
@@ -12,8 +16,8 @@ class CRecordUnderwriting : public RecordOf<InsurerAnswer>
 {
 public:
     explicit CRecordUnderwriting(const InsurerAnswer& answer)
-        : RecordOf(answer, {answer.riderId, answer.riderNumber, answer.riderName, answer.terminal, answer.requestedOn,
-                            answer.reviewedOn, answer.result})
+        : RecordOf(answer, {answer.riderId, answer.riderNumber, answer.riderName, FormatPhone(answer.terminal),
+                            answer.requestedOn, answer.reviewedOn, answer.result})
     {
     }
 };
@@ -24,8 +28,8 @@ public:
     static constexpr int kResultColumn = 8;
 
     explicit CRecordRegistration(const InsurerAnswer& answer)
-        : RecordOf(answer, {answer.riderId, answer.riderNumber, answer.riderName, answer.terminal, answer.requestedOn,
-                            answer.reviewedOn, answer.startsOn, answer.endsOn, answer.result})
+        : RecordOf(answer, {answer.riderId, answer.riderNumber, answer.riderName, FormatPhone(answer.terminal),
+                            answer.requestedOn, answer.reviewedOn, answer.startsOn, answer.endsOn, answer.result})
     {
     }
 
@@ -63,6 +67,11 @@ CDlgKBINS::CDlgKBINS(QWidget* parent) : Dialog("KB손해보험기명결과현황
     m_cover.OnChange([this] { OnRefresh(); });
     SetBody(Column{Row{m_cover, new Button("갱신", [this] { OnRefresh(); }), Stretch},
                    Row{Column{"가입설계동의결과", m_underwriting}, Column{"기명 및 취소 결과", m_registrations}}});
+    // Both lists side by side, as wide as the desk allows.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        resize(std::min(1320, area.width() - 40), std::min(640, area.height() - 60));
+    }
     OnRefresh();
 }
 

@@ -77,7 +77,7 @@ public:
 };
 
 const std::vector<ReportColumn> kColumns = {
-    {"No", 22, Qt::AlignCenter}, {"소속그룹", 85, Qt::AlignCenter}, {"소속사", 85, Qt::AlignCenter},
+    ReportColumn{"No", 22, Qt::AlignCenter}.Fits("0000", true), {"소속그룹", 85, Qt::AlignCenter}, {"소속사", 85, Qt::AlignCenter},
     {"이름", 70},                {"사번", 50},                        {"제한", 50},
     {"입사일", 70},              {"주민번호", 100},                   {"운전면허", 120, Qt::AlignCenter},
     {"충전금", 70, Qt::AlignRight}, {"보험", 50, Qt::AlignCenter},    {"자사", 50, Qt::AlignCenter},
