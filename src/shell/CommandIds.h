@@ -2,6 +2,7 @@
 
 #include "controls/workspace/CommonCommands.h"
 #include "customers/view/CustomerTab.h"
+#include "riders/view/RiderTab.h"
 #include "kit/commands/Commands.h"
 
 /// The main screens. A view id names one, and its ribbon tab carries the same id.
@@ -159,30 +160,6 @@ inline constexpr CommandId UserOrderLog = 1423; ///< 접수자 오더내역
 inline constexpr CommandId ShowDetail = 337;    ///< 상세 정보
 
 } // namespace StaffTab
-
-namespace RiderTab {
-
-inline constexpr int RegisterGroup = 252;
-inline constexpr CommandId Register = 245;
-inline constexpr int SearchGroup = 161;
-inline constexpr CommandId Company = 864;
-inline constexpr CommandId RiderState = 159;
-inline constexpr CommandId SearchKind = 865;
-inline constexpr CommandId SearchWord = 866;
-inline constexpr CommandId Search = 336;
-inline constexpr int ButtonGroup = 349;
-inline constexpr CommandId Restrict = 430;
-inline constexpr CommandId Unrestrict = 437;
-inline constexpr CommandId SendSms = 461;
-inline constexpr CommandId BadRiders = 564;
-inline constexpr CommandId CheckLicence = 565;
-inline constexpr CommandId ChargeAll = 1309;
-inline constexpr CommandId EditRider = 254;
-inline constexpr CommandId Charge = 859;
-inline constexpr CommandId Insurance = 939;
-inline constexpr CommandId InsuranceApplications = 566;
-
-} // namespace RiderTab
 
 namespace RiderSettlementTab {
 

@@ -60,7 +60,8 @@ const PaneSpec kPanes[] = {
 } // namespace
 
 CMainFrame::CMainFrame(const CommandTarget& applicationCommands, const std::map<ViewSlot, ViewFactory>& screens)
-    : m_applicationCommands(applicationCommands), m_screens(screens), m_router({&m_commands, &applicationCommands})
+    : m_applicationCommands(applicationCommands), m_screens(screens), m_router({&m_commands, &applicationCommands}),
+      m_paneRouter({&m_commands, &applicationCommands})
 {
     setWindowTitle(ApplicationTitle());
     setWindowIcon(Theme::Icon("korvel"));
@@ -167,7 +168,7 @@ void CMainFrame::CreatePanes()
         Menu{{FrameCommand::Dial, "전화걸기"},
              {FrameCommand::PhoneBookSms, "문자메세지"},
              {FrameCommand::PhoneBookVoice, "음성메세지"}}
-            .Popup(m_router, at);
+            .Popup(m_paneRouter, at);
     });
     m_organisation = new CPaneOrg;
     m_paneManager.SetContent(Pane::Organisation, m_organisation);
@@ -396,13 +397,15 @@ void CMainFrame::OnAutoPost(const QString& postCode, const QString& address)
 {
     m_strPickedPostCode = postCode;
     m_strPickedAddress = address;
-    // The two screens whose records have an address, and the ids of its two lines in each.
+    // The two screens whose records have an address, and the ids of its postal-code and address lines in each; the
+    // rider form has no postal-code line.
     const auto lines = m_nViewId == ViewId::Staff    ? std::pair(657, 658)
-                       : m_nViewId == ViewId::Riders ? std::pair(607, 608)
+                       : m_nViewId == ViewId::Riders ? std::pair(0, 608)
                                                      : std::pair(0, 0);
-    if (!m_pActiveView || lines.first == 0)
+    if (!m_pActiveView || lines.second == 0)
         return;
-    m_wndPropertyGrid.m_wndGrid.SetText(lines.first, postCode);
+    if (lines.first != 0)
+        m_wndPropertyGrid.m_wndGrid.SetText(lines.first, postCode);
     m_wndPropertyGrid.m_wndGrid.SetText(lines.second, address);
 }
 

@@ -176,6 +176,8 @@ private:
     const std::map<ViewSlot, ViewFactory> m_screens;
     CommandTarget m_commands;
     CommandRouter m_router;
+    /// The side panes' row menus answer to the frame, never to the view on display, whose ids repeat theirs.
+    CommandRouter m_paneRouter;
     Ribbon* m_ribbon = nullptr;
     std::unique_ptr<MainRibbon> m_mainRibbon;
     DockingPanes m_paneManager{*this};

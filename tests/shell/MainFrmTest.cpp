@@ -5,6 +5,7 @@
 #include "board/rider/DlgROrder2.h"
 #include "companies/fares/DlgCostList.h"
 #include "companies/org/PaneOrg.h"
+#include "controls/grid/PanePropertyGrid.h"
 #include "controls/workspace/View.h"
 #include "core/Formatters.h"
 #include "core/document/DriverDoc.h"
@@ -21,6 +22,7 @@
 #include "riders/DlgDownLoad.h"
 #include "riders/DlgRiderPos.h"
 #include "riders/DlgStopRider2.h"
+#include "riders/view/ViewRider.h"
 #include "shell/CommandIds.h"
 #include "shell/Driver.h"
 #include "shell/logs/DlgLogExcell.h"
@@ -891,4 +893,44 @@ TEST_F(ViewSwitch, RibbonTabOpensItsScreenOnlyUnderTheCommandsRule)
     theApp.m_nUserKind = UserClass::Administrator;
     frame.OnTabChosen(ViewId::Staff);
     EXPECT_EQ(frame.ViewIdOnDisplay(), ViewId::Staff);
+}
+
+TEST_F(MainFrame, TheRiderScreenLeavesThePaneMenusToTheFrameAndTakesOnlyAPickedAddress)
+{
+    Sql("INSERT INTO tbAddr (AType, CoID, GroupID, Name, TelNum, Remark, UserID) VALUES "
+        "(0, 1, 10002, '시내 지령실', '063-555 9100', '', 'admin')");
+    Open();
+    CommandRouter& router = Frame().Router();
+    ASSERT_TRUE(router.Run(FrameCommand::Riders));
+    auto* riders = dynamic_cast<CViewRider*>(Frame().ActiveView());
+    ASSERT_NE(riders, nullptr);
+    EXPECT_GT(riders->List().RowCount(), 0);
+
+    // The rider tab's 불량기사 관리 opens what the menu's does.
+    bool restrictions = false;
+    OnNextDialog<CDlgStopRider2>([&](CDlgStopRider2& dialog) {
+        restrictions = true;
+        dialog.reject();
+    });
+    EXPECT_TRUE(router.Run(RiderTab::BadRiders));
+    EXPECT_TRUE(restrictions);
+
+    // The phone book's 문자메세지 shares its id with 기사 등록, which is the screen's.
+    EXPECT_TRUE(router.Run(FrameCommand::PhoneBookRibbon));
+    ReportList& list = Frame().PhoneBookPane().List();
+    QString receiver;
+    PickFromNextMenu("문자메세지");
+    OnNextDialog<CDlgSms>([&](CDlgSms& dialog) {
+        receiver = dialog.m_strReceiver;
+        dialog.reject();
+    });
+    RightClickRow(list, RowOf(list, 0, "시내 지령실"));
+    EXPECT_EQ(receiver, "0635559100");
+
+    riders->FillPropertyGrid();
+    PropertyGrid& grid = Frame().PropertyGridPane().m_wndGrid;
+    grid.SetText(RiderItem::LicenceKind, "1종보통");
+    Frame().OnAutoPost("55001", "전북 전주시 완산구 효자동1가");
+    EXPECT_EQ(grid.Text(RiderItem::LicenceKind), "1종보통") << "the form has no postal-code line";
+    EXPECT_EQ(grid.Text(RiderItem::Address), "전북 전주시 완산구 효자동1가");
 }

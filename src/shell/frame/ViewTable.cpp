@@ -2,7 +2,9 @@
 
 #include "board/ViewMain.h"
 #include "customers/view/ViewCustomer.h"
+#include "reception/customer/AutoPost.h"
 #include "riders/insurance/FormBohum.h"
+#include "riders/view/ViewRider.h"
 #include "shell/MainFrm.h"
 #include "shell/home/FormHome.h"
 #include "shell/staff/ViewUser.h"
@@ -30,6 +32,18 @@ void ConnectBoard(CMainFrame& frame, CViewMain& board)
     QObject::connect(&frame, &CMainFrame::OrdersReloaded, &board, &CViewMain::RebuildRows);
     QObject::connect(&frame, &CMainFrame::CompaniesReloaded, &board, &CViewMain::FillCompanyCombos);
     QObject::connect(&frame, &CMainFrame::WaitingMinutesDue, &board, &CViewMain::UpdateWaitingMinutes);
+}
+
+/// The rider list follows the change log's riders, and the form's 거주지 동 line looks postal codes up for the frame.
+void ConnectRiders(CMainFrame& frame, CViewRider& riders)
+{
+    QObject::connect(&frame, &CMainFrame::RiderChanged, &riders, &CViewRider::UpdateRiderRow);
+    riders.SetPostLookup([&frame]() -> std::unique_ptr<PostLookupPopup> {
+        auto lookup = std::make_unique<CAutoPost>(&frame.PropertyGridPane().m_wndGrid);
+        QObject::connect(lookup.get(), &CAutoPost::PostCodePicked, lookup.get(),
+                         [&frame](const PostCodeRow& row) { frame.OnAutoPost(row.postCode, row.address); });
+        return lookup;
+    });
 }
 
 } // namespace
@@ -77,6 +91,7 @@ const std::map<ViewSlot, ViewFactory>& ViewFactories()
         {ViewSlot::Board, [](CMainFrame& frame) { return WithTab<CViewMain>(frame, ConnectBoard); }},
         {ViewSlot::Staff, [](CMainFrame& frame) { return WithTab<CViewUser>(frame); }},
         {ViewSlot::Customers, [](CMainFrame& frame) { return WithTab<CViewCustomer>(frame); }},
+        {ViewSlot::Riders, [](CMainFrame& frame) { return WithTab<CViewRider>(frame, ConnectRiders); }},
         {ViewSlot::Insurance, [](CMainFrame&) -> View* { return new CFormBohum; }},
     };
     return factories;

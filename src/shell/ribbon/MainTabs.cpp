@@ -4,6 +4,7 @@
 #include "core/CompanySettings.h"
 #include "core/SignedInUser.h"
 #include "customers/view/ViewCustomer.h"
+#include "riders/view/ViewRider.h"
 #include "shell/CommandIds.h"
 #include "shell/ribbon/CommandIcons.h"
 #include "shell/ribbon/ViewRights.h"
@@ -121,22 +122,8 @@ std::vector<RibbonGroup> StaffGroups()
 
 std::vector<RibbonGroup> RiderGroups()
 {
-    using namespace RiderTab;
-    return {NewOrderGroup(),
-            {RegisterGroup, "등록", {Big(Register, "기사 등록").Separated()}, true},
-            {SearchGroup,
-             "기사검색",
-             {Control::Combo(Company, "회사", 120), Control::Combo(RiderState, "기사", 120, kRiderStates),
-              Control::Combo(SearchKind, "타입", 120, {"사번", "이름", "휴대폰"}).Separated(),
-              Control::Edit(SearchWord, "검색", 120), Big(Search, "검색", 60).Separated()},
-             false,
-             true},
-            {ButtonGroup,
-             "기사관리 버튼",
-             {Big(Restrict, "사용 제한"), Big(Unrestrict, "제한 해제"), Big(SendSms, "문자 전송"),
-              Big(BadRiders, "불량기사 관리"), Big(CheckLicence, "면허증 확인"),
-              Big(ChargeAll, "일괄 충전").Described("일괄 충전은 체크박스를 사용합니다.")}},
-            OtherGroup({254, 859, 167, 861, 195, 1434, 463, 464, 466, 467, 253, 933, 1475, 939, 566})};
+    return AroundViewGroups(CViewRider::RibbonGroups(),
+                            {254, 859, 167, 861, 195, 1434, 463, 464, 466, 467, 253, 933, 1475, 939, 566});
 }
 
 std::vector<RibbonGroup> RiderSettlementGroups()

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "controls/grid/CustomItemPost.h"
+#include "controls/workspace/View.h"
+#include "kit/commands/Ribbon.h"
+#include "kit/lists/ReportList.h"
+#include "riders/view/RecordRiderAddToList.h"
+#include "riders/view/RiderRegistrationForm.h"
+
+/// The rider management screen: the riders of the chosen company, or of every company whose riders the signed-in
+/// company manages, filtered by state and a typed text, in one list of 62 columns. Its ribbon tab carries the filters
+/// and the commands; a rider's new balance or state reaches his row through the change log. It registers riders
+/// through the property grid.
+class CViewRider : public View
+{
+    Q_OBJECT
+public:
+    static constexpr int kViewId = 158;
+    static std::vector<RibbonGroup> RibbonGroups();
+
+    explicit CViewRider(RibbonTab& tab, QWidget* parent = nullptr);
+
+    void OnShowView() override { ShowRiderCount(); }
+    void FillPropertyGrid() override;
+    void SavePropertyGrid() override;
+
+    /// The postal-code lookup of the form's 거주지 동 line, which the frame gives.
+    void SetPostLookup(MakePostLookup lookup) { m_postLookup = std::move(lookup); }
+
+    /// Rebuilds the list from the database with the ribbon's filters.
+    void SearchRiders();
+    /// The chooser's companies, by the company's rider scope; it picks the one the list starts with.
+    void FillCompanyCombo();
+    /// "총건수: %d" with every row of the list.
+    void ShowRiderCount();
+    /// The rider's row afresh, when the list holds him; the list drops him when he is no longer to be shown.
+    void UpdateRiderRow(int riderId);
+
+    int SelectedCompanyId() const { return m_nCompanyID; }
+    ReportList& List() { return m_wndReport; }
+
+private:
+    void DeclareCommands();
+    void SetColumns();
+    RiderFormOptions FormOptions() const;
+    std::shared_ptr<CRecordRiderAddToList> FirstSelected() const;
+    std::vector<int> SelectedRiderIds() const;
+
+    void ChargeRider(int riderId);
+    void OnRowDoubleClick(const ReportHit& hit);
+    void OnRowRightClick(const ReportHit& hit);
+    void RestrictSelected(bool restrict);
+    void SendSmsToSelected();
+    void OpenLicencePage();
+    void ExportToExcel();
+    void ChangeAccount(bool issue);
+    void SendAccountSms();
+    void TickSelected(bool ticked);
+
+    RibbonTab& m_tab;
+    ReportList m_wndReport;
+    MakePostLookup m_postLookup;
+    /// 0 for every company of the chooser.
+    int m_nCompanyID = 0;
+};

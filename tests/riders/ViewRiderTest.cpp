@@ -1,0 +1,232 @@
+#include "controls/grid/PanePropertyGrid.h"
+#include "controls/workspace/CommonCommands.h"
+#include "companies/money/PopMoney.h"
+#include "core/Formatters.h"
+#include "messaging/DlgCuSms.h"
+#include "riders/view/RiderTab.h"
+#include "riders/view/ViewRider.h"
+#include "support/Lists.h"
+#include "support/Office.h"
+#include "support/Screens.h"
+#include "support/TestWorkspace.h"
+
+#include <QTextEdit>
+
+namespace {
+
+namespace Col = RiderColumn;
+
+class RiderScreens : public OfficeTest
+{
+protected:
+    CViewRider& Show() { return Frame().ShowView<CViewRider>(); }
+    RibbonTab& Tab() { return Frame().Tab(); }
+    void Run(CommandId id) { ASSERT_TRUE(Frame().Router().Run(id)) << id; }
+    void SearchFor(int field, const QString& text)
+    {
+        Tab().Combo(RiderTab::SearchKind).setCurrentIndex(field);
+        Tab().Edit(RiderTab::SearchWord).SetValue(text);
+        Run(RiderTab::Search);
+    }
+    std::vector<QString> Ids(CViewRider& view) { return ColumnTexts(view.List(), Col::Id); }
+    QString Count() { return Frame().StatusText(StatusPane::RowCount); }
+    void SelectRiders(ReportList& list, std::initializer_list<int> riders)
+    {
+        bool first = true;
+        for (const int rider : riders) {
+            ClickRow(list, list.PositionOf(list.Find(rider)), Col::Name, first ? Qt::NoModifier : Qt::ControlModifier);
+            first = false;
+        }
+    }
+    PropertyGrid& Grid() { return Frame().PropertyGridPane().m_wndGrid; }
+    void FillForm(int number, const QString& jumin)
+    {
+        namespace I = RiderItem;
+        Grid().SetText(I::Name, "홍길동");
+        Grid().SetText(I::Number, QString::number(number));
+        Grid().SetText(I::Terminal, "010-7000-0001");
+        Grid().SetText(I::Mobile, "010-7000-0002");
+        Grid().SetText(I::IdentityNumber, jumin);
+        Grid().SetText(I::Address, "전주시 완산구 효자동");
+    }
+};
+
+} // namespace
+
+TEST(RiderListRow, ShowsLabelsAmountsAndTheResignedMark)
+{
+    RiderListRow rider{.riderId = 7, .number = 12, .serverOpen = false, .dailyFeePaid = true,
+                       .leftAt = QDateTime(QDate(2026, 12, 1), QTime(9, 0)), .resigned = true, .balance = -15000,
+                       .coin = 2.5, .approval = 4, .drivingCover = true};
+    const CRecordRiderAddToList row(rider, 2);
+    EXPECT_EQ(row.Sequence(), 3);
+    EXPECT_EQ(row.Cell(Col::Pay).text, "-15,000");
+    EXPECT_LT(row.Cell(Col::Pay).sortKey, 0);
+    EXPECT_EQ(row.Cell(Col::Coin).text, "2.500");
+    EXPECT_EQ(row.Cell(Col::Server).text, "잠김");
+    EXPECT_EQ(row.Cell(Col::DailyFee).text, "예");
+    EXPECT_EQ(row.Cell(Col::Resigned).text, "예");
+    EXPECT_EQ(row.Cell(Col::Left).text, "2026-12-01");
+    EXPECT_EQ(row.Cell(Col::DrivingCover).text, "가입");
+    EXPECT_EQ(row.Cell(Col::ConsignCover).text, "");
+    rider.resigned = false;
+    EXPECT_EQ(CRecordRiderAddToList(rider, 0).Cell(Col::Left).text, "") << "a leaving date only for the resigned";
+    for (const auto& [state, label] : {std::pair(0, "미인증"), {1, "대기"}, {2, "완료"}, {3, "반려"}, {-1, "미인증"}})
+        EXPECT_EQ(ApprovalLabel(state), label) << state;
+    EXPECT_EQ(RiderListColumns().size(), size_t(Col::kCount));
+}
+
+TEST_F(RiderScreens, ListTheCompanysRidersFilterThemAndCountEveryRow)
+{
+    Sql("UPDATE tbRider SET Jumin = '8505051234567', RName = '김철수' WHERE RiderID = 2");
+    CViewRider& view = Show();
+    Inspect(Frame().Window(), "riders");
+    EXPECT_EQ(Tab().Combo(RiderTab::Company).currentText(), "한빛대리");
+    EXPECT_EQ(view.SelectedCompanyId(), 1);
+    EXPECT_EQ(view.List().RowCount(), 18) << "company 1's riders";
+    EXPECT_EQ(Count(), "총건수: 18");
+
+    const auto second = RowTexts(view.List(), view.List().PositionOf(view.List().Find(2)));
+    EXPECT_EQ(second[Col::BirthDate], "850505");
+    EXPECT_EQ(second[Col::Company], "한빛대리");
+    EXPECT_EQ(second[Col::Number], "1-102");
+    EXPECT_EQ(second[Col::Mobile], "01055510002");
+
+    SelectRiders(view.List(), {1, 3});
+    view.ShowRiderCount();
+    EXPECT_EQ(Count(), "총건수: 18") << "every row, not the selected ones";
+
+    SearchFor(1, "철수");
+    EXPECT_THAT(Ids(view), ElementsAre("2"));
+    EXPECT_EQ(Count(), "총건수: 1");
+    SearchFor(0, "10 3");
+    EXPECT_THAT(Ids(view), ElementsAre("3"));
+    SearchFor(2, "5551001");
+    EXPECT_EQ(view.List().RowCount(), 6);
+    SearchFor(0, "");
+    Tab().Combo(RiderTab::RiderState).setCurrentIndex(2);
+    Run(RiderTab::RiderState);
+    EXPECT_EQ(view.List().RowCount(), 0) << "no rider of company 1 has resigned";
+}
+
+TEST_F(RiderScreens, ACompanyWithTheWidestScopeListsEveryCompanyAtOnce)
+{
+    Sql("UPDATE tbCompany SET RiderScope = 3 WHERE CoID = 1");
+    SignIn(Sample::kAdmin);
+    CViewRider& view = Show();
+    ChoiceField& companies = Tab().Combo(RiderTab::Company);
+    EXPECT_EQ(companies.itemText(0), "전체");
+    EXPECT_EQ(view.SelectedCompanyId(), 0);
+    EXPECT_EQ(view.List().RowCount(), 30);
+    companies.setCurrentIndex(companies.findData(4));
+    Run(RiderTab::Company);
+    EXPECT_THAT(Ids(view), ElementsAre("7", "17", "27"));
+}
+
+TEST_F(RiderScreens, ARiderRegisteredInTheGridIsListedLoggedAndNotRegisteredTwice)
+{
+    CViewRider& view = Show();
+    view.FillPropertyGrid();
+    EXPECT_TRUE(Frame().PropertyGridPane().m_bSaveEnabled);
+    EXPECT_EQ(Grid().Text(RiderItem::Company), "한빛대리");
+    EXPECT_EQ(Grid().Text(RiderItem::Gender), "남성");
+    EXPECT_EQ(Grid().Text(RiderItem::InsuranceKind), "미정");
+
+    // The checks that stop the save before the server.
+    FillForm(0, "900101-1234567");
+    view.SavePropertyGrid();
+    EXPECT_THAT(TakeBoxes(), ElementsAre("기사번호는 [0] 번을 사용할 수 없읍니다."));
+    FillForm(950, "900101-123456");
+    view.SavePropertyGrid();
+    EXPECT_THAT(TakeBoxes(), ElementsAre("주민번호는 13자리 숫자로 입력해 주십시오."));
+    Sql("INSERT INTO tbBlackRider (Jumin, RPdaNum) VALUES ('', '01070000001')");
+    FillForm(950, "900101 - 1234567");
+    view.SavePropertyGrid();
+    EXPECT_THAT(TakeBoxes(), ElementsAre("등록 제한 기사입니다. 관리자에게 문의하여 주십시오.")) << "the terminal";
+    Sql("DELETE FROM tbBlackRider");
+    BreakProcedure("bp_IsBlackRider");
+    view.SavePropertyGrid();
+    EXPECT_EQ(TakeBoxes().size(), 1U) << "the failed check's diagnostics, and no registration";
+    EXPECT_EQ(Number("SELECT count(*) FROM tbRider WHERE RNum = 950"), 0);
+    Sql("GRANT EXECUTE ON FUNCTION bp_IsBlackRider(text, text) TO korvel");
+
+    view.SavePropertyGrid();
+    EXPECT_THAT(TakeBoxes(), ElementsAre("등록되었습니다."));
+    const int rider = Number("SELECT RiderID FROM tbRider WHERE RNum = 950");
+    EXPECT_EQ(Text("SELECT Jumin || ':' || RPdaNum || ':' || RHPNum FROM tbRider WHERE RiderID = ?", rider),
+              "9001011234567:01070000001:01070000002")
+        << "digits only where the form drops dashes and blanks";
+    EXPECT_EQ(Text("SELECT CoID || ':' || RiderID || ':' || Memo FROM tbLogRider WHERE WorkType = 0"),
+              QString("1:%1:상세정보창 신규등록").arg(rider));
+    EXPECT_NE(view.List().Find(rider), nullptr);
+    EXPECT_EQ(Count(), "총건수: 19");
+    EXPECT_EQ(Grid().Text(RiderItem::Name), "") << "a fresh form";
+    view.SavePropertyGrid();
+    EXPECT_THAT(TakeBoxes(), ElementsAre("기사번호는 [0] 번을 사용할 수 없읍니다."));
+    EXPECT_EQ(Number("SELECT count(*) FROM tbRider WHERE RName = '홍길동'"), 1);
+}
+
+TEST_F(RiderScreens, AnSmsToTheSelectedRidersQueuesTheMobileNumbersAndIsPaidOnce)
+{
+    Sql("UPDATE tbRider SET RHPNum = '010-1234-5678' WHERE RiderID = 1");
+    Sql("UPDATE tbRider SET RHPNum = '01098765432' WHERE RiderID = 2");
+    Sql("UPDATE tbRider SET RHPNum = '0212345678' WHERE RiderID = 3");
+    Sql("UPDATE tbRider SET RHPNum = '010123' WHERE RiderID = 4");
+    CViewRider& view = Show();
+    SelectRiders(view.List(), {1, 2, 3, 4});
+    const int callMoney = Number("SELECT CallMoney FROM tbCompany WHERE CoID = 1");
+    const int sendings = Number("SELECT count(*) FROM tbSmsMsg");
+    int total = 0;
+    OnNextDialog<CDlgCuSms>([&](CDlgCuSms& sms) {
+        total = sms.m_nTotal;
+        Type(Child<MemoField>(sms), "내일 교육 '필참'");
+        Click(sms, "문자 전송");
+    });
+    Run(RiderTab::SendSms);
+    EXPECT_EQ(total, 4) << "every selected rider";
+    EXPECT_THAT(TakeBoxes(), ElementsAre("2건 전송완료"));
+    EXPECT_EQ(Number("SELECT count(*) FROM tbSmsMsg"), sendings + 1);
+    EXPECT_EQ(Text("SELECT string_agg(Phone || ':' || Msg, ',' ORDER BY Phone) FROM tbSmsQueue WHERE MID = "
+                   "(SELECT max(MID) FROM tbSmsMsg)"),
+              "01012345678:내일 교육 '필참',01098765432:내일 교육 '필참'");
+    EXPECT_EQ(Number("SELECT count(*) FROM tbCallMoney WHERE CoID = 1 AND Kind = 8"), 1);
+    EXPECT_LT(Number("SELECT CallMoney FROM tbCompany WHERE CoID = 1"), callMoney);
+
+    view.List().SelectRow(-1);
+    Run(RiderTab::SendSms);
+    EXPECT_THAT(TakeBoxes(), ElementsAre("발송할 자료를 선택해 주세요"));
+}
+
+TEST_F(RiderScreens, AChargeAndAnAccountReachTheRiderRowAndTheChargeNeedsItsRight)
+{
+    CViewRider& view = Show();
+    ReportList& list = view.List();
+    SelectRiders(list, {5});
+    OnNextDialog<CPopMoney>([](CPopMoney& pop) {
+        Retype(Child<IntField>(pop), "7000");
+        Click(pop, "확인");
+    });
+    Run(RiderTab::Charge);
+    TakeBoxes();
+    const QString balance = FormatMoney(Number("SELECT MISU FROM tbRider WHERE RiderID = 5"));
+    EXPECT_NE(RowTexts(list, list.PositionOf(list.Find(5)))[Col::Pay], balance) << "until the change log tells";
+    view.UpdateRiderRow(5);
+    EXPECT_EQ(RowTexts(list, list.PositionOf(list.Find(5)))[Col::Pay], balance);
+    EXPECT_EQ(list.Selected<CRecordRiderAddToList>()->RiderId(), 5) << "the row stays selected";
+
+    Sql("INSERT INTO tbVirtualAccount (Account) VALUES ('5559200001')");
+    Run(RiderMenu::IssueAccount);
+    EXPECT_EQ(RowTexts(list, list.PositionOf(list.Find(5)))[Col::VirtualAccount], "5559200001");
+    Run(RiderMenu::WithdrawAccount);
+    EXPECT_EQ(RowTexts(list, list.PositionOf(list.Find(5)))[Col::VirtualAccount], "");
+    Run(RiderMenu::AccountSms);
+    EXPECT_THAT(TakeBoxes(), ElementsAre("계좌를 발급해 주세요."));
+
+    Sql("UPDATE tbUser SET MayChargeRiders = 0 WHERE UserID = ?", Sample::kManager);
+    SignIn(Sample::kManager);
+    CViewRider& other = Show();
+    EXPECT_FALSE(Frame().Router().IsEnabled(RiderTab::ChargeAll));
+    SelectRiders(other.List(), {5});
+    Run(RiderTab::Charge);
+    EXPECT_THAT(TakeBoxes(), ElementsAre("권한이 없습니다. 관리자에게 문의하십시오."));
+}
