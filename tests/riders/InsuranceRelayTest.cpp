@@ -4,9 +4,13 @@
 #include "riders/insurance/DlgRiderBohum.h"
 #include "riders/insurance/InsuranceRelay.h"
 #include "riders/insurance/RiderInsuranceEntries.h"
+#include "riders/view/RiderTab.h"
+#include "riders/view/ViewRider.h"
+#include "support/Lists.h"
 #include "support/InsurerRelay.h"
 #include "support/Office.h"
 #include "support/Screens.h"
+#include "support/TestWorkspace.h"
 
 #include <QElapsedTimer>
 
@@ -199,4 +203,29 @@ TEST_F(InsuranceRelayScreens, AnInsuranceRequestPutsForwardTheUninsuredAndSaysHo
               "1admin,2admin,4admin");
     EXPECT_FALSE(Connect(Bound::As(Sample::kTrainee)).Run("SELECT bp_RequestBohum(5, 'admin')"))
         << "it needs 기사관리";
+}
+
+TEST_F(InsuranceRelayScreens, TheRiderScreensRowMenuReachesTheRelayForTheSelectedRider)
+{
+    StandInInsurerRelay relay;
+    relay.Aim();
+    relay.AnswerText("보험 조회 결과 없음");
+    CViewRider& view = Frame().ShowView<CViewRider>();
+    ReportList& list = view.List();
+    ClickRow(list, list.PositionOf(list.Find(2)), 3);
+
+    PickFromNextMenu("보험개발원 보험조회");
+    RightClickRow(list, list.PositionOf(list.Find(2)), 3);
+    EXPECT_THAT(TakeBoxes(), ElementsAre("보험 조회 결과 없음"));
+    EXPECT_THAT(relay.TakeRequests(), ElementsAre(Bytes({2, 12, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0})));
+
+    // The reply made the list search again.
+    ClickRow(list, list.PositionOf(list.Find(2)), 3);
+    ASSERT_TRUE(Frame().Router().Run(RiderTab::Insurance));
+    const auto inquiries = view.findChildren<CDlgRiderBohum*>();
+    ASSERT_EQ(inquiries.size(), 1);
+    EXPECT_EQ(inquiries.front()->RiderId(), 2);
+    EXPECT_TRUE(inquiries.front()->isVisible());
+    ASSERT_TRUE(Frame().Router().Run(RiderTab::InsuranceApplications));
+    EXPECT_EQ(view.findChildren<CDlgKBINS*>().size(), 1);
 }
