@@ -1,13 +1,13 @@
+#include "riders/insurance/InsuranceRelay.h"
 #include "platform/CodePage.h"
 #include "platform/Profile.h"
 #include "riders/insurance/DlgKBINS.h"
 #include "riders/insurance/DlgRiderBohum.h"
-#include "riders/insurance/InsuranceRelay.h"
 #include "riders/insurance/RiderInsuranceEntries.h"
 #include "riders/view/RiderTab.h"
 #include "riders/view/ViewRider.h"
-#include "support/Lists.h"
 #include "support/InsurerRelay.h"
+#include "support/Lists.h"
 #include "support/Office.h"
 #include "support/Screens.h"
 #include "support/TestWorkspace.h"
@@ -38,7 +38,8 @@ Box OnlyBox()
 
 TEST(InsuranceRelayRequest, IsTwelveBytesWithTheRiderLittleEndian)
 {
-    const struct {
+    const struct
+    {
         RelayCommand command;
         int rider;
         QByteArray bytes;
@@ -71,7 +72,8 @@ TEST_F(InsuranceRelayScreens, TheInquiryWindowsThreeButtonsSendTheirRequestsAndS
     EXPECT_EQ(Child<MemoField>(inquiry).Value(), "2026-12-20 대리 기명: 기명완료");
 
     Sql("UPDATE tbRider SET BohumConsent = 1 WHERE RiderID = 12");
-    const struct {
+    const struct
+    {
         QString button;
         int command;
         bool asks;
@@ -104,7 +106,8 @@ TEST_F(InsuranceRelayScreens, RepliesAreReadWholeUpToTheirFirstNulAndEveryFailur
     StandInInsurerRelay relay;
     relay.Aim();
     const QByteArray korean = WideToAnsi("기명 처리중");
-    const struct {
+    const struct
+    {
         QByteArray answer;
         std::chrono::milliseconds delay;
         bool inTwoPieces;
@@ -149,7 +152,8 @@ TEST_F(InsuranceRelayScreens, TheRiderScreensEntriesActOnItsFirstSelectedRiderAn
     QWidget owner;
     std::vector<RiderInsuranceEntries::Row> selected;
     int searches = 0;
-    RiderInsuranceEntries entries(owner, [&] { return selected; }, [&] { ++searches; });
+    RiderInsuranceEntries entries(
+        owner, [&] { return selected; }, [&] { ++searches; });
 
     entries.OpenInquiry();
     EXPECT_THAT(TakeBoxes(), ElementsAre("기사를 선택하세요..."));
@@ -181,10 +185,12 @@ TEST_F(InsuranceRelayScreens, AnInsuranceRequestPutsForwardTheUninsuredAndSaysHo
 {
     QWidget owner;
     std::vector<RiderInsuranceEntries::Row> selected;
-    RiderInsuranceEntries entries(owner, [&] { return selected; }, [] {});
+    RiderInsuranceEntries entries(
+        owner, [&] { return selected; }, [] {});
     Sql("UPDATE tbRider SET bBohum = 1 WHERE RiderID = 3");
 
-    const struct {
+    const struct
+    {
         std::vector<RiderInsuranceEntries::Row> rows;
         QString told;
     } cases[] = {
@@ -201,8 +207,7 @@ TEST_F(InsuranceRelayScreens, AnInsuranceRequestPutsForwardTheUninsuredAndSaysHo
     }
     EXPECT_EQ(Text("SELECT string_agg(RiderID || UserID, ',' ORDER BY NID) FROM tbBohumApplication"),
               "1admin,2admin,4admin");
-    EXPECT_FALSE(Connect(Bound::As(Sample::kTrainee)).Run("SELECT bp_RequestBohum(5, 'admin')"))
-        << "it needs 기사관리";
+    EXPECT_FALSE(Connect(Bound::As(Sample::kTrainee)).Run("SELECT bp_RequestBohum(5, 'admin')")) << "it needs 기사관리";
 }
 
 TEST_F(InsuranceRelayScreens, TheRiderScreensRowMenuReachesTheRelayForTheSelectedRider)

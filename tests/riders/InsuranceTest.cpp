@@ -10,7 +10,6 @@
 #include "support/TestWorkspace.h"
 #include "support/Workbooks.h"
 
-
 using testing::_;
 
 namespace {
@@ -40,7 +39,8 @@ protected:
     void SetCredit(int rider, int won)
     {
         Sql("INSERT INTO tbTongjang (RiderID, Type, Price, CoID, CoUID) "
-            "SELECT RiderID, 12, ? - MISU, RCoID, 'test' FROM tbRider WHERE RiderID = ?", won, rider);
+            "SELECT RiderID, 12, ? - MISU, RCoID, 'test' FROM tbRider WHERE RiderID = ?",
+            won, rider);
     }
 };
 
@@ -159,18 +159,19 @@ TEST_F(InsuranceScreens, TheFormListsTheCallGroupsRidersByKindAndInsured)
     ChoiceField& side = Child<ChoiceField>(form, 4);
     EXPECT_EQ(kind.count(), 1 + theApp.Doc().InsuranceKinds().size()) << "전체, 미정 and the kinds of the table";
 
-    const struct {
+    const struct
+    {
         int state, group, kind, insured, side;
         QString number;
         std::vector<QString> riders;
     } cases[] = {
-        {0, 0, 1, 2, 0, "", {"2", "7"}},                     // 미정, insured
-        {0, 0, 3, 0, 0, "", {"1"}},                          // 동부
-        {0, 0, 0, 2, 2, "", {"1"}},                          // insured through another company
-        {0, 0, 0, 2, 1, "", {"2", "7"}},                     // insured through the own company
-        {1, 0, 0, 0, 0, "", {"3"}},                          // restricted
-        {2, 0, 0, 0, 0, "", {"4"}},                          // left
-        {3, 0, 0, 0, 0, "107", {"7"}},                       // by number
+        {0, 0, 1, 2, 0, "", {"2", "7"}},                    // 미정, insured
+        {0, 0, 3, 0, 0, "", {"1"}},                         // 동부
+        {0, 0, 0, 2, 2, "", {"1"}},                         // insured through another company
+        {0, 0, 0, 2, 1, "", {"2", "7"}},                    // insured through the own company
+        {1, 0, 0, 0, 0, "", {"3"}},                         // restricted
+        {2, 0, 0, 0, 0, "", {"4"}},                         // left
+        {3, 0, 0, 0, 0, "107", {"7"}},                      // by number
         {3, 4, 0, 1, 0, "", {"17", "18", "27", "28", "8"}}, // 온고을대리's in-group, uninsured
     };
     for (const auto& c : cases) {
@@ -227,7 +228,8 @@ TEST_F(InsuranceScreens, EditingARidersRecordChangesHisRowAndHisRecord)
     const int shown = RowOf(list, 0, "1");
     EXPECT_THAT(RowTexts(list, shown), ElementsAre("1", _, _, _, _, _, _, _, _, _, "예", "", "엘지", "26-12-01",
                                                    "27-11-30", "PL-'2026'-77", _, "단체 가입", _, _, _, _));
-    const std::vector<QString> log = Sql("SELECT Memo FROM tbLogRiderBH WHERE RiderID = 1 ORDER BY NID").Values<QString>();
+    const std::vector<QString> log =
+        Sql("SELECT Memo FROM tbLogRiderBH WHERE RiderID = 1 ORDER BY NID").Values<QString>();
     ASSERT_EQ(log.size(), 2U);
     EXPECT_EQ(log[0], "주민번호 수정 (RiderID = 1)") << "the number itself is never logged";
     EXPECT_THAT(log[1], HasText("RBohum = PL-2026-77"));
@@ -263,8 +265,8 @@ TEST_F(InsuranceScreens, APremiumComesOutOfTheRidersCreditAndShowsUnderTheTotalL
         Retype(Child<IntField>(pop), "5000");
         Type(Child<TextField>(pop, 5), "12월분");
         Click(pop, "확인");
-        EXPECT_THAT(TakeBoxes(),
-                    ElementsAre("금액:   5,000 원\r\n입금 하시겠습니까?", "보험료 5,000원을 입금하였습니다.\n잔액: 45,000원"));
+        EXPECT_THAT(TakeBoxes(), ElementsAre("금액:   5,000 원\r\n입금 하시겠습니까?",
+                                             "보험료 5,000원을 입금하였습니다.\n잔액: 45,000원"));
     });
     Click(record, "보험금 납입");
     EXPECT_EQ(Balance(1), 45000);
@@ -290,12 +292,13 @@ TEST_F(InsuranceScreens, TheServerRefusesAPremiumThatHisCreditDoesNotCoverAndTwo
     SetCredit(6, -2000);
     odbc::Connection desk = Gated();
     const QString pay = "SELECT Result::text || '|' || Balance FROM bp_BohumMoneyIn(?, ?, 'premium')";
-    const struct {
+    const struct
+    {
         int rider, amount;
         QString answer;
     } cases[] = {
-        {3, 0, "-1|50000"}, {3, -5000, "-1|50000"}, {3, 50001, "-2|50000"}, {3, 50000, "1|0"}, {3, 1, "-2|0"},
-        {6, 1000, "-2|-2000"}, // in debt
+        {3, 0, "-1|50000"},    {3, -5000, "-1|50000"}, {3, 50001, "-2|50000"},
+        {3, 50000, "1|0"},     {3, 1, "-2|0"},         {6, 1000, "-2|-2000"}, // in debt
         {99999, 1000, "-3|0"},
     };
     for (const auto& c : cases)

@@ -73,8 +73,7 @@ QByteArray CClientSocket::ReceiveUpTo(qsizetype most, std::chrono::milliseconds 
     take();
     if (received.isEmpty() && m_socket.waitForReadyRead(static_cast<int>(m_timeLimit.count())))
         take();
-    while (!received.isEmpty() && received.size() < most &&
-           m_socket.waitForReadyRead(static_cast<int>(pause.count())))
+    while (!received.isEmpty() && received.size() < most && m_socket.waitForReadyRead(static_cast<int>(pause.count())))
         take();
     return received;
 }

@@ -60,11 +60,11 @@ CDlgBohumEdit::CDlgBohumEdit(const InsurancePrefill& prefill, QWidget* parent)
     m_needsRecord = {ok, fixName, fixResident, fixLicence, m_pay};
 
     SetBody(Column{Group("기사정보", Form{{"기사코드", m_riderCode, "소속사", m_company},
-                                           {"이름", Row{m_name, fixName}, "사번", m_number},
-                                           {"PDA", m_terminal, "휴대폰", m_mobile},
-                                           {"주민번호", Row{m_resident, fixResident, copyResident}, "충전금",
-                                            Row{m_balanceText, m_pay}},
-                                           {"면허번호", Row{m_licence, fixLicence}}}),
+                                          {"이름", Row{m_name, fixName}, "사번", m_number},
+                                          {"PDA", m_terminal, "휴대폰", m_mobile},
+                                          {"주민번호", Row{m_resident, fixResident, copyResident}, "충전금",
+                                           Row{m_balanceText, m_pay}},
+                                          {"면허번호", Row{m_licence, fixLicence}}}),
                    Group("보험정보", Form{{"보험유무", m_insured, "보험사", m_side},
                                           {"보험종류", m_kind},
                                           {"가입일시", m_start, "유효기간", m_end},

@@ -62,8 +62,8 @@ private:
     std::vector<QWidget*> m_needsRecord;
 };
 
-/// 보험료 입금 처리: pays a premium out of the rider's credit, asking first. The server refuses what his credit does not
-/// cover, so two desks cannot spend it twice.
+/// 보험료 입금 처리: pays a premium out of the rider's credit, asking first. The server refuses what his credit does
+/// not cover, so two desks cannot spend it twice.
 class CPopBohumMoney : public Dialog
 {
     Q_OBJECT

@@ -15,10 +15,10 @@ CDlgBohumPass::CDlgBohumPass(QWidget* parent) : Dialog("비밀번호 입력", pa
 {
     SetBackground(Theme::kDialogBackground);
     m_change = new Button("변경", [this] { OnChangePassword(); });
-    SetBody(Column{Group("비밀번호입력", Form{{"비밀번호", m_password}, {Row{Stretch, AcceptButton(), RejectButton()}}}),
-                   Group("비밀번호변경", Form{{"신규비밀번호", m_newPassword},
-                                              {"비밀번호확인", m_confirmPassword},
-                                              {Row{Stretch, m_change}}})});
+    SetBody(Column{
+        Group("비밀번호입력", Form{{"비밀번호", m_password}, {Row{Stretch, AcceptButton(), RejectButton()}}}),
+        Group("비밀번호변경",
+              Form{{"신규비밀번호", m_newPassword}, {"비밀번호확인", m_confirmPassword}, {Row{Stretch, m_change}}})});
     m_stored = HasInsurancePassword();
     // Only the company's administrator changes the group's password, and sets its first.
     const bool mayChange = theApp.IsCompanyAdmin() && m_stored.has_value();
@@ -30,8 +30,8 @@ bool CDlgBohumPass::OnOK()
 {
     if (!m_stored)
         return false;
-    const std::optional<PasswordCheck> check = *m_stored ? CheckInsurancePassword(m_password.Value())
-                                                         : std::optional(PasswordCheck::Wrong);
+    const std::optional<PasswordCheck> check =
+        *m_stored ? CheckInsurancePassword(m_password.Value()) : std::optional(PasswordCheck::Wrong);
     if (!check)
         return false;
     if (*check == PasswordCheck::Matches)

@@ -14,8 +14,7 @@ CDlgRiderBohum::CDlgRiderBohum(QWidget* parent) : Dialog("기사보험조회", p
                        Column{new Button("보험개발원등록", [this] { OnRelay(InsuranceRelayRegister); }),
                               new Button("보험개발원보험조회", [this] { OnRelay(InsuranceRelayInquire); }),
                               new Button("보험개발원기사삭제", [this] { OnRelay(InsuranceRelayDelete); })}},
-                   Form{{"보험조회갱신일시 :", m_inquiredAt}},
-                   Group("보험내용", m_text)});
+                   Form{{"보험조회갱신일시 :", m_inquiredAt}}, Group("보험내용", m_text)});
 }
 
 void CDlgRiderBohum::LoadRiderInsurance()

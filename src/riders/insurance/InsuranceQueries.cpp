@@ -36,9 +36,9 @@ std::optional<PasswordCheck> ChangeInsurancePassword(const QString& old, const Q
 std::optional<std::vector<InsuredRider>> LoadInsuredRiders(const InsuranceFilter& filter)
 {
     using R = InsuredRider;
-    odbc::Result result = theApp.Query("{ call dbo.bp_RiderSelectBohumGroupKind (?,?,?,?,?,?)}", theApp.m_CallGroup,
-                                       filter.inGroupId, int(filter.state), filter.kind, int(filter.insured),
-                                       filter.riderNumber);
+    odbc::Result result =
+        theApp.Query("{ call dbo.bp_RiderSelectBohumGroupKind (?,?,?,?,?,?)}", theApp.m_CallGroup, filter.inGroupId,
+                     int(filter.state), filter.kind, int(filter.insured), filter.riderNumber);
     auto rows = result.Rows(&R::riderId, &R::inGroupName, &R::companyName, &R::name, &R::number, &R::restricted,
                             &R::joinedAt, &R::residentNumber, &R::licence, &R::balance, &R::insured, &R::kind,
                             &R::policy, &R::memo, &R::companyMemo, &R::start, &R::end, &R::side, &R::premium,
@@ -50,9 +50,9 @@ std::optional<std::vector<InsuranceRecord>> LoadInsuranceRecord(int riderId)
 {
     using R = InsuranceRecord;
     odbc::Result result = theApp.Query("{call bp_BohumRider (?)}", riderId);
-    auto rows = result.Rows(&R::companyName, &R::name, &R::number, &R::terminal, &R::mobile, &R::residentNumber,
-                            &R::licence, &R::balance, &R::insured, &R::side, &R::kind, &R::start, &R::end, &R::policy,
-                            &R::memo);
+    auto rows =
+        result.Rows(&R::companyName, &R::name, &R::number, &R::terminal, &R::mobile, &R::residentNumber, &R::licence,
+                    &R::balance, &R::insured, &R::side, &R::kind, &R::start, &R::end, &R::policy, &R::memo);
     return Kept(result, std::move(rows));
 }
 
@@ -81,16 +81,16 @@ std::optional<std::vector<PremiumDeposit>> LoadPremiumDeposits(QDate from, QDate
 {
     using D = PremiumDeposit;
     odbc::Result result = theApp.Query("{ call bp_BohumMoney (?,?,?) }", theApp.m_CallGroup, from, to);
-    auto rows = result.Rows(&D::ledgerId, &D::paidAt, &D::inGroupName, &D::companyName, &D::riderName,
-                            &D::riderNumber, &D::amount, &D::memo);
+    auto rows = result.Rows(&D::ledgerId, &D::paidAt, &D::inGroupName, &D::companyName, &D::riderName, &D::riderNumber,
+                            &D::amount, &D::memo);
     return Kept(result, std::move(rows));
 }
 
 std::optional<std::vector<InsurerState>> LoadInsurerState(int riderId)
 {
     odbc::Result result = theApp.Query("{call bp_BohumSearchRider (?)}", riderId);
-    auto rows = result.Rows(&InsurerState::registered, &InsurerState::consent, &InsurerState::inquiredAt,
-                            &InsurerState::text);
+    auto rows =
+        result.Rows(&InsurerState::registered, &InsurerState::consent, &InsurerState::inquiredAt, &InsurerState::text);
     return Kept(result, std::move(rows));
 }
 
@@ -98,8 +98,8 @@ std::optional<std::vector<InsurerAnswer>> LoadUnderwriting(InsuranceCover cover)
 {
     using A = InsurerAnswer;
     odbc::Result result = theApp.Query("{call bp_SelectUnderwriting (?)}", int(cover));
-    auto rows = result.Rows(&A::riderId, &A::riderNumber, &A::riderName, &A::terminal, &A::requestedOn,
-                            &A::reviewedOn, odbc::Skip{}, &A::result);
+    auto rows = result.Rows(&A::riderId, &A::riderNumber, &A::riderName, &A::terminal, &A::requestedOn, &A::reviewedOn,
+                            odbc::Skip{}, &A::result);
     return Kept(result, std::move(rows));
 }
 
@@ -107,8 +107,8 @@ std::optional<std::vector<InsurerAnswer>> LoadRegistrations(InsuranceCover cover
 {
     using A = InsurerAnswer;
     odbc::Result result = theApp.Query("{call bp_SelectRegister (?)}", int(cover));
-    auto rows = result.Rows(&A::riderId, &A::riderNumber, &A::riderName, &A::terminal, &A::requestedOn,
-                            &A::reviewedOn, &A::startsOn, &A::endsOn, &A::result);
+    auto rows = result.Rows(&A::riderId, &A::riderNumber, &A::riderName, &A::terminal, &A::requestedOn, &A::reviewedOn,
+                            &A::startsOn, &A::endsOn, &A::result);
     return Kept(result, std::move(rows));
 }
 
