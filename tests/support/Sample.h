@@ -11,6 +11,10 @@
 /// Riders 1-30 and customers 1-200: of every ten the first six are company 1's, then one each of 4, 6, 7 and 8.
 /// Rider n has the number 100 + n and the phone 0105551000n. Customer n has the phone 0106000000n; 5 is a 업소, 6 a
 /// 법인, and the first twenty have 20,000 won of pay.
+/// From customer 21 on, one whose id ends in 0 is in the group "VIP" (and a VIP), in 1 in "골프장", in 2 in "단골(A)";
+/// 51, 101, 151… are in "VIP " (a trailing blank: another group); grade is the id modulo 4. Every 25th refuses SMS;
+/// customers 31-35 were recommended by 21 where they share its company; 24 has the second number 0635557024. After
+/// the generated customers come three more that share the numbers of 21, 22 (typed with dashes) and 23.
 ///
 /// Orders 1-120 are tonight's. The first ten are company 1's, and order n is in state n - 1.
 namespace Sample {
