@@ -246,6 +246,18 @@ TEST_F(InsuranceScreens, ARecordThatCannotBeReadSavesNothing)
     EXPECT_EQ(Child<TextField>(record, 2).Value(), "목록의 이름") << "what the list showed stays";
 }
 
+TEST_F(InsuranceScreens, AFailedSaveKeepsTheRecordOpenAndLogsNothing)
+{
+    CDlgBohumEdit record({.riderId = 1});
+    Retype(Child<TextField>(record, 9), "PL-1");
+    BreakProcedure("bp_BohumRiderSave");
+    record.accept();
+    EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("진단정보")));
+    EXPECT_NE(record.result(), QDialog::Accepted);
+    EXPECT_EQ(Child<TextField>(record, 9).Value(), "PL-1") << "what was typed stays";
+    EXPECT_EQ(Number("SELECT count(*) FROM tbLogRiderBH"), 0);
+}
+
 TEST_F(InsuranceScreens, APremiumComesOutOfTheRidersCreditAndShowsUnderTheTotalLine)
 {
     Sql("UPDATE tbRider SET BohumOur = 1 WHERE RiderID = 2");
