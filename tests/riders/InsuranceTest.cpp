@@ -417,3 +417,19 @@ TEST_F(InsuranceScreens, InsurerResultsShowInTheirTwoListsRedWhereTheRiderWasNot
     EXPECT_THAT(ColumnTexts(registrations, 0), ElementsAre("5"));
     EXPECT_THAT(ColumnTexts(results.Underwriting(), 0), IsEmpty());
 }
+
+TEST_F(InsuranceScreens, TheKeyboardAloneOpensARidersRecordFromTheList)
+{
+    CFormBohum form;
+    ShowActive(form);
+    ReportList& list = const_cast<CQWListCtrl&>(form.List());
+    list.View().setFocus();
+    list.SelectRow(0);
+    const QString first = list.CellAt(0, 0).text;
+    OnNextDialog<CDlgBohumEdit>([&](CDlgBohumEdit& record) {
+        EXPECT_EQ(Child<TextField>(record, 0).Value(), first);
+        Press(Qt::Key_Escape);
+    });
+    Press(Qt::Key_Return);
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
+}

@@ -13,6 +13,7 @@
 #include "riders/insurance/DlgRiderBohum.h"
 #include "riders/logs/RiderUseStop.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace {
@@ -122,7 +123,7 @@ CFormBohum::CFormBohum()
 
     m_list.SetColumns(kColumns);
     m_list.SetFirstColumnFormat(Qt::AlignCenter);
-    connect(&m_list, &ReportList::DoubleClicked, this, &CFormBohum::OpenRecord);
+    connect(&m_list, &ReportList::DoubleClicked, this, [this](const ReportHit& hit) { OpenRecord(hit.record); });
 
     // The form's own buttons, for a desk whose ribbon has no rider tab.
     Column{Row{m_state, "그룹", m_group, "종류", m_kind, "보험", m_insured, m_side, "사번", Width(m_number, 60),
@@ -174,9 +175,18 @@ void CFormBohum::OnSearch()
     Workspace::Current().ShowRowCount(m_list.RowCount());
 }
 
-void CFormBohum::OpenRecord(const ReportHit& hit)
+void CFormBohum::keyPressEvent(QKeyEvent* event)
 {
-    const auto row = hit.As<CRecordBohum>();
+    if (IsEnterKey(*event) && m_list.isAncestorOf(focusWidget())) {
+        OpenRecord(m_list.Selected());
+        return;
+    }
+    View::keyPressEvent(event);
+}
+
+void CFormBohum::OpenRecord(const RecordPtr& record)
+{
+    const auto row = std::dynamic_pointer_cast<CRecordBohum>(record);
     if (!row)
         return;
     const InsuredRider& rider = row->Value();

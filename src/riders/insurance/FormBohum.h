@@ -39,9 +39,13 @@ public:
 
     const CQWListCtrl& List() const { return m_list; }
 
+protected:
+    /// Enter on the list opens the selected rider's record, as a double click does.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     InsuranceFilter Filter() const;
-    void OpenRecord(const ReportHit& hit);
+    void OpenRecord(const RecordPtr& record);
     void SetRestricted(bool restricted);
     void OnExportExcel();
     void OnInquiry();
