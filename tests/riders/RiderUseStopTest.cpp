@@ -63,6 +63,25 @@ TEST_F(RiderUseStops, StopReleasingAtARiderWhoseRestrictionPeriodRuns)
     EXPECT_EQ(SetRidersStop({2, 3}, RiderUse::Released).changed, 2) << "the period is over";
 }
 
+TEST_F(RiderUseStops, AskFirstAndSearchAgainUnlessAPeriodHeldTheRelease)
+{
+    Sql("UPDATE tbRider SET RIsStop = 0");
+    AnswerNextQuestion(false);
+    EXPECT_FALSE(RestrictSelectedRiders({1, 2}));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("현재 선택된 사용자를 제한 하시겠습니까?"));
+    EXPECT_EQ(Number("SELECT count(*) FROM tbRider WHERE RIsStop = 1"), 0);
+
+    EXPECT_TRUE(RestrictSelectedRiders({}));
+    EXPECT_TRUE(RestrictSelectedRiders({1, 2}));
+    EXPECT_EQ(Number("SELECT count(*) FROM tbRider WHERE RIsStop = 1"), 2);
+    EXPECT_TRUE(Connect().Run("SELECT bp_RiderStopDay(1, 2, 0, 3, 'late every night')"));
+    EXPECT_FALSE(ReleaseSelectedRiders({1, 2}));
+    EXPECT_THAT(TakeBoxes(),
+                ElementsAre("현재 선택된 사용자를 제한 하시겠습니까?", "현재 선택된 사용자를 제한 하시겠습니까?",
+                            "사용자 제한 설정을 해제 하시겠습니까?",
+                            "사용제한 기간이 남아있어서 제한상태를 해제 할 수 없습니다."));
+}
+
 TEST_F(RiderUseStops, RefuseACallerWithoutTheRightOrOutsideTheRidersReach)
 {
     Sql("UPDATE tbRider SET RIsStop = 0");

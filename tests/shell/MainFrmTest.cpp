@@ -22,6 +22,7 @@
 #include "riders/DlgDownLoad.h"
 #include "riders/DlgRiderPos.h"
 #include "riders/DlgStopRider2.h"
+#include "riders/logs/DlgLogRider.h"
 #include "riders/view/ViewRider.h"
 #include "shell/CommandIds.h"
 #include "shell/Driver.h"
@@ -363,6 +364,18 @@ TEST_F(MainFrame, AdministratorOpensTheExportLog)
         Click(dialog, "닫기");
     });
     EXPECT_TRUE(Frame().Router().Run(FrameCommand::ExcelLog));
+    EXPECT_TRUE(opened);
+}
+
+TEST_F(MainFrame, AdministratorOpensTheRiderLog)
+{
+    Open();
+    bool opened = false;
+    OnNextDialog<CDlgLogRider>([&](CDlgLogRider& dialog) {
+        opened = true;
+        Click(dialog, "닫기");
+    });
+    EXPECT_TRUE(Frame().Router().Run(FrameCommand::RiderLog));
     EXPECT_TRUE(opened);
 }
 

@@ -21,3 +21,24 @@ UseStopOutcome SetRidersStop(const std::vector<int>& riderIds, RiderUse use, con
     }
     return outcome;
 }
+
+namespace {
+
+bool AskThenSet(const QString& question, const std::vector<int>& riderIds, RiderUse use)
+{
+    if (!ShowBox({question, "확인", Box::Icon::Question, Box::Buttons::YesNo}))
+        return false;
+    return !SetRidersStop(riderIds, use).stopped;
+}
+
+} // namespace
+
+bool RestrictSelectedRiders(const std::vector<int>& riderIds)
+{
+    return AskThenSet("현재 선택된 사용자를 제한 하시겠습니까?", riderIds, RiderUse::Restricted);
+}
+
+bool ReleaseSelectedRiders(const std::vector<int>& riderIds)
+{
+    return AskThenSet("사용자 제한 설정을 해제 하시겠습니까?", riderIds, RiderUse::Released);
+}

@@ -16,3 +16,8 @@ struct UseStopOutcome
 /// Restricts or releases the riders in order. A release refused for a running period says so and stops there, as does a
 /// failed call; the riders before it stay changed.
 UseStopOutcome SetRidersStop(const std::vector<int>& riderIds, RiderUse use, const QString& memo = {});
+
+/// The rider view's 사용 제한 and 제한 해제 over its selected riders: each asks first, even with none selected. True
+/// when the view should search again: not after a release refused for a running period.
+bool RestrictSelectedRiders(const std::vector<int>& riderIds);
+bool ReleaseSelectedRiders(const std::vector<int>& riderIds);

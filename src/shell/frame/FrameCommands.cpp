@@ -20,6 +20,7 @@
 #include "riders/DlgStopRider2.h"
 #include "riders/PaneRider.h"
 #include "riders/insurance/DlgBohumPass.h"
+#include "riders/logs/DlgLogRider.h"
 #include "shell/CommandIds.h"
 #include "shell/MainFrm.h"
 #include "shell/auth/DlgAuth.h"
@@ -143,8 +144,9 @@ void CMainFrame::DeclareCommands()
     m_commands.On(C::Exit, [this] { close(); });
 
     // Dialogs
-    for (const CommandId command : {C::CompanyInfo, C::CancelReasons, C::CallBranches, C::RiderLog})
+    for (const CommandId command : {C::CompanyInfo, C::CancelReasons, C::CallBranches})
         m_commands.Rules(command).EnabledWhen(IsAdminOrDeputy);
+    m_commands.On(C::RiderLog, [this] { CDlgLogRider(this).Run(); }).EnabledWhen(IsAdminOrDeputy);
     m_commands
         .On(C::StateColours,
             [this] {

@@ -1,0 +1,101 @@
+#include "riders/logs/DlgPopMoney.h"
+
+#include "core/App.h"
+#include "core/Formatters.h"
+#include "kit/Theme.h"
+#include "riders/logs/BulkChargeQueries.h"
+
+namespace {
+
+const QString kNotice = "알림";
+
+} // namespace
+
+CDlgPopMoney::CDlgPopMoney(int riderCount, QWidget* parent) : Dialog("기사 일괄 충전/차감", parent)
+{
+    SetBackground(Theme::kDialogBackground);
+    m_amount.setAlignment(Qt::AlignRight);
+    m_amount.SetValue("0");
+    m_amount.OnChange([this] { OnAmountChange(); });
+    m_memo.setPlaceholderText("메모를 입력하십시오.");
+    SetBody(Column{Form{{"인원:", QString("%1 명").arg(riderCount)}, {"금액:", Row{m_amount, "원"}}, {"메모:", m_memo}},
+                   "* 선택된 모든 기사에게 위 금액과 메모를 일괄 적용합니다.", "* 처리 후에는 취소할 수 없습니다.",
+                   Row{Stretch, AcceptButton(), RejectButton()}});
+}
+
+int CDlgPopMoney::Amount() const
+{
+    return m_amount.Value().toInt();
+}
+
+// Digits, and a minus sign only in front: a pasted "12,000원" becomes 12000.
+void CDlgPopMoney::OnAmountChange()
+{
+    const QString text = m_amount.Value();
+    QString kept;
+    int dropped = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isDigit() && text[i] < QChar(0x80))
+            kept += text[i];
+        else if (text[i] == '-' && i == 0)
+            kept += text[i];
+        else
+            dropped = int(kept.size());
+    }
+    if (kept == text)
+        return;
+    m_amount.SetValue(kept);
+    if (dropped > 0)
+        m_amount.setCursorPosition(dropped);
+}
+
+bool CDlgPopMoney::OnOK()
+{
+    bool number = false;
+    const qint64 amount = m_amount.Value().toLongLong(&number);
+    if (!number || amount == 0)
+        return Refuse(m_amount, "금액을 반드시 입력하십시오.", kNotice, Box::Icon::Information);
+    if (amount > kMaxAmount || amount < -kMaxAmount)
+        return Refuse(m_amount, QString("금액은 %1원 이내로 입력하십시오.").arg(FormatMoney(kMaxAmount)), kNotice,
+                      Box::Icon::Information);
+    m_memo.SetValue(GetMemo());
+    if (GetMemo().isEmpty())
+        return Refuse(m_memo, "메모를 반드시 입력하십시오.", kNotice, Box::Icon::Information);
+    return true;
+}
+
+bool BulkRiderCharge::Run(const std::vector<int>& riderIds, QWidget* parent)
+{
+    if (!theApp.MayManageRiders() || !theApp.MayChargeRiders()) {
+        Inform("권한이 없습니다. 관리자에게 문의하십시오.", kNotice);
+        return false;
+    }
+    if (theApp.RiderMoneyMode() == 0) {
+        Inform("회사 콜비 잔액이 부족합니다.", kNotice);
+        return false;
+    }
+    if (riderIds.empty()) {
+        Inform("먼저 기사를 선택하십시오. 기사 일괄 충전은 목록 좌측 체크박스에 선택된 기사만 처리합니다.", kNotice);
+        return false;
+    }
+    CDlgPopMoney dialog(int(riderIds.size()), parent);
+    if (!dialog.Run())
+        return false;
+    const int amount = dialog.Amount();
+    if (!ShowBox({QString("총 %1 명의 기사에게서 %2 원을 충전할까요? ").arg(riderIds.size()).arg(FormatMoney(amount)),
+                  "확인", Box::Icon::Question, Box::Buttons::YesNo, true}))
+        return false;
+
+    const auto answer = ChargeRidersInBulk(riderIds, DepositKind::Cash, amount, dialog.GetMemo());
+    if (!answer)
+        return false;
+    if (answer->charged > 0)
+        emit Charged(answer->charged);
+    QString text = answer->refused == 0
+                       ? QString("%1 명의 기사를 처리했습니다.").arg(answer->charged)
+                       : QString("%1 명 처리, %2 명 거절되었습니다.").arg(answer->charged).arg(answer->refused);
+    if (answer->stoppedShort)
+        text = "콜비가 부족하여 중단했습니다. " + text;
+    Inform(text, kNotice);
+    return answer->charged > 0;
+}
