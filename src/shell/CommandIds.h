@@ -2,8 +2,8 @@
 
 #include "controls/workspace/CommonCommands.h"
 #include "customers/view/CustomerTab.h"
-#include "riders/view/RiderTab.h"
 #include "kit/commands/Commands.h"
+#include "riders/view/RiderTab.h"
 
 /// The main screens. A view id names one, and its ribbon tab carries the same id.
 namespace ViewId {

@@ -60,7 +60,9 @@ const PaneSpec kPanes[] = {
 } // namespace
 
 CMainFrame::CMainFrame(const CommandTarget& applicationCommands, const std::map<ViewSlot, ViewFactory>& screens)
-    : m_applicationCommands(applicationCommands), m_screens(screens), m_router({&m_commands, &applicationCommands}),
+    : m_applicationCommands(applicationCommands),
+      m_screens(screens),
+      m_router({&m_commands, &applicationCommands}),
       m_paneRouter({&m_commands, &applicationCommands})
 {
     setWindowTitle(ApplicationTitle());

@@ -51,8 +51,8 @@ TEST_F(Accounts, NeverIssueOneAccountTwiceToDesksAtOnce)
     Sql("INSERT INTO tbVirtualAccount (Account) VALUES ('5559100004'), ('5559100005'), ('5559100006')");
     InParallel(6, [&](odbc::Connection& desk, int index) {
         // Two desks issue for each of three riders.
-        accounts[index] = desk.Run("SELECT Account FROM bp_AccountSet(1, ?, 2)", 1 + index / 2)
-                              .Value<QString>().value_or("<failed>");
+        accounts[index] =
+            desk.Run("SELECT Account FROM bp_AccountSet(1, ?, 2)", 1 + index / 2).Value<QString>().value_or("<failed>");
     });
     for (int rider = 0; rider < 3; ++rider)
         EXPECT_EQ(accounts[2 * rider], accounts[2 * rider + 1]) << "one account for one rider";
@@ -62,16 +62,17 @@ TEST_F(Accounts, NeverIssueOneAccountTwiceToDesksAtOnce)
 TEST_F(Accounts, RefuseOwnersOutsideTheCallersReachOrRights)
 {
     Sql("INSERT INTO tbUser (CoID, UserID, PasswordHash) VALUES (1, 'norights', '')");
-    const struct {
+    const struct
+    {
         QString user;
         int company, owner, kind;
     } refused[] = {
-        {"admin4", 7, 9, 2},                       // company 7 lies beside company 4, outside its reach
-        {Sample::kAdmin, 4, 2, 2},                 // rider 2 is company 1's, not under company 4
-        {Sample::kAdmin, 1, 4, 1},                 // a company's account names that company
-        {Sample::kManager, 1, 1, 1},               // only the administrator asks for his company's
-        {"norights", 1, 2, 2},                     // a rider's needs 기사관리
-        {"admin4", 1, 2, 2},                       // company 1 is above company 4
+        {"admin4", 7, 9, 2},         // company 7 lies beside company 4, outside its reach
+        {Sample::kAdmin, 4, 2, 2},   // rider 2 is company 1's, not under company 4
+        {Sample::kAdmin, 1, 4, 1},   // a company's account names that company
+        {Sample::kManager, 1, 1, 1}, // only the administrator asks for his company's
+        {"norights", 1, 2, 2},       // a rider's needs 기사관리
+        {"admin4", 1, 2, 2},         // company 1 is above company 4
     };
     for (const auto& call : refused) {
         EXPECT_EQ(Outcome(Connect(Bound::As(call.user))

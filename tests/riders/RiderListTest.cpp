@@ -32,8 +32,8 @@ protected:
     }
     std::vector<int> Group(const QString& user, int state, int kind = 0, const QString& text = {})
     {
-        return Ids(Connect(Bound::As(user)).Run("SELECT RiderID FROM bp_RiderSearchTypeGroup2(0, 0, 0, ?, 3, 1, ?, ?)",
-                                                 state, kind, text));
+        return Ids(Connect(Bound::As(user))
+                       .Run("SELECT RiderID FROM bp_RiderSearchTypeGroup2(0, 0, 0, ?, 3, 1, ?, ?)", state, kind, text));
     }
     std::vector<int> OfCompany(int company, int state, int kind = 0, const QString& text = {})
     {
@@ -90,13 +90,9 @@ TEST_F(RiderList, ListTheScopesRidersByStateAndText)
         QString text;
         std::vector<int> riders;
     } cases[] = {
-        {2, 0, "", {2}},
-        {1, 0, "", {3, 4}},
-        {0, 0, "1 2", {5}},          // the number typed with a blank
-        {0, 0, "열두", {}},          // no digits is number 0
-        {0, 1, "철", {5}},
-        {0, 2, "55510006", {6}},
-        {3, 2, "0105551001", {11, 12, 13, 14, 15, 16}},
+        {2, 0, "", {2}},    {1, 0, "", {3, 4}},      {0, 0, "1 2", {5}}, // the number typed with a blank
+        {0, 0, "열두", {}},                                              // no digits is number 0
+        {0, 1, "철", {5}},  {0, 2, "55510006", {6}}, {3, 2, "0105551001", {11, 12, 13, 14, 15, 16}},
     };
     for (const auto& [state, kind, text, riders] : cases) {
         std::vector<int> found;
@@ -116,9 +112,9 @@ TEST_F(RiderList, RefuseCompaniesOutsideTheScopeAndUsersWithoutTheRight)
     EXPECT_EQ(Outcome(Connect(Bound::As("admin4")).Run("SELECT * FROM bp_RiderSearchType2(1, 3)")), "KV403");
     EXPECT_EQ(Outcome(Connect(Bound::As("admin4")).Run("SELECT * FROM bp_RiderSearchType2(7, 3)")), "KV403");
     EXPECT_EQ(Outcome(Connect(Bound::As(Sample::kOperator)).Run("SELECT * FROM bp_RiderSearchType2(1, 3)")), "KV403");
-    EXPECT_EQ(Outcome(Connect(Bound::As(Sample::kOperator))
-                          .Run("SELECT * FROM bp_RiderSearchTypeGroup2(0, 0, 0, 3, 3, 1)")),
-              "KV403");
+    EXPECT_EQ(
+        Outcome(Connect(Bound::As(Sample::kOperator)).Run("SELECT * FROM bp_RiderSearchTypeGroup2(0, 0, 0, 3, 3, 1)")),
+        "KV403");
     EXPECT_EQ(Connect(Bound::As("admin4")).Run("SELECT count(*) FROM bp_RiderListRow(1)").Value<int>(), 0);
     EXPECT_EQ(Connect(Bound::As("admin4")).Run("SELECT count(*) FROM bp_RiderListRow(7)").Value<int>(), 1);
 }
@@ -127,9 +123,9 @@ TEST_F(RiderRegistration, RegisterOnceLogUnderTheNewRiderAndKeepTheResidentNumbe
 {
     EXPECT_EQ(Answer({}), -1);
     const int rider = Number("SELECT RiderID FROM tbRider WHERE RNum = 901");
-    EXPECT_EQ(Text("SELECT RCoID || ':' || Grade || ':' || RHPNum || ':' || RUserID FROM tbRider WHERE RiderID = ?",
-                   rider),
-              "1:2:010-7777-0001:admin")
+    EXPECT_EQ(
+        Text("SELECT RCoID || ':' || Grade || ':' || RHPNum || ':' || RUserID FROM tbRider WHERE RiderID = ?", rider),
+        "1:2:010-7777-0001:admin")
         << "grade -1 stores 2; the registrar is the signed-in user";
     EXPECT_EQ(Text("SELECT CoID || ':' || RiderID || ':' || WorkType || ':' || Memo FROM tbLogRider"),
               QString("1:%1:0:상세정보창 신규등록").arg(rider));

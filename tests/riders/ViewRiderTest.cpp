@@ -1,10 +1,10 @@
+#include "riders/view/ViewRider.h"
+#include "companies/money/PopMoney.h"
 #include "controls/grid/PanePropertyGrid.h"
 #include "controls/workspace/CommonCommands.h"
-#include "companies/money/PopMoney.h"
 #include "core/Formatters.h"
 #include "messaging/DlgCuSms.h"
 #include "riders/view/RiderTab.h"
-#include "riders/view/ViewRider.h"
 #include "support/Lists.h"
 #include "support/Office.h"
 #include "support/Screens.h"
@@ -55,9 +55,16 @@ protected:
 
 TEST(RiderListRow, ShowsLabelsAmountsAndTheResignedMark)
 {
-    RiderListRow rider{.riderId = 7, .number = 12, .serverOpen = false, .dailyFeePaid = true,
-                       .leftAt = QDateTime(QDate(2026, 12, 1), QTime(9, 0)), .resigned = true, .balance = -15000,
-                       .coin = 2.5, .approval = 4, .drivingCover = true};
+    RiderListRow rider{.riderId = 7,
+                       .number = 12,
+                       .serverOpen = false,
+                       .dailyFeePaid = true,
+                       .leftAt = QDateTime(QDate(2026, 12, 1), QTime(9, 0)),
+                       .resigned = true,
+                       .balance = -15000,
+                       .coin = 2.5,
+                       .approval = 4,
+                       .drivingCover = true};
     const CRecordRiderAddToList row(rider, 2);
     EXPECT_EQ(row.Sequence(), 3);
     EXPECT_EQ(row.Cell(Col::Pay).text, "-15,000");

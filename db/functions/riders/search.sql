@@ -16,27 +16,48 @@ $$;
 -- The rows of the list. State 0 the working riders, 1 the locked ones (restricted, or shut out of the server), 2 the
 -- resigned, 3 all. With a search text, kind 0 keeps the riders of the number that the text begins with (blanks
 -- dropped; 0 when it begins with no digit), kind 1 those whose name holds the text, kind 2 those whose mobile number
--- holds it, as typed.
+-- holds it, as typed. Each kind is a query of its own, planned for the text at hand, so that a part of a name or
+-- number is found through its trigram index (a plan made for any text would read every rider of the scope).
 CREATE FUNCTION fn_RiderListRows(p_companies integer[], p_state integer, p_kind integer, p_text text)
 RETURNS SETOF vwRiderListRow
-LANGUAGE sql STABLE AS $$
-    SELECT r.*
-    FROM vwRiderListRow r
-    WHERE r.RCoID = ANY (p_companies)
-      AND CASE p_state
-              WHEN 0 THEN r.RIsOut = 0 AND r.RIsStop = 0 AND r.Permission = 1
-              WHEN 1 THEN r.RIsOut = 0 AND (r.RIsStop = 1 OR r.Permission = 0)
-              WHEN 2 THEN r.RIsOut = 1
-              ELSE true
-          END
-      AND (coalesce(p_text, '') = ''
-           OR CASE p_kind
-                  WHEN 0 THEN r.RNum::integer = coalesce(substring(translate(p_text, E' \t', '') FROM '^[0-9]{1,5}'),
-                                                         '0')::integer
-                  WHEN 1 THEN strpos(r.RName, p_text) > 0
-                  ELSE strpos(r.RHPNum, p_text) > 0
-              END)
-    ORDER BY r.RCoID, r.RNum, r.RiderID
+LANGUAGE plpgsql STABLE
+SET plan_cache_mode = force_custom_plan AS $$
+DECLARE
+    v_pattern text := '%' || fn_LikeLiteral(coalesce(p_text, '')) || '%';
+    v_number integer := coalesce(substring(translate(coalesce(p_text, ''), E' \t', '') FROM '^[0-9]{1,5}'),
+                                 '0')::integer;
+BEGIN
+    IF coalesce(p_text, '') = '' THEN
+        RETURN QUERY SELECT r.* FROM vwRiderListRow r
+                     WHERE r.RCoID = ANY (p_companies) AND fn_RiderInState(r.RIsOut, r.RIsStop, r.Permission, p_state)
+                     ORDER BY r.RCoID, r.RNum, r.RiderID;
+    ELSIF p_kind = 0 THEN
+        RETURN QUERY SELECT r.* FROM vwRiderListRow r
+                     WHERE r.RCoID = ANY (p_companies) AND r.RNum = v_number
+                       AND fn_RiderInState(r.RIsOut, r.RIsStop, r.Permission, p_state)
+                     ORDER BY r.RCoID, r.RNum, r.RiderID;
+    ELSIF p_kind = 1 THEN
+        RETURN QUERY SELECT r.* FROM vwRiderListRow r
+                     WHERE r.RCoID = ANY (p_companies) AND r.RName LIKE v_pattern
+                       AND fn_RiderInState(r.RIsOut, r.RIsStop, r.Permission, p_state)
+                     ORDER BY r.RCoID, r.RNum, r.RiderID;
+    ELSE
+        RETURN QUERY SELECT r.* FROM vwRiderListRow r
+                     WHERE r.RCoID = ANY (p_companies) AND r.RHPNum LIKE v_pattern
+                       AND fn_RiderInState(r.RIsOut, r.RIsStop, r.Permission, p_state)
+                     ORDER BY r.RCoID, r.RNum, r.RiderID;
+    END IF;
+END $$;
+
+CREATE FUNCTION fn_RiderInState(p_out integer, p_stopped integer, p_permitted integer, p_state integer)
+RETURNS boolean
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE p_state
+               WHEN 0 THEN p_out = 0 AND p_stopped = 0 AND p_permitted = 1
+               WHEN 1 THEN p_out = 0 AND (p_stopped = 1 OR p_permitted = 0)
+               WHEN 2 THEN p_out = 1
+               ELSE true
+           END
 $$;
 
 -- Every company whose riders the caller's company manages. The group, in-group, centre, scope and company are the

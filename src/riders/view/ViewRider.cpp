@@ -125,10 +125,13 @@ void CViewRider::DeclareCommands()
         SearchRiders();
     });
 
-    m_commands.On(Charge, [this] {
-        if (const auto row = FirstSelected())
-            ChargeRider(row->RiderId());
-    }).EnabledWhen([] { return theApp.m_nOrgLevel == kChargingLevel; });
+    m_commands
+        .On(Charge,
+            [this] {
+                if (const auto row = FirstSelected())
+                    ChargeRider(row->RiderId());
+            })
+        .EnabledWhen([] { return theApp.m_nOrgLevel == kChargingLevel; });
     // The bulk charge needs both rights, on the desk as on the server.
     m_commands.Rules(ChargeAll).EnabledWhen([] { return theApp.MayManageRiders() && theApp.MayChargeRiders(); });
     m_commands.On(Restrict, [this] { RestrictSelected(true); });
@@ -195,11 +198,11 @@ void CViewRider::FillCompanyCombo()
 void CViewRider::SearchRiders()
 {
     WaitCursor busy;
-    RiderSearch search{.companyId = m_nCompanyID,
-                       .state = static_cast<RiderListState>(std::clamp(m_tab.Combo(RiderTab::RiderState).currentIndex(), 0, 3)),
-                       .field = static_cast<RiderSearchField>(
-                           std::clamp(m_tab.Combo(RiderTab::SearchKind).currentIndex(), 0, 2)),
-                       .text = m_tab.Edit(RiderTab::SearchWord).Value()};
+    RiderSearch search{
+        .companyId = m_nCompanyID,
+        .state = static_cast<RiderListState>(std::clamp(m_tab.Combo(RiderTab::RiderState).currentIndex(), 0, 3)),
+        .field = static_cast<RiderSearchField>(std::clamp(m_tab.Combo(RiderTab::SearchKind).currentIndex(), 0, 2)),
+        .text = m_tab.Edit(RiderTab::SearchWord).Value()};
     m_wndReport.Clear();
     const auto riders = SearchRiderList(search);
     if (!riders)
@@ -305,12 +308,13 @@ void CViewRider::OnRowRightClick(const ReportHit& hit)
 
 void CViewRider::RestrictSelected(bool restrict)
 {
-    if (!Confirm(restrict ? "현재 선택된 사용자를 제한 하시겠습니까?" : "사용자 제한 설정을 해제 하시겠습니까?", "확인"))
+    if (!Confirm(restrict ? "현재 선택된 사용자를 제한 하시겠습니까?" : "사용자 제한 설정을 해제 하시겠습니까?",
+                 "확인"))
         return;
     // The server logs each change under the rider's own company, and only when it was made.
     const UseStopOutcome outcome =
         ::SetRidersStop(SelectedRiderIds(), restrict ? RiderUse::Restricted : RiderUse::Released,
-                      restrict ? "사용제한 버튼" : "제한해제 버튼");
+                        restrict ? "사용제한 버튼" : "제한해제 버튼");
     if (!outcome.stopped)
         SearchRiders();
 }
@@ -343,8 +347,8 @@ void CViewRider::ExportToExcel()
     WaitCursor busy;
     if (!PassExportGate(m_wndReport.RowCount(), "기사관리", m_nCompanyID))
         return;
-    ExportReportToExcel(m_wndReport, TextColumns::AllBut({0, 3, 7, 29, 34, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55,
-                                                           56, 57, 58, 59, 60, 61}));
+    ExportReportToExcel(m_wndReport, TextColumns::AllBut({0,  3,  7,  29, 34, 46, 47, 48, 49, 50, 51,
+                                                          52, 53, 54, 55, 56, 57, 58, 59, 60, 61}));
 }
 
 void CViewRider::ChangeAccount(bool issue)
@@ -371,8 +375,8 @@ void CViewRider::SendAccountSms()
     }
     CDlgSms sms(this);
     sms.m_strReceiver = rider.mobile;
-    sms.m_strMessage = Format("(%d)호 %s님 입금계좌%s은행%s 입니다.", rider.number, rider.name, QString("신한"),
-                              rider.virtualAccount);
+    sms.m_strMessage =
+        Format("(%d)호 %s님 입금계좌%s은행%s 입니다.", rider.number, rider.name, QString("신한"), rider.virtualAccount);
     sms.m_nMessageBytes = SmsBytes(sms.m_strMessage);
     sms.m_strReply = theApp.m_strCompanyTel;
     sms.Run();

@@ -1,0 +1,133 @@
+#include "bench/Figures.h"
+#include "riders/view/RiderTab.h"
+#include "riders/view/ViewRider.h"
+#include "support/Office.h"
+#include "support/TestWorkspace.h"
+
+#include <QAbstractItemView>
+
+namespace {
+
+constexpr int kCentreRiders = 10'000;
+constexpr int kCompanyRiders = 100;
+/// 덕진지부, which has no riders of the sample's own, under centre 3.
+constexpr int kSmallCompany = 5;
+
+double Median(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+void Paint(QAbstractItemView& view)
+{
+    view.viewport()->repaint();
+}
+
+} // namespace
+
+/// Centre 3 with 10,000 riders among its companies, 100 of them company 5's, and its administrator at the rider screen
+/// with the centre's scope, listing them all.
+class RiderBench : public OfficeTest
+{
+protected:
+    RiderBench()
+    {
+        // Names of three syllables, as varied as people's: a family name and two of the 11,172 syllables.
+        Sql("CREATE FUNCTION pg_temp.name(n integer) RETURNS text LANGUAGE sql IMMUTABLE AS $$ "
+            "SELECT (ARRAY['김', '이', '박', '최', '정', '강', '조', '윤', '장', '임'])[n % 10 + 1] "
+            "|| chr(44032 + (n * 7919) % 11172) || chr(44032 + (n * 104729) % 11172) $$");
+        const int sampleRiders = Number("SELECT count(*) FROM tbRider r JOIN tbCompany c ON c.CoID = r.RCoID "
+                                        "WHERE c.CenterID = 3");
+        Sql("INSERT INTO tbRider (RCoID, RNum, RName, RHPNum, RPdaNum, Jumin, RAddress) "
+            "SELECT (ARRAY[3, 4, 6, 7])[n % 4 + 1], 1000 + n / 4, pg_temp.name(n), '010' || (60000000 + n), "
+            "'010' || (70000000 + n), '800101' || (1000000 + n), '전주시 덕진구 ' || n "
+            "FROM generate_series(1, ?) n",
+            kCentreRiders - kCompanyRiders - sampleRiders);
+        Sql("INSERT INTO tbRider (RCoID, RNum, RName, RHPNum) "
+            "SELECT ?, n, pg_temp.name(n + 20000), '010' || (80000000 + n) FROM generate_series(1, ?) n",
+            kSmallCompany, kCompanyRiders);
+        Sql("UPDATE tbCompany SET RiderScope = 3 WHERE CoID = 3");
+        SignIn("admin3");
+        m_centreName = Text("SELECT pg_temp.name(1234)");
+        m_companyName = Text("SELECT pg_temp.name(20012)");
+    }
+
+    QString m_centreName, m_companyName;
+
+    CViewRider& Show()
+    {
+        CViewRider& view = Frame().ShowView<CViewRider>();
+        Frame().Window().resize(1366, 768);
+        return view;
+    }
+
+    /// Lists the riders of that company (0 for the whole scope) as the company chooser does.
+    void Choose(CViewRider& view, int companyId)
+    {
+        ChoiceField& companies = Frame().Tab().Combo(RiderTab::Company);
+        companies.setCurrentIndex(companies.findData(companyId));
+        ASSERT_TRUE(Frame().Router().Run(RiderTab::Company));
+        ASSERT_EQ(view.SelectedCompanyId(), companyId);
+    }
+};
+
+// A search for a rider by name, as an operator looks one up with a caller waiting: the server keeps the matching rows,
+// so a centre of ten thousand riders answers about as fast as a company of a hundred. Beside it, without a limit, the
+// whole list of each (every row is fetched and kept, its cells built only when painted).
+TEST_F(RiderBench, rider_search_10k_vs_100)
+{
+    CViewRider& view = Show();
+    const auto search = [&](int companyId, const QString& name, int expected) {
+        Choose(view, companyId);
+        Frame().Tab().Combo(RiderTab::SearchKind).setCurrentIndex(static_cast<int>(RiderSearchField::Name));
+        Frame().Tab().Edit(RiderTab::SearchWord).SetValue(name);
+        const double seconds = Seconds([&] {
+            view.SearchRiders();
+            Paint(view.List().View());
+        });
+        EXPECT_EQ(view.List().RowCount(), expected) << name.toStdString();
+        return seconds;
+    };
+    Report("rider_search_10k_vs_100",
+           Ratio(
+               9, [&] { return search(0, m_centreName, 1); }, [&] { return search(kSmallCompany, m_companyName, 1); }),
+           3);
+    Report(
+        "rider_list_10k_vs_100",
+        Ratio(
+            5, [&] { return search(0, {}, kCentreRiders); }, [&] { return search(kSmallCompany, {}, kCompanyRiders); }),
+        std::nullopt);
+}
+
+// One rider's change, from the change log's notice to his row painted anew, costs the same however many riders are
+// listed.
+TEST_F(RiderBench, rider_update_10k_vs_100)
+{
+    CViewRider& view = Show();
+    odbc::Connection writer = Connect(true);
+    const int riderId = Number("SELECT min(RiderID) FROM tbRider WHERE RCoID = ?", kSmallCompany);
+    const auto updates = [&](int count) {
+        std::vector<double> seconds;
+        for (int round = 0; round < count; ++round) {
+            EXPECT_TRUE(writer.Run("UPDATE tbRider SET RMemo = ? WHERE RiderID = ?", QString::number(round), riderId));
+            seconds.push_back(Seconds([&] {
+                view.UpdateRiderRow(riderId);
+                Paint(view.List().View());
+            }));
+        }
+        return Median(seconds);
+    };
+
+    Choose(view, 0);
+    ASSERT_EQ(view.List().RowCount(), kCentreRiders);
+    view.List().SortBy(RiderColumn::Name, Qt::AscendingOrder);
+    updates(20);
+    const double many = updates(200);
+    Choose(view, kSmallCompany);
+    ASSERT_EQ(view.List().RowCount(), kCompanyRiders);
+    view.List().SortBy(RiderColumn::Name, Qt::AscendingOrder);
+    updates(20);
+    const double few = updates(200);
+    Report("rider_update_10k_vs_100", many / few, 1.5);
+}
