@@ -9,6 +9,8 @@
 #include "platform/Clock.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
+#include "riders/app/DlgAddShopItem.h"
+#include "riders/app/DlgRiderBanner.h"
 #include "shell/CommandIds.h"
 #include "shell/MainFrm.h"
 #include "shell/display/DisplayQueries.h"
@@ -155,6 +157,10 @@ void CDriverApp::DeclareCommands()
         dialog.Run();
     });
     m_commands.On(C::OrderCountsPerUser, [this] { CDlgUserCnt(IsCentre(), m_frame.get()).Run(); });
+    // The riders' app is the installation's, shared by every company: only the top company's administrator keeps it.
+    const auto keepsRiderApp = [this] { return IsCompanyAdmin() && m_nCompanyID == m_nHeadCompanyID; };
+    m_commands.On(C::ShopItems, [this] { CDlgAddShopItem(m_frame.get()).Run(); }).EnabledWhen(keepsRiderApp);
+    m_commands.On(C::RiderAppBanners, [this] { CDlgRiderBanner(m_frame.get()).Run(); }).EnabledWhen(keepsRiderApp);
     m_commands.Rules(C::ReorderFeeLog).EnabledWhen([this] { return HeadsInGroup() && IsCompanyAdmin(); });
     m_commands.Rules(C::CallMoneyByDay).EnabledWhen([this] { return HeadsInGroup() && IsCompanyAdmin(); });
 }

@@ -1,4 +1,4 @@
-#include "customers/DlgCuComplants.h"
+#include "customers/complaints/DlgCuComplants.h"
 #include "support/Lists.h"
 #include "support/Office.h"
 #include "support/Screens.h"

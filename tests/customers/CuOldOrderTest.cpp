@@ -1,5 +1,5 @@
-#include "customers/DlgCuOldOrder.h"
-#include "customers/RecordCuOldOrderList.h"
+#include "customers/history/DlgCuOldOrder.h"
+#include "customers/history/RecordCuOldOrderList.h"
 #include "orders/DlgLogOrder.h"
 #include "support/Lists.h"
 #include "support/Office.h"

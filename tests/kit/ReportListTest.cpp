@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <random>
@@ -121,7 +122,10 @@ TEST(ReportList, StaysConsistentUnderRandomChanges)
                     ClickRow(list, pick(list.RowCount()), Amount, Qt::ControlModifier);
                 continue;
             default:
-                list.PutChild(flat ? nullptr : list.Find(pick(25)), Row(id, QString::number(pick(9)), amount));
+                if (flat || pick(2))
+                    list.PutChild(flat ? nullptr : list.Find(pick(25)), Row(id, QString::number(pick(9)), amount));
+                else
+                    list.Add(Row(id, QString::number(pick(9)), amount), list.Find(pick(25)));
                 amounts[id] = amount;
             }
             if (!flat)
@@ -302,4 +306,32 @@ TEST(ReportList, CountsTheUnfoldedRowsOfATree)
     list.Remove(1);
     EXPECT_EQ(list.Find(11), nullptr);
     EXPECT_EQ(list.Selected(), nullptr);
+}
+
+TEST(ReportList, ATreeIndentsItsChosenColumnKeepsRowsOfOneKeyApartAndWalksFoldedRows)
+{
+    ReportList list(ReportList::Shape::Tree);
+    Prepare(list);
+    list.SetTreeColumn(Amount);
+    list.Add(Row(1, "top"));
+    list.Add(Row(2, "child"), list.Find(1));
+    list.Add(Row(2, "twin"), list.Find(1));
+    list.Add(Row(3, "grandchild"), list.Find(2));
+    list.ExpandAll();
+    ASSERT_THAT(ColumnTexts(list, Name), ElementsAre("top", "child", "grandchild", "twin"));
+    EXPECT_GT(list.RevealCell(2, Amount).left(), list.RevealCell(1, Amount).left());
+    EXPECT_GT(list.RevealCell(1, Amount).left(), list.RevealCell(0, Amount).left());
+    EXPECT_EQ(list.RevealCell(2, Name).left(), list.RevealCell(0, Name).left());
+
+    ClickRow(list, 2, Tick);
+    static_cast<QTreeView&>(list.View()).collapseAll();
+    EXPECT_EQ(list.RowCount(), 1);
+    EXPECT_THAT(Ids(list.Records<Entry>()), ElementsAre(1, 2, 3, 2));
+    EXPECT_THAT(Ids(list.Ticked<Entry>()), ElementsAre(3));
+
+    list.Remove(list.Find(2));
+    EXPECT_EQ(list.Find<Entry>(2)->name, "twin");
+    list.Put(Row(2, "replaced"));
+    EXPECT_THAT(Ids(list.Records<Entry>()), ElementsAre(1, 2));
+    EXPECT_EQ(list.Find<Entry>(2)->name, "replaced");
 }

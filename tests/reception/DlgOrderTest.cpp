@@ -3,7 +3,7 @@
 #include "controls/map/MapPages.h"
 #include "core/Formatters.h"
 #include "core/MoneyLimits.h"
-#include "customers/DlgCuComplants.h"
+#include "customers/complaints/DlgCuComplants.h"
 #include "messaging/DlgCuSms.h"
 #include "platform/Clock.h"
 #include "reception/ReceptionTesting.h"

@@ -46,6 +46,28 @@ TEST(ApplicationCommands, CallMoneyLogsAreForTheInGroupsAdministrator)
     }
 }
 
+TEST(ApplicationCommands, TheRiderAppIsKeptByTheTopCompanysAdministrator)
+{
+    CDriverApp app;
+    CommandRouter router({&app.Commands()});
+    app.m_nCompanyID = 1;
+    const struct
+    {
+        UserClass kind;
+        int headCompanyId;
+        bool allowed;
+    } cases[] = {{UserClass::Administrator, 1, true},
+                 {UserClass::Deputy, 1, false},
+                 {UserClass::Staff, 1, false},
+                 {UserClass::Administrator, 2, false}};
+    for (const auto& [kind, headCompanyId, allowed] : cases) {
+        app.m_nUserKind = kind;
+        app.m_nHeadCompanyID = headCompanyId;
+        EXPECT_EQ(router.IsAllowed(AppCommand::ShopItems), allowed);
+        EXPECT_EQ(router.IsAllowed(AppCommand::RiderAppBanners), allowed);
+    }
+}
+
 using Reconnect = DatabaseTest;
 
 TEST_F(Reconnect, AsksAgainAfterEveryFailureUntilTheUserGivesUp)

@@ -53,6 +53,10 @@ const std::map<CommandId, std::set<QString>> kExpectedBoxes{
     // A company's desk names a number or a name before it lists every group's customers.
     {CustomerTab::Search, {"전체 그룹에 대한 조회는 검색할 고객 핸드폰 번호를 반드시 입력 해야만 합니다."}},
     {CustomerTab::SearchWord, {"전체 그룹에 대한 조회는 검색할 고객 핸드폰 번호를 반드시 입력 해야만 합니다."}},
+    {CustomerTab::EditCustomer, {"선택된 고객이 없습니다"}},
+    // The duplicates search warns that it may take a while, and then runs.
+    {CustomerTab::Duplicates,
+     {"중복 고객 검색 작업은 고객 건수에 따라 약 1분 이상 소요될 수 있습니다. 프로그램을 강제 종료하지 마십시오."}},
     {StaffTab::DeleteUser, {"접수자를 선택하세요!!"}},
     {StaffTab::UserOrderLog, {"접수자를 선택하세요."}},
     {AppCommand::About, {"Korvel Version 1.19"}},

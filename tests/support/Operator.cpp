@@ -1,5 +1,6 @@
 #include "support/Operator.h"
 
+#include "kit/FileChooser.h"
 #include "platform/Clock.h"
 #include "platform/InputMethod.h"
 
@@ -32,6 +33,7 @@ struct Desk
     /// The input method's mode, one for every window of the desk as the desktop's setting often has it.
     bool hangul = false;
     bool failNextDesktopRequest = false;
+    std::deque<std::optional<QString>> chosenFiles;
 };
 
 std::unique_ptr<Desk> g_desk;
@@ -137,6 +139,7 @@ class DeskListener : public testing::EmptyTestEventListener
     {
         EXPECT_THAT(TakeBoxes(), IsEmpty()) << "Boxes that the test did not take";
         EXPECT_EQ(g_desk->windowScripts.size(), 0u) << "A dialog or menu that the test waited for never opened";
+        EXPECT_EQ(g_desk->chosenFiles.size(), 0u) << "A file that the test chose was never asked for";
         g_desk.reset();
     }
 };
@@ -361,9 +364,23 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
         static_cast<int>(limit.count()));
 }
 
+void ChooseNextFile(std::optional<QString> path)
+{
+    g_desk->chosenFiles.push_back(std::move(path));
+}
+
 void InstallOperator()
 {
     SetBoxPresenter(AnswerBox);
+    SetFileChooser([](const FileRequest& request) -> std::optional<QString> {
+        if (g_desk->chosenFiles.empty()) {
+            ADD_FAILURE() << "A file chooser that the test did not answer: " << request.title.toStdString();
+            return std::nullopt;
+        }
+        auto path = std::move(g_desk->chosenFiles.front());
+        g_desk->chosenFiles.pop_front();
+        return path;
+    });
     InputMethod::Redirect({.commit = CommitComposition, .switchTo = SwitchInputMethod});
     Desktop::Redirect([](const Desktop::Request& request) {
         g_desk->desktopRequests.push_back(request);

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 // What a test does in the operator's place. Every test starts with an empty profile and the real time.
 
@@ -38,6 +39,10 @@ void DuringNextBox(std::function<void()> action);
 /// Lets the next box really open, with its own event loop, for a script given to `OnNextDialog<QMessageBox>`.
 /// It is still taken by `TakeBoxes`.
 void OpenNextBox();
+
+/// Answers the next file chooser with that path, or cancels it with nothing. A chooser that no answer waits for fails
+/// the test.
+void ChooseNextFile(std::optional<QString> path);
 
 /// Pages opened, programs started and sounds played since the last call; none of them really happens.
 std::vector<Desktop::Request> TakeDesktopRequests();

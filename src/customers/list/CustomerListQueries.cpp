@@ -30,6 +30,20 @@ std::optional<std::vector<CustomerListRow>> FindCustomers(const CustomerSearch& 
                                             search.high, search.smsChoice, search.customerChoice));
 }
 
+std::optional<std::vector<CustomerListRow>> FindCustomersByCondition(const CustomerConditions& c)
+{
+    return ReadCustomerRows(theApp.ExecProc("bp_FindCustomerByCondition(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)", c.companyId,
+                                            c.group.value_or(kEveryGroup), static_cast<int>(c.dateKind), c.from, c.to,
+                                            static_cast<int>(c.countKind), c.low, c.high,
+                                            static_cast<int>(c.addressMatch), c.address, static_cast<int>(c.memoMatch),
+                                            c.memo, c.withPay ? 1 : 0, c.smsChoice, c.phoneKind, c.customerChoice));
+}
+
+std::optional<std::vector<CustomerListRow>> FindDuplicateCustomers(int companyId)
+{
+    return ReadCustomerRows(theApp.ExecProc("bp_find_dup_number_customer(?)", companyId));
+}
+
 std::optional<std::vector<CustomerGroupCount>> LoadCustomerGroups(int companyId)
 {
     // The combo then offers every group alone, without a word: the list is still of use.

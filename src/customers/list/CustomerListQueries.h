@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 #include <optional>
@@ -60,6 +61,30 @@ struct CustomerSearch
 
 /// Nothing when the call failed.
 std::optional<std::vector<CustomerListRow>> FindCustomers(const CustomerSearch& search);
+
+/// What the condition search asks for. A kind of -1 leaves its condition out.
+struct CustomerConditions
+{
+    int companyId = 0;
+    std::optional<QString> group; ///< the group's own name; nothing for every group
+    enum DateKind { NoDate = -1, Registered, LastUsed, FinishedOrder } dateKind = Registered;
+    QDate from, to; ///< business days, both included
+    enum CountKind { NoCount = -1, AtLeast, AtMost, Between } countKind = AtLeast;
+    int low = 0, high = 0;
+    enum Match { NoWord = -1, StartsWith, Contains };
+    Match addressMatch = NoWord;
+    QString address;
+    Match memoMatch = NoWord;
+    QString memo;
+    bool withPay = false;
+    int smsChoice = 0;      ///< 0 all, 1 those who take SMS, 2 those who refuse them
+    int phoneKind = 1;      ///< 0 all, 1 mobiles, 2 the others
+    int customerChoice = 0; ///< 0 all, 1 개인, 2 업소
+};
+std::optional<std::vector<CustomerListRow>> FindCustomersByCondition(const CustomerConditions& conditions);
+
+/// The company's customers who share a phone with another of its customers. Nothing when the call failed.
+std::optional<std::vector<CustomerListRow>> FindDuplicateCustomers(int companyId);
 
 struct CustomerGroupCount
 {

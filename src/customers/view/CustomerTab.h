@@ -43,3 +43,17 @@ inline constexpr CommandId AppNotice = 1375;
 inline constexpr CommandId EditCustomer = 255;
 
 } // namespace CustomerTab
+
+/// The customer list's row menu. Its numbers repeat elsewhere, so it runs on a router of its own.
+namespace CustomerRowMenu {
+
+inline constexpr CommandId CheckSelected = 271;
+inline constexpr CommandId UncheckSelected = 272;
+inline constexpr CommandId HideSelected = 32826;
+inline constexpr CommandId Merge = 266;
+inline constexpr CommandId DeleteSelected = 269;
+inline constexpr CommandId RestrictRider = 827;
+inline constexpr CommandId CashHistory = 33031;
+inline constexpr CommandId Details = 246;
+
+} // namespace CustomerRowMenu

@@ -1,15 +1,21 @@
 #include "customers/view/ViewCustomer.h"
 
+#include "companies/money/DlgCashList.h"
+#include "controls/grid/PanePropertyGrid.h"
 #include "controls/workspace/CommonCommands.h"
 #include "controls/workspace/Workspace.h"
 #include "core/App.h"
 #include "core/document/DriverDoc.h"
 #include "customers/list/CustomerSearchRules.h"
 #include "customers/list/RecordAddToList.h"
+#include "customers/search/DlgCuSearch.h"
+#include "customers/view/CustomerPropertyGrid.h"
 #include "customers/view/CustomerTab.h"
 #include "kit/Boxes.h"
+#include "kit/commands/Menu.h"
 #include "kit/forms/Layout.h"
 #include "platform/Clock.h"
+#include "riders/DlgRiderStop.h"
 
 namespace {
 
@@ -132,31 +138,30 @@ CViewCustomer::CViewCustomer(RibbonTab& tab, QWidget* parent) : m_tab(tab), m_to
     m_tabs.setFixedHeight(kTabHeight);
     m_tabs.setDrawBase(true);
 
-    // Ticking all rows or a range of them comes with the bulk commands that use the ticks.
-    auto* checkAll = new CheckField("전체체크");
-    checkAll->setEnabled(false);
-    auto* rangeFirst = new IntField(1);
-    auto* rangeLast = new IntField(0);
-    auto* apply = new QPushButton("적용");
-    for (QWidget* off : std::initializer_list<QWidget*>{rangeFirst, rangeLast, apply})
-        off->setEnabled(false);
+    auto* apply = new Button("적용", [this] { OnApplyCheckRange(); });
+    m_checkAll.OnChange([this] { OnCheckAll(); });
     for (IntField* count : {&m_totalCount, &m_checkedCount}) {
         count->setReadOnly(true);
         count->setAlignment(Qt::AlignRight);
         count->setFixedWidth(60);
     }
-    rangeFirst->setFixedWidth(50);
-    rangeLast->setFixedWidth(50);
-    Tight(Row{checkAll, Space(10), "전체건수:", m_totalCount, Space(10), "선택건수:", m_checkedCount, Space(6), "*",
-              Space(6), "범위체크", rangeFirst, "~", rangeLast, apply, Stretch})
+    m_rangeFirst.setFixedWidth(50);
+    m_rangeLast.setFixedWidth(50);
+    Tight(Row{m_checkAll, Space(10), "전체건수:", m_totalCount, Space(10), "선택건수:", m_checkedCount, Space(6), "*",
+              Space(6), "범위체크", m_rangeFirst, "~", m_rangeLast, apply, Stretch})
         .Fill(m_checkingRow);
     Tight(Column{m_tabs, m_checkingRow, m_wndReport}).FillToEdges(*this);
 
     m_wndReport.SetMultipleSelection(true);
     connect(&m_tabs, &QTabBar::currentChanged, this, &CViewCustomer::ApplyModeLayout);
-    connect(&m_wndReport, &ReportList::SelectionChanged, this, &CViewCustomer::UpdateSelectionInfo);
+    connect(&m_wndReport, &ReportList::SelectionChanged, this, &CViewCustomer::OnListSelChanged);
+    connect(&m_wndReport, &ReportList::TicksChanged, this, &CViewCustomer::CountCheckedRows);
+    connect(&m_wndReport, &ReportList::RightClicked, this, &CViewCustomer::OnListRightClick);
+    connect(&m_wndReport, &ReportList::DoubleClicked, this, &CViewCustomer::OnListDoubleClick);
+    connect(&m_dlgCustomerInfo, &CDlgCustomerInfo::Saved, this, &CViewCustomer::RepeatSearch);
 
     DeclareCommands();
+    DeclareRowCommands();
 
     using namespace CustomerTab;
     m_tab.Combo(SearchKind).setCurrentIndex(0);
@@ -176,8 +181,14 @@ void CViewCustomer::DeclareCommands()
     m_commands.On(SearchWord, [this] { OnSearch(); });
     m_commands.On(Company, [this] {
         m_nCompanyID = m_tab.Combo(Company).Value();
+        m_dlgCustomerInfo.SetNewCustomerCompany(m_nCompanyID);
         FillGroupCombo();
     });
+    m_commands.On(Register, [this] { OnNewCustomer(); });
+    m_commands.On(EditCustomer, [this] { OnEditCustomer(); });
+    // These fill the list with customer rows, which only the customer list's columns show.
+    m_commands.On(ConditionSearch, [this] { OnConditionSearch(); }).EnabledWhen([this] { return IsCustomerList(); });
+    m_commands.On(Duplicates, [this] { OnDuplicateSearch(); }).EnabledWhen([this] { return IsCustomerList(); });
     m_commands.On(SearchKind, [this] {
         m_tab.Edit(SearchWord).setPlaceholderText(SearchWordCue(m_tab.Combo(SearchKind).currentIndex()));
     });
@@ -215,6 +226,7 @@ void CViewCustomer::FillCompanyCombo()
             m_nCompanyID = company.m_nCompanyID;
     }
     combo.setCurrentIndex(combo.count() > 0 ? 0 : -1);
+    m_dlgCustomerInfo.SetNewCustomerCompany(m_nCompanyID);
 }
 
 void CViewCustomer::FillGroupCombo()
@@ -243,6 +255,18 @@ void CViewCustomer::OnSearch()
     }
     if (Mode() == CustomerMode::Customers)
         SearchCustomers();
+}
+
+void CViewCustomer::RunSearch(std::function<void()> search)
+{
+    m_lastSearch = std::move(search);
+    m_lastSearch();
+}
+
+void CViewCustomer::RepeatSearch()
+{
+    if (m_lastSearch && IsCustomerList())
+        m_lastSearch();
 }
 
 void CViewCustomer::SearchCustomers()
@@ -279,7 +303,10 @@ void CViewCustomer::SearchCustomers()
     }
 
     theApp.SaveSearchLog("고객관리 - 검색버튼");
-    ShowCustomers(FindCustomers(search).value_or(std::vector<CustomerListRow>()));
+    RunSearch([this, search] {
+        WaitCursor busy;
+        ShowCustomers(FindCustomers(search).value_or(std::vector<CustomerListRow>()));
+    });
 }
 
 void CViewCustomer::ShowCustomers(std::vector<CustomerListRow> customers)
@@ -289,8 +316,11 @@ void CViewCustomer::ShowCustomers(std::vector<CustomerListRow> customers)
     for (CustomerListRow& customer : customers)
         rows.push_back(std::make_shared<CRecordAddToList>(std::move(customer), static_cast<int>(rows.size())));
     m_nTotalCount = static_cast<int>(rows.size());
-    m_nCheckedCount = 0;
+    m_ticks.Reset();
     m_wndReport.SetRecords(std::move(rows));
+    m_checkAll.SetValue(false);
+    m_rangeFirst.SetValue(1);
+    m_rangeLast.SetValue(0);
     WriteCounts();
 }
 
@@ -317,6 +347,8 @@ void CViewCustomer::ApplyModeLayout()
     }
     m_nTotalCount = 0;
     m_nCheckedCount = 0;
+    m_lastSearch = nullptr;
+    m_ticks.Reset();
     SetModeColumns();
     if (Mode() == CustomerMode::Customers)
         m_wndReport.LoadLayout(kLayoutSection);
@@ -350,5 +382,198 @@ void CViewCustomer::OnReferencePreset(int index)
 
 void CViewCustomer::UpdateSelectionInfo()
 {
+    ShowInPropertyGrid(SelectedCustomer());
     Workspace::Current().ShowRowCount(static_cast<int>(m_wndReport.Selection().size()));
+}
+
+// The customer record
+
+void CViewCustomer::ShowRecord()
+{
+    m_dlgCustomerInfo.Present();
+}
+
+void CViewCustomer::OnNewCustomer()
+{
+    if (m_dlgCustomerInfo.isVisible()) {
+        m_dlgCustomerInfo.hide();
+        return;
+    }
+    // A new customer, whatever the record held: a save must never overwrite the customer still loaded.
+    m_dlgCustomerInfo.SetNewCustomerCompany(m_tab.Combo(CustomerTab::Company).Value());
+    m_dlgCustomerInfo.ResetForm();
+    ShowRecord();
+}
+
+void CViewCustomer::OnEditCustomer()
+{
+    const CustomerListRow* customer = SelectedCustomer();
+    if (!customer) {
+        Say("선택된 고객이 없습니다");
+        return;
+    }
+    if (m_dlgCustomerInfo.isVisible()) {
+        m_dlgCustomerInfo.hide();
+        return;
+    }
+    m_dlgCustomerInfo.LoadCustomer(customer->customerId);
+    ShowRecord();
+}
+
+const CustomerListRow* CViewCustomer::SelectedCustomer() const
+{
+    const auto row = m_wndReport.Selected<CRecordAddToList>();
+    return row ? &row->Customer() : nullptr;
+}
+
+// The other searches of the customer list
+
+void CViewCustomer::OnConditionSearch()
+{
+    CDlgCuSearch dialog(this);
+    if (!dialog.Run())
+        return;
+    CustomerConditions conditions = dialog.Conditions();
+    conditions.companyId = m_nCompanyID;
+    const int groupIndex = m_tab.Combo(CustomerTab::CustomerGroup).Value();
+    if (groupIndex > 0 && groupIndex <= std::ssize(m_groupNames))
+        conditions.group = m_groupNames[groupIndex - 1];
+    theApp.SaveSearchLog("고객관리 - 조건검색");
+    RunSearch([this, conditions] {
+        WaitCursor busy;
+        ShowCustomers(FindCustomersByCondition(conditions).value_or(std::vector<CustomerListRow>()));
+    });
+}
+
+void CViewCustomer::OnDuplicateSearch()
+{
+    Inform("중복 고객 검색 작업은 고객 건수에 따라 약 1분 이상 소요될 수 있습니다. 프로그램을 강제 종료하지 마십시오.",
+           "알림");
+    theApp.SaveSearchLog("고객관리 - 중복고객검색");
+    RunSearch([this, company = m_nCompanyID] {
+        WaitCursor busy;
+        ShowCustomers(FindDuplicateCustomers(company).value_or(std::vector<CustomerListRow>()));
+    });
+}
+
+// Ticks
+
+void CViewCustomer::CountCheckedRows()
+{
+    if (IsCustomerList())
+        m_ticks.Recount();
+}
+
+void CViewCustomer::OnCheckAll()
+{
+    m_ticks.TickAll(m_checkAll.Value());
+    m_rangeFirst.SetValue(1);
+    m_rangeLast.SetValue(0);
+}
+
+void CViewCustomer::OnApplyCheckRange()
+{
+    if (m_rangeFirst.Value() > m_rangeLast.Value())
+        return;
+    m_ticks.TickRange(m_rangeFirst.Value(), m_rangeLast.Value());
+    m_checkAll.SetValue(false);
+}
+
+// The row menu and the list's notifications
+
+void CViewCustomer::DeclareRowCommands()
+{
+    using namespace CustomerRowMenu;
+    m_rowCommands.On(CheckSelected, [this] { OnCheckSelected(true); });
+    m_rowCommands.On(UncheckSelected, [this] { OnCheckSelected(false); });
+    m_rowCommands.On(HideSelected, [this] { OnHideSelected(); });
+    m_rowCommands.On(Details, [this] { OnShowDetails(); });
+    m_rowCommands.On(RestrictRider, [this] { OnRestrictRider(); });
+    m_rowCommands.On(CashHistory, [this] {
+        if (const CustomerListRow* customer = SelectedCustomer())
+            CDlgCashList(customer->customerId, this).Run();
+    });
+}
+
+void CViewCustomer::OnListRightClick(const ReportHit& hit)
+{
+    if (!hit.record || !IsCustomerList())
+        return;
+    using namespace CustomerRowMenu;
+    // Merging and deleting come with the commands that change customers in bulk, and show disabled until then.
+    const Menu menu{{CheckSelected, "선택된 고객 체크 표시", "checkbox"},
+                    {UncheckSelected, "선택된 고객 체크 해제"},
+                    {HideSelected, "선택된 고객 숨기기", "view-hidden"},
+                    MenuItem::Separator(),
+                    {Merge, "이 고객으로 합치기", "merge"},
+                    MenuItem::Separator(),
+                    {DeleteSelected, "선택된 고객 삭제", "edit-delete"},
+                    {RestrictRider, "고객별기사사용제한", "dialog-cancel"},
+                    {CashHistory, "고객 입출금 내역", "view-financial-list"},
+                    {Details, "상세정보", "document-properties"}};
+    menu.Popup(m_rowRouter, hit.screenPos);
+}
+
+void CViewCustomer::OnCheckSelected(bool ticked)
+{
+    WaitCursor busy;
+    m_ticks.TickSelected(ticked);
+}
+
+void CViewCustomer::OnHideSelected()
+{
+    if (!m_ticks.HideSelected()) {
+        Say("선택된 고객이 없습니다.");
+        return;
+    }
+    Workspace::Current().ShowRowCount(m_wndReport.RowCount());
+}
+
+void CViewCustomer::OnShowDetails()
+{
+    if (const CustomerListRow* customer = SelectedCustomer())
+        m_dlgCustomerInfo.LoadCustomer(customer->customerId);
+    ShowRecord();
+}
+
+void CViewCustomer::OnRestrictRider()
+{
+    const CustomerListRow* customer = SelectedCustomer();
+    if (!customer)
+        return;
+    CDlgRiderStopCU dialog(this);
+    dialog.SetCustomer(customer->customerId, customer->name, customer->phone);
+    if (const std::optional<RiderStopChoice> choice = dialog.Ask())
+        RegisterRestriction(*choice, 0, customer->customerId);
+}
+
+void CViewCustomer::OnListDoubleClick(const ReportHit& hit)
+{
+    const auto row = hit.As<CRecordAddToList>();
+    if (!row || m_dlgCustomerInfo.isVisible())
+        return;
+    m_dlgCustomerInfo.LoadCustomer(row->CustomerId());
+    ShowRecord();
+}
+
+void CViewCustomer::OnListSelChanged()
+{
+    UpdateSelectionInfo();
+    if (!IsCustomerList())
+        return;
+    CountCheckedRows();
+    // An open record follows the selection.
+    if (const CustomerListRow* customer = SelectedCustomer();
+        customer && m_dlgCustomerInfo.isVisible() && customer->customerId != m_dlgCustomerInfo.CustomerId())
+        m_dlgCustomerInfo.LoadCustomer(customer->customerId);
+}
+
+void CViewCustomer::ShowInPropertyGrid(const CustomerListRow* customer)
+{
+    CPanePropertyGrid& pane = Workspace::Current().PropertyGridPane();
+    pane.m_nOwnerViewId = kViewId;
+    pane.m_bSaveEnabled = false;
+    const PropertyGrid::Order order = pane.m_wndGrid.CurrentOrder();
+    pane.m_wndGrid.SetCategories(CustomerGridCategories(customer));
+    pane.m_wndGrid.SetOrder(order);
 }

@@ -2,16 +2,21 @@
 
 #include "controls/workspace/View.h"
 #include "customers/list/CustomerListQueries.h"
+#include "customers/record/DlgCustomerInfo.h"
+#include "customers/view/CustomerListTicks.h"
 #include "customers/view/CustomerModes.h"
 #include "kit/commands/Ribbon.h"
 #include "kit/lists/ReportList.h"
 
 #include <QTabBar>
 
+#include <functional>
+
 /// The customer management screen: one list whose columns follow the mode tab above it, and a ribbon tab that
 /// carries every filter and button, shown or hidden as the mode needs them. The customer list (mode 0) lists the
-/// customers of the chosen company that pass the filters; the other modes' searches, and the commands that open the
-/// customer's record, change customers in bulk or act on a row, come later and show disabled until then.
+/// customers of the chosen company by the plain, the condition or the duplicates search, and opens a customer's
+/// record; the other modes' searches and the commands that change customers in bulk come later and show disabled
+/// until then.
 class CViewCustomer : public View
 {
     Q_OBJECT
@@ -38,6 +43,30 @@ public:
     /// that every search of customers fills the list.
     void ShowCustomers(std::vector<CustomerListRow> customers);
 
+    /// 251: a new customer in the record, or the record hidden again.
+    void OnNewCustomer();
+    /// 255: the first selected customer in the record, or the record hidden again.
+    void OnEditCustomer();
+    void OnConditionSearch();
+    void OnDuplicateSearch();
+    /// The search that filled the list, again: after a save in the record.
+    void RepeatSearch();
+
+    void OnCheckAll();
+    void OnApplyCheckRange();
+    void OnCheckSelected(bool ticked);
+    void OnHideSelected();
+    void OnShowDetails();
+    void OnRestrictRider();
+    /// The ticks of the rows on display.
+    void CountCheckedRows();
+
+    CDlgCustomerInfo& Record() { return m_dlgCustomerInfo; }
+    CheckField& CheckAllField() { return m_checkAll; }
+    IntField& RangeFirst() { return m_rangeFirst; }
+    IntField& RangeLast() { return m_rangeLast; }
+    CommandRouter& RowRouter() { return m_rowRouter; }
+
     int CurrentCompanyId() const { return m_nCompanyID; }
     int TotalCount() const { return m_nTotalCount; }
     int CheckedCount() const { return m_nCheckedCount; }
@@ -47,6 +76,16 @@ public:
 
 private:
     void DeclareCommands();
+    void DeclareRowCommands();
+    void OnListRightClick(const ReportHit& hit);
+    void OnListDoubleClick(const ReportHit& hit);
+    void OnListSelChanged();
+    void ShowInPropertyGrid(const CustomerListRow* customer);
+    /// The customers of the first selected row, and of all selected rows, of the customer list.
+    const CustomerListRow* SelectedCustomer() const;
+    void ShowRecord();
+    /// Runs `search`, which fills the list, and keeps it for `RepeatSearch`.
+    void RunSearch(std::function<void()> search);
     void ApplyModeLayout();
     void SetModeColumns();
     void SearchCustomers();
@@ -55,13 +94,25 @@ private:
     void OnPeriodPreset(int monthsOrDaysIndex);
     void OnReferencePreset(int index);
     bool HasSearch() const { return Mode() == CustomerMode::Customers; }
+    bool IsCustomerList() const { return Mode() == CustomerMode::Customers; }
 
     RibbonTab& m_tab;
     QTabBar m_tabs;
     QWidget m_checkingRow;
     IntField m_totalCount;
     IntField m_checkedCount;
+    CheckField m_checkAll{"전체체크"};
+    IntField m_rangeFirst{1};
+    IntField m_rangeLast{0};
     ReportList m_wndReport;
+    CDlgCustomerInfo m_dlgCustomerInfo{this};
+    CommandTarget m_rowCommands;
+    CommandRouter m_rowRouter{{&m_rowCommands}};
+    CustomerListTicks m_ticks{m_wndReport, [this](int ticked) {
+                                  m_nCheckedCount = ticked;
+                                  WriteCounts();
+                              }};
+    std::function<void()> m_lastSearch;
 
     int m_nCompanyID = 0;
     /// The names of the "그룹" combo's items after the first, which stands for every group.

@@ -173,6 +173,11 @@ void ReportList::PutChild(const RecordPtr& parent, RecordPtr child)
     m_private->Change([&] { m_private->model.Put(child, parent); }, child);
 }
 
+void ReportList::Add(RecordPtr record, const RecordPtr& parent)
+{
+    m_private->Change([&] { m_private->model.Add(record, parent); }, record);
+}
+
 void ReportList::Remove(qint64 key)
 {
     Remove(RecordByKey(key));
@@ -215,6 +220,12 @@ void ReportList::ExpandAll()
 {
     if (m_private->tree)
         m_private->Change([this] { m_private->tree->expandAll(); });
+}
+
+void ReportList::SetTreeColumn(int column)
+{
+    if (m_private->tree)
+        m_private->tree->setTreePosition(column);
 }
 
 int ReportList::RowCount() const
@@ -312,12 +323,9 @@ RecordPtr ReportList::RecordByKey(qint64 key) const
     return m_private->model.Find(key);
 }
 
-std::vector<RecordPtr> ReportList::DisplayedRecords() const
+std::vector<RecordPtr> ReportList::AllRecords() const
 {
-    std::vector<RecordPtr> records(RowCount());
-    for (int position = 0; position < std::ssize(records); ++position)
-        records[position] = RecordAt(position);
-    return records;
+    return m_private->model.Rows();
 }
 
 std::vector<RecordPtr> ReportList::SelectedRecords() const
@@ -327,7 +335,7 @@ std::vector<RecordPtr> ReportList::SelectedRecords() const
 
 std::vector<RecordPtr> ReportList::TickedRecords() const
 {
-    std::vector<RecordPtr> records = DisplayedRecords();
+    std::vector<RecordPtr> records = AllRecords();
     std::erase_if(records, [this](const RecordPtr& record) {
         const int column = m_private->model.TickColumn(*record);
         return column < 0 || !*record->ShownCell(column).tick;

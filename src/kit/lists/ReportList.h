@@ -82,8 +82,11 @@ public:
     /// Adds a row at its sorted place, or replaces the row of the same key.
     /// Selection, the operator's tick and the scroll position stay.
     void Put(RecordPtr record);
-    /// Adds a row under another in a tree.
+    /// Adds a row under another in a tree, or replaces the row of the same key.
     void PutChild(const RecordPtr& parent, RecordPtr child);
+    /// Adds a row, under `parent` in a tree, beside any row of the same key: two rows of one key are then both
+    /// shown, and `Find` gives the one that came first.
+    void Add(RecordPtr record, const RecordPtr& parent = {});
     void Remove(qint64 key);
     void Remove(const RecordPtr& record);
     /// Shows, and sorts again, a row whose cells changed.
@@ -96,6 +99,8 @@ public:
     void SetTotals(std::vector<RecordPtr> totals);
     const std::vector<RecordPtr>& Totals() const;
     void ExpandAll();
+    /// The column of a tree that draws the branches and indents; column 0 unless set.
+    void SetTreeColumn(int column);
 
     /// Of the rows on display.
     int RowCount() const;
@@ -109,11 +114,11 @@ public:
     {
         return std::dynamic_pointer_cast<Record>(RecordByKey(key));
     }
-    /// The rows on display, top to bottom.
+    /// The rows that the filter shows, top to bottom, with a tree's folded rows where unfolding would show them.
     template <class Record = ReportRecord>
     std::vector<std::shared_ptr<Record>> Records() const
     {
-        return Cast<Record>(DisplayedRecords());
+        return Cast<Record>(AllRecords());
     }
     /// -1 when the row is not on display.
     int PositionOf(const RecordPtr& record) const;
@@ -141,6 +146,7 @@ public:
     void SelectRow(int position);
     /// The position of the row with the keyboard's mark; -1 when none.
     int CurrentRow() const;
+    /// Of `Records()`, folded or not.
     template <class Record = ReportRecord>
     std::vector<std::shared_ptr<Record>> Ticked() const
     {
@@ -178,7 +184,7 @@ protected:
 private:
     RecordPtr RecordAt(int position) const;
     RecordPtr RecordByKey(qint64 key) const;
-    std::vector<RecordPtr> DisplayedRecords() const;
+    std::vector<RecordPtr> AllRecords() const;
     std::vector<RecordPtr> SelectedRecords() const;
     std::vector<RecordPtr> TickedRecords() const;
 

@@ -69,6 +69,14 @@ void ReportModel::Put(RecordPtr record, const RecordPtr& parent)
     }
 }
 
+void ReportModel::Add(RecordPtr record, const RecordPtr& parent)
+{
+    if (!record || m_nodes.contains(record.get()))
+        return;
+    if (Node* owner = parent ? NodeOf(parent) : &m_root)
+        Update(Adopt(std::move(record), *owner));
+}
+
 void ReportModel::Refresh(const RecordPtr& record)
 {
     if (Node* node = NodeOf(record))
@@ -107,7 +115,20 @@ bool ReportModel::SetTick(const RecordPtr& record, int column, bool ticked)
 RecordPtr ReportModel::Find(qint64 key) const
 {
     const auto found = m_byKey.find(key);
-    return found == m_byKey.end() ? nullptr : found->second->record;
+    return found == m_byKey.end() ? nullptr : found->second.front()->record;
+}
+
+std::vector<RecordPtr> ReportModel::Rows() const
+{
+    std::vector<RecordPtr> records;
+    const auto add = [&](const auto& self, const Node& parent) -> void {
+        for (const Node* row : parent.rows) {
+            records.push_back(row->record);
+            self(self, *row);
+        }
+    };
+    add(add, m_root);
+    return records;
 }
 
 RecordPtr ReportModel::Latest(const RecordPtr& record) const
@@ -172,7 +193,7 @@ ReportModel::Node* ReportModel::NodeOf(const RecordPtr& record) const
     if (const auto same = m_nodes.find(record.get()); same != m_nodes.end())
         return const_cast<Node*>(&same->second);
     const auto found = m_byKey.find(record->Key());
-    return found == m_byKey.end() ? nullptr : found->second;
+    return found == m_byKey.end() ? nullptr : found->second.front();
 }
 
 const ReportModel::Node& ReportModel::NodeOf(const QModelIndex& index) const
@@ -189,7 +210,7 @@ ReportModel::Node& ReportModel::Adopt(RecordPtr record, Node& parent)
     if (&parent != &m_root)
         parent.children.push_back(&node);
     if (const qint64 key = node.record->Key())
-        m_byKey.emplace(key, &node);
+        m_byKey[key].push_back(&node);
     return node;
 }
 
@@ -207,8 +228,11 @@ void ReportModel::Forget(Node& node)
 {
     for (Node* child : node.children)
         Forget(*child);
-    if (const auto found = m_byKey.find(node.record->Key()); found != m_byKey.end() && found->second == &node)
-        m_byKey.erase(found);
+    if (const auto found = m_byKey.find(node.record->Key()); found != m_byKey.end()) {
+        std::erase(found->second, &node);
+        if (found->second.empty())
+            m_byKey.erase(found);
+    }
     m_nodes.erase(node.record.get());
 }
 

@@ -30,6 +30,8 @@ public:
     void SetFilter(Filter filter);
     /// Adds a row, under `parent` when there is one, or replaces the row of the same key where it stands.
     void Put(RecordPtr record, const RecordPtr& parent = {});
+    /// Adds a row, under `parent` when there is one, beside any row of the same key.
+    void Add(RecordPtr record, const RecordPtr& parent = {});
     void Refresh(const RecordPtr& record);
     /// With all rows under it.
     void Remove(const RecordPtr& record);
@@ -39,7 +41,10 @@ public:
     /// Whether that changed anything. The row stays where it is, under the operator's mouse.
     bool SetTick(const RecordPtr& record, int column, bool ticked);
 
+    /// Of several rows of one key, the one that came first.
     RecordPtr Find(qint64 key) const;
+    /// Every row that passes the filter under parents that pass it, top to bottom, a tree's folded ones too.
+    std::vector<RecordPtr> Rows() const;
     /// `record`, or the row that has replaced it; null when it has gone.
     RecordPtr Latest(const RecordPtr& record) const;
     RecordPtr RecordOf(const QModelIndex& index) const;
@@ -99,5 +104,5 @@ private:
     qint64 m_arrivals = 0;
     Node m_root;
     std::unordered_map<const ReportRecord*, Node> m_nodes;
-    std::unordered_map<qint64, Node*> m_byKey;
+    std::unordered_map<qint64, std::vector<Node*>> m_byKey; ///< in order of arrival
 };

@@ -3,7 +3,7 @@
 #include "controls/edits/ACEdit.h"
 #include "controls/edits/CEdit.h"
 #include "controls/workspace/Workspace.h"
-#include "customers/DlgCuComplants.h"
+#include "customers/complaints/DlgCuComplants.h"
 #include "kit/forms/Dialog.h"
 #include "orders/OrderStateCommands.h"
 #include "reception/customer/CustomerSection.h"

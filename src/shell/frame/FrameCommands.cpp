@@ -1,6 +1,7 @@
 // The main window's commands: the main screens, the panes and the tools. A command whose screen the program does not
 // have yet keeps its enable rule and no handler, and so shows disabled.
 #include "board/ViewMain.h"
+#include "companies/company/DlgCompany.h"
 #include "companies/fares/DlgCostList.h"
 #include "companies/money/PopMoney.h"
 #include "companies/org/PaneOrg.h"
@@ -144,7 +145,9 @@ void CMainFrame::DeclareCommands()
     m_commands.On(C::Exit, [this] { close(); });
 
     // Dialogs
-    for (const CommandId command : {C::CompanyInfo, C::CancelReasons, C::CallBranches})
+    m_commands.On(C::CompanyInfo, [this] { CDlgCompany(theApp.m_nCompanyID, CDlgCompany::Mode::Existing, this).Run(); })
+        .EnabledWhen(IsAdminOrDeputy);
+    for (const CommandId command : {C::CancelReasons, C::CallBranches})
         m_commands.Rules(command).EnabledWhen(IsAdminOrDeputy);
     m_commands.On(C::RiderLog, [this] { CDlgLogRider(this).Run(); }).EnabledWhen(IsAdminOrDeputy);
     m_commands

@@ -1,6 +1,8 @@
 #include "shell/frame/ViewTable.h"
 
+#include "board/DlgOrderList2.h"
 #include "board/ViewMain.h"
+#include "companies/company/FormCompany.h"
 #include "customers/view/ViewCustomer.h"
 #include "reception/customer/AutoPost.h"
 #include "riders/insurance/FormBohum.h"
@@ -44,6 +46,24 @@ void ConnectRiders(CMainFrame& frame, CViewRider& riders)
                          [&frame](const PostCodeRow& row) { frame.OnAutoPost(row.postCode, row.address); });
         return lookup;
     });
+}
+
+/// A company that another desk registers or changes reaches the list with the companies' reload.
+void ConnectCompanies(CMainFrame& frame, CFormCompany& companies)
+{
+    QObject::connect(&frame, &CMainFrame::CompaniesReloaded, &companies, &CFormCompany::Reload);
+}
+
+/// The customer record opens a customer's orders, which lie with the board.
+void ConnectCustomers(CMainFrame& /*frame*/, CViewCustomer& /*view*/)
+{
+    RecordLinks().openOrders = [](int customerId, int companyId, const QString& phone) {
+        CDlgOrderList2 orders;
+        orders.m_nCustomerID = customerId;
+        orders.m_nCompanyID = companyId;
+        orders.m_strPhone = phone;
+        orders.Run();
+    };
 }
 
 } // namespace
@@ -90,8 +110,9 @@ const std::map<ViewSlot, ViewFactory>& ViewFactories()
         {ViewSlot::Home, [](CMainFrame&) -> View* { return new CFormHome; }},
         {ViewSlot::Board, [](CMainFrame& frame) { return WithTab<CViewMain>(frame, ConnectBoard); }},
         {ViewSlot::Staff, [](CMainFrame& frame) { return WithTab<CViewUser>(frame); }},
-        {ViewSlot::Customers, [](CMainFrame& frame) { return WithTab<CViewCustomer>(frame); }},
+        {ViewSlot::Customers, [](CMainFrame& frame) { return WithTab<CViewCustomer>(frame, ConnectCustomers); }},
         {ViewSlot::Riders, [](CMainFrame& frame) { return WithTab<CViewRider>(frame, ConnectRiders); }},
+        {ViewSlot::Company, [](CMainFrame& frame) { return WithTab<CFormCompany>(frame, ConnectCompanies); }},
         {ViewSlot::Insurance, [](CMainFrame&) -> View* { return new CFormBohum; }},
     };
     return factories;

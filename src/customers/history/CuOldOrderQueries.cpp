@@ -1,4 +1,4 @@
-#include "customers/CuOldOrderQueries.h"
+#include "customers/history/CuOldOrderQueries.h"
 
 #include "core/App.h"
 

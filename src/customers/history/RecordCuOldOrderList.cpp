@@ -1,4 +1,4 @@
-#include "customers/RecordCuOldOrderList.h"
+#include "customers/history/RecordCuOldOrderList.h"
 
 #include "core/App.h"
 #include "core/Formatters.h"

@@ -1,4 +1,4 @@
-#include "customers/CuComplaintQueries.h"
+#include "customers/complaints/CuComplaintQueries.h"
 
 #include "core/App.h"
 #include "riders/ComplaintQueries.h"

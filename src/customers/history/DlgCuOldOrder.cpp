@@ -1,7 +1,7 @@
-#include "customers/DlgCuOldOrder.h"
+#include "customers/history/DlgCuOldOrder.h"
 
 #include "core/App.h"
-#include "customers/RecordCuOldOrderList.h"
+#include "customers/history/RecordCuOldOrderList.h"
 #include "kit/commands/Commands.h"
 #include "kit/commands/Menu.h"
 #include "orders/DlgLogOrder.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "customers/CuOldOrderQueries.h"
+#include "customers/history/CuOldOrderQueries.h"
 #include "kit/lists/ReportList.h"
 
 /// The icon of a past order: how long a received one has waited (0-30 minutes), else its state's.

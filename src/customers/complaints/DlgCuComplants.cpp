@@ -1,6 +1,6 @@
-#include "customers/DlgCuComplants.h"
+#include "customers/complaints/DlgCuComplants.h"
 
-#include "customers/CuComplaintQueries.h"
+#include "customers/complaints/CuComplaintQueries.h"
 
 CDlgCuComplants::CDlgCuComplants(QWidget* parent) : ComplaintsDialog("고객민원", true, parent) {}
 

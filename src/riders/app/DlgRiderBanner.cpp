@@ -1,0 +1,156 @@
+#include "riders/app/DlgRiderBanner.h"
+
+#include "core/App.h"
+#include "core/Upload.h"
+#include "kit/FileChooser.h"
+
+#include <QFileInfo>
+#include <QUuid>
+
+namespace {
+
+class CRecordRiderBannerList : public RecordOf<RiderBanner>
+{
+public:
+    explicit CRecordRiderBannerList(const RiderBanner& b)
+        : RecordOf(b, {b.title, b.region, b.link, b.image, b.shown != 0 ? "y" : "n", b.kind != 0 ? "출금" : "메인"})
+    {
+    }
+    qint64 Key() const override { return Value().bannerId; }
+};
+
+void Tell(const QString& text)
+{
+    Inform(text, "알림");
+}
+
+} // namespace
+
+QString UniqueBannerImageName(const QString& chosenPath)
+{
+    const QString suffix = QFileInfo(chosenPath).suffix().toLower();
+    const QString unique = "rider_banner_" + QUuid::createUuid().toString(QUuid::Id128);
+    return suffix.isEmpty() ? unique : unique + "." + suffix;
+}
+
+CDlgRiderBanner::CDlgRiderBanner(QWidget* parent) : Dialog("기사 배너관리", parent)
+{
+    SetBackground(Theme::kDialogBackground);
+    m_list.SetColumns({{"제목", 90}, {"지역명", 90}, {"링크", 120}, {"이미지", 90}, {"표시여부", 60}, {"구분", 80}});
+    m_list.SetFitToWidth(true);
+    m_list.SetMetrics(theApp.m_fontApp,
+                      std::max({theApp.m_nColHeight, QFontMetrics(theApp.m_fontApp).height() + 4, 18}));
+    // Only a click fills the form: the keyboard moving through the list leaves it as it is.
+    connect(&m_list, &ReportList::Clicked, this, [this](const ReportHit& hit) {
+        if (const auto row = hit.As<CRecordRiderBannerList>())
+            Fill(row->Value());
+    });
+    SetBody(Column{Row{Form{{"제목", m_title},
+                            {"이미지", Row{Grow(m_image), new Button("찾기", [this] { ChooseImage(); })}},
+                            {"링크", m_link},
+                            {"지역명", m_region},
+                            {"표시여부", m_shown},
+                            {"구분", m_kind}},
+                       Column{Row{new Button("등록", [this] { Add(); }), new Button("수정", [this] { Change(); }),
+                                  new Button("삭제", [this] { Remove(); }), RejectButton("닫기")},
+                              Stretch}},
+                   m_list});
+    resize(760, 520);
+    LoadBanners();
+}
+
+void CDlgRiderBanner::LoadBanners()
+{
+    m_list.Clear();
+    if (const auto banners = LoadRiderBanners())
+        m_list.Fill<CRecordRiderBannerList>(*banners);
+}
+
+void CDlgRiderBanner::Fill(const RiderBanner& banner)
+{
+    m_nBannerID = banner.bannerId;
+    m_strImagePath.clear();
+    m_title.SetValue(banner.title);
+    m_link.SetValue(banner.link);
+    m_image.SetValue(banner.image);
+    m_region.SetValue(banner.region);
+    m_shown.SetValue(banner.shown != 0);
+    m_kind.SetValue(banner.kind != 0 ? 1 : 0);
+}
+
+void CDlgRiderBanner::ChooseImage()
+{
+    const auto path = ChooseFileToOpen({.title = "이미지 선택", .filter = "이미지파일(*.jpg *.jpeg *.png)"}, this);
+    if (!path)
+        return;
+    m_strImagePath = *path;
+    m_image.SetValue(QFileInfo(*path).fileName());
+}
+
+std::optional<RiderBanner> CDlgRiderBanner::FormBanner()
+{
+    RiderBanner banner{.title = m_title.Value(),
+                       .image = m_image.Value(),
+                       .link = m_link.Value(),
+                       .region = m_region.Value(),
+                       .kind = m_kind.Value(),
+                       .shown = m_shown.Value() ? 1 : 0};
+    if (!m_strImagePath.isEmpty()) {
+        // Each upload gets a name of its own, so one banner's image never replaces another's on the server.
+        const QString name = UniqueBannerImageName(m_strImagePath);
+        if (UploadFile(UploadKind::RiderBanner, name, m_strImagePath) <= 0) {
+            ShowBox({.text = "이미지 파일 전송이 실패했습니다. 다시시도하세요!"});
+            return std::nullopt;
+        }
+        banner.image = name;
+        m_image.SetValue(name);
+        m_strImagePath.clear();
+    }
+    return banner;
+}
+
+void CDlgRiderBanner::Save(int bannerId, const QString& done, const QString& failed)
+{
+    if (!CheckFields(*this))
+        return;
+    std::optional<RiderBanner> banner = FormBanner();
+    if (!banner)
+        return;
+    banner->bannerId = bannerId;
+    const std::optional<int> answer = SaveRiderBanner(*banner);
+    if (answer && *answer > 0) {
+        m_nBannerID = *answer;
+        Tell(done);
+    } else {
+        Tell(failed);
+    }
+    LoadBanners();
+}
+
+void CDlgRiderBanner::Add()
+{
+    Save(0, "등록 되었습니다.", "등록실패");
+}
+
+void CDlgRiderBanner::Change()
+{
+    if (m_nBannerID <= 0)
+        return Tell("수정할 배너를 목록에서 선택하세요.");
+    Save(m_nBannerID, "수정 되었습니다.", "수정실패");
+}
+
+void CDlgRiderBanner::Remove()
+{
+    if (m_nBannerID <= 0)
+        return Tell("삭제할 배너를 목록에서 선택하세요.");
+    if (!Confirm("선택한 배너를 삭제하시겠습니까?", "알림"))
+        return;
+    const std::optional<int> answer = DeleteRiderBanner(m_nBannerID);
+    if (answer && *answer > 0) {
+        m_nBannerID = 0;
+        Tell("삭제 되었습니다.");
+    } else {
+        Tell("삭제실패");
+    }
+    LoadBanners();
+}

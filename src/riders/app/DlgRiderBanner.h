@@ -1,0 +1,47 @@
+#pragma once
+
+#include "kit/forms/Dialog.h"
+#include "kit/lists/ReportList.h"
+#include "riders/app/RiderAppQueries.h"
+
+/// The name under which a chosen image is uploaded: unique, with the file's own extension.
+QString UniqueBannerImageName(const QString& chosenPath);
+
+/// The banners of the riders' app: listed, filled into the form by a click on a row, added, changed and deleted; a
+/// chosen image goes to the upload server first.
+class CDlgRiderBanner : public Dialog
+{
+    Q_OBJECT
+public:
+    explicit CDlgRiderBanner(QWidget* parent = nullptr);
+
+    void LoadBanners();
+    void ChooseImage();
+    void Add();
+    void Change();
+    void Remove();
+
+    ReportList& List() { return m_list; }
+    TextField& TitleField() { return m_title; }
+    TextField& LinkField() { return m_link; }
+    TextField& RegionField() { return m_region; }
+    const TextField& ImageField() const { return m_image; }
+    CheckField& ShownField() { return m_shown; }
+    RadioField& KindField() { return m_kind; }
+
+private:
+    void Fill(const RiderBanner& banner);
+    /// The banner of the form; nothing when its image could not be sent.
+    std::optional<RiderBanner> FormBanner();
+    void Save(int bannerId, const QString& done, const QString& failed);
+
+    int m_nBannerID = 0;
+    QString m_strImagePath;
+    TextField m_title{{.maxLength = 80}};
+    TextField m_image{{.readOnly = true}};
+    TextField m_link{{.maxLength = 500}};
+    TextField m_region{{.maxLength = 80}};
+    CheckField m_shown{""};
+    RadioField m_kind{{"메인", "출금"}};
+    ReportList m_list;
+};

@@ -1,0 +1,212 @@
+#include "platform/Profile.h"
+#include "riders/app/DlgAddShopItem.h"
+#include "riders/app/DlgRiderBanner.h"
+#include "riders/app/ItemIcons.h"
+#include "riders/editor/DlgRiderInfo.h"
+#include "support/Lists.h"
+#include "support/Office.h"
+#include "support/Peers.h"
+#include "support/Screens.h"
+
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <mutex>
+
+namespace {
+
+using RiderAppScreens = OfficeTest;
+
+constexpr qint32 kMarker = 0xFAFE;
+
+/// The upload server: keeps the name and bytes of every image it is sent and answers 1.
+class UploadServer
+{
+public:
+    UploadServer()
+        : m_server([this](PeerConnection& client) {
+              const QByteArray head = client.Read(24);
+              const auto word = [&](int index) { return qFromLittleEndian<qint32>(head.constData() + 4 * index); };
+              const QByteArray name = client.Read(word(3));
+              const QByteArray data = client.Read(word(4));
+              {
+                  const std::scoped_lock lock(m_mutex);
+                  m_received.emplace_back(QString::fromLatin1(name.chopped(1)), data);
+              }
+              QByteArray reply(12, '\0');
+              qToLittleEndian<qint32>(kMarker, reply.data());
+              qToLittleEndian<qint32>(1, reply.data() + 4);
+              qToLittleEndian<qint32>(kMarker, reply.data() + 8);
+              client.Write(reply);
+          })
+    {
+        Profile::Write("Upload", "Host", "127.0.0.1");
+        Profile::Write("Upload", "Port", m_server.Port());
+    }
+
+    std::vector<std::pair<QString, QByteArray>> Received()
+    {
+        const std::scoped_lock lock(m_mutex);
+        return m_received;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::pair<QString, QByteArray>> m_received;
+    StandInServer m_server;
+};
+
+} // namespace
+
+TEST_F(RiderAppScreens, AddChangeAndDeleteABannerWhoseImageGoesUpUnderANameOfItsOwn)
+{
+    UploadServer server;
+    QTemporaryDir folder;
+    const QString image = folder.filePath("배너.PNG");
+    QFile file(image);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("\x89PNG-banner") > 0);
+    file.close();
+
+    CDlgRiderBanner dialog;
+    Inspect(dialog, "rider-banners");
+    const int banners = Number("SELECT count(*) FROM tbAppContent WHERE Place = 'rider banner'");
+
+    // 수정 and 삭제 need a banner clicked first.
+    Click(dialog, "수정");
+    Click(dialog, "삭제");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("수정할 배너를 목록에서 선택하세요.", "삭제할 배너를 목록에서 선택하세요."));
+
+    ChooseNextFile(image);
+    Click(dialog, "찾기");
+    EXPECT_EQ(dialog.ImageField().Value(), "배너.PNG");
+    dialog.TitleField().SetValue("출금 안내");
+    dialog.RegionField().SetValue("전주");
+    dialog.LinkField().SetValue("https://example.com/a?b=1");
+    dialog.ShownField().SetValue(true);
+    dialog.KindField().SetValue(1);
+    Click(dialog, "등록");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("등록 되었습니다."));
+    ASSERT_EQ(server.Received().size(), 1u);
+    const auto [name, bytes] = server.Received().front();
+    EXPECT_EQ(bytes, "\x89PNG-banner");
+    EXPECT_THAT(name.toStdString(), testing::MatchesRegex("rider_banner_[0-9a-f]{32}\\.png"));
+    EXPECT_EQ(Text("SELECT concat_ws('|', Title, Region, Link, ImageFile, Shown, Kind, UserNo IS NOT NULL) "
+                   "FROM tbAppContent WHERE Place = 'rider banner' ORDER BY ContentID DESC LIMIT 1"),
+              "출금 안내|전주|https://example.com/a?b=1|" + name + "|1|1|t");
+    ASSERT_EQ(dialog.List().RowCount(), banners + 1);
+    const int row = RowOf(dialog.List(), 0, "출금 안내");
+    EXPECT_THAT(RowTexts(dialog.List(), row),
+                ElementsAre("출금 안내", "전주", "https://example.com/a?b=1", name, "y", "출금"));
+
+    // The same file chosen again goes up under another name.
+    ChooseNextFile(image);
+    Click(dialog, "찾기");
+    Click(dialog, "등록");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("등록 되었습니다."));
+    ASSERT_EQ(server.Received().size(), 2u);
+    EXPECT_NE(server.Received().back().first, name);
+
+    // A file that cannot be read saves nothing.
+    ChooseNextFile(folder.filePath("없는파일.png"));
+    Click(dialog, "찾기");
+    Click(dialog, "등록");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("이미지 파일 전송이 실패했습니다. 다시시도하세요!"));
+    EXPECT_EQ(Number("SELECT count(*) FROM tbAppContent WHERE Place = 'rider banner'"), banners + 2);
+
+    // A click fills the form; 수정 changes that banner and keeps its image.
+    ClickRow(dialog.List(), RowOf(dialog.List(), 0, "출금 안내"));
+    EXPECT_EQ(dialog.ImageField().Value(), name);
+    dialog.TitleField().SetValue("메인 안내");
+    dialog.KindField().SetValue(0);
+    Click(dialog, "수정");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("수정 되었습니다."));
+    EXPECT_EQ(Number("SELECT count(*) FROM tbAppContent WHERE Place = 'rider banner'"), banners + 2);
+    EXPECT_EQ(Text("SELECT concat_ws('|', Title, Kind) FROM tbAppContent WHERE ImageFile = ?", name), "메인 안내|0");
+    EXPECT_EQ(server.Received().size(), 2u) << "no new image was chosen";
+
+    // A banner deleted meanwhile is not brought back by 수정.
+    ClickRow(dialog.List(), RowOf(dialog.List(), 0, "출금 안내"));
+    Sql("DELETE FROM tbAppContent WHERE Place = 'rider banner' AND Title = '출금 안내'");
+    Click(dialog, "수정");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("수정실패"));
+    EXPECT_EQ(Number("SELECT count(*) FROM tbAppContent WHERE Place = 'rider banner'"), banners + 1);
+
+    // 삭제 asks first.
+    ClickRow(dialog.List(), RowOf(dialog.List(), 0, "메인 안내"));
+    AnswerNextQuestion(false);
+    Click(dialog, "삭제");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("선택한 배너를 삭제하시겠습니까?"));
+    EXPECT_EQ(Number("SELECT count(*) FROM tbAppContent WHERE ImageFile = ?", name), 1);
+    Click(dialog, "삭제");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("선택한 배너를 삭제하시겠습니까?", "삭제 되었습니다."));
+    EXPECT_EQ(Number("SELECT count(*) FROM tbAppContent WHERE ImageFile = ?", name), 0);
+    EXPECT_EQ(RowOf(dialog.List(), 0, "메인 안내"), -1);
+}
+
+TEST_F(RiderAppScreens, AddAShopItemOfAKindWithItsIconAndShowItInTheRidersEquipment)
+{
+    Sql("INSERT INTO tbGameItemKind (KindID, KindName, Picture) OVERRIDING SYSTEM VALUE VALUES "
+        "(81, '황금검', 955), (82, '망원경', 0)");
+    CDlgAddShopItem dialog;
+    Inspect(dialog, "shop-items");
+    const auto kind = std::ranges::find(dialog.Kinds(), 81, &GameItemKind::kindId);
+    ASSERT_NE(kind, dialog.Kinds().end());
+    EXPECT_FALSE(GameItemIcon(kind->picture).isNull());
+    EXPECT_TRUE(GameItemIcon(0).isNull());
+
+    dialog.NameField().SetValue("용사의 검");
+    dialog.LevelField().SetValue(7);
+    dialog.PriceField().SetValue(5000);
+    dialog.DaysField().SetValue(30);
+    Click(dialog, "추가");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("종류를 선택하세요!")) << "no kind yet";
+
+    PickFromNextMenu("황금검");
+    Click(dialog, "…");
+    EXPECT_EQ(dialog.KindField().Value(), "황금검");
+    Retype(dialog.PriceField(), "오천");
+    Click(dialog, "추가");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("정수를 입력하십시오."));
+    dialog.PriceField().SetValue(-1);
+    Click(dialog, "추가");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("금액은 0 이상이어야 합니다."));
+    EXPECT_EQ(Number("SELECT count(*) FROM tbShopItem"), 0) << "nothing is saved after a complaint";
+
+    dialog.PriceField().SetValue(5000);
+    Click(dialog, "수정");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("수정할 상품을 목록에서 선택하세요.")) << "수정 never adds";
+    Click(dialog, "추가");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("등록성공"));
+    ASSERT_EQ(dialog.List().RowCount(), 1);
+    EXPECT_THAT(RowTexts(dialog.List(), 0), ElementsAre("용사의 검", "공격용", "7", "30일", "5000", ""));
+    const int itemId = Number("SELECT ItemID FROM tbShopItem WHERE ItemName = '용사의 검'");
+
+    // A rider who owns it shows it in his equipment, with the sums.
+    Sql("INSERT INTO tbRiderInventory (RiderID, ItemID, Worn, ExpiresOn) VALUES (2, ?, 1, '2027-03-01')", itemId);
+    Sql("UPDATE tbRider SET AttackLevel = 4 WHERE RiderID = 2");
+    {
+        CDlgRiderInfo editor;
+        editor.LoadRider(2);
+        ASSERT_EQ(editor.Equipment().RowCount(), 1);
+        EXPECT_THAT(RowTexts(editor.Equipment(), 0), ElementsAre("용사의 검", "공격용", "7", "2027-03-01", "O"));
+    }
+
+    // A click fills the form; 수정 changes that item.
+    ClickRow(dialog.List(), 0);
+    dialog.PurposeField().setCurrentIndex(1);
+    dialog.DescriptionField().SetValue("방패 겸용");
+    Click(dialog, "수정");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("수정성공"));
+    EXPECT_EQ(Text("SELECT concat_ws('|', Defensive, Description, KindID) FROM tbShopItem WHERE ItemID = ?", itemId),
+              "1|방패 겸용|81");
+
+    // It cannot go while a rider owns it; once he does not, it can, after the question.
+    dialog.List().SelectRow(0);
+    Click(dialog, "삭제");
+    EXPECT_THAT(TakeBoxes(),
+                ElementsAre("'용사의 검' 상품을 삭제하시겠습니까?", "기사가 보유한 상품은 삭제할 수 없습니다."));
+    Sql("DELETE FROM tbRiderInventory WHERE ItemID = ?", itemId);
+    Click(dialog, "삭제");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("'용사의 검' 상품을 삭제하시겠습니까?", "삭제성공"));
+    EXPECT_EQ(dialog.List().RowCount(), 0);
+}
