@@ -4,6 +4,7 @@
 #include "controls/workspace/CommonCommands.h"
 #include "core/Formatters.h"
 #include "messaging/DlgCuSms.h"
+#include "riders/logs/DlgPopMoney.h"
 #include "riders/view/RiderTab.h"
 #include "support/Lists.h"
 #include "support/Office.h"
@@ -236,4 +237,80 @@ TEST_F(RiderScreens, AChargeAndAnAccountReachTheRiderRowAndTheChargeNeedsItsRigh
     SelectRiders(other.List(), {5});
     Run(RiderTab::Charge);
     EXPECT_THAT(TakeBoxes(), ElementsAre("권한이 없습니다. 관리자에게 문의하십시오."));
+}
+
+TEST_F(RiderScreens, RestrictAndReleaseTheSelectedRidersAndStopAtARunningPeriod)
+{
+    CViewRider& view = Show();
+    Tab().Combo(RiderTab::RiderState).setCurrentIndex(3);
+    Run(RiderTab::RiderState);
+    SelectRiders(view.List(), {1, 2});
+    Run(RiderTab::Restrict);
+    EXPECT_THAT(TakeBoxes(), ElementsAre("현재 선택된 사용자를 제한 하시겠습니까?"));
+    EXPECT_EQ(
+        Text("SELECT string_agg(RiderID || ':' || CoID || ':' || WorkType, ',' ORDER BY RiderID) FROM tbLogRider"),
+        "1:1:3,2:1:3");
+    EXPECT_EQ(RowTexts(view.List(), view.List().PositionOf(view.List().Find(2)))[Col::Restricted], "예")
+        << "searched again";
+
+    // Rider 1's restriction by days still runs: his release is refused, and rider 2 after him is left as he is.
+    Sql("INSERT INTO tbRiderStop (CoID, RiderID, Days, Reason) VALUES (1, 1, 3, '지각')");
+    SelectRiders(view.List(), {1, 2});
+    Run(RiderTab::Unrestrict);
+    EXPECT_THAT(TakeBoxes(), ElementsAre("사용자 제한 설정을 해제 하시겠습니까?",
+                                         "사용제한 기간이 남아있어서 제한상태를 해제 할 수 없습니다."));
+    EXPECT_EQ(Number("SELECT count(*) FROM tbRider WHERE RiderID IN (1, 2) AND RIsStop = 1"), 2);
+    SelectRiders(view.List(), {2});
+    Run(RiderTab::Unrestrict);
+    TakeBoxes();
+    EXPECT_EQ(Text("SELECT RiderID || ':' || CoID || ':' || WorkType FROM tbLogRider ORDER BY NID DESC LIMIT 1"),
+              "2:1:4");
+    EXPECT_EQ(Number("SELECT RIsStop FROM tbRider WHERE RiderID = 2"), 0);
+}
+
+TEST_F(RiderScreens, AHiddenColumnAndTheSortOutliveTheScreenOnlyWhenSaved)
+{
+    CViewRider& view = Show();
+    view.List().SetColumnVisible(Col::Terminal, false);
+    view.List().SortBy(Col::Name, Qt::DescendingOrder);
+    Run(ViewCommand::SaveLayout);
+    EXPECT_THAT(TakeBoxes(), ElementsAre("현재 설정한 항목을 저장하시겠습니까?", "저장 되었습니다."));
+    view.List().SetColumnVisible(Col::Memo, false);
+
+    // A restart: a new screen reads the profile.
+    CViewRider& again = Show();
+    const auto shown = again.List().DisplayedColumns();
+    EXPECT_EQ(std::ranges::count(shown, int(Col::Terminal)), 0);
+    EXPECT_EQ(std::ranges::count(shown, int(Col::Memo)), 1) << "hidden after the save";
+    EXPECT_EQ(again.List().SortColumn(), Col::Name);
+
+    Run(ViewCommand::ResetLayout);
+    EXPECT_THAT(TakeBoxes(), ElementsAre("현재 설정되어있는 항목을 초기화하시겠습니까?"));
+    EXPECT_EQ(again.List().DisplayedColumns().size(), size_t(Col::kCount));
+    EXPECT_EQ(again.List().RowCount(), 18) << "searched again";
+}
+
+TEST_F(RiderScreens, TheTickedRidersAreChargedInOneGoAndTheirBalancesListed)
+{
+    CViewRider& view = Show();
+    ReportList& list = view.List();
+    SelectRiders(list, {1, 2, 3});
+    Run(RiderMenu::TickSelected);
+    SelectRiders(list, {4});
+    const int before = Number("SELECT sum(MISU) FROM tbRider WHERE RiderID IN (1, 2, 3)");
+    const int untouched = Number("SELECT MISU FROM tbRider WHERE RiderID = 4");
+    OnNextDialog<CDlgPopMoney>([](CDlgPopMoney& dialog) {
+        Retype(Child<TextField>(dialog, 0), "5000");
+        Retype(Child<TextField>(dialog, 1), "교육 수당");
+        Click(dialog, "확인");
+    });
+    Run(RiderTab::ChargeAll);
+    EXPECT_THAT(TakeBoxes(),
+                ElementsAre("총 3 명의 기사에게서 5,000 원을 충전할까요? ", "3 명의 기사를 처리했습니다."));
+    EXPECT_EQ(Number("SELECT sum(MISU) FROM tbRider WHERE RiderID IN (1, 2, 3)"), before + 15000);
+    EXPECT_EQ(Number("SELECT MISU FROM tbRider WHERE RiderID = 4"), untouched) << "selected, not ticked";
+    EXPECT_EQ(RowTexts(list, list.PositionOf(list.Find(1)))[Col::Pay],
+              FormatMoney(Number("SELECT MISU FROM tbRider WHERE RiderID = 1")))
+        << "searched again";
+    EXPECT_TRUE(list.Ticked().empty()) << "the new rows start unticked";
 }

@@ -128,11 +128,11 @@ TEST_F(DeskScreens, AdministratorMakesAStaffUserWhoseAuthorisedPcGivesHimExactly
         ASSERT_EQ(Tabs().size(), 12u);
         for (const int id : Tabs())
             EXPECT_NE(ribbon.FindTab(id), nullptr) << id;
-        EXPECT_EQ(OpenTabs(frame),
-                  (std::vector<int>{ViewId::Home, ViewId::Board, ViewId::Staff, ViewId::Customers, ViewId::Company}))
+        EXPECT_EQ(OpenTabs(frame), (std::vector<int>{ViewId::Home, ViewId::Board, ViewId::Staff, ViewId::Riders,
+                                                     ViewId::Customers, ViewId::Company}))
             << "the screens of later work stay shut";
         EXPECT_EQ(EnabledOf(frame, watched),
-                  (std::vector<CommandId>{C::HomePage, C::OrderBoard, C::Staff, C::Customers, C::SignInLog,
+                  (std::vector<CommandId>{C::HomePage, C::OrderBoard, C::Staff, C::Riders, C::Customers, C::SignInLog,
                                           C::PcAuthorisation, C::ExcelLog, C::ReceptionistReport}));
         ASSERT_NE(frame.StatusBarOrNull(), nullptr);
         EXPECT_THAT(frame.StatusBarOrNull()->PaneText(0), HasText("한빛"));
@@ -153,8 +153,8 @@ TEST_F(DeskScreens, AdministratorMakesAStaffUserWhoseAuthorisedPcGivesHimExactly
                 << "tab " << id;
         }
         frame.Router().Refresh();
-        EXPECT_EQ(OpenTabs(frame),
-                  (std::vector<int>{ViewId::Home, ViewId::Board, ViewId::Staff, ViewId::Customers, ViewId::Company}));
+        EXPECT_EQ(OpenTabs(frame), (std::vector<int>{ViewId::Home, ViewId::Board, ViewId::Staff, ViewId::Riders,
+                                                     ViewId::Customers, ViewId::Company}));
 
         ribbon.ChooseTab(ViewId::Board);
         ASSERT_NE(dynamic_cast<CViewMain*>(frame.ActiveView()), nullptr);

@@ -96,6 +96,7 @@ std::vector<ReportColumn> RiderListColumns()
         column("KBI대리보험", 80, C, C),
         column("KBI탁송보험", 80, C, C),
     };
+    columns[RiderColumn::Terminal] = columns[RiderColumn::Terminal].Fits("01000000000");
     columns[RiderColumn::Mobile] = columns[RiderColumn::Mobile].Fits("010-0000-0000");
     columns[RiderColumn::Pay] = columns[RiderColumn::Pay].Fits("-10,000,000");
     return columns;

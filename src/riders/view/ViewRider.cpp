@@ -19,6 +19,9 @@
 #include "platform/Format.h"
 #include "platform/Profile.h"
 #include "riders/DlgStopRider2.h"
+#include "riders/logs/DlgPopMoney.h"
+#include "riders/logs/DlgRiderLog.h"
+#include "riders/logs/DlgRiderScore.h"
 #include "riders/logs/RiderUseStop.h"
 #include "riders/view/RiderTab.h"
 
@@ -133,7 +136,9 @@ void CViewRider::DeclareCommands()
             })
         .EnabledWhen([] { return theApp.m_nOrgLevel == kChargingLevel; });
     // The bulk charge needs both rights, on the desk as on the server.
-    m_commands.Rules(ChargeAll).EnabledWhen([] { return theApp.MayManageRiders() && theApp.MayChargeRiders(); });
+    m_commands.On(ChargeAll, [this] { ChargeTicked(); }).EnabledWhen([] {
+        return theApp.MayManageRiders() && theApp.MayChargeRiders();
+    });
     m_commands.On(Restrict, [this] { RestrictSelected(true); });
     m_commands.On(Unrestrict, [this] { RestrictSelected(false); });
     m_commands.On(SendSms, [this] { SendSmsToSelected(); });
@@ -153,6 +158,17 @@ void CViewRider::DeclareCommands()
     m_commands.On(RiderMenu::AccountSms, [this] { SendAccountSms(); });
     m_commands.On(RiderMenu::TickSelected, [this] { TickSelected(true); });
     m_commands.On(RiderMenu::UntickSelected, [this] { TickSelected(false); });
+    m_commands.On(RiderMenu::Score, [this] {
+        if (const auto row = FirstSelected();
+            row && AskRiderScore(row->RiderId(), row->Rider().number, row->Rider().name, this))
+            SearchRiders();
+    });
+    m_commands.On(RiderMenu::ChangeHistory, [this] {
+        if (const auto row = FirstSelected())
+            ShowRiderChanges(row->RiderId(), this);
+    });
+    // With no rider chosen it says so.
+    m_commands.On(RiderMenu::Notice, [this] { SendRiderNotice(SelectedNoticeRiders(), this); });
     m_insurance.Declare(m_commands);
     m_commands.On(RiderMenu::Refund, [this] {
         if (const auto row = FirstSelected()) {
@@ -308,15 +324,28 @@ void CViewRider::OnRowRightClick(const ReportHit& hit)
 
 void CViewRider::RestrictSelected(bool restrict)
 {
-    if (!Confirm(restrict ? "현재 선택된 사용자를 제한 하시겠습니까?" : "사용자 제한 설정을 해제 하시겠습니까?",
-                 "확인"))
-        return;
     // The server logs each change under the rider's own company, and only when it was made.
-    const UseStopOutcome outcome =
-        ::SetRidersStop(SelectedRiderIds(), restrict ? RiderUse::Restricted : RiderUse::Released,
-                        restrict ? "사용제한 버튼" : "제한해제 버튼");
-    if (!outcome.stopped)
+    const std::vector<int> riders = SelectedRiderIds();
+    if (restrict ? RestrictSelectedRiders(riders) : ReleaseSelectedRiders(riders))
         SearchRiders();
+}
+
+void CViewRider::ChargeTicked()
+{
+    std::vector<int> riders;
+    for (const auto& row : m_wndReport.Ticked<CRecordRiderAddToList>())
+        riders.push_back(row->RiderId());
+    BulkRiderCharge charge;
+    connect(&charge, &BulkRiderCharge::Charged, this, &CViewRider::SearchRiders);
+    charge.Run(riders, this);
+}
+
+std::vector<tagRiderMsg> CViewRider::SelectedNoticeRiders() const
+{
+    std::vector<tagRiderMsg> riders;
+    for (const auto& row : m_wndReport.Selection<CRecordRiderAddToList>())
+        riders.push_back({row->RiderId(), row->Rider().number, row->Rider().name, row->Rider().terminal});
+    return riders;
 }
 
 void CViewRider::SendSmsToSelected()

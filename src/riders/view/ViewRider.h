@@ -5,6 +5,7 @@
 #include "kit/commands/Ribbon.h"
 #include "kit/lists/ReportList.h"
 #include "riders/insurance/RiderInsuranceEntries.h"
+#include "riders/logs/DlgRiderMsg.h"
 #include "riders/view/RecordRiderAddToList.h"
 #include "riders/view/RiderRegistrationForm.h"
 
@@ -52,6 +53,8 @@ private:
     void OnRowDoubleClick(const ReportHit& hit);
     void OnRowRightClick(const ReportHit& hit);
     void RestrictSelected(bool restrict);
+    void ChargeTicked();
+    std::vector<tagRiderMsg> SelectedNoticeRiders() const;
     void SendSmsToSelected();
     void OpenLicencePage();
     void ExportToExcel();
