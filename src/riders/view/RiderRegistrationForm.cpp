@@ -15,9 +15,9 @@ QString WithoutDashes(QString text)
 }
 
 /// The chosen company's id; 0 when no choice is current.
-int CompanyOfChoice(const QString& text, const std::vector<CompanyChoice>& companies)
+int CompanyOfChoice(const QString& text, const std::vector<RiderCompanyChoice>& companies)
 {
-    for (const CompanyChoice& company : companies)
+    for (const RiderCompanyChoice& company : companies)
         if (!text.isEmpty() && company.name == text)
             return company.companyId;
     return 0;
@@ -29,7 +29,7 @@ std::vector<PropertyCategory> RiderFormCategories(const RiderFormOptions& option
 {
     QStringList companyNames;
     QString company;
-    for (const CompanyChoice& choice : options.companies) {
+    for (const RiderCompanyChoice& choice : options.companies) {
         companyNames.push_back(choice.name);
         if (choice.companyId == options.selectedCompanyId)
             company = choice.name;

@@ -48,7 +48,7 @@ enum : int {
 } // namespace RiderItem
 
 /// A company that the form offers, as the view's company chooser lists it.
-struct CompanyChoice
+struct RiderCompanyChoice
 {
     QString name;
     int companyId = 0;
@@ -57,7 +57,7 @@ struct CompanyChoice
 struct RiderFormOptions
 {
     /// The chooser's companies; "전체" (id 0) is left out.
-    std::vector<CompanyChoice> companies;
+    std::vector<RiderCompanyChoice> companies;
     /// The view's company, which the form starts with; 0 for all.
     int selectedCompanyId = 0;
     QStringList insuranceKinds;
