@@ -4,12 +4,14 @@
 #include "controls/workspace/CommonCommands.h"
 #include "core/Formatters.h"
 #include "messaging/DlgCuSms.h"
+#include "messaging/DlgSms.h"
 #include "riders/logs/DlgPopMoney.h"
 #include "riders/view/RiderTab.h"
 #include "support/Lists.h"
 #include "support/Office.h"
 #include "support/Screens.h"
 #include "support/TestWorkspace.h"
+#include "support/Workbooks.h"
 
 #include <QTextEdit>
 
@@ -129,6 +131,14 @@ TEST_F(RiderScreens, ACompanyWithTheWidestScopeListsEveryCompanyAtOnce)
     companies.setCurrentIndex(companies.findData(4));
     Run(RiderTab::Company);
     EXPECT_THAT(Ids(view), ElementsAre("7", "17", "27"));
+
+    // An account for a rider listed among every company's.
+    companies.setCurrentIndex(0);
+    Run(RiderTab::Company);
+    Sql("INSERT INTO tbVirtualAccount (Account) VALUES ('5559200001')");
+    ClickRow(view.List(), view.List().PositionOf(view.List().Find(7)), Col::Name);
+    Run(RiderMenu::IssueAccount);
+    EXPECT_EQ(Text("SELECT Account FROM tbVirtualAccount WHERE RiderID = 7"), "5559200001");
 }
 
 TEST_F(RiderScreens, ARiderRegisteredInTheGridIsListedLoggedAndNotRegisteredTwice)
@@ -225,6 +235,14 @@ TEST_F(RiderScreens, AChargeAndAnAccountReachTheRiderRowAndTheChargeNeedsItsRigh
     Sql("INSERT INTO tbVirtualAccount (Account) VALUES ('5559200001')");
     Run(RiderMenu::IssueAccount);
     EXPECT_EQ(RowTexts(list, list.PositionOf(list.Find(5)))[Col::VirtualAccount], "5559200001");
+    QString message;
+    OnNextDialog<CDlgSms>([&](CDlgSms& sms) {
+        message = sms.m_strReceiver + " " + sms.m_strMessage;
+        sms.reject();
+    });
+    Run(RiderMenu::AccountSms);
+    EXPECT_EQ(message, "01055510005 (105)호 " + Text("SELECT RName FROM tbRider WHERE RiderID = 5") +
+                           "님 입금계좌신한은행5559200001 입니다.");
     Run(RiderMenu::WithdrawAccount);
     EXPECT_EQ(RowTexts(list, list.PositionOf(list.Find(5)))[Col::VirtualAccount], "");
     Run(RiderMenu::AccountSms);
@@ -313,4 +331,22 @@ TEST_F(RiderScreens, TheTickedRidersAreChargedInOneGoAndTheirBalancesListed)
               FormatMoney(Number("SELECT MISU FROM tbRider WHERE RiderID = 1")))
         << "searched again";
     EXPECT_TRUE(list.Ticked().empty()) << "the new rows start unticked";
+}
+
+TEST_F(RiderScreens, TheExportKeepsNumbersAsTextWhereTheyAreCodesAndIsLogged)
+{
+    CViewRider& view = Show();
+    OfficeTest::PassNextPasswordCheck();
+    Run(ViewCommand::ExportExcel);
+    const auto rows = TakeExportedRows();
+    ASSERT_EQ(rows.size(), 19U);
+    const QStringList header = rows.front().split('|');
+    ASSERT_EQ(header.size(), Col::kCount);
+    EXPECT_EQ(header[Col::Position], "'순번'");
+    EXPECT_EQ(header[Col::Name], "@'이름'");
+    EXPECT_EQ(header[Col::Mobile], "'휴대폰'");
+    EXPECT_EQ(header[Col::Terminal], "@'단말기'");
+    EXPECT_EQ(header[Col::Other3], "'기타3'");
+    EXPECT_EQ(Text("SELECT RowCount || ':' || Extra FROM tbLogExcell WHERE Title = '기사관리'"),
+              QString("%1:1").arg(view.List().RowCount()));
 }

@@ -16,6 +16,8 @@
 /// customers 31-35 were recommended by 21 where they share its company; 24 has the second number 0635557024. After
 /// the generated customers come three more that share the numbers of 21, 22 (typed with dashes) and 23.
 ///
+/// Company 1 has one dividend setting, for 전주.
+///
 /// Orders 1-120 are tonight's. The first ten are company 1's, and order n is in state n - 1.
 namespace Sample {
 

@@ -385,10 +385,12 @@ void CViewRider::ChangeAccount(bool issue)
     const auto row = FirstSelected();
     if (!row)
         return;
+    // The rider's own company, which is the chosen one unless the list shows every company.
+    const int companyId = row->Rider().companyId;
     if (issue)
-        IssueRiderAccount(m_nCompanyID, row->RiderId());
+        IssueRiderAccount(companyId, row->RiderId());
     else
-        WithdrawRiderAccount(m_nCompanyID, row->RiderId());
+        WithdrawRiderAccount(companyId, row->RiderId());
     UpdateRiderRow(row->RiderId());
 }
 

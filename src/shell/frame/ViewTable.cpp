@@ -36,18 +36,6 @@ void ConnectBoard(CMainFrame& frame, CViewMain& board)
     QObject::connect(&frame, &CMainFrame::WaitingMinutesDue, &board, &CViewMain::UpdateWaitingMinutes);
 }
 
-/// The rider list follows the change log's riders, and the form's 거주지 동 line looks postal codes up for the frame.
-void ConnectRiders(CMainFrame& frame, CViewRider& riders)
-{
-    QObject::connect(&frame, &CMainFrame::RiderChanged, &riders, &CViewRider::UpdateRiderRow);
-    riders.SetPostLookup([&frame]() -> std::unique_ptr<PostLookupPopup> {
-        auto lookup = std::make_unique<CAutoPost>(&frame.PropertyGridPane().m_wndGrid);
-        QObject::connect(lookup.get(), &CAutoPost::PostCodePicked, lookup.get(),
-                         [&frame](const PostCodeRow& row) { frame.OnAutoPost(row.postCode, row.address); });
-        return lookup;
-    });
-}
-
 /// A company that another desk registers or changes reaches the list with the companies' reload.
 void ConnectCompanies(CMainFrame& frame, CFormCompany& companies)
 {
@@ -64,6 +52,18 @@ void ConnectCustomers(CMainFrame& /*frame*/, CViewCustomer& /*view*/)
         orders.m_strPhone = phone;
         orders.Run();
     };
+}
+
+/// The rider list follows the change log's riders, and the form's 거주지 동 line looks postal codes up for the frame.
+void ConnectRiders(CMainFrame& frame, CViewRider& riders)
+{
+    QObject::connect(&frame, &CMainFrame::RiderChanged, &riders, &CViewRider::UpdateRiderRow);
+    riders.SetPostLookup([&frame]() -> std::unique_ptr<PostLookupPopup> {
+        auto lookup = std::make_unique<CAutoPost>(&frame.PropertyGridPane().m_wndGrid);
+        QObject::connect(lookup.get(), &CAutoPost::PostCodePicked, lookup.get(),
+                         [&frame](const PostCodeRow& row) { frame.OnAutoPost(row.postCode, row.address); });
+        return lookup;
+    });
 }
 
 } // namespace
@@ -110,8 +110,8 @@ const std::map<ViewSlot, ViewFactory>& ViewFactories()
         {ViewSlot::Home, [](CMainFrame&) -> View* { return new CFormHome; }},
         {ViewSlot::Board, [](CMainFrame& frame) { return WithTab<CViewMain>(frame, ConnectBoard); }},
         {ViewSlot::Staff, [](CMainFrame& frame) { return WithTab<CViewUser>(frame); }},
-        {ViewSlot::Customers, [](CMainFrame& frame) { return WithTab<CViewCustomer>(frame, ConnectCustomers); }},
         {ViewSlot::Riders, [](CMainFrame& frame) { return WithTab<CViewRider>(frame, ConnectRiders); }},
+        {ViewSlot::Customers, [](CMainFrame& frame) { return WithTab<CViewCustomer>(frame, ConnectCustomers); }},
         {ViewSlot::Company, [](CMainFrame& frame) { return WithTab<CFormCompany>(frame, ConnectCompanies); }},
         {ViewSlot::Insurance, [](CMainFrame&) -> View* { return new CFormBohum; }},
     };
