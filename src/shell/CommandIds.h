@@ -3,6 +3,7 @@
 #include "controls/workspace/CommonCommands.h"
 #include "customers/view/CustomerTab.h"
 #include "kit/commands/Commands.h"
+#include "messaging/results/SmsTab.h"
 #include "riders/view/RiderTab.h"
 
 /// The main screens. A view id names one, and its ribbon tab carries the same id.
@@ -217,26 +218,6 @@ namespace StatisticsTab {
 inline constexpr int QueryGroup = 204;
 inline constexpr CommandId Query = 205;
 } // namespace StatisticsTab
-
-namespace SmsTab {
-
-inline constexpr int BalanceGroup = 187;
-inline constexpr CommandId Balance = 571;
-inline constexpr CommandId Account = 573;
-inline constexpr CommandId LookUpBalance = 188;
-inline constexpr int CompanyGroup = 574;
-inline constexpr CommandId Company = 864;
-inline constexpr int QueryGroup = 577;
-inline constexpr CommandId TwoOrMore = 197;
-inline constexpr CommandId Query = 180;
-inline constexpr int ButtonGroup = 627;
-inline constexpr CommandId Deposits = 341;
-inline constexpr CommandId ResultCodes = 434;
-inline constexpr CommandId DeadNumbers = 183;
-inline constexpr CommandId CancelReserved = 860;
-inline constexpr CommandId ChangeGroup = 181;
-
-} // namespace SmsTab
 
 namespace NoticeTab {
 inline constexpr int QueryGroup = 190;

@@ -1,11 +1,15 @@
 #include "shell/Driver.h"
 
+#include "companies/money/DlgCallMoneyIn.h"
 #include "companies/money/DlgCallMoneyReq.h"
+#include "companies/money/DlgReportReorderMoney.h"
 #include "controls/dialogs/DlgPassword.h"
 #include "core/Formatters.h"
 #include "core/document/DriverDoc.h"
 #include "kit/Boxes.h"
 #include "kit/Programs.h"
+#include "messaging/office/DlgSmsCoin.h"
+#include "messaging/office/DlgSmsInput2.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
@@ -156,13 +160,23 @@ void CDriverApp::DeclareCommands()
         dialog.SetBalanceText(FormatMoney(m_nCallMoney));
         dialog.Run();
     });
+    // Converting moves the company's money: its administrator's alone, as the server holds too.
+    m_commands.On(C::SmsCoin, [this] { CDlgSmsCoin(m_frame.get()).Run(); }).EnabledWhen([this] {
+        return IsCompanyAdmin();
+    });
+    m_commands.On(C::SmsDeposits, [this] { CDlgSmsInput2(m_frame.get()).Run(); });
     m_commands.On(C::OrderCountsPerUser, [this] { CDlgUserCnt(IsCentre(), m_frame.get()).Run(); });
     // The riders' app is the installation's, shared by every company: only the top company's administrator keeps it.
     const auto keepsRiderApp = [this] { return IsCompanyAdmin() && m_nCompanyID == m_nHeadCompanyID; };
     m_commands.On(C::ShopItems, [this] { CDlgAddShopItem(m_frame.get()).Run(); }).EnabledWhen(keepsRiderApp);
     m_commands.On(C::RiderAppBanners, [this] { CDlgRiderBanner(m_frame.get()).Run(); }).EnabledWhen(keepsRiderApp);
-    m_commands.Rules(C::ReorderFeeLog).EnabledWhen([this] { return HeadsInGroup() && IsCompanyAdmin(); });
-    m_commands.Rules(C::CallMoneyByDay).EnabledWhen([this] { return HeadsInGroup() && IsCompanyAdmin(); });
+    m_commands.On(C::CallMoneyDeposits, [this] { CDlgCallMoneyIn(m_frame.get()).Run(); });
+    m_commands.On(C::ReorderFeeLog, [this] { CDlgReportReorderMoney(m_frame.get()).Run(); }).EnabledWhen([this] {
+        return HeadsInGroup() && IsCompanyAdmin();
+    });
+    m_commands.On(C::CallMoneyByDay, [this] { CDlgCallmoneyState(m_frame.get()).Run(); }).EnabledWhen([this] {
+        return HeadsInGroup() && IsCompanyAdmin();
+    });
 }
 
 void CDriverApp::Reconnect()

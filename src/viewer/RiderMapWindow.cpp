@@ -5,6 +5,7 @@
 #include "viewer/ViewerQueries.h"
 
 #include <QBoxLayout>
+#include <QScreen>
 
 namespace {
 
@@ -29,7 +30,8 @@ RiderMapWindow::RiderMapWindow(int companyId) : m_nCompanyID(companyId)
     setWindowTitle("기사 관제");
     (new QVBoxLayout(this))->addWidget(&m_map);
     layout()->setContentsMargins({});
-    resize(1024, 768);
+    // As large as the desk leaves, up to 1024 x 768.
+    resize(QSize(1024, 768).boundedTo(screen()->availableGeometry().size()));
     connect(&m_map, &CHtmlMapView::MapLoaded, this, &RiderMapWindow::Refresh);
     connect(&m_refresh, &QTimer::timeout, this, &RiderMapWindow::Refresh);
     m_refresh.start(kRefreshInterval);

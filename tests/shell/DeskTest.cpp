@@ -129,11 +129,11 @@ TEST_F(DeskScreens, AdministratorMakesAStaffUserWhoseAuthorisedPcGivesHimExactly
         for (const int id : Tabs())
             EXPECT_NE(ribbon.FindTab(id), nullptr) << id;
         EXPECT_EQ(OpenTabs(frame), (std::vector<int>{ViewId::Home, ViewId::Board, ViewId::Staff, ViewId::Riders,
-                                                     ViewId::Customers, ViewId::Company}))
+                                                     ViewId::Customers, ViewId::Company, ViewId::SmsReport}))
             << "the screens of later work stay shut";
         EXPECT_EQ(EnabledOf(frame, watched),
                   (std::vector<CommandId>{C::HomePage, C::OrderBoard, C::Staff, C::Riders, C::Customers, C::SignInLog,
-                                          C::PcAuthorisation, C::ExcelLog, C::ReceptionistReport}));
+                                          C::PcAuthorisation, C::ExcelLog, C::SmsResults, C::ReceptionistReport}));
         ASSERT_NE(frame.StatusBarOrNull(), nullptr);
         EXPECT_THAT(frame.StatusBarOrNull()->PaneText(0), HasText("한빛"));
         EXPECT_THAT(frame.StatusBarOrNull()->PaneText(14), HasText("합계: "));
@@ -154,7 +154,7 @@ TEST_F(DeskScreens, AdministratorMakesAStaffUserWhoseAuthorisedPcGivesHimExactly
         }
         frame.Router().Refresh();
         EXPECT_EQ(OpenTabs(frame), (std::vector<int>{ViewId::Home, ViewId::Board, ViewId::Staff, ViewId::Riders,
-                                                     ViewId::Customers, ViewId::Company}));
+                                                     ViewId::Customers, ViewId::Company, ViewId::SmsReport}));
 
         ribbon.ChooseTab(ViewId::Board);
         ASSERT_NE(dynamic_cast<CViewMain*>(frame.ActiveView()), nullptr);
@@ -220,9 +220,9 @@ TEST_F(DeskScreens, AdministratorMakesAStaffUserWhoseAuthorisedPcGivesHimExactly
     {
         CMainFrame& frame = Start(kNewUser);
         EXPECT_EQ(theApp.m_strUserID, kNewUser);
-        EXPECT_EQ(OpenTabs(frame), (std::vector<int>{ViewId::Home, ViewId::Board}));
+        EXPECT_EQ(OpenTabs(frame), (std::vector<int>{ViewId::Home, ViewId::Board, ViewId::SmsReport}));
         EXPECT_EQ(EnabledOf(frame, watched),
-                  (std::vector<CommandId>{C::HomePage, C::OrderBoard, C::ReceptionistReport}));
+                  (std::vector<CommandId>{C::HomePage, C::OrderBoard, C::SmsResults, C::ReceptionistReport}));
         RibbonOf(frame).ChooseTab(ViewId::Staff);
         EXPECT_EQ(dynamic_cast<CViewUser*>(frame.ActiveView()), nullptr) << "a shut tab opens nothing";
         Close(true);

@@ -154,8 +154,10 @@ void Inspect(QWidget& window, const QString& name)
         EXPECT_TRUE(QDir().mkpath(folder) && window.grab().save(QDir(folder).filePath(name + ".png")));
     }
     if (!qobject_cast<QMainWindow*>(&top)) {
-        EXPECT_LE(window.width(), kSmallScreen.width());
-        EXPECT_LE(window.height(), kSmallScreen.height());
+        // The smallest desk, or the screen shown on when that is smaller (1920 x 1080 at 150% leaves 1280 x 720).
+        const QSize room = kSmallScreen.boundedTo(top.screen()->availableGeometry().size());
+        EXPECT_LE(window.width(), room.width());
+        EXPECT_LE(window.height(), room.height());
     }
     ExpectCaptionsWhole(VisibleParts(window));
     ExpectNoOverlap(VisibleParts(window));

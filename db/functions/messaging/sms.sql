@@ -17,8 +17,9 @@ BEGIN
     IF NOT FOUND OR credit < 1 THEN
         RETURN 0;
     END IF;
+    -- Paid with one message of credit, which cost the company its price in won.
     INSERT INTO tbSmsMsg (CoID, RETTEL, Msg, TotalSend, Cost)
-    VALUES (p_company, fn_Digits(p_reply), p_message, 1, 1)
+    VALUES (p_company, fn_Digits(p_reply), p_message, 1, ceil(fn_SmsUnitPrice(p_company)))
     RETURNING MID INTO message;
     INSERT INTO tbSmsQueue (MID, Phone, ReplyTel, Msg) VALUES (message, fn_Digits(p_receiver), fn_Digits(p_reply), p_message);
     INSERT INTO tbSmscoin (coid, coin, memo) VALUES (p_company, -1, format('문자 %s', message));

@@ -55,6 +55,7 @@ DECLARE
 BEGIN
     INSERT INTO tbLogOrder (OrderID, OldState, NewState, OldRiderID, NewRiderID, UserID, Memo)
     VALUES (p_new.OrderID, p_old.State, p_new.State, p_old.RiderID, p_new.RiderID, p_user, p_memo);
+    PERFORM fn_BookOrderFees(p_old, p_new, p_user);
 
     -- The commission leaves the rider once when he takes the order and comes back once when he loses it.
     IF old_holder IS DISTINCT FROM new_holder THEN

@@ -5,6 +5,7 @@
 #include "core/App.h"
 #include "core/Formatters.h"
 #include "core/document/DriverDoc.h"
+#include "messaging/office/DlgSmsSetting.h"
 
 namespace {
 
@@ -55,7 +56,9 @@ CDlgCompany::CDlgCompany(int companyId, Mode mode, QWidget* parent)
     m_changePassword.OnClick([this] { OnChangePassword(); });
     m_issueAccount.OnClick([this] { OnIssueVirtualAccount(); });
     m_withdraw.OnClick([this] { OnWithdrawalRequest(); });
-    m_happyCall.setEnabled(false);
+    // The company's automatic texts are its administrator's to change, as the server holds too.
+    m_happyCall.OnClick([this] { CDlgSmsSetting(m_nCoID, this).Run(); });
+    m_happyCall.setEnabled(theApp.IsCompanyAdmin());
 
     QPushButton* save = AcceptButton(m_bNewCompany ? "회사등록" : "저장하기(&S)");
     QPushButton* close = RejectButton(m_bNewCompany ? "취소" : "닫기(&C)");

@@ -101,11 +101,13 @@ CDlgCustomerInfo::CDlgCustomerInfo(QWidget* parent) : Dialog("고객정보", par
              {"메모", m_memo},
              {"추천인코드", m_recommenderCode, "추천인", m_recommender},
              {"", Row{Stretch, m_findRecommender, m_recommenderDetail}}},
-        Group("전화번호", Column{Row{Grow(m_phoneEntry), new Button("전화번호 추가", [this] { OnAddPhone(); }),
-                                     new Button("전화번호 수정", [this] { OnEditPhone(); }),
-                                     new Button("전화번호 삭제", [this] { OnDeletePhone(); })},
-                                 Height(m_phones, 70)}),
-        Group("추천한 고객", Height(m_recommended, 110)),
+        // Side by side, so that the record fits a 1366 x 768 desk and one at 150%.
+        Row{Group("전화번호", Column{Grow(m_phoneEntry),
+                                     Row{new Button("전화번호 추가", [this] { OnAddPhone(); }),
+                                         new Button("전화번호 수정", [this] { OnEditPhone(); }),
+                                         new Button("전화번호 삭제", [this] { OnDeletePhone(); })},
+                                     Height(m_phones, 70)}),
+            Grow(Group("추천한 고객", Height(m_recommended, 110)))},
         Row{new Button("신규", [this] { OnNewCustomer(); }), cash, m_orders, Stretch, m_save, RejectButton("닫기")}});
 
     // A desk above the call centres may look at the grade, the levels and the recommender, not change them.

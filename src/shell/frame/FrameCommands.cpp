@@ -5,6 +5,8 @@
 #include "companies/fares/DlgCostList.h"
 #include "companies/money/PopMoney.h"
 #include "companies/org/PaneOrg.h"
+#include "companies/transfers/DlgImposeCallmoneyIngroup.h"
+#include "companies/transfers/DlgOtherTransfer.h"
 #include "controls/excel/ExportGate.h"
 #include "controls/workspace/View.h"
 #include "core/App.h"
@@ -13,6 +15,9 @@
 #include "kit/Programs.h"
 #include "kit/frame/StatusBar.h"
 #include "messaging/DlgSms.h"
+#include "messaging/office/DlgAgree.h"
+#include "messaging/office/DlgRefusals.h"
+#include "messaging/office/DlgSmsExcell.h"
 #include "reception/maps/MapViewerLaunch.h"
 #include "reception/panes/PaneAddr.h"
 #include "reception/panes/PaneCost.h"
@@ -193,9 +198,24 @@ void CMainFrame::DeclareCommands()
                    theApp.IsCompanyAdmin();
         });
     m_commands.Rules(C::CentreCompanySettings).EnabledWhen([] { return theApp.IsCentre(); });
-    m_commands.Rules(C::InGroupWithdrawal).EnabledWhen([] { return theApp.IsCompanyAdmin() && theApp.HeadsInGroup(); });
-    for (const CommandId command : {C::CallMoneyTransfer, C::BulkSms, C::RestrictRider})
-        m_commands.Rules(command).EnabledWhen([] { return theApp.IsCompanyAdmin(); });
+    m_commands.On(C::InGroupWithdrawal, [this] { CDlgImposeCallmoneyIngroup(this).Run(); }).EnabledWhen([] {
+        return theApp.IsCompanyAdmin() && theApp.HeadsInGroup();
+    });
+    m_commands.On(C::CallMoneyTransfer, [this] { CDlgOtherTransfer(this).Run(); }).EnabledWhen([] {
+        return theApp.IsCompanyAdmin();
+    });
+    m_commands
+        .On(C::BulkSms,
+            [this] {
+                if (CDlgAgree(this).Run())
+                    CDlgSmsExcell(this).Run();
+            })
+        .EnabledWhen([] { return theApp.IsCompanyAdmin(); });
+    m_commands.On(C::RefusalLog, [this] { CDlgSpamLogList(this).Run(); });
+    m_commands.On(C::DeleteRefusals, [this] { CDlgUnsubscribeDel(Phone(), this).Run(); }).EnabledWhen([] {
+        return theApp.MayTakeCalls() || theApp.MayEditCalls();
+    });
+    m_commands.Rules(C::RestrictRider).EnabledWhen([] { return theApp.IsCompanyAdmin(); });
 
     m_commands.On(C::TerminalDownload, [this] { CDlgDownLoad(this).Run(); });
     m_commands.On(C::RiderPositions, [this] { ShowRiderPositions(); }).EnabledWhen([] {

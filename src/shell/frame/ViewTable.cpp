@@ -2,8 +2,10 @@
 
 #include "board/DlgOrderList2.h"
 #include "board/ViewMain.h"
+#include "companies/coin/FormCoin.h"
 #include "companies/company/FormCompany.h"
 #include "customers/view/ViewCustomer.h"
+#include "messaging/results/ViewReportSms.h"
 #include "reception/customer/AutoPost.h"
 #include "riders/insurance/FormBohum.h"
 #include "riders/view/ViewRider.h"
@@ -108,12 +110,14 @@ const std::map<ViewSlot, ViewFactory>& ViewFactories()
     // One line for each screen that the program has.
     static const std::map<ViewSlot, ViewFactory> factories{
         {ViewSlot::Home, [](CMainFrame&) -> View* { return new CFormHome; }},
+        {ViewSlot::Coin, [](CMainFrame&) -> View* { return new CFormCoin; }},
         {ViewSlot::Board, [](CMainFrame& frame) { return WithTab<CViewMain>(frame, ConnectBoard); }},
         {ViewSlot::Staff, [](CMainFrame& frame) { return WithTab<CViewUser>(frame); }},
         {ViewSlot::Riders, [](CMainFrame& frame) { return WithTab<CViewRider>(frame, ConnectRiders); }},
         {ViewSlot::Customers, [](CMainFrame& frame) { return WithTab<CViewCustomer>(frame, ConnectCustomers); }},
         {ViewSlot::Company, [](CMainFrame& frame) { return WithTab<CFormCompany>(frame, ConnectCompanies); }},
         {ViewSlot::Insurance, [](CMainFrame&) -> View* { return new CFormBohum; }},
+        {ViewSlot::SmsReport, [](CMainFrame& frame) { return WithTab<CViewReportSms>(frame); }},
     };
     return factories;
 }

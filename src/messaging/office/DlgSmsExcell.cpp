@@ -1,0 +1,119 @@
+#include "messaging/office/DlgSmsExcell.h"
+
+#include "controls/lists/ReportItems.h"
+#include "core/App.h"
+#include "kit/Theme.h"
+#include "messaging/BulkSms.h"
+#include "messaging/office/NumberList.h"
+#include "messaging/office/Workbook.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+
+namespace {
+
+struct NumberRow
+{
+    QString number; ///< as shown and sent
+    QString note;
+};
+
+class CRecordSmsNumber : public RecordOf<NumberRow>
+{
+public:
+    explicit CRecordSmsNumber(const NumberRow& row)
+        : RecordOf(row, {CMessageRecordItemCheck(), CMessageRecordItemIndex(), row.number, row.note})
+    {
+    }
+};
+
+} // namespace
+
+CDlgSmsExcell::CDlgSmsExcell(QWidget* parent) : Dialog("엑셀파일 문자발송", parent)
+{
+    SetBackground(Theme::kDialogBackground);
+    m_list.SetColumns({{"", 24}, {"No", 60}, {"전화번호", 110}, {"기타", 250}});
+    m_list.SetSortable(false);
+    m_found.setReadOnly(true);
+    m_selected.setReadOnly(true);
+    m_selectAll.OnChange([this] { OnSelectAll(); });
+    m_progress.setValue(0);
+    SetBody(Column{
+        Row{new Button("엑셀파일", [this] { OnPickWorkbook(); }), new Button("삭제", [this] { OnRemoveTicked(); }),
+            m_selectAll, Stretch, "검색건", m_found, "선택", m_selected},
+        Grow(m_list),
+        Column{"엑셀 파일의 A열에 전화번호를 저장해 주십시오.",
+               "엑셀 파일의 1행에 제목을 입력해 주세요.(예:전화번호,이름)",
+               "클립보드에 전화번호를 저장(ctrl+c) 후 리스트에 추가(ctrl+v)할 수 있습니다.(ctrl+c -> ctrl+v)",
+               "발송리스트에서 체크 후 삭제버튼을 눌러면 발송리스트에서 제외 시킬 수 있습니다."},
+        Row{Grow(m_progress), m_status}, Row{Stretch, AcceptButton("발송"), RejectButton("닫기")}});
+    // Ctrl+V alone: with Shift or Alt it is another key.
+    OnKey(QKeySequence(Qt::CTRL | Qt::Key_V), [this] { Paste(QApplication::clipboard()->text()); });
+    resize(520, 600);
+}
+
+void CDlgSmsExcell::OnPickWorkbook()
+{
+    const QString path = QFileDialog::getOpenFileName(this, "엑셀파일", {}, "Excel Files (*.xls *.xlsx)");
+    if (!path.isEmpty())
+        ReadWorkbookFile(path);
+}
+
+void CDlgSmsExcell::ReadWorkbookFile(const QString& path)
+{
+    WaitCursor busy;
+    QString error;
+    const std::optional<WorksheetColumns> sheet = ReadWorkbook(path, error);
+    if (!sheet) {
+        ShowError("엑셀 파일을 읽을 수 없습니다: " + error);
+        return;
+    }
+    m_list.Clear();
+    std::vector<RecordPtr> rows;
+    for (const auto& [a, b] : sheet->rows)
+        rows.push_back(std::make_shared<CRecordSmsNumber>(
+            NumberRow{NumberOfCell(a), sheet->hasSecondColumn ? NoteOfCell(b) : QString()}));
+    m_list.SetRecords(std::move(rows));
+    m_found.SetValue(m_list.RowCount());
+}
+
+void CDlgSmsExcell::Paste(const QString& text)
+{
+    std::vector<RecordPtr> rows = m_list.Records();
+    for (const QString& number : NumbersOfPaste(text))
+        rows.push_back(std::make_shared<CRecordSmsNumber>(NumberRow{number, {}}));
+    m_list.SetRecords(std::move(rows));
+}
+
+void CDlgSmsExcell::OnSelectAll()
+{
+    const bool ticked = m_selectAll.Value();
+    for (const RecordPtr& row : m_list.Records())
+        row->SetTick(0, ticked);
+    m_list.RefreshAll();
+    m_selected.SetValue(ticked ? m_list.RowCount() : 0);
+}
+
+void CDlgSmsExcell::OnRemoveTicked()
+{
+    for (const RecordPtr& row : m_list.Ticked())
+        m_list.Remove(row);
+}
+
+bool CDlgSmsExcell::OnOK()
+{
+    std::vector<QString> numbers;
+    for (const auto& row : m_list.Ticked<CRecordSmsNumber>())
+        if (IsSendableNumber(row->Value().number))
+            numbers.push_back(row->Value().number);
+    if (numbers.empty()) {
+        Say("발송할 자료가 0건입니다.\n발송할 자료를 선택해 주세요");
+        return false;
+    }
+    const BulkSmsResult sent = SendBulkSms(
+        numbers,
+        {.companyId = theApp.m_nCompanyID, .removeRefusers = true, .progress = &m_progress, .status = &m_status});
+    // Only a sending that went out closes the list: after a cancel or a short balance it stays as it was.
+    return sent.outcome == BulkSmsOutcome::Sent;
+}

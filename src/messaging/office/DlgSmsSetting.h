@@ -1,0 +1,34 @@
+#pragma once
+
+#include "kit/forms/Dialog.h"
+#include "messaging/office/OfficeQueries.h"
+
+/// A company's happy-call texts: what the customer gets at a dispatch and a cancellation, and the reserved texts for
+/// new, finished and cancelled customers. The database composes and queues the messages.
+class CDlgSmsSetting : public Dialog
+{
+    Q_OBJECT
+public:
+    explicit CDlgSmsSetting(int companyId, QWidget* parent = nullptr);
+
+protected:
+    bool OnOK() override;
+
+private:
+    /// One text with its byte counter, which counts as the SMS editors do.
+    struct TextWithCounter
+    {
+        explicit TextWithCounter(bool limited);
+        MemoField text;
+        Label counter;
+        bool limited;
+    };
+    void Load();
+    LayoutItem Line(TextWithCounter& text, CheckField& on, QWidget* time = nullptr);
+
+    int m_nCompanyID;
+    TextWithCounter m_dispatch{true}, m_cancel{false}, m_new{true}, m_finished{true}, m_cancelled{true};
+    CheckField m_dispatchOn{"사용"}, m_cancelOn{"사용"}, m_newOn{"사용"}, m_finishedOn{"사용"}, m_cancelledOn{"사용"};
+    IntField m_delay{1, 0, 1440};
+    TimeField m_newAt, m_finishedAt, m_cancelledAt;
+};

@@ -1,0 +1,47 @@
+#include "messaging/office/NumberList.h"
+
+#include "core/Formatters.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+QString NumberOfCell(const WorkbookCell& cell)
+{
+    QString number;
+    switch (cell.kind) {
+    case WorkbookCell::Kind::Empty: return {};
+    case WorkbookCell::Kind::Number: number = QString::number(qint64(std::trunc(cell.number))); break;
+    case WorkbookCell::Kind::Text:
+        number = cell.text;
+        number.remove(QRegularExpression(R"(['():\-\s])"));
+        if (const qsizetype dot = number.indexOf('.'); dot > 0)
+            number.truncate(dot);
+        break;
+    }
+    if (!number.startsWith('0'))
+        number.prepend('0');
+    return FormatPhone(number);
+}
+
+QString NoteOfCell(const WorkbookCell& cell)
+{
+    return cell.kind == WorkbookCell::Kind::Text ? cell.text : QString("0");
+}
+
+std::vector<QString> NumbersOfPaste(const QString& text)
+{
+    std::vector<QString> numbers;
+    const QStringList lines = text.split('\n');
+    for (QString line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        line.remove('-');
+        // A single number copied from a cell comes without a line end, perhaps with a tab or more after it.
+        if (lines.size() == 1)
+            line.truncate(11);
+        if (line.startsWith("01"))
+            numbers.push_back(line);
+    }
+    return numbers;
+}

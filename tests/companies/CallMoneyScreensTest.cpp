@@ -1,0 +1,241 @@
+#include "companies/coin/FormCoin.h"
+#include "companies/money/DlgCallMoneyIn.h"
+#include "companies/money/DlgReportReorderMoney.h"
+#include "companies/money/PopMoney.h"
+#include "companies/transfers/DlgImposeCallmoneyIngroup.h"
+#include "companies/transfers/DlgOtherTransfer.h"
+#include "controls/dialogs/DlgPassword.h"
+#include "core/Formatters.h"
+#include "messaging/DlgSms.h"
+#include "platform/Clock.h"
+#include "support/Lists.h"
+#include "support/Office.h"
+#include "support/Screens.h"
+
+#include <QApplication>
+
+using testing::AllOf;
+using testing::Contains;
+using testing::IsSupersetOf;
+
+using CallMoneyScreens = OfficeTest;
+
+namespace {
+
+bool ShowsLabel(QWidget& window, const QString& text)
+{
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (label->isVisible() && label->text() == text)
+            return true;
+    return false;
+}
+
+} // namespace
+
+// Rider 9 is company 7's, 모악대리, with the phone 01055510009.
+TEST_F(CallMoneyScreens, ATransferReachesThePickedRiderAndHisBalanceShowsInTheDepositView)
+{
+    CDlgOtherTransfer dialog;
+    ShowActive(dialog);
+    Inspect(dialog, "call-money-transfer");
+    auto& source = Child<CACEdit>(dialog);
+    EXPECT_EQ(source.GetText(), "전체회사");
+    auto& search = Child<TextField>(dialog, 0);
+    auto& amount = Child<IntField>(dialog);
+
+    dialog.ChooseSource(4);
+    EXPECT_EQ(Child<TextField>(dialog, 3).Value(), "500,000");
+    Click(dialog, "자기사");
+    Type(search, "01055510009");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(dialog.TargetId(), 9) << "a search that finds one partner picks him";
+    EXPECT_THAT(Child<TextField>(dialog, 2).Value(), HasText("010-5551-0009"));
+    EXPECT_THAT(Child<TextField>(dialog, 2).Value(), HasText("모악대리"));
+
+    // A rider's id is no company's: another kind empties the target.
+    Click(dialog, "타사");
+    EXPECT_EQ(dialog.TargetId(), 0);
+    EXPECT_EQ(Child<TextField>(dialog, 2).Value(), "");
+    Retype(amount, "1000");
+    Click(dialog, "이체하기");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("입금할 회사를 선택하세요"));
+
+    Click(dialog, "자기사");
+    Click(dialog, "검색");
+    ASSERT_EQ(dialog.TargetId(), 9);
+    for (const QString& typed : {"0", "-5000"}) {
+        Retype(amount, typed);
+        Click(dialog, "이체하기");
+        EXPECT_THAT(TakeBoxes(), ElementsAre("입금할 금액을 입력하세요!!!")) << typed.toStdString();
+    }
+    const qint64 before = Number("SELECT MISU FROM tbRider WHERE RiderID = 9");
+    Retype(amount, "30,000");
+    AnswerNextQuestion(false);
+    Click(dialog, "이체하기");
+    EXPECT_THAT(TakeBoxes(), ElementsAre(AllOf(HasText("온고을대리"), HasText("모악대리"), HasText("30,000원"))));
+    EXPECT_EQ(Number("SELECT MISU FROM tbRider WHERE RiderID = 9"), before);
+    Click(dialog, "이체하기");
+    EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("30,000원"), "이체완료"));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(Number("SELECT MISU FROM tbRider WHERE RiderID = 9"), before + 30'000);
+    EXPECT_EQ(Child<TextField>(dialog, 3).Value(), "470,000");
+    EXPECT_EQ(dialog.TargetId(), 0);
+
+    // Several partners: the list opens under the search, stays where it is when searched again, and takes the keys.
+    Retype(search, "모악");
+    Click(dialog, "검색");
+    CAutoFind& partners = dialog.Partners();
+    ASSERT_TRUE(partners.isVisible());
+    EXPECT_EQ(partners.RowCount(), 3);
+    const QPoint shownAt = partners.pos();
+    Click(dialog, "검색");
+    EXPECT_EQ(partners.pos(), shownAt);
+    search.setFocus();
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Return);
+    EXPECT_FALSE(partners.isVisible());
+    EXPECT_EQ(dialog.TargetId(), 19);
+    dialog.close();
+
+    // 입금 관리 shows what he owes now, and the transfer on the ledger tab.
+    CFormCoin coin;
+    ShowActive(coin);
+    Inspect(coin, "rider-deposits");
+    auto& list = Child<ReportList>(coin);
+    auto& company = Child<ChoiceField>(coin);
+    company.setCurrentIndex(company.findText("모악대리"));
+    Click(coin, "검 색");
+    ASSERT_GE(RowOf(list, 1, "109"), 0);
+    EXPECT_EQ(RowTexts(list, RowOf(list, 1, "109")).back(), FormatMoney(-(before + 30'000)));
+    // Rows are their riders', wherever sorting puts them.
+    ClickHeader(list, 1);
+    ClickHeader(list, 1);
+    const int row = RowOf(list, 1, "109");
+    ASSERT_EQ(row, list.RowCount() - 1) << "sorted by number, downwards";
+
+    // A cash deposit from the row's menu changes that row.
+    PickFromNextMenu("현금 입금...");
+    OnNextDialog<CPopMoney>([](CPopMoney& popup) {
+        Retype(*QApplication::focusWidget(), "5000");
+        Click(popup, "확인");
+        EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("5,000 원")));
+    });
+    RightClickRow(list, row);
+    EXPECT_EQ(Number("SELECT MISU FROM tbRider WHERE RiderID = 9"), before + 35'000);
+    EXPECT_EQ(list.At(row)->Cell(3).text, FormatMoney(-(before + 35'000)));
+    EXPECT_GT(Number("SELECT count(*) FROM tbLog WHERE tbKind = 2 AND tbID = 9"), 0) << "the riders pane hears of it";
+
+    Child<QTabBar>(coin).setCurrentIndex(1);
+    Child<DateField>(coin, 0).SetValue(Clock::Today().addDays(-1));
+    Click(coin, "검 색");
+    EXPECT_THAT(ColumnTexts(list, 3), testing::Contains("이체"));
+    EXPECT_EQ(list.Totals().front()->Cell(0).text, "합     계");
+}
+
+TEST_F(CallMoneyScreens, RowMenuOffersDepositsOnlyWithTheRight)
+{
+    CFormCoin coin;
+    ShowActive(coin);
+    auto& list = Child<ReportList>(coin);
+    auto& company = Child<ChoiceField>(coin);
+    company.setCurrentIndex(company.findText("한빛대리"));
+    Click(coin, "검 색");
+    ASSERT_GT(list.RowCount(), 0);
+    const ReportHit hit{list.At(0), 0, {}};
+    const auto texts = [&] {
+        std::vector<QString> items;
+        const std::optional<Menu> menu = coin.RowMenu(hit);
+        for (const auto& item : menu->Items())
+            items.push_back(item.text);
+        return items;
+    };
+    EXPECT_THAT(texts(), ElementsAre("현금 입금...", "송금 입금...", "문자 메시지 보내기..."));
+    theApp.m_bFlag17 = false;
+    EXPECT_THAT(texts(), ElementsAre("문자 메시지 보내기..."));
+    // Come another way, the deposit still asks for the right.
+    EXPECT_TRUE(coin.RowRouter().Run(CFormCoin::CashDeposit));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("사용할 권한이 없습니다. 관리자에게 문의하십시오."));
+    OnNextDialog<CDlgSms>([](CDlgSms& sms) { EXPECT_EQ(sms.m_strReceiver, theApp.Doc().FindRider(1)->Phone()); });
+    EXPECT_TRUE(coin.RowRouter().Run(CFormCoin::SendSms)) << "the rider's text, not the frame's 167";
+    Child<QTabBar>(coin).setCurrentIndex(1);
+    EXPECT_FALSE(coin.RowMenu(hit));
+}
+
+TEST_F(CallMoneyScreens, TheHeadWithdrawsFromTickedMembersAndEachListShowsIt)
+{
+    SignIn("admin4");
+    CDlgImposeCallmoneyIngroup dialog;
+    ShowActive(dialog);
+    Inspect(dialog, "in-group-withdrawal");
+    auto& list = Child<ReportList>(dialog);
+    ASSERT_EQ(list.RowCount(), 2);
+    EXPECT_EQ(RowTexts(list, 0)[2], "500,000");
+
+    Click(dialog, "확인");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("출금할 소속사를 1개사 이상 선택하십시오."));
+
+    Child<CheckField>(dialog).click();
+    OnNextDialog<CDlgImposeCallmoneyDetail>([](CDlgImposeCallmoneyDetail& detail) {
+        Inspect(detail, "in-group-withdrawal-detail");
+        Retype(Child<IntField>(detail), "-1000");
+        Retype(Child<TextField>(detail, 1), "관리비 'A'");
+        Click(detail, "출금");
+        EXPECT_THAT(TakeBoxes(), ElementsAre("출금 금액을 바르게 입력하십시오."));
+        Retype(Child<IntField>(detail), "10,000");
+        Click(detail, "출금");
+    });
+    PassNextPasswordCheck();
+    Click(dialog, "확인");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("작업을 완료 했습니다."));
+    EXPECT_EQ(Number("SELECT CallMoney FROM tbCompany WHERE CoID = 5"), 490'000);
+    EXPECT_EQ(Number("SELECT CallMoney FROM tbCompany WHERE CoID = 6"), 490'000);
+    EXPECT_EQ(Number("SELECT CallMoney FROM tbCompany WHERE CoID = 4"), 520'000);
+    EXPECT_EQ(Text("SELECT Memo FROM tbCallMoney WHERE CoID = 5 AND Kind = 13"), "관리비 'A'");
+
+    // The head's deposit list names the member, and the day adds up to the balance.
+    CDlgCallMoneyIn deposits;
+    ShowActive(deposits);
+    Inspect(deposits, "call-money-deposits");
+    const auto& moves = Child<ReportList>(deposits);
+    EXPECT_THAT(ColumnTexts(moves, 1), IsSupersetOf({"덕진지부", "송천지사"}));
+    EXPECT_THAT(ColumnTexts(moves, 2), Contains("10,000"));
+    Child<DateField>(deposits, 0).SetValue(Clock::Today().addDays(1));
+    Click(deposits, "검색");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("조회 기간을 바르게 입력해 주십시오."));
+
+    CDlgCallmoneyState days;
+    ShowActive(days);
+    Inspect(days, "call-money-days");
+    const auto& statement = Child<ReportList>(days);
+    ASSERT_EQ(statement.RowCount(), 1);
+    EXPECT_EQ(RowTexts(statement, 0).back(), "520,000");
+}
+
+TEST_F(CallMoneyScreens, TheReorderLogListsTheDayAndFiltersByRider)
+{
+    Sql("UPDATE tbCompany SET ReorderFee = 1500 WHERE CoID = 1");
+    ASSERT_EQ(Connect()
+                  .Run("{? = call bp_StateTo7 (?,?,?,?,?,?)}", Sample::kDrivingOrder, 3, 7, 0, "재접", "x")
+                  .ReturnValue(),
+              1);
+    CDlgReportReorderMoney dialog;
+    ShowActive(dialog);
+    Inspect(dialog, "reorder-log");
+    const auto& list = Child<ReportList>(dialog);
+    Click(dialog, "조회");
+    ASSERT_EQ(list.RowCount(), 1);
+    EXPECT_THAT(RowTexts(list, 0), ElementsAre(QString::number(Sample::kDrivingOrder), "일반", "1,500", "한빛대리",
+                                               "105", testing::_, "", "0", "", testing::_, "정산"));
+    EXPECT_FALSE(ButtonIn(dialog, "조회").isEnabled()) << "until the next tick";
+
+    auto& rider = Child<TextField>(dialog);
+    Type(rider, "999");
+    EXPECT_EQ(list.RowCount(), 0);
+    EXPECT_TRUE(ShowsLabel(dialog, "자료가 없습니다."));
+    Click(dialog, "전체");
+    EXPECT_EQ(list.RowCount(), 1);
+
+    PassNextPasswordCheck();
+    Click(dialog, "엑셀");
+    EXPECT_EQ(Text("SELECT RowCount || '/' || Title FROM tbLogExcell ORDER BY NID DESC LIMIT 1"), "1/재접비 로그 조회");
+}

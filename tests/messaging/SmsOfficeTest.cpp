@@ -1,0 +1,412 @@
+#include "core/Formatters.h"
+#include "messaging/DlgCuSms.h"
+#include "messaging/office/DlgAgree.h"
+#include "messaging/office/DlgGroupName.h"
+#include "messaging/office/DlgRefusals.h"
+#include "messaging/office/DlgSmsCoin.h"
+#include "messaging/office/DlgSmsExcell.h"
+#include "messaging/office/DlgSmsInput2.h"
+#include "messaging/office/DlgSmsSetting.h"
+#include "messaging/office/NumberList.h"
+#include "messaging/office/Workbook.h"
+#include "messaging/results/DlgComfirmSMSCancellation.h"
+#include "messaging/results/DlgCustomerSms2.h"
+#include "support/Lists.h"
+#include "support/Office.h"
+#include "support/Operator.h"
+#include "support/Screens.h"
+#include "support/TestWorkspace.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using testing::ElementsAre;
+
+namespace {
+
+using Cell = WorkbookCell;
+
+Cell Text(const QString& text)
+{
+    return {Cell::Kind::Text, text};
+}
+Cell Number(double number)
+{
+    return {Cell::Kind::Number, {}, number};
+}
+
+/// Writes a workbook with another program, as an office's spreadsheet would: rows of cells given as Python values.
+QString MakeWorkbook(const QTemporaryDir& folder, const QString& name, const QString& rows)
+{
+    const QString path = folder.filePath(name);
+    const QString script = name.endsWith(".xlsx") ? R"(
+import sys, openpyxl
+book = openpyxl.Workbook()
+for row in eval(sys.argv[2]):
+    book.active.append(row)
+book.save(sys.argv[1])
+)"
+                                                  : R"(
+import sys, xlwt
+book = xlwt.Workbook()
+sheet = book.add_sheet('Sheet1')
+for r, row in enumerate(eval(sys.argv[2])):
+    for c, value in enumerate(row):
+        if value is not None:
+            sheet.write(r, c, value)
+book.save(sys.argv[1])
+)";
+    QProcess python;
+    python.start("/usr/bin/python3", {"-X", "utf8", "-c", script, path, rows});
+    if (!python.waitForFinished(-1) || python.exitCode() != 0)
+        throw std::runtime_error("no workbook: " + python.readAllStandardError().toStdString());
+    return path;
+}
+
+} // namespace
+
+TEST(SmsNumberList, ACellGivesTheNumberLaidOutWithItsLeadingZero)
+{
+    const struct
+    {
+        Cell cell;
+        QString number, note;
+    } cases[] = {
+        {Number(1012345678), "010-1234-5678", "0"},   // a mobile number stored as a number lost its zero
+        {Number(1012345678.0), "010-1234-5678", "0"}, // whole numbers however the workbook wrote them
+        {Text("010)1234-5678 "), "010-1234-5678", "010)1234-5678 "},
+        {Text("'(063):555-0100"), "063-555-0100", "'(063):555-0100"},
+        {Text("01012345678.5"), "010-1234-5678", "01012345678.5"},
+        {Cell{}, "", "0"},
+    };
+    for (const auto& [cell, number, note] : cases) {
+        EXPECT_EQ(NumberOfCell(cell), number) << cell.text.toStdString() << cell.number;
+        EXPECT_EQ(NoteOfCell(cell), note);
+    }
+}
+
+TEST(SmsNumberList, APasteTakesEveryLineThatBeginsWith01)
+{
+    const struct
+    {
+        QString text;
+        std::vector<QString> numbers;
+    } cases[] = {
+        {"010-1111-2222\r\n010-3333-4444\r\n", {"01011112222", "01033334444"}},
+        {"010-1111-2222\r\n010-3333-4444", {"01011112222", "01033334444"}}, // the last line counts too
+        {"01011112222\n01033334444\n", {"01011112222", "01033334444"}},     // a line end without CR keeps its digits
+        {"063-555-0100\r\n전화번호\r\n", {}},
+        {"010-1111-2222-9999", {"01011112222"}}, // one copied cell: dashes first, then 11 characters
+        {"", {}},
+    };
+    for (const auto& [text, numbers] : cases)
+        EXPECT_EQ(NumbersOfPaste(text), numbers) << text.toStdString();
+    EXPECT_FALSE(IsSendableNumber("0123-4567"));
+    EXPECT_TRUE(IsSendableNumber("010-1234-5678"));
+}
+
+TEST(SmsWorkbooks, ReadColumnsAAndBOfTheFirstSheetBelowItsTitlesInBothFormats)
+{
+    QTemporaryDir folder;
+    const QString rows = R"([["전화번호", "이름"], [1012345678, "김손님"], ["010)2222-3333 ", 7], [None, None], )"
+                         R"(["01044445555", None], [None, None]])";
+    for (const QString& name : {QString("list.xlsx"), QString("list.xls")}) {
+        QString error;
+        const auto sheet = ReadWorkbook(MakeWorkbook(folder, name, rows), error);
+        ASSERT_TRUE(sheet) << error.toStdString();
+        EXPECT_TRUE(sheet->hasSecondColumn) << name.toStdString();
+        ASSERT_EQ(sheet->rows.size(), 4u) << name.toStdString();
+        EXPECT_EQ(sheet->rows[0], std::pair(Number(1012345678), Text("김손님"))) << name.toStdString();
+        EXPECT_EQ(sheet->rows[1], std::pair(Text("010)2222-3333 "), Number(7))) << name.toStdString();
+        EXPECT_EQ(sheet->rows[2], std::pair(Cell{}, Cell{})) << name.toStdString();
+        EXPECT_EQ(sheet->rows[3].first, Text("01044445555")) << name.toStdString();
+    }
+    QString error;
+    const auto single = ReadWorkbook(MakeWorkbook(folder, "single.xlsx", R"([["번호"], ["01099990000"]])"), error);
+    ASSERT_TRUE(single);
+    EXPECT_FALSE(single->hasSecondColumn);
+
+    // A writer of its own: no cell references, an inline string, no shared strings at all.
+    const QString bare = folder.filePath("bare.xlsx");
+    QProcess python;
+    python.start("/usr/bin/python3", {"-c", R"(
+import sys, zipfile
+with zipfile.ZipFile(sys.argv[1], 'w') as z:
+    z.writestr('xl/workbook.xml', '<workbook xmlns:r="r"><sheets><sheet name="a" r:id="rId7"/></sheets></workbook>')
+    z.writestr('xl/_rels/workbook.xml.rels', '<Relationships><Relationship Id="rId7" Target="worksheets/s.xml"/>'
+               '</Relationships>')
+    z.writestr('xl/worksheets/s.xml', '<worksheet><sheetData><row><c t="inlineStr"><is><t>No</t></is></c></row>'
+               '<row><c><v>1012345678</v></c><c t="inlineStr"><is><r><t>김</t></r><r><t>손님</t></r></is></c></row>'
+               '</sheetData></worksheet>')
+)",
+                                      bare});
+    ASSERT_TRUE(python.waitForFinished(-1) && python.exitCode() == 0);
+    const auto plain = ReadWorkbook(bare, error);
+    ASSERT_TRUE(plain) << error.toStdString();
+    ASSERT_EQ(plain->rows.size(), 1u);
+    EXPECT_EQ(plain->rows[0], std::pair(Number(1012345678), Text("김손님")));
+
+    QFile text(folder.filePath("numbers.xlsx"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("01012345678\n");
+    text.close();
+    EXPECT_FALSE(ReadWorkbook(text.fileName(), error));
+    EXPECT_EQ(error, "엑셀 파일(.xls, .xlsx)이 아닙니다.");
+}
+
+class SmsOfficeScreens : public OfficeTest
+{
+protected:
+    int CallMoney(int company = 1)
+    {
+        return Number("SELECT CallMoney::integer FROM tbCompany WHERE CoID = ?", company);
+    }
+    static void Compose(const QString& text)
+    {
+        OnNextDialog<CDlgCuSms>([text](CDlgCuSms& dialog) {
+            Type(Child<MemoField>(dialog), text);
+            Click(dialog, "문자 전송");
+        });
+    }
+};
+
+TEST_F(SmsOfficeScreens, AWorkbookAndPastedNumbersGoOutAsOneSendingOfTheTickedNumbers)
+{
+    QTemporaryDir folder;
+    CDlgSmsExcell dialog;
+    ShowActive(dialog);
+    dialog.ReadWorkbookFile(MakeWorkbook(folder, "list.xls",
+                                         R"([["번호", "메모"], [1060000001, "단골"], )"
+                                         R"(["0123-4567", None], ["010-6000-0003", "x"]])"));
+    EXPECT_EQ(dialog.FoundCount(), 3);
+    dialog.ReadWorkbookFile(MakeWorkbook(folder, "list.xlsx", R"([["번호"], [1060000001], ["0123-4567"]])"));
+    EXPECT_EQ(dialog.FoundCount(), 2) << "a workbook replaces the list";
+    EXPECT_EQ(RowTexts(dialog.List(), 0), (std::vector<QString>{"", "1", "010-6000-0001", ""}));
+    QApplication::clipboard()->setText("010-6000-0009");
+    QTest::keyClick(&dialog, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(dialog.List().RowCount(), 2) << "Ctrl+Shift+V pastes nothing";
+    QTest::keyClick(&dialog.List().View(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(dialog.List().RowCount(), 3);
+    EXPECT_EQ(RowTexts(dialog.List(), 2)[2], "01060000009");
+    dialog.Paste("010-6000-0002\r\n010-6000-0004");
+    ASSERT_EQ(dialog.List().RowCount(), 5);
+
+    Click(dialog, "발송");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("발송할 자료가 0건입니다.\n발송할 자료를 선택해 주세요"));
+    Child<CheckField>(dialog).click();
+    OnNextDialog<CDlgCuSms>([](CDlgCuSms& compose) { compose.reject(); });
+    Click(dialog, "발송");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.List().RowCount(), 5) << "a cancelled sending leaves the list as it was";
+
+    Sql("UPDATE tbCustomer SET CNSms = 1 WHERE CustomerID = 4");
+    Compose("엑셀 안내");
+    Click(dialog, "발송");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("4건 전송이완료 되었습니다."));
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(Text("SELECT string_agg(Phone, ',' ORDER BY Phone) FROM tbSmsQueue"),
+              "01060000001,01060000002,01060000009")
+        << "the short number stays out, and so does the refuser";
+    EXPECT_EQ(Number("SELECT Cost FROM tbSmsMsg"), 60) << "three messages at 20 won";
+}
+
+TEST_F(SmsOfficeScreens, TheAgreementShowsTheTermsAndTheCodeTableItsLetters)
+{
+    CDlgAgree agree;
+    EXPECT_THAT(CDlgAgree::AgreementText(), HasText("\n\n    2. 본계약에"));
+    EXPECT_TRUE(CDlgAgree::AgreementText().endsWith("서비스를 중단할수 있습니다."));
+    OnNextDialog<CDlgAgree>([](CDlgAgree& dialog) { dialog.reject(); });
+    EXPECT_FALSE(CDlgAgree().Run());
+    const auto& codes = CDlgSmsResultCode::Codes();
+    ASSERT_EQ(codes.size(), 24u);
+    EXPECT_STREQ(codes[17].code, "36");
+    EXPECT_STREQ(codes[18].code, "l");
+}
+
+TEST_F(SmsOfficeScreens, ConvertsCallMoneyToMessagesAndTheDepositListShowsIt)
+{
+    Sql("UPDATE tbCompany SET SmsUnitPrice = 30 WHERE CoID = 1");
+    CDlgSmsCoin dialog;
+    ShowActive(dialog);
+    auto& amount = Child<IntField>(dialog, 0);
+    auto& count = Child<IntField>(dialog, 1);
+    const struct
+    {
+        int amount, messages;
+    } recounts[] = {{30, 1}, {29, 0}, {100, 3}, {3000, 100}};
+    for (const auto& [won, messages] : recounts) {
+        Retype(amount, QString::number(won));
+        EXPECT_EQ(CDlgSmsCoin::MessagesFor(won, 30), messages);
+        EXPECT_EQ(count.Value(), messages) << won;
+    }
+    Click(dialog, "요청(O)");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("기존 SMS 1,000건에서 1,100건으로 충전되었습니다."));
+    amount.SetValue(100);
+    Click(dialog, "요청(O)");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("기존 SMS 1,100건에서 1,103건으로 충전되었습니다."));
+    EXPECT_EQ(CallMoney(), 500'000 - 3000 - 90);
+    amount.SetValue(20);
+    Click(dialog, "요청(O)");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("0건은 충전할 수 없습니다."));
+    amount.SetValue(600'000);
+    Click(dialog, "요청(O)");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("현재 콜비잔액 보다 많은 금액을 입력 하였습니다."));
+
+    BreakProcedure("bp_MoneyChange");
+    amount.SetValue(300);
+    Click(dialog, "요청(O)");
+    const auto boxes = TakeBoxes();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_THAT(boxes, testing::Not(testing::Contains(HasText("충전되었습니다")))) << "a failed call is no success";
+
+    CDlgSmsInput2 deposits;
+    ASSERT_EQ(deposits.List().RowCount(), Number("SELECT count(*)::integer FROM tbSmscoin WHERE coid = 1"));
+    EXPECT_EQ(RowTexts(deposits.List(), 0)[1], "3");
+    EXPECT_EQ(RowTexts(deposits.List(), 0)[2], "1,103");
+    EXPECT_EQ(RowTexts(deposits.List(), 0)[3], "한빛대리 콜비이전");
+    EXPECT_EQ(RowTexts(deposits.List(), 1)[1], "100");
+    ClickHeader(deposits.List(), 1);
+    std::vector<int> amounts;
+    for (const QString& text : ColumnTexts(deposits.List(), 1))
+        amounts.push_back(ParseMoney(text));
+    EXPECT_TRUE(std::ranges::is_sorted(amounts) || std::ranges::is_sorted(amounts, std::greater()))
+        << "amounts sort by value";
+}
+
+TEST_F(SmsOfficeScreens, TheHappyCallTextsCountBytesAndComeBackWhole)
+{
+    {
+        CDlgSmsSetting dialog(1);
+        ShowActive(dialog);
+        auto& dispatch = Child<MemoField>(dialog, 0);
+        auto& cancel = Child<MemoField>(dialog, 1);
+        Type(dispatch, QString("가").repeated(46));
+        EXPECT_EQ(dispatch.Value(), QString("가").repeated(45)) << "90 bytes, as an SMS holds";
+        cancel.SetValue(QString("취소's ").repeated(20));
+        EXPECT_EQ(cancel.Value().size(), 100) << "the cancel text has no limit";
+        Child<CheckField>(dialog, 0).click();
+        auto& finishedAt = Child<TimeField>(dialog, 1);
+        finishedAt.setTime({7, 5, 30});
+        Click(dialog, "저장(S)");
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    CDlgSmsSetting again(1);
+    EXPECT_EQ(Child<MemoField>(again, 0).Value(), QString("가").repeated(45));
+    EXPECT_EQ(Child<MemoField>(again, 1).Value(), QString("취소's ").repeated(20));
+    EXPECT_TRUE(Child<CheckField>(again, 0).Value());
+    EXPECT_EQ(Child<TimeField>(again, 1).time(), QTime(7, 5, 30));
+
+    BreakProcedure("bp_SMS_WriteTextOption");
+    ShowActive(again);
+    Click(again, "저장(S)");
+    EXPECT_FALSE(TakeBoxes().empty());
+    EXPECT_TRUE(again.isVisible()) << "a failed save keeps what was typed";
+}
+
+TEST_F(SmsOfficeScreens, DeletingARefusalTellsTheCtiServerItsDigits)
+{
+    auto desk = Connect();
+    desk.Run("{? = call bp_CallEjectReg2(?,?,?,?,?,?)}", 1, "010-7000-0001", "admin", "손님", 0, "욕설");
+    desk.Run("{? = call bp_CallEjectReg2(?,?,?,?,?,?)}", 1, "010-7000-0002", "admin", "손님2", 0, "");
+    CDlgUnsubscribeDel dialog(Frame().Phone());
+    ShowActive(dialog);
+    ASSERT_EQ(dialog.List().RowCount(), 2);
+    Click(dialog, "삭제");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("먼저 삭제할 항목을 선택하십시오."));
+    const int row = RowOf(dialog.List(), 3, "010-7000-0001");
+    ClickRow(dialog.List(), row, 1);
+    Click(dialog, "삭제");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("삭제 되었습니다."));
+    EXPECT_THAT(Frame().TakeRequests(), ElementsAre("SetRefused(01070000001, 0)"));
+    EXPECT_EQ(ColumnTexts(dialog.List(), 3), (std::vector<QString>{"010-7000-0002"}));
+
+    Frame().ctiConnected = false;
+    ClickRow(dialog.List(), 0, 1);
+    Click(dialog, "삭제");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("삭제 되었습니다.", HasText("CTI 서버에 연결되어 있지 않아")));
+
+    CDlgSpamLogList log;
+    EXPECT_EQ(log.List().RowCount(), 2) << "lifted refusals stay in the log";
+    EXPECT_EQ(log.ResultText(), "총 2 건이 조회되었습니다.");
+    log.Start().SetValue(log.End().Value().addDays(-91));
+    log.Search();
+    EXPECT_THAT(TakeBoxes(), ElementsAre("조회기간은 최대 3달(90일)을 넘을 수 없습니다."));
+    EXPECT_EQ(log.ResultText(), "검색 결과가 없습니다.");
+    EXPECT_TRUE(CDlgSpamLogList::CheckPeriod(QDateTime({2026, 1, 1}, {0, 0}), QDateTime({2026, 4, 1}, {23, 0})));
+}
+
+TEST_F(SmsOfficeScreens, TheGroupDialogOffersTheCompanysGroupsAndRefusesAnEmptyName)
+{
+    Sql("UPDATE tbCustomer SET GroupName = CASE CustomerID WHEN 1 THEN '택시' WHEN 2 THEN '골프' ELSE '' END");
+    CDlgGroupName dialog(1);
+    ShowActive(dialog);
+    EXPECT_EQ(dialog.Names().count(), 2);
+    EXPECT_EQ(dialog.Names().currentText(), "골프");
+    dialog.Names().setEditText("");
+    Click(dialog, "확인");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("그룹명을 입력해주세요"));
+    dialog.Names().setEditText(" 새 그룹");
+    Click(dialog, "확인");
+    EXPECT_EQ(dialog.m_strName, " 새 그룹");
+}
+
+TEST_F(SmsOfficeScreens, TheResultSearchOffersTheSendingsOfTheBusinessDaysToManyNumbers)
+{
+    const auto sending = [&](int total, const QString& at) {
+        return Number("INSERT INTO tbSmsMsg (CoID, STime, TotalSend, RETTEL, Msg) VALUES (1, ?::timestamp, ?, '063', "
+                      "'안내') RETURNING MID",
+                      at, total);
+    };
+    const int early = sending(2, "2025-03-01 06:30");
+    sending(1, "2025-03-01 10:00");
+    sending(5, "2025-03-01 07:00");
+    CDlgCustomerSms2 dialog;
+    ShowActive(dialog);
+    dialog.Start().SetValue({2025, 2, 28});
+    dialog.End().SetValue({2025, 2, 28});
+    dialog.Search();
+    ASSERT_EQ(dialog.List().RowCount(), 1) << "06:30 belongs to the day before; a single number never shows";
+    EXPECT_EQ(RowTexts(dialog.List(), 0)[2], "25-03-01 06:30");
+
+    Click(dialog, "확인");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("데이타를 선택해 주세요."));
+    ClickRow(dialog.List(), 0, 1);
+    for (CheckField* box : dialog.findChildren<CheckField*>())
+        box->SetValue(false);
+    Click(dialog, "확인");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("검색 조건을 선택해 주세요."));
+    dialog.findChildren<CheckField*>().at(1)->SetValue(true);
+    Click(dialog, "확인");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.m_nMsgID, early);
+    EXPECT_EQ(dialog.m_strMonth, "202503");
+    EXPECT_FALSE(dialog.m_bSuccess);
+    EXPECT_TRUE(dialog.m_bTimeout);
+}
+
+TEST_F(SmsOfficeScreens, EveryWindowOfTheOfficeShowsWholeAndTabReachesItsFields)
+{
+    Sql("INSERT INTO tbCallEject (CoID, Phone, CName, Memo, UserID) VALUES (1, '01070000001', '손님', '욕설', "
+        "'admin')");
+    {
+        CDlgSmsExcell dialog;
+        dialog.Paste("010-6000-0001\r\n010-6000-0002\r\n");
+        Inspect(dialog, "sms-excel-list");
+    }
+    const auto look = [](auto&& dialog, const char* name) { Inspect(dialog, name); };
+    look(CDlgAgree(), "sms-agreement");
+    look(CDlgSmsResultCode(), "sms-result-codes");
+    look(CDlgSmsCoin(), "sms-coin");
+    look(CDlgSmsSetting(1), "sms-happy-call");
+    look(CDlgSmsInput2(), "sms-deposits");
+    look(CDlgSpamLogList(), "sms-refusal-log");
+    look(CDlgUnsubscribeDel(Frame().Phone()), "sms-refusal-delete");
+    look(CDlgGroupName(1), "customer-group-name");
+    look(CDlgCustomerSms2(), "sms-result-search");
+    CDlgComfirmSMSCancellation cancel;
+    cancel.m_strReserveNo = "12,345";
+    look(cancel, "sms-reservation-cancel");
+}
