@@ -326,6 +326,32 @@ TEST_F(InsuranceScreens, TheServerRefusesAPremiumThatHisCreditDoesNotCoverAndTwo
     EXPECT_EQ(Balance(5), 5000);
 }
 
+TEST_F(InsuranceScreens, TheRecordsCallsRefuseAnotherGroupsRiderAndValuesOutsideTheirTables)
+{
+    odbc::Connection desk = Gated();
+    const QString save = "SELECT bp_BohumRiderSave(?, ?, ?, ?, current_date, current_date, '', '')";
+    EXPECT_EQ(desk.Run(save, 1, 1, 1, 7).Value<int>(), 1) << "삼성T, the table's last kind";
+    EXPECT_EQ(desk.Run(save, 99999, 1, 1, 7).Value<int>(), 0) << "no such rider";
+    const struct
+    {
+        QString call;
+        int rider, insured, side, kind;
+    } refused[] = {
+        {save, 1, 1, 1, 8},  // no such kind
+        {save, 1, 2, 0, 0},  // insured is yes or no
+        {save, 1, 0, 2, 0},  // 자사 or 타사
+        {save, 10, 0, 0, 0}, // a rider of another call group
+        {"SELECT bp_BohumRiderCorrect(?, 2, '800101-12345678')", 1, 0, 0, 0},
+        {"SELECT count(*) FROM bp_BohumRider(?)", 10, 0, 0, 0},
+    };
+    for (const auto& c : refused) {
+        const bool ran = c.call == save ? bool(desk.Run(c.call, c.rider, c.insured, c.side, c.kind))
+                                        : bool(desk.Run(c.call, c.rider));
+        EXPECT_FALSE(ran) << c.call.toStdString() << " " << c.rider << c.insured << c.side << c.kind;
+    }
+    EXPECT_EQ(Number("SELECT count(*) FROM tbLogRiderBH"), 1) << "only the save that was made";
+}
+
 TEST_F(InsuranceScreens, TheDepositListIsOfTheDaysPickedAndOfTheCallGroup)
 {
     Sql("INSERT INTO tbTongjang (RiderID, Type, Price, CoID, CoUID, Remark, tDate) "
