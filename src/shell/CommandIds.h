@@ -3,6 +3,7 @@
 #include "controls/workspace/CommonCommands.h"
 #include "customers/view/CustomerTab.h"
 #include "kit/commands/Commands.h"
+#include "messaging/notices/NoticeTab.h"
 #include "messaging/results/SmsTab.h"
 #include "riders/view/RiderTab.h"
 
@@ -218,12 +219,6 @@ namespace StatisticsTab {
 inline constexpr int QueryGroup = 204;
 inline constexpr CommandId Query = 205;
 } // namespace StatisticsTab
-
-namespace NoticeTab {
-inline constexpr int QueryGroup = 190;
-inline constexpr CommandId QueryPeriod = 191;
-inline constexpr CommandId ValidMessages = 194;
-} // namespace NoticeTab
 
 /// The date range that many tabs share.
 namespace DateRange {

@@ -199,20 +199,25 @@ void CMainFrame::SwitchView(int viewId)
     if (!slot)
         return;
     View* view = FindView(viewId);
+    View* replaced = nullptr;
     if (!view) {
         // 222 has no entry of its own: each switch to it makes a new notice form, which takes the slot.
         const auto factory = m_screens.find(*slot);
         if (factory == m_screens.end())
             return;
+        m_nViewIdAsked = viewId;
         view = factory->second(*this);
         if (!view)
             return;
         m_views.addWidget(view);
-        m_pViews[*slot] = view;
+        replaced = std::exchange(m_pViews[*slot], view);
     }
     View* previous = m_pActiveView;
     m_views.setCurrentWidget(view);
     m_pActiveView = view;
+    // The slot keeps one screen: the one that a new form took it from goes.
+    if (replaced && replaced != view)
+        replaced->deleteLater();
     m_nViewId = viewId;
     SetChain(view);
     if (previous != view || IsHomePage(viewId))

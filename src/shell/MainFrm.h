@@ -50,6 +50,8 @@ public:
     /// The view on display, if any, and the one of a view id's slot (none for 222, or for an empty slot).
     View* ActiveView() const { return m_pActiveView; }
     int ViewIdOnDisplay() const { return m_nViewId; }
+    /// While a screen is being made: the id it is made for, which tells the two screens of a shared slot apart.
+    int ViewIdAsked() const { return m_nViewIdAsked; }
     View* FindView(int viewId) const;
     /// Shows the screen of that id, making it on first use. Ids outside the table, or without a screen, do nothing.
     void SwitchView(int viewId);
@@ -203,6 +205,7 @@ private:
     QString m_strPickedAddress;
     int m_nLastLogId = 0;
     int m_nViewId = ViewId::Home;
+    int m_nViewIdAsked = ViewId::Home;
     View* m_pActiveView = nullptr;
     std::map<ViewSlot, View*> m_pViews;
     QStackedWidget m_views;

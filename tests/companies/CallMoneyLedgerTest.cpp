@@ -153,6 +153,10 @@ TEST_F(CallMoneyLedger, ATransferReachesOnlyATargetOfItsKindAndIsCheckedUnderThe
     EXPECT_EQ(Text("SELECT Type || ':' || Price || ':' || Remark FROM tbTongjang WHERE RiderID = 9 ORDER BY NID DESC "
                    "LIMIT 1"),
               "11:5000:받는이");
+    // The reason stays with the sender: a company that receives sees the memo alone, as a rider does.
+    EXPECT_EQ(Text("SELECT string_agg(CoID || ':' || Memo, ' | ' ORDER BY CoID) FROM tbCallMoney WHERE Kind = 14 "
+                   "AND least(CoID, OtherCoID) = 4 AND greatest(CoID, OtherCoID) = 5"),
+              "4:사유 / 받는이 | 5:받는이");
 
     odbc::Connection staff = Connect(Bound::As(Sample::kManager));
     EXPECT_EQ(Outcome(Transfer(staff, 0, 1, 4, 1000)), "KV403") << "only an administrator transfers";
@@ -170,7 +174,7 @@ TEST_F(CallMoneyLedger, ATransferReachesOnlyATargetOfItsKindAndIsCheckedUnderThe
 
 TEST_F(CallMoneyLedger, AFinishedOrderPaysItsCentreAndTakingItBackReversesExactly)
 {
-    Sql("UPDATE tbCompany SET CenterFee = 3000, CoverFee = 500, ReorderFee = 2000 WHERE CoID = 4");
+    Sql("UPDATE tbCompany SET CenterFee = 3000, CoverFee = 500 WHERE CoID = 4");
     const int order = Number("SELECT OrderID FROM tbOrder WHERE CoID = 4 AND State = 3 AND RiderID IS NOT NULL "
                              "ORDER BY OrderID LIMIT 1");
     ASSERT_NE(order, kNoRow);
@@ -192,17 +196,15 @@ TEST_F(CallMoneyLedger, AFinishedOrderPaysItsCentreAndTakingItBackReversesExactl
     ASSERT_EQ(move(3, 4), 1);
     EXPECT_EQ(CallMoney(3), 500'000 + 9999);
 
-    // 종료 to 재접: the centre's fee returns, and the rider pays the re-reception fee to the company.
+    // 종료 to 재접: the centre's fee returns; no setting gives a re-reception fee, so the rider pays nothing.
     ASSERT_EQ(desk.Run("{? = call bp_StateTo7 (?,?,?,?,?,?)}", order, 4, 7, 0, "재접", "x").ReturnValue(), 1);
     EXPECT_EQ(CallMoney(3), 500'000);
-    EXPECT_EQ(CallMoney(4), 500'000 + 2000);
-    EXPECT_EQ(
-        Text("SELECT string_agg(Type || ':' || Price, ' ') FROM tbTongjang WHERE OrderID = ? AND Type = 4", order),
-        "4:-2000");
+    EXPECT_EQ(CallMoney(4), 500'000);
+    EXPECT_EQ(Number("SELECT count(*) FROM tbTongjang WHERE OrderID = ? AND Type = 4", order), 0);
     EXPECT_EQ(Text("SELECT string_agg(CoID || ':' || Kind || ':' || Amount, ' ' ORDER BY CoID, Kind) FROM (SELECT "
                    "CoID, Kind, sum(Amount) AS Amount FROM tbCallMoney WHERE OrderID = ? GROUP BY 1, 2) booked",
                    order),
-              "3:3:0 3:4:0 4:3:0 4:4:0 4:5:2000");
+              "3:3:0 3:4:0 4:3:0 4:4:0");
 
     // The copy's rider is the one who took it.
     const int copy = desk.Run("SELECT OrderID FROM bp_OrderDupWithPOID(?, 'x', '')", order).Value<int>().value_or(0);
@@ -213,7 +215,7 @@ TEST_F(CallMoneyLedger, AFinishedOrderPaysItsCentreAndTakingItBackReversesExactl
         "(TakenAt > ReorderedAt) || '/' || Settled FROM rp_ReportReorderHistory(to_char(localtimestamp - "
         "interval '7 hours', 'YYYYMMDD'))";
     EXPECT_EQ(Head().Run(log).Values<QString>(),
-              std::vector<QString>{QString("%1/2000/%2/12/true/0").arg(order).arg(rider)});
+              std::vector<QString>{QString("%1/0/%2/12/true/0").arg(order).arg(rider)});
     for (const QString& other : {"admin7", "admin"})
         EXPECT_THAT(Connect(Bound::As(other)).Run(log).Values<QString>(), testing::IsEmpty()) << other.toStdString();
     EXPECT_EQ(Outcome(Connect(Bound::As("admin5")).Run(log)), "KV403");

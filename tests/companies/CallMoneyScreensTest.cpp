@@ -42,6 +42,11 @@ TEST_F(CallMoneyScreens, ATransferReachesThePickedRiderAndHisBalanceShowsInTheDe
     EXPECT_EQ(source.GetText(), "전체회사");
     auto& search = Child<TextField>(dialog, 0);
     auto& amount = Child<IntField>(dialog);
+    // 전체회사 is refused as the source before its balance is weighed against the amount.
+    Retype(amount, "1000");
+    Click(dialog, "이체하기");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("출금업체를 선택하세요"));
+    EXPECT_TRUE(source.hasFocus() || source.isAncestorOf(QApplication::focusWidget()));
 
     dialog.ChooseSource(4);
     EXPECT_EQ(Child<TextField>(dialog, 3).Value(), "500,000");
@@ -114,6 +119,7 @@ TEST_F(CallMoneyScreens, ATransferReachesThePickedRiderAndHisBalanceShowsInTheDe
     ASSERT_EQ(row, list.RowCount() - 1) << "sorted by number, downwards";
 
     // A cash deposit from the row's menu changes that row.
+    const int logged = Number("SELECT count(*) FROM tbLog WHERE tbKind = 2 AND tbID = 9");
     PickFromNextMenu("현금 입금...");
     OnNextDialog<CPopMoney>([](CPopMoney& popup) {
         Retype(*QApplication::focusWidget(), "5000");
@@ -123,7 +129,15 @@ TEST_F(CallMoneyScreens, ATransferReachesThePickedRiderAndHisBalanceShowsInTheDe
     RightClickRow(list, row);
     EXPECT_EQ(Number("SELECT MISU FROM tbRider WHERE RiderID = 9"), before + 35'000);
     EXPECT_EQ(list.At(row)->Cell(3).text, FormatMoney(-(before + 35'000)));
-    EXPECT_GT(Number("SELECT count(*) FROM tbLog WHERE tbKind = 2 AND tbID = 9"), 0) << "the riders pane hears of it";
+    EXPECT_GT(Number("SELECT count(*) FROM tbLog WHERE tbKind = 2 AND tbID = 9"), logged)
+        << "the riders pane hears of it";
+
+    // A deposit given up leaves the row as it was, though his balance moved meanwhile.
+    ASSERT_TRUE(theApp.SaveRiderMoney(DepositKind::Cash, 1000, 9, "다른 자리"));
+    PickFromNextMenu("송금 입금...");
+    OnNextDialog<CPopMoney>([](CPopMoney& popup) { Click(popup, "취소"); });
+    RightClickRow(list, row);
+    EXPECT_EQ(list.At(row)->Cell(3).text, FormatMoney(-(before + 35'000)));
 
     Child<QTabBar>(coin).setCurrentIndex(1);
     Child<DateField>(coin, 0).SetValue(Clock::Today().addDays(-1));
@@ -134,6 +148,7 @@ TEST_F(CallMoneyScreens, ATransferReachesThePickedRiderAndHisBalanceShowsInTheDe
 
 TEST_F(CallMoneyScreens, RowMenuOffersDepositsOnlyWithTheRight)
 {
+    Sql("INSERT INTO tbRider (RiderID, RCoID, RNum, RName, RHPNum) VALUES (99, 1, 901, '남궁민', '01099990000')");
     CFormCoin coin;
     ShowActive(coin);
     auto& list = Child<ReportList>(coin);
@@ -157,6 +172,14 @@ TEST_F(CallMoneyScreens, RowMenuOffersDepositsOnlyWithTheRight)
     EXPECT_THAT(TakeBoxes(), ElementsAre("사용할 권한이 없습니다. 관리자에게 문의하십시오."));
     OnNextDialog<CDlgSms>([](CDlgSms& sms) { EXPECT_EQ(sms.m_strReceiver, theApp.Doc().FindRider(1)->Phone()); });
     EXPECT_TRUE(coin.RowRouter().Run(CFormCoin::SendSms)) << "the rider's text, not the frame's 167";
+    // A rider whom the document has not cached still gets his text.
+    ASSERT_FALSE(theApp.Doc().FindRider(99));
+    Click(coin, "검 색");
+    const int uncached = RowOf(list, 1, "901");
+    ASSERT_GE(uncached, 0);
+    ASSERT_TRUE(coin.RowMenu(ReportHit{list.At(uncached), 0, {}}));
+    OnNextDialog<CDlgSms>([](CDlgSms& sms) { EXPECT_EQ(sms.m_strReceiver, "01099990000"); });
+    EXPECT_TRUE(coin.RowRouter().Run(CFormCoin::SendSms));
     Child<QTabBar>(coin).setCurrentIndex(1);
     EXPECT_FALSE(coin.RowMenu(hit));
 }
@@ -192,13 +215,20 @@ TEST_F(CallMoneyScreens, TheHeadWithdrawsFromTickedMembersAndEachListShowsIt)
     EXPECT_EQ(Number("SELECT CallMoney FROM tbCompany WHERE CoID = 4"), 520'000);
     EXPECT_EQ(Text("SELECT Memo FROM tbCallMoney WHERE CoID = 5 AND Kind = 13"), "관리비 'A'");
 
-    // The head's deposit list names the member, and the day adds up to the balance.
+    // The head's deposit list names the member, sorts amounts by value, and the day adds up to the balance.
+    ASSERT_EQ(Connect(Bound::As("admin4")).Run("SELECT bp_TransCallMoney(0, 5, 4, 9000, '', '')").Value<int>(), 1);
     CDlgCallMoneyIn deposits;
     ShowActive(deposits);
     Inspect(deposits, "call-money-deposits");
-    const auto& moves = Child<ReportList>(deposits);
+    auto& moves = Child<ReportList>(deposits);
     EXPECT_THAT(ColumnTexts(moves, 1), IsSupersetOf({"덕진지부", "송천지사"}));
     EXPECT_THAT(ColumnTexts(moves, 2), Contains("10,000"));
+    ClickHeader(moves, 2);
+    std::vector<int> amounts;
+    for (const QString& text : ColumnTexts(moves, 2))
+        amounts.push_back(ParseMoney(text));
+    EXPECT_THAT(amounts, IsSupersetOf({9000, 10'000}));
+    EXPECT_TRUE(std::is_sorted(amounts.begin(), amounts.end())) << "9,000 before 10,000";
     Child<DateField>(deposits, 0).SetValue(Clock::Today().addDays(1));
     Click(deposits, "검색");
     EXPECT_THAT(TakeBoxes(), ElementsAre("조회 기간을 바르게 입력해 주십시오."));
@@ -208,12 +238,59 @@ TEST_F(CallMoneyScreens, TheHeadWithdrawsFromTickedMembersAndEachListShowsIt)
     Inspect(days, "call-money-days");
     const auto& statement = Child<ReportList>(days);
     ASSERT_EQ(statement.RowCount(), 1);
-    EXPECT_EQ(RowTexts(statement, 0).back(), "520,000");
+    EXPECT_EQ(RowTexts(statement, 0).back(), "529,000");
+}
+
+// 덕진지부 (5) is listed before 송천지사 (6).
+TEST_F(CallMoneyScreens, AShortMemberIsNamedWithItsBalanceAndNobodyPays)
+{
+    SignIn("admin4");
+    odbc::Connection head = Connect(Bound::As("admin4"));
+    const auto takeFrom = [&](const QString& members, int amount) {
+        return head.Run("SELECT Result FROM bp_ImposeCallmoneyIngroupCompanies(4, ?, ?, 'x')", members, amount)
+            .Value<int>();
+    };
+    const auto enter = [](const QString& amount) {
+        OnNextDialog<CDlgImposeCallmoneyDetail>([amount](CDlgImposeCallmoneyDetail& detail) {
+            Retype(Child<IntField>(detail), amount);
+            Retype(Child<TextField>(detail, 1), "관리비");
+            Click(detail, "출금");
+        });
+    };
+    const QString balances =
+        "SELECT string_agg(CallMoney::text, ',' ORDER BY CoID) FROM tbCompany WHERE CoID IN (4, 5, 6)";
+    ASSERT_EQ(takeFrom("6", 495'000), 1);
+
+    {
+        // The desk's own check: the second member is short, and no password is asked.
+        CDlgImposeCallmoneyIngroup dialog;
+        ShowActive(dialog);
+        Child<CheckField>(dialog).click();
+        enter("10,000");
+        Click(dialog, "확인");
+        EXPECT_THAT(TakeBoxes(), ElementsAre("소속사의 콜비잔액이 부족합니다. [송천지사] 5,000 원"));
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(Text(balances), "995000,500000,5000");
+    }
+
+    // The server's check: another desk took from 덕진지부 after the list was shown.
+    CDlgImposeCallmoneyIngroup dialog;
+    ShowActive(dialog);
+    auto& list = Child<ReportList>(dialog);
+    ClickRow(list, 0, 0);
+    ASSERT_EQ(list.Ticked().size(), 1u);
+    ASSERT_EQ(takeFrom("5", 495'000), 1);
+    enter("10,000");
+    PassNextPasswordCheck();
+    Click(dialog, "확인");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("소속사의 콜비잔액이 부족합니다. [덕진지부] 5,000 원"));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(Text(balances), "1490000,5000,5000");
+    EXPECT_EQ(RowTexts(list, 0)[2], "5,000") << "the list shows the balances again";
 }
 
 TEST_F(CallMoneyScreens, TheReorderLogListsTheDayAndFiltersByRider)
 {
-    Sql("UPDATE tbCompany SET ReorderFee = 1500 WHERE CoID = 1");
     ASSERT_EQ(Connect()
                   .Run("{? = call bp_StateTo7 (?,?,?,?,?,?)}", Sample::kDrivingOrder, 3, 7, 0, "재접", "x")
                   .ReturnValue(),
@@ -224,8 +301,8 @@ TEST_F(CallMoneyScreens, TheReorderLogListsTheDayAndFiltersByRider)
     const auto& list = Child<ReportList>(dialog);
     Click(dialog, "조회");
     ASSERT_EQ(list.RowCount(), 1);
-    EXPECT_THAT(RowTexts(list, 0), ElementsAre(QString::number(Sample::kDrivingOrder), "일반", "1,500", "한빛대리",
-                                               "105", testing::_, "", "0", "", testing::_, "정산"));
+    EXPECT_THAT(RowTexts(list, 0), ElementsAre(QString::number(Sample::kDrivingOrder), "일반", "0", "한빛대리", "105",
+                                               testing::_, "", "0", "", testing::_, "정산"));
     EXPECT_FALSE(ButtonIn(dialog, "조회").isEnabled()) << "until the next tick";
 
     auto& rider = Child<TextField>(dialog);

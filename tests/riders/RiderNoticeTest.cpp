@@ -1,5 +1,5 @@
+#include "messaging/notices/TerminalNoticeQueries.h"
 #include "riders/logs/DlgRiderMsg.h"
-#include "riders/logs/TerminalNoticeQueries.h"
 #include "support/Lists.h"
 #include "support/Office.h"
 #include "support/Screens.h"

@@ -232,6 +232,13 @@ TEST_F(RiderScreens, AChargeAndAnAccountReachTheRiderRowAndTheChargeNeedsItsRigh
     EXPECT_EQ(RowTexts(list, list.PositionOf(list.Find(5)))[Col::Pay], balance);
     EXPECT_EQ(list.Selected<CRecordRiderAddToList>()->RiderId(), 5) << "the row stays selected";
 
+    // A double click on the pay column charges the rider; on another column it does not.
+    int charged = 0;
+    OnNextDialog<CPopMoney>([&](CPopMoney& pop) { charged = pop.RiderId(); });
+    DoubleClickRow(list, list.PositionOf(list.Find(5)), Col::Pay);
+    EXPECT_EQ(charged, 5);
+    DoubleClickRow(list, list.PositionOf(list.Find(5)), Col::Name);
+
     Sql("INSERT INTO tbVirtualAccount (Account) VALUES ('5559200001')");
     Run(RiderMenu::IssueAccount);
     EXPECT_EQ(RowTexts(list, list.PositionOf(list.Find(5)))[Col::VirtualAccount], "5559200001");

@@ -3,6 +3,8 @@
 #include "kit/BrowserView.h"
 #include "kit/commands/Ribbon.h"
 #include "kit/frame/StatusBar.h"
+#include "messaging/notices/FormGongji.h"
+#include "messaging/notices/ViewGongji.h"
 #include "shell/CommandIds.h"
 #include "shell/Driver.h"
 #include "shell/MainFrm.h"
@@ -117,8 +119,9 @@ TEST_F(DeskScreens, AdministratorMakesAStaffUserWhoseAuthorisedPcGivesHimExactly
     Sql("DELETE FROM tbAuthNew WHERE UserID <> 'admin'");
     namespace C = FrameCommand;
     const std::vector<CommandId> watched = {
-        C::HomePage,        C::OrderBoard, C::Staff,      C::StaffMenu,         C::Riders, C::Customers, C::SignInLog,
-        C::PcAuthorisation, C::ExcelLog,   C::SmsResults, C::ReceptionistReport};
+        C::HomePage,           C::OrderBoard,     C::Staff,           C::StaffMenu, C::Riders,
+        C::Customers,          C::SignInLog,      C::PcAuthorisation, C::ExcelLog,  C::SmsResults,
+        C::ReceptionistReport, C::TerminalNotices};
 
     // The administrator's desk: every tab, the home page first, the counts below.
     {
@@ -128,12 +131,14 @@ TEST_F(DeskScreens, AdministratorMakesAStaffUserWhoseAuthorisedPcGivesHimExactly
         ASSERT_EQ(Tabs().size(), 12u);
         for (const int id : Tabs())
             EXPECT_NE(ribbon.FindTab(id), nullptr) << id;
-        EXPECT_EQ(OpenTabs(frame), (std::vector<int>{ViewId::Home, ViewId::Board, ViewId::Staff, ViewId::Riders,
-                                                     ViewId::Customers, ViewId::Company, ViewId::SmsReport}))
+        EXPECT_EQ(OpenTabs(frame),
+                  (std::vector<int>{ViewId::Home, ViewId::Board, ViewId::Staff, ViewId::Riders, ViewId::Customers,
+                                    ViewId::Company, ViewId::SmsReport, ViewId::Notices}))
             << "the screens of later work stay shut";
         EXPECT_EQ(EnabledOf(frame, watched),
                   (std::vector<CommandId>{C::HomePage, C::OrderBoard, C::Staff, C::Riders, C::Customers, C::SignInLog,
-                                          C::PcAuthorisation, C::ExcelLog, C::SmsResults, C::ReceptionistReport}));
+                                          C::PcAuthorisation, C::ExcelLog, C::SmsResults, C::ReceptionistReport,
+                                          C::TerminalNotices}));
         ASSERT_NE(frame.StatusBarOrNull(), nullptr);
         EXPECT_THAT(frame.StatusBarOrNull()->PaneText(0), HasText("한빛"));
         EXPECT_THAT(frame.StatusBarOrNull()->PaneText(14), HasText("합계: "));
@@ -153,8 +158,14 @@ TEST_F(DeskScreens, AdministratorMakesAStaffUserWhoseAuthorisedPcGivesHimExactly
                 << "tab " << id;
         }
         frame.Router().Refresh();
-        EXPECT_EQ(OpenTabs(frame), (std::vector<int>{ViewId::Home, ViewId::Board, ViewId::Staff, ViewId::Riders,
-                                                     ViewId::Customers, ViewId::Company, ViewId::SmsReport}));
+        EXPECT_EQ(OpenTabs(frame),
+                  (std::vector<int>{ViewId::Home, ViewId::Board, ViewId::Staff, ViewId::Riders, ViewId::Customers,
+                                    ViewId::Company, ViewId::SmsReport, ViewId::Notices}))
+            << "the screens of later work stay shut";
+        EXPECT_EQ(EnabledOf(frame, watched),
+                  (std::vector<CommandId>{C::HomePage, C::OrderBoard, C::Staff, C::Riders, C::Customers, C::SignInLog,
+                                          C::PcAuthorisation, C::ExcelLog, C::SmsResults, C::ReceptionistReport,
+                                          C::TerminalNotices}));
 
         ribbon.ChooseTab(ViewId::Board);
         ASSERT_NE(dynamic_cast<CViewMain*>(frame.ActiveView()), nullptr);
@@ -220,9 +231,9 @@ TEST_F(DeskScreens, AdministratorMakesAStaffUserWhoseAuthorisedPcGivesHimExactly
     {
         CMainFrame& frame = Start(kNewUser);
         EXPECT_EQ(theApp.m_strUserID, kNewUser);
-        EXPECT_EQ(OpenTabs(frame), (std::vector<int>{ViewId::Home, ViewId::Board, ViewId::SmsReport}));
-        EXPECT_EQ(EnabledOf(frame, watched),
-                  (std::vector<CommandId>{C::HomePage, C::OrderBoard, C::SmsResults, C::ReceptionistReport}));
+        EXPECT_EQ(OpenTabs(frame), (std::vector<int>{ViewId::Home, ViewId::Board, ViewId::SmsReport, ViewId::Notices}));
+        EXPECT_EQ(EnabledOf(frame, watched), (std::vector<CommandId>{C::HomePage, C::OrderBoard, C::SmsResults,
+                                                                     C::ReceptionistReport, C::TerminalNotices}));
         RibbonOf(frame).ChooseTab(ViewId::Staff);
         EXPECT_EQ(dynamic_cast<CViewUser*>(frame.ActiveView()), nullptr) << "a shut tab opens nothing";
         Close(true);

@@ -24,7 +24,7 @@ TEST(ApplicationCommands, SoundTogglesAndIsKeptAtOnce)
     }
 }
 
-TEST(ApplicationCommands, CallMoneyLogsAreForTheInGroupsAdministrator)
+TEST(ApplicationCommands, TheReorderLogIsTheInGroupAdministratorsAndTheDailyStatementTheInGroupHeads)
 {
     CDriverApp app;
     CommandRouter router({&app.Commands()});
@@ -33,16 +33,18 @@ TEST(ApplicationCommands, CallMoneyLogsAreForTheInGroupsAdministrator)
     {
         UserClass kind;
         int inGroupId;
-        bool allowed;
-    } cases[] = {{UserClass::Administrator, 4, true},
-                 {UserClass::Deputy, 4, false},
-                 {UserClass::Staff, 4, false},
-                 {UserClass::Administrator, 3, false}};
-    for (const auto& [kind, inGroupId, allowed] : cases) {
+        bool reorderLog;
+        bool dailyStatement;
+    } cases[] = {{UserClass::Administrator, 4, true, true},
+                 {UserClass::Deputy, 4, false, true},
+                 {UserClass::Staff, 4, false, true},
+                 {UserClass::Administrator, 3, false, false},
+                 {UserClass::Staff, 3, false, false}};
+    for (const auto& [kind, inGroupId, reorderLog, dailyStatement] : cases) {
         app.m_nUserKind = kind;
         app.m_nInGroupID = inGroupId;
-        EXPECT_EQ(router.IsAllowed(AppCommand::CallMoneyByDay), allowed);
-        EXPECT_EQ(router.IsAllowed(AppCommand::ReorderFeeLog), allowed);
+        EXPECT_EQ(router.IsAllowed(AppCommand::ReorderFeeLog), reorderLog) << static_cast<int>(kind) << inGroupId;
+        EXPECT_EQ(router.IsAllowed(AppCommand::CallMoneyByDay), dailyStatement) << static_cast<int>(kind) << inGroupId;
     }
 }
 

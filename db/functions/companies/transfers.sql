@@ -135,8 +135,10 @@ DECLARE
     v_caller tpCaller := fn_RequireAdministrator();
     v_target record;
     v_balance bigint;
-    -- The source's row keeps the reason and the receiver's memo together, within the memo's width.
+    -- The reason is the sender's: the source's row keeps it with the receiver's memo, within the memo's width, and
+    -- the receiver's row gets the memo alone.
     v_memo text := left(concat_ws(' / ', nullif(p_reason, ''), nullif(p_memo, '')), 1000);
+    v_receiver_memo text := left(coalesce(p_memo, ''), 1000);
 BEGIN
     PERFORM fn_RequireReach(v_caller, p_source);
     SELECT * INTO v_target FROM fn_TransferTargets(v_caller, p_kind) t WHERE t.ID = p_target;
@@ -160,7 +162,7 @@ BEGIN
         INSERT INTO tbCallMoney (CoID, Kind, Amount, OtherCoID, UserID, Memo)
         VALUES (p_source, 14, -p_amount, v_target.CoID, v_caller.UserID, left(format('%s %s', v_target.Name, v_memo), 1000));
         INSERT INTO tbTongjang (RiderID, Type, Price, CoID, CoUID, Remark)
-        VALUES (p_target, 11, p_amount, p_source, v_caller.UserID, p_memo);
+        VALUES (p_target, 11, p_amount, p_source, v_caller.UserID, v_receiver_memo);
         RETURN 1;
     END IF;
 
@@ -169,7 +171,11 @@ BEGIN
     IF v_balance < p_amount THEN
         RETURN -1;
     END IF;
-    PERFORM fn_MoveCallMoney(p_source, p_target, 14, p_amount, NULL, v_caller.UserID, v_memo);
+    INSERT INTO tbCallMoney (CoID, Kind, Amount, OtherCoID, UserID, Memo)
+    SELECT side.CoID, 14, side.Amount, side.OtherCoID, v_caller.UserID, side.Memo
+    FROM (VALUES (p_source, p_target, -p_amount, v_memo),
+                 (p_target, p_source, p_amount, v_receiver_memo)) AS side (CoID, OtherCoID, Amount, Memo)
+    ORDER BY side.CoID;
     RETURN 1;
 END $$;
 

@@ -19,16 +19,16 @@ BEGIN
 END $$;
 
 -- An order that reaches 종료 pays its centre the company's centre fee, and for an order marked 카바 its cover fee
--- too; one that leaves 종료 gets back what it paid. A company that is its own centre pays nobody. A rider who gives
--- an order back (재접) pays the company's re-reception fee to the order's company, and the re-reception is logged
--- (tbReorder) whatever the fee; the first rider who comes to hold its copy is noted as the one who took it.
+-- too; one that leaves 종료 gets back what it paid. A company that is its own centre pays nobody. An order that a
+-- rider gives back (재접) is logged in tbReorder; no setting gives a re-reception fee, so the row's amount is 0 and
+-- no ledger moves. The first rider who comes to hold its copy is noted as the one who took it.
 CREATE FUNCTION fn_BookOrderFees(p_old tbOrder, p_new tbOrder, p_user text) RETURNS void
 LANGUAGE plpgsql AS $$
 DECLARE
     company tbCompany;
     booked record;
 BEGIN
-    IF (p_old.State = 4) <> (p_new.State = 4) OR (p_new.State = 7 AND p_old.State IN (2, 3, 4)) THEN
+    IF (p_old.State = 4) <> (p_new.State = 4) THEN
         SELECT * INTO STRICT company FROM tbCompany WHERE CoID = p_new.CoID;
     END IF;
 
@@ -54,16 +54,7 @@ BEGIN
     END IF;
 
     IF p_new.State = 7 AND p_old.State IN (2, 3, 4) AND p_new.RiderID IS NOT NULL THEN
-        INSERT INTO tbReorder (OrderID, Kind, Amount, RiderID) VALUES (p_new.OrderID, 1, company.ReorderFee, p_new.RiderID);
-        IF company.ReorderFee > 0 THEN
-            INSERT INTO tbTongjang (RiderID, Type, Price, CoID, OrderID, CoUID, Remark)
-            VALUES (p_new.RiderID, 4, -company.ReorderFee, company.CoID, p_new.OrderID, p_user,
-                    format('%s 재접비', p_new.OrderID));
-            INSERT INTO tbCallMoney (CoID, Kind, Amount, OrderID, UserID, Memo)
-            SELECT company.CoID, 5, company.ReorderFee, p_new.OrderID, p_user,
-                   format('%s 재접비 %s-%s', p_new.OrderID, r.RNum, r.RName)
-            FROM tbRider r WHERE r.RiderID = p_new.RiderID;
-        END IF;
+        INSERT INTO tbReorder (OrderID, Kind, Amount, RiderID) VALUES (p_new.OrderID, 1, 0, p_new.RiderID);
     END IF;
 
     IF p_new.SourceOrderID IS NOT NULL AND fn_CommissionHolder(p_new.State, p_new.RiderID) IS NOT NULL

@@ -114,15 +114,16 @@ BEGIN
     RETURN v_caller;
 END $$;
 
--- A company's riders who have not left, with what each owes (his balance negated: credit shows below 0).
+-- A company's riders who have not left, with what each owes (his balance negated: credit shows below 0), and the
+-- mobile that a text from his row goes to.
 CREATE FUNCTION bp_GetRiderDebts(p_company integer)
-RETURNS TABLE (RiderID integer, RName text, RNum integer, Owed bigint, RCoID integer)
+RETURNS TABLE (RiderID integer, RName text, RNum integer, Owed bigint, RCoID integer, RHPNum text)
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_caller tpCaller := fn_RequireDepositCompany(p_company);
 BEGIN
     RETURN QUERY
-    SELECT r.RiderID, r.RName, r.RNum::integer, -r.MISU, r.RCoID
+    SELECT r.RiderID, r.RName, r.RNum::integer, -r.MISU, r.RCoID, r.RHPNum
     FROM tbRider r WHERE r.RCoID = p_company AND r.RIsOut = 0
     ORDER BY r.RCoID, r.RNum;
 END $$;

@@ -74,6 +74,27 @@ BEGIN
     RETURN QUERY SELECT v_notice, v_count;
 END $$;
 
+-- A notice to the call group's riders of one area (kinds 6 to 8), as the desk names it: the area of the kind and the
+-- caller's own call group, valid for a day. The writer is the signed-in user, whatever the desk sends. Answers as
+-- bp_SendPdaMsg does, which stores it and refuses it below the top company.
+CREATE FUNCTION bp_SendPdaMsgArea(p_kind integer, p_importance integer, p_company integer, p_area integer,
+                                  p_group integer, p_content text, p_user text, p_title text)
+RETURNS TABLE (MID integer, Recipients integer)
+LANGUAGE plpgsql AS $$
+DECLARE
+    v_caller tpCaller := fn_RequireOwnCompany(p_company);
+BEGIN
+    IF p_kind NOT BETWEEN 6 AND 8 OR p_area IS DISTINCT FROM fn_PdaMsgArea(p_kind) THEN
+        RAISE EXCEPTION USING ERRCODE = '22023',
+            MESSAGE = format('지역 공지의 구분 또는 지역이 잘못되었습니다: %s, %s', p_kind, p_area);
+    END IF;
+    IF p_group IS DISTINCT FROM (SELECT CoGroup FROM tbCompany WHERE CoID = v_caller.CoID) THEN
+        PERFORM fn_RefuseCall(format('call group %s is not that of company %s', p_group, p_company));
+    END IF;
+    RETURN QUERY SELECT sent.MID, sent.Recipients
+                 FROM bp_SendPdaMsg(p_kind, p_importance, 1, 2, p_company, p_title, p_content, '{}') sent;
+END $$;
+
 -- The company's latest 70 texts, each once, by when it was last sent, for the notice editor's past texts.
 CREATE FUNCTION bp_SelectPdaMsgTexts(p_company integer)
 RETURNS TABLE (MSG text)

@@ -6,7 +6,8 @@
 std::vector<RiderDebt> LoadRiderDebts(int companyId)
 {
     return theApp.Query("{ call bp_GetRiderDebts(?) }", companyId)
-        .Rows(&RiderDebt::riderId, &RiderDebt::name, &RiderDebt::number, &RiderDebt::owed, &RiderDebt::companyId);
+        .Rows(&RiderDebt::riderId, &RiderDebt::name, &RiderDebt::number, &RiderDebt::owed, &RiderDebt::companyId,
+              &RiderDebt::phone);
 }
 
 std::optional<qint64> LoadRiderDebt(int riderId)

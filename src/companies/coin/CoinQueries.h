@@ -15,6 +15,8 @@ struct RiderDebt
     /// What he owes: his balance negated, so credit shows below 0.
     qint64 owed = 0;
     int companyId = 0;
+    /// His mobile, for a text from his row: the document caches only some riders.
+    QString phone;
 };
 
 std::vector<RiderDebt> LoadRiderDebts(int companyId);

@@ -173,8 +173,11 @@ void CFormCoin::Deposit(int kind)
         return;
     }
     const int rider = m_selectedRider;
-    if (const auto charge = AskRiderCharge(rider, kind == 1 ? DepositKind::Remittance : DepositKind::Cash, this))
-        theApp.SaveRiderMoney(charge->kind, charge->amount, rider, charge->memo);
+    const auto charge = AskRiderCharge(rider, kind == 1 ? DepositKind::Remittance : DepositKind::Cash, this);
+    if (!charge)
+        return;
+    // Refused or not, the row shows what the server holds now.
+    theApp.SaveRiderMoney(charge->kind, charge->amount, rider, charge->memo);
     RefreshRiderBalance();
 }
 
@@ -190,8 +193,9 @@ void CFormCoin::RefreshRiderBalance()
 
 void CFormCoin::SendRiderSms()
 {
-    const auto rider = theApp.Doc().FindRider(m_selectedRider);
-    OpenSms(rider ? rider->Phone() : QString(), theApp.m_strCompanyTel, this);
+    // The row knows its rider's mobile: the document caches only some of the riders that this view lists.
+    const auto row = m_list.Find<CRecordRiderDebt>(m_selectedRider);
+    OpenSms(row ? row->Value().phone : QString(), theApp.m_strCompanyTel, this);
 }
 
 void CFormCoin::OnExcel()

@@ -21,6 +21,12 @@ public:
     qint64 Key() const override { return Value().companyId; }
 };
 
+void SayMemberShort(const InGroupMember& member)
+{
+    ShowError(QString("소속사의 콜비잔액이 부족합니다. [%1] %2 원").arg(member.name, FormatMoney(member.callMoney)),
+              "알림");
+}
+
 } // namespace
 
 CDlgImposeCallmoneyDetail::CDlgImposeCallmoneyDetail(QWidget* parent) : Dialog("출금 정보 설정", parent)
@@ -76,9 +82,7 @@ void CDlgImposeCallmoneyIngroup::Withdraw()
     const int amount = detail.Amount();
     for (const auto& row : ticked)
         if (row->Value().callMoney < amount) {
-            ShowError(QString("소속사의 콜비잔액이 부족합니다. [%1] %2 원")
-                          .arg(row->Value().name, FormatMoney(row->Value().callMoney)),
-                      "알림");
+            SayMemberShort(row->Value());
             return;
         }
     if (!ConfirmPassword())
@@ -93,11 +97,14 @@ void CDlgImposeCallmoneyIngroup::Withdraw()
     if (!answer)
         return;
     if (answer->result != 1) {
-        // Another desk took from the member meanwhile: nobody paid.
-        const auto shortRow = m_list.Find<CRecordInGroupMember>(answer->shortCompany);
+        // Another desk took from the member meanwhile: nobody paid. The list shows the balances as they are now, and
+        // the message the member's among them.
+        const auto before = m_list.Find<CRecordInGroupMember>(answer->shortCompany);
+        InGroupMember member = before ? before->Value() : InGroupMember{};
         LoadCompanies();
-        ShowError(QString("소속사의 콜비잔액이 부족합니다. [%1]").arg(shortRow ? shortRow->Value().name : QString()),
-                  "알림");
+        if (const auto now = m_list.Find<CRecordInGroupMember>(answer->shortCompany))
+            member = now->Value();
+        SayMemberShort(member);
         return;
     }
     Inform("작업을 완료 했습니다.", "확인");

@@ -83,7 +83,8 @@ void CDlgOtherTransfer::ChooseSource(int companyId)
 
 void CDlgOtherTransfer::ShowBalance()
 {
-    m_balance.SetValue(FormatMoney(m_sourceId > 0 ? theApp.GetCallMoney(m_sourceId) : 0));
+    // 전체회사 (0) is no company: the server answers no row for it, nor for a company outside the desk's reach.
+    m_balance.SetValue(FormatMoney(theApp.GetCallMoney(m_sourceId)));
 }
 
 void CDlgOtherTransfer::Search()
@@ -118,6 +119,11 @@ void CDlgOtherTransfer::Transfer()
 {
     if (!CheckFields(*this))
         return;
+    // 전체회사 names no company to take the money from, whatever its balance shows.
+    if (m_sourceId == 0) {
+        Refuse(m_source, "출금업체를 선택하세요");
+        return;
+    }
     const int amount = m_amount.Value();
     if (ParseMoney(m_balance.Value()) < amount) {
         Say("충전금이 부족합니다.");
@@ -134,10 +140,6 @@ void CDlgOtherTransfer::Transfer()
     }
     if (amount > kLargestMovement) {
         Refuse(m_amount, kLargestMovementText);
-        return;
-    }
-    if (m_sourceId == 0) {
-        Refuse(m_source, "출금업체를 선택하세요");
         return;
     }
     if (!Confirm(QString("[%1]에서 [%2]에게 %3원을 이체하시겠습니까?")

@@ -1,7 +1,7 @@
 #include "riders/logs/DlgRiderMsg.h"
 
 #include "controls/lists/ReportItems.h"
-#include "riders/logs/TerminalNoticeQueries.h"
+#include "messaging/notices/TerminalNoticeQueries.h"
 
 namespace {
 

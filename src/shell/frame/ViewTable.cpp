@@ -5,6 +5,8 @@
 #include "companies/coin/FormCoin.h"
 #include "companies/company/FormCompany.h"
 #include "customers/view/ViewCustomer.h"
+#include "messaging/notices/FormGongji.h"
+#include "messaging/notices/ViewGongji.h"
 #include "messaging/results/ViewReportSms.h"
 #include "reception/customer/AutoPost.h"
 #include "riders/insurance/FormBohum.h"
@@ -54,6 +56,14 @@ void ConnectCustomers(CMainFrame& /*frame*/, CViewCustomer& /*view*/)
         orders.m_strPhone = phone;
         orders.Run();
     };
+}
+
+/// The notices slot holds the ribbon tab's screen or the menu's form, whichever was asked for last.
+View* MakeNoticeScreen(CMainFrame& frame)
+{
+    if (frame.ViewIdAsked() == ViewId::TerminalNotices)
+        return new CFormGongji;
+    return WithTab<CViewGongji>(frame);
 }
 
 /// The rider list follows the change log's riders, and the form's 거주지 동 line looks postal codes up for the frame.
@@ -116,6 +126,7 @@ const std::map<ViewSlot, ViewFactory>& ViewFactories()
         {ViewSlot::Riders, [](CMainFrame& frame) { return WithTab<CViewRider>(frame, ConnectRiders); }},
         {ViewSlot::Customers, [](CMainFrame& frame) { return WithTab<CViewCustomer>(frame, ConnectCustomers); }},
         {ViewSlot::Company, [](CMainFrame& frame) { return WithTab<CFormCompany>(frame, ConnectCompanies); }},
+        {ViewSlot::Notices, MakeNoticeScreen},
         {ViewSlot::Insurance, [](CMainFrame&) -> View* { return new CFormBohum; }},
         {ViewSlot::SmsReport, [](CMainFrame& frame) { return WithTab<CViewReportSms>(frame); }},
     };

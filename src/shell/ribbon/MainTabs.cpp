@@ -4,6 +4,7 @@
 #include "core/CompanySettings.h"
 #include "core/SignedInUser.h"
 #include "customers/view/ViewCustomer.h"
+#include "messaging/notices/ViewGongji.h"
 #include "riders/view/ViewRider.h"
 #include "shell/CommandIds.h"
 #include "shell/ribbon/CommandIcons.h"
@@ -242,12 +243,7 @@ std::vector<RibbonGroup> SmsGroups(bool isAdministrator)
 
 std::vector<RibbonGroup> NoticeGroups()
 {
-    using namespace NoticeTab;
-    RibbonGroup query{QueryGroup, "발송기록조회", {}, true, true};
-    AddDateRange(query);
-    query.controls.push_back(Big(QueryPeriod, "기간 조회").Separated());
-    query.controls.push_back(Big(ValidMessages, "유효메세지 조회", 55).Separated());
-    return {NewOrderGroup(), query, OtherGroup({167, 861, 195, 1434, 463, 464, 466, 467})};
+    return AroundViewGroups(CViewGongji::RibbonGroups(), {167, 861, 195, 1434, 463, 464, 466, 467});
 }
 
 } // namespace
