@@ -169,6 +169,7 @@ void CViewRider::DeclareCommands()
     });
     // With no rider chosen it says so.
     m_commands.On(RiderMenu::Notice, [this] { SendRiderNotice(SelectedNoticeRiders(), this); });
+    m_insurance.Declare(m_commands);
     m_commands.On(RiderMenu::Refund, [this] {
         if (const auto row = FirstSelected()) {
             CDlgCallMoneyReq request(WithdrawalOwner::Rider, row->RiderId(), this);
@@ -257,6 +258,14 @@ std::vector<int> CViewRider::SelectedRiderIds() const
     for (const auto& row : m_wndReport.Selection<CRecordRiderAddToList>())
         ids.push_back(row->RiderId());
     return ids;
+}
+
+std::vector<RiderInsuranceEntries::Row> CViewRider::SelectedInsuranceRows() const
+{
+    std::vector<RiderInsuranceEntries::Row> rows;
+    for (const auto& row : m_wndReport.Selection<CRecordRiderAddToList>())
+        rows.push_back({.riderId = row->RiderId(), .insured = row->Rider().insured});
+    return rows;
 }
 
 void CViewRider::ChargeRider(int riderId)

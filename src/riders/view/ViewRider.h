@@ -4,6 +4,7 @@
 #include "controls/workspace/View.h"
 #include "kit/commands/Ribbon.h"
 #include "kit/lists/ReportList.h"
+#include "riders/insurance/RiderInsuranceEntries.h"
 #include "riders/logs/DlgRiderMsg.h"
 #include "riders/view/RecordRiderAddToList.h"
 #include "riders/view/RiderRegistrationForm.h"
@@ -46,6 +47,7 @@ private:
     RiderFormOptions FormOptions() const;
     std::shared_ptr<CRecordRiderAddToList> FirstSelected() const;
     std::vector<int> SelectedRiderIds() const;
+    std::vector<RiderInsuranceEntries::Row> SelectedInsuranceRows() const;
 
     void ChargeRider(int riderId);
     void OnRowDoubleClick(const ReportHit& hit);
@@ -65,4 +67,6 @@ private:
     MakePostLookup m_postLookup;
     /// 0 for every company of the chooser.
     int m_nCompanyID = 0;
+    /// 보험가입 조회, KB손해보험 청약관리 and the row menu's insurance entries.
+    RiderInsuranceEntries m_insurance{*this, [this] { return SelectedInsuranceRows(); }, [this] { SearchRiders(); }};
 };
