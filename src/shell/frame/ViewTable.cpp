@@ -9,6 +9,7 @@
 #include "messaging/notices/ViewGongji.h"
 #include "messaging/results/ViewReportSms.h"
 #include "reception/customer/AutoPost.h"
+#include "reports/company/ViewReportReport.h"
 #include "riders/view/ViewRider.h"
 #include "shell/MainFrm.h"
 #include "shell/home/FormHome.h"
@@ -127,6 +128,7 @@ const std::map<ViewSlot, ViewFactory>& ViewFactories()
         {ViewSlot::Company, [](CMainFrame& frame) { return WithTab<CFormCompany>(frame, ConnectCompanies); }},
         {ViewSlot::Notices, MakeNoticeScreen},
         {ViewSlot::SmsReport, [](CMainFrame& frame) { return WithTab<CViewReportSms>(frame); }},
+        {ViewSlot::CompanySettlement, [](CMainFrame& frame) { return WithTab<CViewReportReport>(frame); }},
     };
     return factories;
 }
