@@ -86,14 +86,18 @@ TEST_F(CompanySettlementScreens, ShowsEachCompanysDaysUnderItsOwnBranchWithTheLe
     // Every company's days stand together, and the last of company 1's closes on the ledger's balance.
     std::vector<int> companies;
     QString lastOfFirst;
+    int daysOfFirst = 0;
     for (const auto& row : view.List().Records()) {
+        EXPECT_GE(view.List().PositionOf(row), 0) << "every day is unfolded";
         const int company = row->Cell(0).text == CompanyName(1) ? 1 : 0;
+        daysOfFirst += company;
         if (companies.empty() || companies.back() != company)
             companies.push_back(company);
         if (company == 1)
             lastOfFirst = row->Cell(13).text;
     }
     EXPECT_EQ(std::count(companies.begin(), companies.end(), 1), 1);
+    EXPECT_GE(daysOfFirst, 2);
     EXPECT_EQ(lastOfFirst.remove(',').toLongLong(),
               Number("SELECT Balance FROM tbCallMoney WHERE CoID = 1 ORDER BY NID DESC LIMIT 1"));
 

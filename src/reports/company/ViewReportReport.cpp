@@ -108,12 +108,23 @@ CViewReportReport::CViewReportReport(RibbonTab& tab, QWidget* parent) : m_tab(ta
         m_mode.Add("입금내역조회", static_cast<int>(Mode::Deposits));
     m_mode.Add("일자별 콜비 내역", static_cast<int>(Mode::DailyCallMoney));
     m_mode.setCurrentIndex(0);
-    m_mode.OnChange([this] {
+    connect(&m_mode, &QComboBox::currentIndexChanged, this, [this] {
         m_listed.reset();
-        SetColumns(static_cast<Mode>(m_mode.Value()));
+        ShowMode(static_cast<Mode>(m_mode.Value()));
     });
-    Tight(Column{Row{"조회 항목", m_mode, Stretch}, m_list}).FillToEdges(*this);
-    SetColumns(static_cast<Mode>(m_mode.Value()));
+    Tight(Column{Row{"조회 항목", m_mode, Stretch}, m_list, m_days}).FillToEdges(*this);
+    m_list.SetColumns({{"일 시", 130},
+                       {"회 사", 130},
+                       {"입금액", 90, Qt::AlignRight},
+                       {"잔 액", 100, Qt::AlignRight},
+                       {"메 모", 400}});
+    std::vector<ReportColumn> days{{"회사명", 150}, {"날짜", 90}};
+    for (const char* caption : {"전일잔액", "가상계좌", "입출금", "사용료", "수수료", "센타비", "SMS", "재접비",
+                                "카바비", "기타", "완료콜", "합계"})
+        days.push_back({caption, 80, Qt::AlignRight});
+    m_days.SetColumns(days);
+    m_days.SetTreeColumn(0);
+    ShowMode(static_cast<Mode>(m_mode.Value()));
     ShowRunningBusinessDay(m_tab.Date(Tab::Start), m_tab.Date(Tab::End));
     FillCompanyChoice();
     DeclareCommands();
@@ -140,23 +151,12 @@ void CViewReportReport::DeclareCommands()
     m_commands.On(ViewCommand::ExportExcel, [this] { OnExcel(); }).EnabledWhen([this] { return m_listed.has_value(); });
 }
 
-void CViewReportReport::SetColumns(Mode mode)
+void CViewReportReport::ShowMode(Mode mode)
 {
     m_list.Clear();
-    if (mode == Mode::Deposits) {
-        m_list.SetColumns({{"일 시", 130},
-                           {"회 사", 130},
-                           {"입금액", 90, Qt::AlignRight},
-                           {"잔 액", 100, Qt::AlignRight},
-                           {"메 모", 400}});
-        return;
-    }
-    std::vector<ReportColumn> columns{{"회사명", 150}, {"날짜", 90}};
-    for (const char* caption : {"전일잔액", "가상계좌", "입출금", "사용료", "수수료", "센타비", "SMS", "재접비",
-                                "카바비", "기타", "완료콜", "합계"})
-        columns.push_back({caption, 80, Qt::AlignRight});
-    m_list.SetColumns(columns);
-    m_list.SetTreeColumn(0);
+    m_days.Clear();
+    m_list.setVisible(mode != Mode::DailyCallMoney);
+    m_days.setVisible(mode == Mode::DailyCallMoney);
 }
 
 void CViewReportReport::FillCompanyChoice()
@@ -191,7 +191,7 @@ void CViewReportReport::OnSearch()
     if (!m_gate.Pass(from, to, "회사정산 - " + m_mode.currentText()))
         return;
     const WaitCursor wait;
-    m_list.Clear();
+    ShowMode(static_cast<Mode>(mode));
     m_listed.reset();
     if (static_cast<Mode>(mode) == Mode::Deposits) {
         if (const auto moves = LoadCallMoneyMoves(m_tab.Combo(Tab::Company).Value(), from, to, TickedKinds()))
@@ -224,14 +224,14 @@ void CViewReportReport::ListCallMoneyDays(const std::vector<CompanyCallMoneyDay>
     for (const CompanyCallMoneyDay& day : days) {
         auto row = std::make_shared<CallMoneyDailyReport>(day);
         if (const auto branch = branches.find(day.companyId); branch != branches.end())
-            m_list.Add(row, branch->second);
+            m_days.Add(row, branch->second);
         else
-            m_list.Add(branches[day.companyId] = row);
+            m_days.Add(branches[day.companyId] = row);
         for (size_t i = 1; i < day.values.size(); ++i)
             total.values[i] += day.values[i];
     }
-    m_list.SetTotals({std::make_shared<CallMoneyDailyReport>(total)});
-    m_list.ExpandAll();
+    m_days.SetTotals({std::make_shared<CallMoneyDailyReport>(total)});
+    m_days.ExpandAll();
     m_listed = Mode::DailyCallMoney;
 }
 
@@ -240,6 +240,6 @@ void CViewReportReport::OnExcel()
     if (!m_listed)
         return;
     const WaitCursor wait;
-    if (PassExportGate(m_list.RowCount(), "회사정산-" + m_mode.currentText()))
-        ExportReportToExcel(m_list, *m_listed == Mode::Deposits ? TextColumns{0, 1, 4} : TextColumns{0, 1});
+    if (PassExportGate(List().RowCount(), "회사정산-" + m_mode.currentText()))
+        ExportReportToExcel(List(), *m_listed == Mode::Deposits ? TextColumns{0, 1, 4} : TextColumns{0, 1});
 }

@@ -29,12 +29,14 @@ public:
     void OnExcel();
 
     ChoiceField& ModeChoice() { return m_mode; }
-    ReportList& List() { return m_list; }
+    /// The list of the chosen mode.
+    ReportList& List() { return m_mode.Value() == static_cast<int>(Mode::DailyCallMoney) ? m_days : m_list; }
 
 private:
     void DeclareCommands();
     void FillCompanyChoice();
-    void SetColumns(Mode mode);
+    /// Empties the lists and shows the one of that mode.
+    void ShowMode(Mode mode);
     void ListDeposits(const std::vector<CallMoneyMove>& moves);
     void ListCallMoneyDays(const std::vector<CompanyCallMoneyDay>& days);
     CallMoneyFilter TickedKinds() const;
@@ -42,6 +44,7 @@ private:
     RibbonTab& m_tab;
     ChoiceField m_mode;
     ReportList m_list;
+    ReportList m_days{ReportList::Shape::Tree};
     SearchGate m_gate{{}};
     std::set<CommandId> m_ticked;
     CommandId m_shown;            ///< 모든내역보기, 입금내역보기 or 출금내역보기
