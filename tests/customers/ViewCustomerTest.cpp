@@ -247,7 +247,7 @@ TEST_F(CustomerScreens, EachTabHasTheColumnsAndTheRibbonOfItsMode)
             EXPECT_TRUE(Tab().IsControlVisible(id)) << m << " shows " << id;
         for (const CommandId id : hidden)
             EXPECT_FALSE(Tab().IsControlVisible(id)) << m << " hides " << id;
-        EXPECT_EQ(Frame().Router().IsEnabled(Search), mode == CustomerMode::Customers) << m;
+        EXPECT_TRUE(Frame().Router().IsEnabled(Search)) << m;
     }
     EXPECT_THAT(TakeBoxes(), IsEmpty());
 }

@@ -17,45 +17,6 @@ namespace {
 
 using RiderAppScreens = OfficeTest;
 
-constexpr qint32 kMarker = 0xFAFE;
-
-/// The upload server: keeps the name and bytes of every image it is sent and answers 1.
-class UploadServer
-{
-public:
-    UploadServer()
-        : m_server([this](PeerConnection& client) {
-              const QByteArray head = client.Read(24);
-              const auto word = [&](int index) { return qFromLittleEndian<qint32>(head.constData() + 4 * index); };
-              const QByteArray name = client.Read(word(3));
-              const QByteArray data = client.Read(word(4));
-              {
-                  const std::scoped_lock lock(m_mutex);
-                  m_received.emplace_back(QString::fromLatin1(name.chopped(1)), data);
-              }
-              QByteArray reply(12, '\0');
-              qToLittleEndian<qint32>(kMarker, reply.data());
-              qToLittleEndian<qint32>(1, reply.data() + 4);
-              qToLittleEndian<qint32>(kMarker, reply.data() + 8);
-              client.Write(reply);
-          })
-    {
-        Profile::Write("Upload", "Host", "127.0.0.1");
-        Profile::Write("Upload", "Port", m_server.Port());
-    }
-
-    std::vector<std::pair<QString, QByteArray>> Received()
-    {
-        const std::scoped_lock lock(m_mutex);
-        return m_received;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<std::pair<QString, QByteArray>> m_received;
-    StandInServer m_server;
-};
-
 } // namespace
 
 TEST_F(RiderAppScreens, AddChangeAndDeleteABannerWhoseImageGoesUpUnderANameOfItsOwn)

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QUrl>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -232,4 +233,32 @@ QByteArray StandInBox::Heard()
     static_cast<void>(QTest::qWaitFor([&] { return (size = read(m_box, bytes.data(), bytes.size())) > 0; }, 2000));
     fcntl(m_box, F_SETFL, flags);
     return bytes.first(std::max<ssize_t>(size, 0));
+}
+
+UploadServer::UploadServer()
+    : m_server([this](PeerConnection& client) {
+          constexpr qint32 kMarker = 0xFAFE;
+          const QByteArray head = client.Read(24);
+          const auto word = [&](int index) { return qFromLittleEndian<qint32>(head.constData() + 4 * index); };
+          const QByteArray name = client.Read(word(3));
+          const QByteArray data = client.Read(word(4));
+          {
+              const std::scoped_lock lock(m_mutex);
+              m_received.emplace_back(QString::fromLatin1(name.chopped(1)), data);
+          }
+          QByteArray reply(12, '\0');
+          qToLittleEndian<qint32>(kMarker, reply.data());
+          qToLittleEndian<qint32>(1, reply.data() + 4);
+          qToLittleEndian<qint32>(kMarker, reply.data() + 8);
+          client.Write(reply);
+      })
+{
+    Profile::Write("Upload", "Host", "127.0.0.1");
+    Profile::Write("Upload", "Port", m_server.Port());
+}
+
+std::vector<std::pair<QString, QByteArray>> UploadServer::Received()
+{
+    const std::scoped_lock lock(m_mutex);
+    return m_received;
 }

@@ -141,3 +141,18 @@ private:
     int m_box = -1;
     int m_device = -1;
 };
+
+/// The image upload server: keeps the name and bytes of every image it is sent and answers 1. The profile points
+/// the desk at it while it lives.
+class UploadServer
+{
+public:
+    UploadServer();
+
+    std::vector<std::pair<QString, QByteArray>> Received();
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::pair<QString, QByteArray>> m_received;
+    StandInServer m_server;
+};

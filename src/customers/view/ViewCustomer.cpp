@@ -9,6 +9,7 @@
 #include "customers/list/CustomerSearchRules.h"
 #include "customers/list/RecordAddToList.h"
 #include "customers/search/DlgCuSearch.h"
+#include "customers/stats/StatisticsRows.h"
 #include "customers/view/CustomerPropertyGrid.h"
 #include "customers/view/CustomerTab.h"
 #include "kit/Boxes.h"
@@ -120,7 +121,7 @@ std::vector<RibbonGroup> CViewCustomer::RibbonGroups()
           Big(PrintAccount, "계좌 출력", "document-print-frame"), Big(AppNotice, "고객앱 공지", "smartphone")}},
         {348,
          "기타",
-         {Big(EditCustomer, "고객정보 수정", "document-edit"),
+         {Big(EditCustomer, "고객정보 수정", "document-edit"), Big(ExportExcel, "엑셀 출력", "x-office-spreadsheet"),
           Big(ViewCommand::SaveLayout, "설정 저장", "document-save").Described("설정한 항목을 저장합니다."),
           Big(ViewCommand::ResetLayout, "설정 초기화", "edit-undo").Described("설정된 항목을 초기화합니다.")}},
     };
@@ -162,6 +163,7 @@ CViewCustomer::CViewCustomer(RibbonTab& tab, QWidget* parent) : m_tab(tab), m_to
 
     DeclareCommands();
     DeclareRowCommands();
+    m_bulk.Declare(m_commands, m_rowCommands);
 
     using namespace CustomerTab;
     m_tab.Combo(SearchKind).setCurrentIndex(0);
@@ -176,8 +178,8 @@ CViewCustomer::CViewCustomer(RibbonTab& tab, QWidget* parent) : m_tab(tab), m_to
 void CViewCustomer::DeclareCommands()
 {
     using namespace CustomerTab;
-    m_commands.On(Search, [this] { OnSearch(); }).EnabledWhen([this] { return HasSearch(); });
-    m_commands.On(Query, [this] { OnSearch(); }).EnabledWhen([this] { return HasSearch(); });
+    m_commands.On(Search, [this] { OnSearch(); });
+    m_commands.On(Query, [this] { OnSearch(); });
     m_commands.On(SearchWord, [this] { OnSearch(); });
     m_commands.On(Company, [this] {
         m_nCompanyID = m_tab.Combo(Company).Value();
@@ -255,12 +257,52 @@ void CViewCustomer::OnSearch()
     }
     if (Mode() == CustomerMode::Customers)
         SearchCustomers();
+    else
+        SearchStatistics();
+}
+
+void CViewCustomer::SearchStatistics()
+{
+    using namespace CustomerTab;
+    WaitCursor busy;
+    const CustomerMode mode = Mode();
+    StatisticsFilters filters{.companyId = m_nCompanyID,
+                              .customerChoice = m_nCustomerChoice,
+                              .searchKind = std::max(m_tab.Combo(SearchKind).currentIndex(), 0),
+                              .smsChoice = std::max(m_tab.Combo(SmsConsent).currentIndex(), 0),
+                              .grade = std::max(m_tab.Combo(Grade).currentIndex(), 0),
+                              .start = m_tab.Date(PeriodStart).Value(),
+                              .end = m_tab.Date(PeriodEnd).Value(),
+                              .reference = m_tab.Date(ReferenceDate).Value(),
+                              .changeFilter = m_nChangeFilter};
+    // The new-customer rate and the trend take no search text.
+    if (mode != CustomerMode::NewCustomerRate && mode != CustomerMode::UseTrend) {
+        m_strSearchText = m_tab.Edit(SearchWord).Value().trimmed();
+        filters.text = m_strSearchText;
+        if ((filters.searchKind == static_cast<int>(CustomerSearchKind::UseCount) ||
+             filters.searchKind == static_cast<int>(CustomerSearchKind::PayBalance)) &&
+            !ParseSearchBounds(filters.text)) {
+            Inform(BoundsComplaint(), "알림");
+            m_tab.Edit(SearchWord).setFocus();
+            return;
+        }
+    }
+    StatisticsRows found = ::SearchStatistics(mode, filters);
+    m_nTotalCount = static_cast<int>(found.rows.size());
+    m_wndReport.SetTotals(std::move(found.totals));
+    m_wndReport.SetRecords(std::move(found.rows));
+    UpdateSelectionInfo();
 }
 
 void CViewCustomer::RunSearch(std::function<void()> search)
 {
     m_lastSearch = std::move(search);
     m_lastSearch();
+}
+
+void CViewCustomer::SelectRows(const std::vector<std::shared_ptr<CRecordAddToList>>& rows)
+{
+    m_wndReport.SelectRows({rows.begin(), rows.end()});
 }
 
 void CViewCustomer::RepeatSearch()
@@ -492,20 +534,37 @@ void CViewCustomer::DeclareRowCommands()
     m_rowCommands.On(CashHistory, [this] {
         if (const CustomerListRow* customer = SelectedCustomer())
             CDlgCashList(customer->customerId, this).Run();
+        else if (const auto row = m_wndReport.Selected<CRecordLastOrderSearch>(); row && row->Order().customerId > 0)
+            CDlgCashList(row->Order().customerId, this).Run();
     });
 }
 
 void CViewCustomer::OnListRightClick(const ReportHit& hit)
 {
+    if (const auto order = hit.As<CRecordLastOrderSearch>()) {
+        RecentOrderCommands::MenuFor(*order).Popup(m_rowRouter, hit.screenPos);
+        return;
+    }
     if (!hit.record || !IsCustomerList())
         return;
     using namespace CustomerRowMenu;
-    // Merging and deleting come with the commands that change customers in bulk, and show disabled until then.
+    // A merge goes into the row that was clicked, whatever happens to its place before the command runs.
+    m_bulk.SetMergeTarget(hit.As<CRecordAddToList>());
+    const auto levels = [](QChar letter) {
+        std::vector<MenuItem> items;
+        for (int level = 0; level <= 15; ++level)
+            items.emplace_back(VolumeLevelCommand(letter, level), QString::number(level) + "VL");
+        return items;
+    };
     const Menu menu{{CheckSelected, "선택된 고객 체크 표시", "checkbox"},
                     {UncheckSelected, "선택된 고객 체크 해제"},
                     {HideSelected, "선택된 고객 숨기기", "view-hidden"},
                     MenuItem::Separator(),
                     {Merge, "이 고객으로 합치기", "merge"},
+                    MenuItem::Separator(),
+                    {"레벨-A조정", levels('A')},
+                    {"레벨-B조정", levels('B')},
+                    {"레벨-C조정", levels('C')},
                     MenuItem::Separator(),
                     {DeleteSelected, "선택된 고객 삭제", "edit-delete"},
                     {RestrictRider, "고객별기사사용제한", "dialog-cancel"},
@@ -538,6 +597,11 @@ void CViewCustomer::OnShowDetails()
 
 void CViewCustomer::OnRestrictRider()
 {
+    // The same command on a recent order restricts that order's rider towards its customer.
+    if (Mode() == CustomerMode::RecentOrders) {
+        m_recentOrders.RestrictTowardsCustomer();
+        return;
+    }
     const CustomerListRow* customer = SelectedCustomer();
     if (!customer)
         return;
@@ -549,6 +613,14 @@ void CViewCustomer::OnRestrictRider()
 
 void CViewCustomer::OnListDoubleClick(const ReportHit& hit)
 {
+    // A statistics row opens its customer's record; a day or a totals row names none.
+    if (const auto stats = hit.As<CRecordCustomerStats>()) {
+        if (stats->CustomerId() > 0 && !m_dlgCustomerInfo.isVisible()) {
+            m_dlgCustomerInfo.LoadCustomer(stats->CustomerId());
+            ShowRecord();
+        }
+        return;
+    }
     const auto row = hit.As<CRecordAddToList>();
     if (!row || m_dlgCustomerInfo.isVisible())
         return;

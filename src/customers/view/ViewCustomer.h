@@ -1,8 +1,10 @@
 #pragma once
 
 #include "controls/workspace/View.h"
+#include "customers/bulk/CustomerBulkCommands.h"
 #include "customers/list/CustomerListQueries.h"
 #include "customers/record/DlgCustomerInfo.h"
+#include "customers/stats/RecentOrderCommands.h"
 #include "customers/view/CustomerListTicks.h"
 #include "customers/view/CustomerModes.h"
 #include "kit/commands/Ribbon.h"
@@ -15,8 +17,8 @@
 /// The customer management screen: one list whose columns follow the mode tab above it, and a ribbon tab that
 /// carries every filter and button, shown or hidden as the mode needs them. The customer list (mode 0) lists the
 /// customers of the chosen company by the plain, the condition or the duplicates search, and opens a customer's
-/// record; the other modes' searches and the commands that change customers in bulk come later and show disabled
-/// until then.
+/// record; the commands that act on many customers (`CustomerBulkCommands`) work on its ticked or selected rows. The
+/// statistics tabs count the orders of the company's customers, and the recent orders list its orders of the period.
 class CViewCustomer : public View
 {
     Q_OBJECT
@@ -49,8 +51,13 @@ public:
     void OnEditCustomer();
     void OnConditionSearch();
     void OnDuplicateSearch();
-    /// The search that filled the list, again: after a save in the record.
+    /// The search that filled the list, again: after a save in the record or a change of many customers.
     void RepeatSearch();
+    /// Runs `search`, which fills the list, and keeps it for `RepeatSearch`.
+    void RunSearch(std::function<void()> search);
+    /// Selects exactly these rows.
+    void SelectRows(const std::vector<std::shared_ptr<CRecordAddToList>>& rows);
+    CustomerBulkCommands& Bulk() { return m_bulk; }
 
     void OnCheckAll();
     void OnApplyCheckRange();
@@ -84,8 +91,6 @@ private:
     /// The customers of the first selected row, and of all selected rows, of the customer list.
     const CustomerListRow* SelectedCustomer() const;
     void ShowRecord();
-    /// Runs `search`, which fills the list, and keeps it for `RepeatSearch`.
-    void RunSearch(std::function<void()> search);
     void ApplyModeLayout();
     void SetModeColumns();
     void SearchCustomers();
@@ -93,7 +98,8 @@ private:
     /// Sets the ribbon's period, or its reference date, and searches.
     void OnPeriodPreset(int monthsOrDaysIndex);
     void OnReferencePreset(int index);
-    bool HasSearch() const { return Mode() == CustomerMode::Customers; }
+    /// The tabs of counts and the recent orders: every one but the customer list.
+    void SearchStatistics();
     bool IsCustomerList() const { return Mode() == CustomerMode::Customers; }
 
     RibbonTab& m_tab;
@@ -108,11 +114,14 @@ private:
     CDlgCustomerInfo m_dlgCustomerInfo{this};
     CommandTarget m_rowCommands;
     CommandRouter m_rowRouter{{&m_rowCommands}};
+    RecentOrderCommands m_recentOrders{m_rowCommands,
+                                       [this] { return m_wndReport.Selection<CRecordLastOrderSearch>(); }};
     CustomerListTicks m_ticks{m_wndReport, [this](int ticked) {
                                   m_nCheckedCount = ticked;
                                   WriteCounts();
                               }};
     std::function<void()> m_lastSearch;
+    CustomerBulkCommands m_bulk{*this};
 
     int m_nCompanyID = 0;
     /// The names of the "그룹" combo's items after the first, which stands for every group.

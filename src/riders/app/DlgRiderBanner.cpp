@@ -26,10 +26,10 @@ void Tell(const QString& text)
 
 } // namespace
 
-QString UniqueBannerImageName(const QString& chosenPath)
+QString UniqueBannerImageName(const QString& chosenPath, const QString& prefix)
 {
     const QString suffix = QFileInfo(chosenPath).suffix().toLower();
-    const QString unique = "rider_banner_" + QUuid::createUuid().toString(QUuid::Id128);
+    const QString unique = prefix + QUuid::createUuid().toString(QUuid::Id128);
     return suffix.isEmpty() ? unique : unique + "." + suffix;
 }
 

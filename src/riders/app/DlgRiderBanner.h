@@ -5,7 +5,7 @@
 #include "riders/app/RiderAppQueries.h"
 
 /// The name under which a chosen image is uploaded: unique, with the file's own extension.
-QString UniqueBannerImageName(const QString& chosenPath);
+QString UniqueBannerImageName(const QString& chosenPath, const QString& prefix = "rider_banner_");
 
 /// The banners of the riders' app: listed, filled into the form by a click on a row, added, changed and deleted; a
 /// chosen image goes to the upload server first.

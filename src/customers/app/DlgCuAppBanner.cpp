@@ -1,0 +1,210 @@
+#include "customers/app/DlgCuAppBanner.h"
+
+#include "core/App.h"
+#include "core/Upload.h"
+#include "kit/Boxes.h"
+#include "kit/FileChooser.h"
+#include "kit/Theme.h"
+#include "kit/forms/Layout.h"
+#include "riders/app/DlgRiderBanner.h"
+
+#include <QFileInfo>
+
+namespace {
+
+QString Period(const CuAppEntry& e)
+{
+    return e.firstDay.toString("yyyy-MM-dd") + " ~ " + e.lastDay.toString("yyyy-MM-dd");
+}
+
+QString Stamp(const QDateTime& time)
+{
+    return time.toString("yyyy-MM-dd HH:mm:ss");
+}
+
+class CRecordCuAppEntry : public RecordOf<CuAppEntry>
+{
+public:
+    CRecordCuAppEntry(const CuAppEntry& e, CuAppEntryDialog::Place place)
+        : RecordOf(e, place == CuAppEntryDialog::Place::Banner
+                          ? std::initializer_list<ReportCell>{e.title, Period(e), e.link, e.image,
+                                                              e.shown != 0 ? "y" : "n", Stamp(e.registered),
+                                                              Stamp(e.changed), e.kind == 0 ? "메인" : "출금"}
+                          : std::initializer_list<ReportCell>{
+                                e.title, e.content, Period(e), e.link, e.image, e.kind == 0 ? "텍스트" : "이미지",
+                                e.shown != 0 ? "y" : "n", Stamp(e.registered), Stamp(e.changed)})
+    {
+    }
+    qint64 Key() const override { return Value().entryId; }
+};
+
+void Tell(const QString& text)
+{
+    Inform(text, "알림");
+}
+
+} // namespace
+
+CuAppEntryDialog::CuAppEntryDialog(Place place, QWidget* parent)
+    : Dialog(place == Place::Banner ? "고객앱 배너관리" : "고객팝업 공지사항", parent),
+      m_place(place),
+      m_find(new Button("찾기", [this] { ChooseImage(); })),
+      m_kind(place == Place::Banner ? QStringList{"메인", "출금"} : QStringList{"텍스트", "이미지"})
+{
+    SetBackground(Theme::kDialogBackground);
+    if (place == Place::Banner)
+        m_list.SetColumns({{"제목", 90},
+                           {"게시기간", 90},
+                           {"링크", 120},
+                           {"이미지", 90},
+                           {"표시여부", 60},
+                           {"등록일", 100},
+                           {"수정일", 100},
+                           {"구분", 80}});
+    else
+        m_list.SetColumns({{"제목", 100, Qt::AlignRight},
+                           {"내용", 200},
+                           {"게시기간", 90},
+                           {"링크", 120},
+                           {"이미지", 90},
+                           {"공지구분", 60},
+                           {"표시여부", 60},
+                           {"등록일", 100},
+                           {"수정일", 100}});
+    m_list.SetFitToWidth(true);
+    m_list.SetMetrics(theApp.m_fontApp,
+                      std::max({theApp.m_nColHeight, QFontMetrics(theApp.m_fontApp).height() + 4, 18}));
+    // Only a click fills the form: the keyboard moving through the list leaves it as it is.
+    connect(&m_list, &ReportList::Clicked, this, [this](const ReportHit& hit) {
+        if (const auto row = hit.As<CRecordCuAppEntry>())
+            Fill(row->Value());
+    });
+    m_shown.SetValue(true);
+    m_kind.OnChange([this] { FollowKind(); });
+    std::vector<std::vector<LayoutItem>> lines{{"제목", m_title}};
+    if (place == Place::Popup)
+        lines.push_back({"내용", m_content});
+    lines.push_back({"이미지", Row{Grow(m_image), m_find}});
+    lines.push_back({"링크", m_link});
+    lines.push_back({"게시기간", Row{m_first, "~", m_last, Stretch}});
+    lines.push_back({"표시여부", m_shown});
+    lines.push_back({"구분", m_kind});
+    SetBody(Column{
+        Row{Form(lines), Column{Row{new Button("등록", [this] { Add(); }), new Button("수정", [this] { Change(); }),
+                                    new Button("삭제", [this] { Remove(); }), RejectButton("닫기")},
+                                Stretch}},
+        m_list});
+    FollowKind();
+    resize(800, 560);
+    LoadEntries();
+}
+
+void CuAppEntryDialog::LoadEntries()
+{
+    m_list.Clear();
+    if (const auto entries = m_place == Place::Banner ? LoadCuAppBanners() : LoadCuAppPopups())
+        m_list.Fill<CRecordCuAppEntry>(*entries, m_place);
+}
+
+void CuAppEntryDialog::FollowKind()
+{
+    // A pop-up is a text or an image, never both: the kind decides which of the two the form takes.
+    if (m_place != Place::Popup)
+        return;
+    const bool image = m_kind.Value() == 1;
+    m_find->setEnabled(image);
+    m_content.setReadOnly(image);
+}
+
+void CuAppEntryDialog::Fill(const CuAppEntry& entry)
+{
+    m_nEntryID = entry.entryId;
+    // A file chosen for another row must never go out under this one.
+    m_strImagePath.clear();
+    m_title.SetValue(entry.title);
+    m_content.SetValue(entry.content);
+    m_link.SetValue(entry.link);
+    m_image.SetValue(entry.image);
+    m_first.SetValue(entry.firstDay.isValid() ? entry.firstDay : QDate::currentDate());
+    m_last.SetValue(entry.lastDay.isValid() ? entry.lastDay : QDate::currentDate());
+    m_shown.SetValue(entry.shown != 0);
+    m_kind.SetValue(entry.kind != 0 ? 1 : 0);
+    FollowKind();
+}
+
+void CuAppEntryDialog::ChooseImage()
+{
+    const auto path = ChooseFileToOpen({.title = "이미지 선택", .filter = "이미지파일(*.jpg *.jpeg *.png)"}, this);
+    if (!path)
+        return;
+    m_strImagePath = *path;
+    m_image.SetValue(QFileInfo(*path).fileName());
+}
+
+std::optional<CuAppEntry> CuAppEntryDialog::FormEntry()
+{
+    CuAppEntry entry{.firstDay = m_first.Value(),
+                     .lastDay = m_last.Value(),
+                     .link = m_link.Value(),
+                     .title = m_title.Value(),
+                     .kind = m_kind.Value(),
+                     .image = m_image.Value(),
+                     .content = m_content.Value(),
+                     .shown = m_shown.Value() ? 1 : 0};
+    if (!m_strImagePath.isEmpty()) {
+        const bool banner = m_place == Place::Banner;
+        const QString name = UniqueBannerImageName(m_strImagePath, banner ? "customer_banner_" : "customer_popup_");
+        // An unreadable file is a failure as much as a refused one: nothing is saved without its image.
+        if (UploadFile(banner ? UploadKind::CustomerBanner : UploadKind::CustomerPopup, name, m_strImagePath) <= 0) {
+            ShowBox({.text = "이미지 파일 전송이 실패했습니다. 다시시도하세요!"});
+            return std::nullopt;
+        }
+        entry.image = name;
+        m_image.SetValue(name);
+        m_strImagePath.clear();
+    }
+    return entry;
+}
+
+void CuAppEntryDialog::Save(int entryId, const QString& done)
+{
+    if (!CheckFields(*this))
+        return;
+    std::optional<CuAppEntry> entry = FormEntry();
+    if (!entry)
+        return;
+    entry->entryId = entryId;
+    const std::optional<int> answer = m_place == Place::Banner ? SaveCuAppBanner(*entry) : SaveCuAppPopup(*entry);
+    if (answer && *answer > 0) {
+        m_nEntryID = *answer;
+        Tell(done);
+    }
+    LoadEntries();
+}
+
+void CuAppEntryDialog::Add()
+{
+    Save(0, "등록 되었습니다.");
+}
+
+void CuAppEntryDialog::Change()
+{
+    if (m_nEntryID <= 0)
+        return Warn("아래 선택된 항목이 없습니다.", "경고");
+    Save(m_nEntryID, "수정 되었습니다.");
+}
+
+void CuAppEntryDialog::Remove()
+{
+    if (m_nEntryID <= 0)
+        return Warn("아래 선택된 항목이 없습니다.", "경고");
+    if (!Confirm("선택한 항목을 삭제하시겠습니까?", "알림"))
+        return;
+    const std::optional<int> answer =
+        m_place == Place::Banner ? DeleteCuAppBanner(m_nEntryID) : DeleteCuAppPopup(m_nEntryID);
+    if (answer && *answer > 0) {
+        m_nEntryID = 0;
+        Tell("삭제 되었습니다.");
+    }
+    LoadEntries();
+}

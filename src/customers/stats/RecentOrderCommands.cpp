@@ -1,0 +1,103 @@
+#include "customers/stats/RecentOrderCommands.h"
+
+#include "core/App.h"
+#include "core/document/DriverDoc.h"
+#include "customers/view/CustomerTab.h"
+#include "messaging/DlgSms.h"
+#include "orders/OrderRowMenu.h"
+
+OrderPtr RecentOrderAsOrder(const RecentOrder& o)
+{
+    auto order = std::make_shared<CObjOrder>();
+    order->m_nOrderID = o.orderId;
+    order->m_nState = static_cast<OrderState>(o.state);
+    order->m_nCompanyID = o.companyId;
+    order->m_strPhone = o.PhoneMasked() ? QString() : o.phone;
+    order->m_nRiderID = o.riderId;
+    order->m_nRiderNumber = o.riderNumber;
+    order->m_nRiderCompanyID = o.riderCompanyId;
+    order->m_strRiderName = o.riderName;
+    order->m_strRiderPhone = o.riderPhone;
+    order->m_strRiderPda = o.riderSecondPhone;
+    order->m_nColumn5 = o.customerId;
+    order->m_strColumn12 = o.customerName;
+    order->m_nColumn18 = o.customerKind;
+    order->m_nColumn45 = o.takenByCompanyId;
+    return order;
+}
+
+RecentOrderCommands::RecentOrderCommands(CommandTarget& commands, Selection selection)
+    : m_selection(std::move(selection))
+{
+    using namespace OrderMenu;
+    const auto withRider = [this] {
+        const auto row = First();
+        return row && row->Order().riderId > 0;
+    };
+    commands
+        .On(RiderStopDay,
+            [this] {
+                if (const auto row = First(); row && row->Order().riderId > 0)
+                    m_actions.RestrictRider(*RecentOrderAsOrder(row->Order()), false);
+            })
+        .EnabledWhen(withRider);
+    commands
+        .On(Dial,
+            [this] {
+                if (const auto row = First())
+                    m_actions.Dial(*RecentOrderAsOrder(row->Order()), MessageTarget::Rider);
+            })
+        .EnabledWhen(withRider);
+    commands.On(RiderSms, [this] {
+        std::vector<OrderPtr> orders;
+        for (const auto& row : m_selection())
+            orders.push_back(RecentOrderAsOrder(row->Order()));
+        if (!orders.empty())
+            m_actions.RiderSms(orders);
+    });
+    // A masked number never reached this desk, so it cannot be the receiver of a message typed here.
+    commands
+        .On(CustomerSms,
+            [this] {
+                const auto row = First();
+                if (!row || row->Order().PhoneMasked())
+                    return;
+                const auto company = theApp.Doc().FindCompany(row->Order().companyId);
+                OpenSms(row->Order().phone, company ? company->Phone() : QString(), nullptr);
+            })
+        .EnabledWhen([this] {
+            const auto row = First();
+            return row && !row->Order().PhoneMasked() && !row->Order().phone.isEmpty();
+        });
+}
+
+Menu RecentOrderCommands::MenuFor(const CRecordLastOrderSearch& row)
+{
+    using namespace OrderMenu;
+    std::vector<MenuItem> items{{RiderStopDay, "기사사용제한", "dialog-cancel"},
+                                {RiderStopCustomer, "고객별기사사용제한", "dialog-cancel"},
+                                {Dial, "기사전화 걸기...", "call-start"},
+                                {CustomerSms, "고객문자", "mail-message-new"},
+                                {VoiceMessage, "음성 메시지 보내기", "audio-input-microphone"}};
+    if (row.Order().riderId > 0)
+        items.push_back({RiderSms, "기사문자", "mail-send"});
+    items.push_back(MenuItem::Separator());
+    items.push_back({CustomerRowMenu::CashHistory, "고객 입출금 내역", "view-financial-list"});
+    return Menu(std::move(items));
+}
+
+bool RecentOrderCommands::RestrictTowardsCustomer()
+{
+    const auto row = First();
+    if (!row)
+        return false;
+    if (row->Order().riderId > 0)
+        m_actions.RestrictRider(*RecentOrderAsOrder(row->Order()), true);
+    return true;
+}
+
+std::shared_ptr<CRecordLastOrderSearch> RecentOrderCommands::First() const
+{
+    const auto rows = m_selection();
+    return rows.empty() ? nullptr : rows.front();
+}

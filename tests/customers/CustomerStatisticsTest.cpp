@@ -1,0 +1,377 @@
+#include "core/Formatters.h"
+#include "customers/list/CustomerSearchRules.h"
+#include "customers/stats/RecentOrders.h"
+#include "customers/stats/StatisticsRows.h"
+#include "customers/view/CustomerTab.h"
+#include "customers/view/ViewCustomer.h"
+#include "orders/OrderRowMenu.h"
+#include "riders/DlgRiderStop.h"
+#include "support/Lists.h"
+#include "support/Office.h"
+#include "support/Screens.h"
+#include "support/TestWorkspace.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(CustomerStatisticsRules, GradesBandsDaysAndShares)
+{
+    const struct
+    {
+        int finished;
+        const char* grade;
+    } grades[] = {{-1, "신규"}, {0, "신규"},  {1, "일반"},   {10, "일반"}, {11, "실버"},
+                  {50, "실버"}, {51, "골드"}, {100, "골드"}, {101, "VIP"}};
+    for (const auto& [finished, grade] : grades)
+        EXPECT_EQ(CountGrade(finished), grade) << finished;
+    EXPECT_EQ(VipGrade(false), "일반");
+    EXPECT_EQ(VipGrade(true), "VIP");
+    EXPECT_EQ(DayText(20261005), "2026-10-05");
+    EXPECT_EQ(DayText(0), "");
+    EXPECT_EQ(Percent(2, 3), 66);
+    EXPECT_EQ(Percent(0, 0), 0);
+    EXPECT_EQ(Percent(3, 0), 0);
+}
+
+TEST(CustomerStatisticsRules, EmptyWeekdaysStillHaveTheirTotalsAndAnEmptyRateHasNone)
+{
+    const StatisticsRows week = WeekdayRows({});
+    EXPECT_THAT(week.rows, IsEmpty());
+    ASSERT_EQ(week.totals.size(), 1u);
+    EXPECT_EQ(week.totals[0]->Cell(1).text, "합계");
+    EXPECT_EQ(week.totals[0]->Cell(9).text, "0");
+    EXPECT_EQ(week.totals[0]->Cell(10).text, "0%");
+    EXPECT_EQ(HourRows({}).totals[0]->Cell(32).text, "0%");
+
+    const StatisticsRows rate = NewCustomerRows({{"2026-10-01", "한빛대리", 0, 0, 0, 0, 0}});
+    EXPECT_EQ(rate.rows.size(), 1u);
+    EXPECT_THAT(rate.totals, IsEmpty()) << "no orders at all";
+}
+
+namespace {
+
+/// Three customers of company 1 with orders over three months: 가 ten in October (one cancelled, two on a Monday
+/// night after midnight), 나 nine in October, both again in December; 다 two in October and none since.
+class CustomerStatisticsScreens : public OfficeTest
+{
+protected:
+    CustomerStatisticsScreens()
+    {
+        Sql("INSERT INTO tbCustomer (CoID, CName, CHp, CNSms, CType, Vip, GroupName) VALUES "
+            "(1, '통계가', '010-7000-0001', 1, 0, 1, ''), (1, '통계나', '010-7000-0002', 0, 1, 0, '단골'), "
+            "(1, '통계다', '010-7000-0003', 0, 0, 0, '')");
+        const QString orders = "INSERT INTO tbOrder (CoID, GroupID, InGroupID, UserID, TakenByCoID, State, CustomerID, "
+                               "ODate, OrderTime) "
+                               "SELECT 1, 10002, 1, 'manager', 1, s.state, c.CustomerID, "
+                               "to_char(s.day, 'YYYYMMDD')::integer, s.day + s.at "
+                               "FROM tbCustomer c, (VALUES %1) s(name, day, at, state) WHERE c.CName = s.name";
+        QStringList rows;
+        for (int i = 0; i < 10; ++i)
+            rows << QString("('통계가', date '2026-10-01' + %1, time '20:30', %2)").arg(i * 3).arg(i == 0 ? 5 : 4);
+        // Monday 5 October's business day, called after midnight.
+        rows << "('통계가', date '2026-10-05', time '00:00', 4) "
+             << "('통계가', date '2026-10-05', time '00:00', 4)";
+        for (int i = 0; i < 9; ++i)
+            rows << QString("('통계나', date '2026-10-02' + %1, time '19:10', 4)").arg(i * 3);
+        rows << "('통계가', date '2026-12-01', time '21:00', 4)"
+             << "('통계나', date '2026-12-02', time '21:00', 4)"
+             << "('통계다', date '2026-10-10', time '22:00', 4)"
+             << "('통계다', date '2026-10-11', time '22:00', 0)"
+             << "('통계가', date '2026-09-20', time '21:00', 4)";
+        Sql(orders.arg(rows.join(", ")));
+        // The two past midnight belong to the Monday business day that began the evening before.
+        Sql("UPDATE tbOrder SET OrderTime = OrderTime + interval '1 day' WHERE ODate = 20261005 "
+            "AND OrderTime = timestamp '2026-10-05 00:00'");
+        Sql("UPDATE tbOrder o SET Phone = c.CHp, CustomerName = c.CName, CustomerKind = c.CType, "
+            "ReserveTime = OrderTime FROM tbCustomer c WHERE c.CustomerID = o.CustomerID AND c.CName LIKE '통계%'");
+    }
+
+    CViewCustomer& Show(CustomerMode mode)
+    {
+        if (!m_view)
+            m_view = &Frame().ShowView<CViewCustomer>();
+        CViewCustomer& view = *m_view;
+        view.ChooseMode(mode);
+        using namespace CustomerTab;
+        Frame().Tab().Date(PeriodStart).SetValue(QDate(2026, 10, 1));
+        Frame().Tab().Date(PeriodEnd).SetValue(QDate(2026, 10, 31));
+        Frame().Tab().Combo(SearchKind).setCurrentIndex(1);
+        Frame().Tab().Edit(SearchWord).SetValue(" 통계 ");
+        return view;
+    }
+    void Search() { ASSERT_TRUE(Frame().Router().Run(CustomerTab::Query)); }
+
+    /// The check query's answer: his orders of October in those states.
+    int Orders(const QString& name, const QString& where = "true")
+    {
+        return Number("SELECT count(*) FROM tbOrder o JOIN tbCustomer c USING (CustomerID) WHERE c.CName = ? "
+                      "AND o.ODate BETWEEN 20261001 AND 20261031 AND " +
+                          where,
+                      name);
+    }
+    QString Count(const QString& name, const QString& where = "true") { return QString::number(Orders(name, where)); }
+
+private:
+    CViewCustomer* m_view = nullptr;
+};
+
+} // namespace
+
+TEST_F(CustomerStatisticsScreens, UseCountsAgreeWithTheOrdersAndSortByValue)
+{
+    CViewCustomer& view = Show(CustomerMode::UseCount);
+    Search();
+    EXPECT_EQ(view.TotalCount(), 3);
+    const auto first = RowTexts(view.List(), 0);
+    EXPECT_THAT(std::vector(first.begin(), first.begin() + 10),
+                ElementsAre("1", Text("SELECT to_char(CLastUse, 'YYYY-MM-DD') FROM tbCustomer WHERE CName = '통계가'"),
+                            "VIP", "통계가", "010-7000-0001", "개인", Count("통계가"), Count("통계가", "State = 4"),
+                            Count("통계가", "State = 5"), "거부"));
+    EXPECT_EQ(first[CustomerModeColumns(CustomerMode::UseCount).size() - 1], "") << "주소";
+    EXPECT_EQ(RowTexts(view.List(), 1)[2], "일반");
+    EXPECT_EQ(RowTexts(view.List(), 1)[17], "") << "a group: no 미지정";
+    EXPECT_EQ(RowTexts(view.List(), 0)[17], "미지정");
+
+    // 12 and 9 orders, and 2: by value, not as texts.
+    view.List().SortBy(6, Qt::AscendingOrder);
+    EXPECT_THAT(ColumnTexts(view.List(), 6), ElementsAre("2", "9", "12"));
+    EXPECT_EQ(view.List().Records<CRecordCustomerStats>().back()->CustomerId(),
+              Number("SELECT CustomerID FROM tbCustomer WHERE CName = '통계가'"));
+
+    // The SMS filter, and a use-count range.
+    Frame().Tab().Combo(CustomerTab::SmsConsent).setCurrentIndex(2);
+    Search();
+    EXPECT_THAT(ColumnTexts(view.List(), 3), ElementsAre("통계가"));
+    Frame().Tab().Combo(CustomerTab::SmsConsent).setCurrentIndex(0);
+    Frame().Tab().Combo(CustomerTab::SearchKind).setCurrentIndex(3);
+    Frame().Tab().Edit(CustomerTab::SearchWord).SetValue("열");
+    Search();
+    EXPECT_THAT(TakeBoxes(), ElementsAre(BoundsComplaint()));
+}
+
+TEST_F(CustomerStatisticsScreens, WeekdaysAndHoursSumUnderTotalsThatStayOnTop)
+{
+    CViewCustomer& view = Show(CustomerMode::ByWeekday);
+    Search();
+    Inspect(Frame().Window(), "customer-weekdays");
+    ASSERT_EQ(view.List().Totals().size(), 1u);
+    const RecordPtr totals = view.List().Totals()[0];
+    EXPECT_EQ(totals->Cell(1).text, "합계");
+    const int all = Number("SELECT count(*) FROM tbOrder o JOIN tbCustomer c USING (CustomerID) "
+                           "WHERE c.CName LIKE '통계%' AND o.ODate BETWEEN 20261001 AND 20261031");
+    EXPECT_EQ(totals->Cell(6).text, QString::number(all));
+    const int mondays = Number("SELECT count(*) FROM tbOrder o JOIN tbCustomer c USING (CustomerID) "
+                               "WHERE c.CName LIKE '통계%' AND o.ODate BETWEEN 20261001 AND 20261031 "
+                               "AND extract(isodow FROM to_date(o.ODate::text, 'YYYYMMDD')) = 1");
+    EXPECT_EQ(totals->Cell(9).text, QString::number(mondays));
+    EXPECT_EQ(totals->Cell(10).text, QString::number(mondays * 100 / all) + "%");
+    const int row = RowOf(view.List(), 3, "통계가");
+    const auto ga = RowTexts(view.List(), row);
+    EXPECT_EQ(ga[2], "실버") << "11 completed";
+    EXPECT_EQ(ga[6], Count("통계가"));
+    const int gaMondays = Orders("통계가", "extract(isodow FROM to_date(o.ODate::text, 'YYYYMMDD')) = 1");
+    EXPECT_EQ(ga[9], QString::number(gaMondays));
+    EXPECT_EQ(ga[10], QString::number(gaMondays * 100 / Orders("통계가")) + "%");
+
+    view.List().SortBy(6, Qt::AscendingOrder);
+    EXPECT_THAT(ColumnTexts(view.List(), 6), ElementsAre("2", "9", "12"));
+    EXPECT_EQ(view.List().Totals()[0]->Cell(1).text, "합계") << "the totals are no row of the sorting";
+
+    ItemMetrics count, share;
+    view.List().Records()[0]->GetItemMetrics({0, 9, view.List().Records()[0]->Cell(9)}, count);
+    view.List().Records()[0]->GetItemMetrics({0, 10, view.List().Records()[0]->Cell(10)}, share);
+    EXPECT_NE(count.background, share.background);
+
+    // The hours: 가's 20:30 calls and his two past midnight.
+    Show(CustomerMode::ByHour);
+    Search();
+    const auto hours = RowTexts(view.List(), RowOf(view.List(), 3, "통계가"));
+    EXPECT_EQ(hours[9 + 2 * 3], Count("통계가", "extract(hour FROM o.OrderTime) = 20")) << "20~21시";
+    EXPECT_EQ(hours[9 + 2 * 7], "2") << "00~01시";
+    EXPECT_EQ(view.List().Totals()[0]->Cell(9 + 2 * 7).text, "2");
+}
+
+TEST_F(CustomerStatisticsScreens, TheOtherTabsCountTheirOwnCustomers)
+{
+    // 문자거부고객: every order, October's or not.
+    CViewCustomer& view = Show(CustomerMode::SmsRefusers);
+    ASSERT_TRUE(Frame().Router().Run(CustomerTab::Search));
+    ASSERT_EQ(view.TotalCount(), 1);
+    EXPECT_EQ(RowTexts(view.List(), 0)[6],
+              QString::number(Number("SELECT count(*) FROM tbOrder o JOIN tbCustomer c USING (CustomerID) "
+                                     "WHERE c.CName = '통계가'")));
+    EXPECT_EQ(RowTexts(view.List(), 0)[2], "실버") << "13 completed";
+
+    // 고객등급: VIPs only.
+    Show(CustomerMode::Levels);
+    Frame().Tab().Combo(CustomerTab::Grade).setCurrentIndex(2);
+    Search();
+    EXPECT_THAT(ColumnTexts(view.List(), 3), ElementsAre("통계가"));
+    EXPECT_EQ(RowTexts(view.List(), 0)[2], "VIP");
+
+    // 완료건수, and 업소 only.
+    Show(CustomerMode::Finished);
+    Frame().Tab().Combo(CustomerTab::CustomerChoice).setCurrentIndex(2);
+    ASSERT_TRUE(Frame().Router().Run(CustomerTab::CustomerChoice));
+    Search();
+    EXPECT_THAT(ColumnTexts(view.List(), 3), ElementsAre("통계나"));
+    EXPECT_EQ(RowTexts(view.List(), 0)[6], Count("통계나", "State = 4"));
+    Frame().Tab().Combo(CustomerTab::CustomerChoice).setCurrentIndex(0);
+    ASSERT_TRUE(Frame().Router().Run(CustomerTab::CustomerChoice));
+
+    // 이용중단: 다 alone called in October and never since.
+    Show(CustomerMode::Stopped);
+    Search();
+    EXPECT_THAT(ColumnTexts(view.List(), 3), ElementsAre("통계다"));
+
+    // 신규고객율: each day of the company, as the check query counts it.
+    Show(CustomerMode::NewCustomerRate);
+    Search();
+    EXPECT_EQ(
+        view.TotalCount(),
+        Number("SELECT count(DISTINCT ODate) FROM tbOrder WHERE CoID = 1 AND ODate BETWEEN 20261001 AND 20261031"));
+    ASSERT_EQ(view.List().Totals().size(), 1u);
+    EXPECT_EQ(view.List().Totals()[0]->Cell(1).text, "합 계");
+    EXPECT_EQ(
+        view.List().Totals()[0]->Cell(2).text,
+        FormatMoney(Number("SELECT count(*) FROM tbOrder WHERE CoID = 1 AND ODate BETWEEN 20261001 AND 20261031")));
+}
+
+TEST_F(CustomerStatisticsScreens, TheTrendComparesTheSpansBeforeAndAfterTheReferenceDayAndOnlyWithinReach)
+{
+    // From 1 November to tonight, against as many days before: 가 called 13 times before and once after.
+    CViewCustomer& view = Show(CustomerMode::UseTrend);
+    Frame().Tab().Date(CustomerTab::ReferenceDate).SetValue(QDate(2026, 11, 1));
+    ASSERT_TRUE(Frame().Router().Run(CustomerTab::ShowFalling));
+    Search();
+    const int ga = RowOf(view.List(), 3, "통계가");
+    ASSERT_GE(ga, 0);
+    EXPECT_EQ(RowTexts(view.List(), ga)[11], "13");
+    EXPECT_EQ(RowTexts(view.List(), ga)[12], "1");
+    ASSERT_TRUE(Frame().Router().Run(CustomerTab::ShowRising));
+    Search();
+    EXPECT_EQ(RowOf(view.List(), 3, "통계가"), -1);
+
+    auto desk = Connect();
+    auto outside = Connect(Bound::As("admin4"));
+    for (const char* call :
+         {"{ call bp_CNSmsCustomer(1, 0, 0, '') }", "{ call bp_CustomerLevel(1, 0, 0, '', 20261001, 20261031, 0) }",
+          "{ call bp_ReportUseCnt(1, 20261001, 20261031, 0, 0, '', 0) }",
+          "{ call bp_ReportsuccessCnt(1, 20261001, 20261031, 0, 0, '', 0) }",
+          "{ call bp_ReportWeekCnt(1, 20261001, 20261031, 0, 0, '') }",
+          "{ call bp_ReportHourlyCnt(1, 20261001, 20261031, 0, 0, '') }",
+          "{ call bp_NewCustomerPer(1, 20261001, 20261031) }", "{ call bp_ReportUsePM(1, 20261001, 0, 0) }",
+          "{ call bp_ReportUseStop(1, 20261001, 20261031, 0, 0, '') }"}) {
+        odbc::Result refused = outside.Run(call);
+        ASSERT_FALSE(refused) << call;
+        EXPECT_EQ(refused.Diagnostics().front().state, "KV403") << call;
+    }
+    EXPECT_EQ(Connect(Bound::As(Sample::kTrainee))
+                  .Run("{ call bp_ReportWeekCnt(1, 20261001, 20261031, 0, 0, '') }")
+                  .Diagnostics()
+                  .front()
+                  .state,
+              "KV403")
+        << "no 고객관리";
+    // A search text goes in as a value: a quote is only a letter of a name.
+    EXPECT_THAT(desk.Run("{ call bp_ReportUseCnt(1, 20261001, 20261031, 0, 1, ?, 0) }", "통계' OR ''='").Values<int>(),
+                IsEmpty());
+}
+
+TEST(RecentOrderRules, EveryStateShowsItsOwnTime)
+{
+    RecentOrder order;
+    order.reserveTime = QDateTime(QDate(2026, 10, 1), QTime(21, 0));
+    order.receiveTime = QDateTime(QDate(2026, 10, 1), QTime(21, 5));
+    order.dispatchTime = QDateTime(QDate(2026, 10, 1), QTime(21, 7));
+    order.progressTime = QDateTime(QDate(2026, 10, 1), QTime(21, 20));
+    order.endTime = QDateTime(QDate(2026, 10, 1), QTime(22, 40));
+    const char* texts[] = {"0:예약(21:00)", "1:접수(21:05)", "2:배차(21:07)", "3:진행(21:20)", "4:종료(22:40)",
+                           "5:취소(22:40)", "6:대기(21:05)", "7:재접(21:05)", "8:부과(21:05)", "9:문의(21:05)"};
+    for (int state = 0; state < 10; ++state) {
+        order.state = state;
+        EXPECT_EQ(RecentOrderStateText(order), texts[state]) << state;
+    }
+}
+
+TEST_F(CustomerStatisticsScreens, RecentOrdersMaskTheNumberOnTheServerForStaffWithoutThePhoneRight)
+{
+    Sql("UPDATE tbCompany SET ShowsFullNumbers = 0 WHERE CoID = 1");
+    // The manager may see the numbers of 업소 customers alone.
+    Sql("UPDATE tbUser SET PhoneRights = 2 WHERE UserID = ?", Sample::kManager);
+
+    CViewCustomer& admin = Show(CustomerMode::RecentOrders);
+    Search();
+    Inspect(Frame().Window(), "customer-recent-orders");
+    ASSERT_EQ(admin.TotalCount(), Number("SELECT count(*) FROM tbOrder o JOIN tbCustomer c USING (CustomerID) "
+                                         "WHERE c.CName LIKE '통계%' AND o.ODate BETWEEN 20261001 AND 20261031"));
+    const int first = RowOf(admin.List(), 13, "통계가");
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(RowTexts(admin.List(), first)[12], "010-7000-0001") << "the administrator sees every number";
+
+    const auto fetched = [&](const QString& user) {
+        auto desk = Connect(Bound::As(user));
+        odbc::Result result = desk.Run("{ call bp_ReportOrderList(1, 20261001, 20261031, 0, 1, '통계', 0) }");
+        struct Row
+        {
+            QString name, phone;
+        };
+        std::vector<QString> phones;
+        for (const Row& row : result.RowsOf<Row>(odbc::Skip{10}, &Row::phone, &Row::name))
+            phones.push_back(row.name + " " + row.phone);
+        std::ranges::sort(phones);
+        phones.erase(std::unique(phones.begin(), phones.end()), phones.end());
+        return phones;
+    };
+    EXPECT_THAT(fetched(Sample::kManager),
+                ElementsAre("통계가 ***-****-****", "통계나 010-7000-0002", "통계다 ***-****-****"))
+        << "the full number of a 개인 never reaches his desk";
+    EXPECT_THAT(fetched(Sample::kAdmin),
+                ElementsAre("통계가 010-7000-0001", "통계나 010-7000-0002", "통계다 010-7000-0003"));
+    Sql("UPDATE tbCompany SET ShowsFullNumbers = 1 WHERE CoID = 1");
+    EXPECT_THAT(fetched(Sample::kManager),
+                ElementsAre("통계가 010-7000-0001", "통계나 010-7000-0002", "통계다 010-7000-0003"))
+        << "a company that shows full numbers";
+
+    const auto row = admin.List().Find<CRecordLastOrderSearch>(
+        Number("SELECT OrderID FROM tbOrder o JOIN tbCustomer c USING (CustomerID) "
+               "WHERE c.CName = '통계다' AND o.ODate = 20261011"));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->Cell(2).text, "0:예약(22:00)");
+    EXPECT_EQ(row->Cell(7).text, "") << "no rider";
+}
+
+TEST_F(CustomerStatisticsScreens, ARecentOrdersRowRestrictsAndDialsItsOwnRider)
+{
+    // An October order, long out of the document: the row itself names its rider.
+    const int order = Number("SELECT min(OrderID) FROM tbOrder o JOIN tbCustomer c USING (CustomerID) "
+                             "WHERE c.CName = '통계나' AND o.ODate BETWEEN 20261001 AND 20261031");
+    Sql("UPDATE tbOrder SET RiderID = 1 WHERE OrderID = ?", order);
+    ASSERT_FALSE(theApp.Doc().FindOrder(order));
+    CViewCustomer& view = Show(CustomerMode::RecentOrders);
+    Search();
+    const int position = RowOf(view.List(), 1, QString::number(order));
+    ASSERT_GE(position, 0);
+    EXPECT_EQ(RowTexts(view.List(), position)[7], "101-" + Text("SELECT RName FROM tbRider WHERE RiderID = 1"));
+    view.List().SelectRow(position);
+
+    OnNextDialog<CDlgRiderStop>([](CDlgRiderStop& dialog) {
+        Child<MemoField>(dialog).SetValue("약속 시간에 매번 늦게 도착합니다");
+        Click(dialog, "확인");
+    });
+    ASSERT_TRUE(view.RowRouter().Run(OrderMenu::RiderStopDay));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("등록되었습니다."));
+    EXPECT_EQ(Text("SELECT Reason || '|' || OrderID FROM tbRiderStop WHERE RiderID = 1 AND ReleasedAt IS NULL"),
+              "약속 시간에 매번 늦게 도착합니다|" + QString::number(order));
+
+    Frame().TakeRequests();
+    ASSERT_TRUE(view.RowRouter().Run(OrderMenu::Dial));
+    const auto requests = Frame().TakeRequests();
+    EXPECT_TRUE(std::ranges::any_of(requests, [](const QString& r) { return r.contains("01055510001"); }))
+        << requests.size();
+
+    // A row without a rider offers neither.
+    view.List().SelectRow(RowOf(view.List(), 13, "통계다"));
+    EXPECT_FALSE(view.RowRouter().IsEnabled(OrderMenu::RiderStopDay));
+    EXPECT_FALSE(view.RowRouter().IsEnabled(OrderMenu::Dial));
+}
