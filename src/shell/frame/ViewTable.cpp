@@ -9,6 +9,7 @@
 #include "messaging/notices/ViewGongji.h"
 #include "messaging/results/ViewReportSms.h"
 #include "reception/customer/AutoPost.h"
+#include "reports/company/ViewReportReport.h"
 #include "riders/insurance/FormBohum.h"
 #include "riders/view/ViewRider.h"
 #include "shell/MainFrm.h"
@@ -129,6 +130,7 @@ const std::map<ViewSlot, ViewFactory>& ViewFactories()
         {ViewSlot::Notices, MakeNoticeScreen},
         {ViewSlot::Insurance, [](CMainFrame&) -> View* { return new CFormBohum; }},
         {ViewSlot::SmsReport, [](CMainFrame& frame) { return WithTab<CViewReportSms>(frame); }},
+        {ViewSlot::CompanySettlement, [](CMainFrame& frame) { return WithTab<CViewReportReport>(frame); }},
     };
     return factories;
 }
