@@ -52,8 +52,8 @@ private:
 
     void ChargeRider(int riderId);
     void OnRowDoubleClick(const ReportHit& hit);
-    /// How a hidden editor opens: 기사 등록 shows what it holds, 기사정보 수정 loads the selected rider if there is one,
-    /// 상세정보 opens only for a selected rider.
+    /// How a hidden editor opens: 기사 등록 shows what it holds, 기사정보 수정 loads the selected rider if there is
+    /// one, 상세정보 opens only for a selected rider.
     enum class EditorOpening { AsItIs, SelectedIfAny, SelectedOnly };
     /// Hides a shown editor, or opens a hidden one.
     void ToggleEditor(EditorOpening opening);
