@@ -444,4 +444,12 @@ TEST_F(RiderScreens, TheEditorOpensTheSelectedRiderFollowsTheSelectionAndItsSave
     history.removeFirst();
     history.sort();
     EXPECT_EQ(history.join(","), "보험금만기일,출금계좌,핸드폰");
+
+    // 기사 등록 shows the editor as it stands, whatever row is selected.
+    SelectRiders(list, {5});
+    Run(RiderTab::Register);
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(editor.Profile().riderId, 2);
+    Run(RiderTab::Register);
+    EXPECT_FALSE(editor.isVisible());
 }
