@@ -1,13 +1,16 @@
 #include "shell/Driver.h"
 
+#include "companies/dividends/DlgDividendList.h"
 #include "companies/money/DlgCallMoneyIn.h"
 #include "companies/money/DlgCallMoneyReq.h"
 #include "companies/money/DlgReportReorderMoney.h"
 #include "controls/dialogs/DlgPassword.h"
 #include "core/Formatters.h"
 #include "core/document/DriverDoc.h"
+#include "customers/bulk/DlgCustomerDm.h"
 #include "kit/Boxes.h"
 #include "kit/Programs.h"
+#include "messaging/office/DlgAgree.h"
 #include "messaging/office/DlgSmsCoin.h"
 #include "messaging/office/DlgSmsInput2.h"
 #include "platform/Clock.h"
@@ -164,12 +167,20 @@ void CDriverApp::DeclareCommands()
     m_commands.On(C::SmsCoin, [this] { CDlgSmsCoin(m_frame.get()).Run(); }).EnabledWhen([this] {
         return IsCompanyAdmin();
     });
+    m_commands.On(C::CustomerSms, [this] {
+        if (CDlgAgree(m_frame.get()).Run())
+            CDlgCustomerDm(m_frame.get()).Run();
+    });
     m_commands.On(C::SmsDeposits, [this] { CDlgSmsInput2(m_frame.get()).Run(); });
     m_commands.On(C::OrderCountsPerUser, [this] { CDlgUserCnt(IsCentre(), m_frame.get()).Run(); });
     // The riders' app is the installation's, shared by every company: only the top company's administrator keeps it.
     const auto keepsRiderApp = [this] { return IsCompanyAdmin() && m_nCompanyID == m_nHeadCompanyID; };
     m_commands.On(C::ShopItems, [this] { CDlgAddShopItem(m_frame.get()).Run(); }).EnabledWhen(keepsRiderApp);
     m_commands.On(C::RiderAppBanners, [this] { CDlgRiderBanner(m_frame.get()).Run(); }).EnabledWhen(keepsRiderApp);
+    // The top company keeps the dividend settings that its tree's records choose from.
+    m_commands.On(C::Dividends, [this] { CDlgDividendList(m_frame.get()).Run(); }).EnabledWhen([this] {
+        return m_nCompanyID == m_nHeadCompanyID;
+    });
     m_commands.On(C::CallMoneyDeposits, [this] { CDlgCallMoneyIn(m_frame.get()).Run(); });
     m_commands.On(C::ReorderFeeLog, [this] { CDlgReportReorderMoney(m_frame.get()).Run(); }).EnabledWhen([this] {
         return HeadsInGroup() && IsCompanyAdmin();

@@ -48,7 +48,7 @@ TEST_F(CallMoneyScreens, ATransferReachesThePickedRiderAndHisBalanceShowsInTheDe
     EXPECT_THAT(TakeBoxes(), ElementsAre("출금업체를 선택하세요"));
     EXPECT_TRUE(source.hasFocus() || source.isAncestorOf(QApplication::focusWidget()));
 
-    dialog.ChooseSource(4);
+    dialog.OnSourcePicked(4);
     EXPECT_EQ(Child<TextField>(dialog, 3).Value(), "500,000");
     Click(dialog, "자기사");
     Type(search, "01055510009");
@@ -159,7 +159,7 @@ TEST_F(CallMoneyScreens, RowMenuOffersDepositsOnlyWithTheRight)
     const ReportHit hit{list.At(0), 0, {}};
     const auto texts = [&] {
         std::vector<QString> items;
-        const std::optional<Menu> menu = coin.RowMenu(hit);
+        const std::optional<Menu> menu = coin.OnListRClick(hit);
         for (const auto& item : menu->Items())
             items.push_back(item.text);
         return items;
@@ -177,11 +177,11 @@ TEST_F(CallMoneyScreens, RowMenuOffersDepositsOnlyWithTheRight)
     Click(coin, "검 색");
     const int uncached = RowOf(list, 1, "901");
     ASSERT_GE(uncached, 0);
-    ASSERT_TRUE(coin.RowMenu(ReportHit{list.At(uncached), 0, {}}));
+    ASSERT_TRUE(coin.OnListRClick(ReportHit{list.At(uncached), 0, {}}));
     OnNextDialog<CDlgSms>([](CDlgSms& sms) { EXPECT_EQ(sms.m_strReceiver, "01099990000"); });
     EXPECT_TRUE(coin.RowRouter().Run(CFormCoin::SendSms));
     Child<QTabBar>(coin).setCurrentIndex(1);
-    EXPECT_FALSE(coin.RowMenu(hit));
+    EXPECT_FALSE(coin.OnListRClick(hit));
 }
 
 TEST_F(CallMoneyScreens, TheHeadWithdrawsFromTickedMembersAndEachListShowsIt)

@@ -56,7 +56,7 @@ TEST_F(CompanyScreens, ACentreSeesItsSubtreeUnfoldedInTheIdColumnAndSearchesByNa
     Inspect(Frame().Window(), "companies");
     ASSERT_EQ(view.Tabs().count(), 2);
     EXPECT_EQ(view.Tabs().tabText(1), "센터설정");
-    EXPECT_FALSE(view.Tabs().isTabEnabled(1)) << "the centre's settings come with their own screen";
+    EXPECT_TRUE(view.Tabs().isTabEnabled(1));
 
     ReportList& list = view.CompanyList().List();
     EXPECT_THAT(ColumnTexts(list, Name), ElementsAre("전주콜센타", "온고을대리", "덕진지부", "송천지사", "모악대리"));

@@ -324,7 +324,6 @@ TEST_F(CustomerRecordScreens, RangesAndSelectionsTickRowsAndHiddenRowsCountAsUnt
     ClickRow(view.List(), 1, CustomerColumn::Name, Qt::ControlModifier);
     ASSERT_TRUE(view.RowRouter().Run(CustomerRowMenu::UncheckSelected));
     EXPECT_EQ(view.CheckedCount(), 20);
-    EXPECT_FALSE(view.RowRouter().IsEnabled(CustomerRowMenu::Merge)) << "the bulk commands come later";
 
     // 상세정보 on the row menu opens the record of the first selected row.
     ASSERT_TRUE(view.RowRouter().Run(CustomerRowMenu::Details));

@@ -57,6 +57,15 @@ const std::map<CommandId, std::set<QString>> kExpectedBoxes{
     // The duplicates search warns that it may take a while, and then runs.
     {CustomerTab::Duplicates,
      {"중복 고객 검색 작업은 고객 건수에 따라 약 1분 이상 소요될 수 있습니다. 프로그램을 강제 종료하지 마십시오."}},
+    // What acts on many customers asks for ticked or selected ones first.
+    {CustomerTab::Message,
+     {"발송할 자료가 없습니다. 먼저 발송할 자료를 선택하십시오.\n업소 및 수신거부 고객은 제외됩니다."}},
+    {CustomerTab::ChangeGroup, {"먼저 변경할 고객을 체크하십시오."}},
+    {CustomerTab::Rename, {"먼저 변경할 고객을 체크하십시오."}},
+    {CustomerTab::WithdrawalLimit, {"먼저 변경할 고객을 체크하십시오."}},
+    {CustomerTab::ChangePay, {"체크된 고객이 없습니다. 먼저 고객을 체크하세요!"}},
+    {CustomerTab::PrintAccount, {"계좌출력을 원하는 고객을 먼저 체크하세요"}},
+    {CustomerTab::Delete, {"선택된 고객정보가 삭제되며 복구 되지 않습니다.\n삭제 하시겠습니까?"}},
     {StaffTab::DeleteUser, {"접수자를 선택하세요!!"}},
     {RiderTab::Restrict, {"현재 선택된 사용자를 제한 하시겠습니까?"}},
     {RiderTab::Unrestrict, {"사용자 제한 설정을 해제 하시겠습니까?"}},

@@ -556,6 +556,28 @@ TEST_F(CallsInTheFrame, CtiServerCallsOpenTheCallersReceptionAndTheLinkComesBack
     }
 }
 
+TEST_F(CallsInTheFrame, ALineThatTheCentreGaveAMemberOpensTheMembersReception)
+{
+    // 전주콜센타 gives its member 온고을대리 line 55, which no second company of the call group can then take.
+    odbc::Connection centre = Connect(Bound::As("admin3"));
+    ASSERT_EQ(centre.Run("SELECT bp_SetCompanyCTI(4, '55')").Value<int>(), 1);
+    ASSERT_EQ(centre.Run("SELECT bp_SetCompanyCTI(7, '55')").Value<int>(), 0);
+    Profile::Write("SETTING", "KEYID0", "201");
+    Open();
+    const StandInServer server([](PeerConnection& client) {
+        client.Read(3);
+        client.Write("#CID|0055|201|01060000009$");
+        client.Hang();
+    });
+    CtiLink& link = Frame().DeskPhone().Link();
+    link.SetOptions({.server = "127.0.0.1", .port = server.Port(), .extension = "201", .keyphoneType = 1});
+    ASSERT_TRUE(Frame().DeskPhone().ConnectCtiServer());
+    ASSERT_TRUE(WaitUntil([this] { return Frame().Receptions().IsBusy(0); }, std::chrono::seconds(10)));
+    EXPECT_EQ(Frame().Receptions().Window(0)->CompanyId(), 4);
+    link.Close();
+    FreeReceptions();
+}
+
 TEST_F(MainFrameScreens, AnOrderSavedInAReceptionReachesTheBoardAfterThePoll)
 {
     Open();

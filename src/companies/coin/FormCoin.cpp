@@ -70,11 +70,11 @@ CFormCoin::CFormCoin()
     m_company.OnChange([this] { OnSearch(); });
     connect(&m_tabs, &QTabBar::currentChanged, this, [this] { SetupColumns(); });
     connect(&m_list, &ReportList::RightClicked, this, [this](const ReportHit& hit) {
-        if (const std::optional<Menu> menu = RowMenu(hit))
+        if (const std::optional<Menu> menu = OnListRClick(hit))
             menu->Popup(m_rowRouter, hit.screenPos);
     });
-    m_rowCommands.On(CashDeposit, [this] { Deposit(0); });
-    m_rowCommands.On(RemitDeposit, [this] { Deposit(1); });
+    m_rowCommands.On(CashDeposit, [this] { OnCashDeposit(); });
+    m_rowCommands.On(RemitDeposit, [this] { OnRemitDeposit(); });
     m_rowCommands.On(SendSms, [this] { SendRiderSms(); });
     m_commands.On(ViewCommand::RunExcel, [this] { OnExcel(); });
 
@@ -153,7 +153,7 @@ void CFormCoin::LoadDeposits()
          std::make_shared<ReportRecord>()});
 }
 
-std::optional<Menu> CFormCoin::RowMenu(const ReportHit& hit)
+std::optional<Menu> CFormCoin::OnListRClick(const ReportHit& hit)
 {
     const auto row = hit.As<CRecordRiderDebt>();
     if (!OnBalanceTab() || !row || row->Value().riderId < 1)

@@ -28,13 +28,15 @@ public:
     void LoadDeposits();
     void OnExcel();
     /// The menu of a balance row; nothing for a row without a rider, or on the ledger tab.
-    std::optional<Menu> RowMenu(const ReportHit& hit);
+    std::optional<Menu> OnListRClick(const ReportHit& hit);
     CommandRouter& RowRouter() { return m_rowRouter; }
 
 private:
     bool OnBalanceTab() const { return m_tabs.currentIndex() == 0; }
     void SetupColumns();
     void FillCompanies();
+    void OnCashDeposit() { Deposit(0); }
+    void OnRemitDeposit() { Deposit(1); }
     void Deposit(int kind);
     void SendRiderSms();
     void RefreshRiderBalance();

@@ -13,7 +13,7 @@ CFormCompany::CFormCompany(RibbonTab& /*tab*/, QWidget* parent)
     m_tabs.addTab(&m_companies, "회사정보");
     if (theApp.m_nCompanyID == theApp.m_nCenterID) {
         m_tabs.addTab(&m_centreSettings, "센터설정");
-        m_tabs.setTabEnabled(1, false);
+        m_centreSettings.SearchCenterConfig();
     }
     Tight(Column{m_tabs}).FillToEdges(*this);
     connect(&m_tabs, &QTabWidget::currentChanged, this, &CFormCompany::OnTabChange);
@@ -22,12 +22,19 @@ CFormCompany::CFormCompany(RibbonTab& /*tab*/, QWidget* parent)
         m_commands.On(excel, [this] {
             if (ShowsCompanyList())
                 m_companies.OnExcel();
+            else
+                m_centreSettings.OnExcel();
         });
     m_commands.On(kRegisterCompany, [this] {
         if (ShowsCompanyList())
             m_companies.OnRegisterCompany();
     });
     m_companies.OnInitialUpdate();
+}
+
+CFormCompany::~CFormCompany()
+{
+    disconnect(&m_tabs, nullptr, this, nullptr);
 }
 
 void CFormCompany::OnShowView()
@@ -44,4 +51,6 @@ void CFormCompany::OnTabChange()
 {
     if (ShowsCompanyList())
         m_companies.OnInitialUpdate();
+    else
+        m_centreSettings.SearchCenterConfig();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "companies/centre/FormCenterConfig.h"
 #include "companies/company/FormCompanyInfoNew.h"
 #include "controls/workspace/View.h"
 #include "kit/commands/Ribbon.h"
@@ -20,12 +21,15 @@ public:
     static std::vector<RibbonGroup> RibbonGroups() { return {}; }
 
     explicit CFormCompany(RibbonTab& tab, QWidget* parent = nullptr);
+    /// The tabs, taken down one by one, would otherwise show the next tab's page after it is gone.
+    ~CFormCompany() override;
 
     void OnShowView() override;
     /// The company list searched again with its box's text, as after a change that another desk made.
     void Reload();
 
     CFormCompanyInfoNew& CompanyList() { return m_companies; }
+    CFormCenterConfig& CentreSettings() { return m_centreSettings; }
     QTabWidget& Tabs() { return m_tabs; }
 
 private:
@@ -34,6 +38,6 @@ private:
 
     QTabWidget m_tabs;
     CFormCompanyInfoNew m_companies;
-    /// The centre's settings have a screen of their own, which this program does not have yet.
-    QWidget m_centreSettings;
+    /// Only a centre has the tab.
+    CFormCenterConfig m_centreSettings;
 };

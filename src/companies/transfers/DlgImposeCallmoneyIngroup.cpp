@@ -69,7 +69,7 @@ void CDlgImposeCallmoneyIngroup::LoadCompanies()
     m_list.Fill<CRecordInGroupMember>(LoadInGroupMembers(theApp.m_nInGroupID));
 }
 
-void CDlgImposeCallmoneyIngroup::Withdraw()
+void CDlgImposeCallmoneyIngroup::OnWithdraw()
 {
     const auto ticked = m_list.Ticked<CRecordInGroupMember>();
     if (ticked.empty()) {

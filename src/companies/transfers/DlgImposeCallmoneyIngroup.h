@@ -31,12 +31,12 @@ public:
     explicit CDlgImposeCallmoneyIngroup(QWidget* parent = nullptr);
 
     void LoadCompanies();
-    void Withdraw();
+    void OnWithdraw();
 
 protected:
     bool OnOK() override
     {
-        Withdraw();
+        OnWithdraw();
         return false;
     }
 

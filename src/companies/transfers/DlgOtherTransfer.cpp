@@ -24,13 +24,13 @@ CDlgOtherTransfer::CDlgOtherTransfer(QWidget* parent) : Dialog("타사이체", p
     m_searchButton.OnClick([this] { Search(); });
     m_search.OnEnter([this] { Search(); });
     m_sourceMenu.setFixedWidth(28);
-    m_sourceMenu.OnClick([this] { OpenSourceMenu(); });
+    m_sourceMenu.OnClick([this] { OnSourceMenu(); });
     m_partners.ServeKeysOf(m_search, true);
     // Companies and riders are searched by their Korean names.
     m_search.OnFocusIn([] { InputMethod::SwitchToHangul(); });
     m_source.OnFocusIn([] { InputMethod::SwitchToHangul(); });
-    connect(&m_partners, &CAutoFind::PartnerPicked, this, [this] { TakePartner(); });
-    connect(&m_source, &CACEdit::Accepted, this, [this](int id) { ChooseSource(std::max(id, 0)); });
+    connect(&m_partners, &CAutoFind::PartnerPicked, this, [this] { OnPartnerPicked(); });
+    connect(&m_source, &CACEdit::Accepted, this, [this](int id) { OnSourcePicked(std::max(id, 0)); });
     // A picked id belongs to its kind: a company's id is not a rider's.
     m_kind.OnChange([this] { ClearTarget(); });
 
@@ -59,20 +59,20 @@ void CDlgOtherTransfer::FillSourceList()
     m_source.SetSuggestions(std::move(sources));
 }
 
-void CDlgOtherTransfer::OpenSourceMenu()
+void CDlgOtherTransfer::OnSourceMenu()
 {
     QMenu menu(this);
-    menu.addAction(kAllCompanies, this, [this] { ChooseSource(0); });
+    menu.addAction(kAllCompanies, this, [this] { OnSourcePicked(0); });
     for (const CompanyInfo& company : theApp.Doc().OwnCompanies()) {
         QAction* action =
-            menu.addAction(company.m_strName, this, [this, id = company.m_nCompanyID] { ChooseSource(id); });
+            menu.addAction(company.m_strName, this, [this, id = company.m_nCompanyID] { OnSourcePicked(id); });
         action->setCheckable(true);
         action->setChecked(company.m_nCompanyID == m_sourceId);
     }
     menu.exec(m_sourceMenu.mapToGlobal(QPoint(-98, m_sourceMenu.height())));
 }
 
-void CDlgOtherTransfer::ChooseSource(int companyId)
+void CDlgOtherTransfer::OnSourcePicked(int companyId)
 {
     m_sourceId = companyId;
     const auto company = theApp.Doc().FindCompany(companyId);
@@ -100,7 +100,7 @@ void CDlgOtherTransfer::Search()
         m_partners.ShowBelow(m_search, QSize(300, 300));
 }
 
-void CDlgOtherTransfer::TakePartner()
+void CDlgOtherTransfer::OnPartnerPicked()
 {
     m_targetId = m_partners.PickedId();
     m_targetName.SetValue(m_partners.PickedText());
@@ -115,7 +115,7 @@ void CDlgOtherTransfer::ClearTarget()
     m_searchButton.setChecked(false);
 }
 
-void CDlgOtherTransfer::Transfer()
+void CDlgOtherTransfer::OnTransfer()
 {
     if (!CheckFields(*this))
         return;

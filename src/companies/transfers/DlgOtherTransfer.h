@@ -13,9 +13,9 @@ public:
     explicit CDlgOtherTransfer(QWidget* parent = nullptr);
 
     void Search();
-    void Transfer();
+    void OnTransfer();
     /// 0 stands for "전체회사", which is no source.
-    void ChooseSource(int companyId);
+    void OnSourcePicked(int companyId);
 
     TransferKind Kind() const { return static_cast<TransferKind>(m_kind.Value()); }
     int SourceId() const { return m_sourceId; }
@@ -26,15 +26,15 @@ protected:
     /// 이체하기 sends the transfer and keeps the dialog open.
     bool OnOK() override
     {
-        Transfer();
+        OnTransfer();
         return false;
     }
 
 private:
     void FillSourceList();
-    void OpenSourceMenu();
+    void OnSourceMenu();
     void ShowBalance();
-    void TakePartner();
+    void OnPartnerPicked();
     void ClearTarget();
 
     int m_sourceId = 0;

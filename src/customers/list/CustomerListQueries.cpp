@@ -44,6 +44,12 @@ std::optional<std::vector<CustomerListRow>> FindDuplicateCustomers(int companyId
     return ReadCustomerRows(theApp.ExecProc("bp_find_dup_number_customer(?)", companyId));
 }
 
+std::optional<std::vector<CustomerListRow>> FindCustomersBySmsResult(const SmsResultFilter& f)
+{
+    return ReadCustomerRows(theApp.ExecProc("bp_CustomerSearchSms(?,?,?,?,?,?)", f.companyId, f.messageId, f.month,
+                                            f.success ? 1 : 0, f.timeout ? 1 : 0, f.otherFailure ? 1 : 0));
+}
+
 std::optional<std::vector<CustomerGroupCount>> LoadCustomerGroups(int companyId)
 {
     // The combo then offers every group alone, without a word: the list is still of use.

@@ -86,6 +86,16 @@ std::optional<std::vector<CustomerListRow>> FindCustomersByCondition(const Custo
 /// The company's customers who share a phone with another of its customers. Nothing when the call failed.
 std::optional<std::vector<CustomerListRow>> FindDuplicateCustomers(int companyId);
 
+/// The company's customers whose number that sending reached with one of the results asked for.
+struct SmsResultFilter
+{
+    int companyId = 0;
+    int messageId = 0;
+    QString month; ///< "yyyyMM" of the sending
+    bool success = true, timeout = true, otherFailure = true;
+};
+std::optional<std::vector<CustomerListRow>> FindCustomersBySmsResult(const SmsResultFilter& filter);
+
 struct CustomerGroupCount
 {
     QString name;

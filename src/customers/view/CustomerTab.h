@@ -41,6 +41,9 @@ inline constexpr CommandId WithdrawalLimit = 1221;
 inline constexpr CommandId PrintAccount = 1220;
 inline constexpr CommandId AppNotice = 1375;
 inline constexpr CommandId EditCustomer = 255;
+inline constexpr CommandId ExportExcel = 253;
+/// The application menu's "엑셀 실행", which the active screen answers.
+inline constexpr CommandId RunExcel = 187;
 
 } // namespace CustomerTab
 

@@ -120,7 +120,7 @@ std::vector<RibbonGroup> CViewCustomer::RibbonGroups()
           Big(PrintAccount, "계좌 출력", "document-print-frame"), Big(AppNotice, "고객앱 공지", "smartphone")}},
         {348,
          "기타",
-         {Big(EditCustomer, "고객정보 수정", "document-edit"),
+         {Big(EditCustomer, "고객정보 수정", "document-edit"), Big(ExportExcel, "엑셀 출력", "x-office-spreadsheet"),
           Big(ViewCommand::SaveLayout, "설정 저장", "document-save").Described("설정한 항목을 저장합니다."),
           Big(ViewCommand::ResetLayout, "설정 초기화", "edit-undo").Described("설정된 항목을 초기화합니다.")}},
     };
@@ -162,6 +162,7 @@ CViewCustomer::CViewCustomer(RibbonTab& tab, QWidget* parent) : m_tab(tab), m_to
 
     DeclareCommands();
     DeclareRowCommands();
+    m_bulk.Declare(m_commands, m_rowCommands);
 
     using namespace CustomerTab;
     m_tab.Combo(SearchKind).setCurrentIndex(0);
@@ -261,6 +262,11 @@ void CViewCustomer::RunSearch(std::function<void()> search)
 {
     m_lastSearch = std::move(search);
     m_lastSearch();
+}
+
+void CViewCustomer::SelectRows(const std::vector<std::shared_ptr<CRecordAddToList>>& rows)
+{
+    m_wndReport.SelectRows({rows.begin(), rows.end()});
 }
 
 void CViewCustomer::RepeatSearch()
@@ -500,12 +506,23 @@ void CViewCustomer::OnListRightClick(const ReportHit& hit)
     if (!hit.record || !IsCustomerList())
         return;
     using namespace CustomerRowMenu;
-    // Merging and deleting come with the commands that change customers in bulk, and show disabled until then.
+    // A merge goes into the row that was clicked, whatever happens to its place before the command runs.
+    m_bulk.SetMergeTarget(hit.As<CRecordAddToList>());
+    const auto levels = [](QChar letter) {
+        std::vector<MenuItem> items;
+        for (int level = 0; level <= 15; ++level)
+            items.emplace_back(VolumeLevelCommand(letter, level), QString::number(level) + "VL");
+        return items;
+    };
     const Menu menu{{CheckSelected, "선택된 고객 체크 표시", "checkbox"},
                     {UncheckSelected, "선택된 고객 체크 해제"},
                     {HideSelected, "선택된 고객 숨기기", "view-hidden"},
                     MenuItem::Separator(),
                     {Merge, "이 고객으로 합치기", "merge"},
+                    MenuItem::Separator(),
+                    {"레벨-A조정", levels('A')},
+                    {"레벨-B조정", levels('B')},
+                    {"레벨-C조정", levels('C')},
                     MenuItem::Separator(),
                     {DeleteSelected, "선택된 고객 삭제", "edit-delete"},
                     {RestrictRider, "고객별기사사용제한", "dialog-cancel"},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/workspace/View.h"
+#include "customers/bulk/CustomerBulkCommands.h"
 #include "customers/list/CustomerListQueries.h"
 #include "customers/record/DlgCustomerInfo.h"
 #include "customers/view/CustomerListTicks.h"
@@ -15,8 +16,8 @@
 /// The customer management screen: one list whose columns follow the mode tab above it, and a ribbon tab that
 /// carries every filter and button, shown or hidden as the mode needs them. The customer list (mode 0) lists the
 /// customers of the chosen company by the plain, the condition or the duplicates search, and opens a customer's
-/// record; the other modes' searches and the commands that change customers in bulk come later and show disabled
-/// until then.
+/// record; the commands that act on many customers (`CustomerBulkCommands`) work on its ticked or selected rows. The
+/// other modes' searches come later and show disabled until then.
 class CViewCustomer : public View
 {
     Q_OBJECT
@@ -49,8 +50,13 @@ public:
     void OnEditCustomer();
     void OnConditionSearch();
     void OnDuplicateSearch();
-    /// The search that filled the list, again: after a save in the record.
+    /// The search that filled the list, again: after a save in the record or a change of many customers.
     void RepeatSearch();
+    /// Runs `search`, which fills the list, and keeps it for `RepeatSearch`.
+    void RunSearch(std::function<void()> search);
+    /// Selects exactly these rows.
+    void SelectRows(const std::vector<std::shared_ptr<CRecordAddToList>>& rows);
+    CustomerBulkCommands& Bulk() { return m_bulk; }
 
     void OnCheckAll();
     void OnApplyCheckRange();
@@ -84,8 +90,6 @@ private:
     /// The customers of the first selected row, and of all selected rows, of the customer list.
     const CustomerListRow* SelectedCustomer() const;
     void ShowRecord();
-    /// Runs `search`, which fills the list, and keeps it for `RepeatSearch`.
-    void RunSearch(std::function<void()> search);
     void ApplyModeLayout();
     void SetModeColumns();
     void SearchCustomers();
@@ -113,6 +117,7 @@ private:
                                   WriteCounts();
                               }};
     std::function<void()> m_lastSearch;
+    CustomerBulkCommands m_bulk{*this};
 
     int m_nCompanyID = 0;
     /// The names of the "그룹" combo's items after the first, which stands for every group.

@@ -262,6 +262,15 @@ void ReportList::SelectRow(int position)
     selection.select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
+void ReportList::SelectRows(const std::vector<RecordPtr>& records)
+{
+    QItemSelectionModel& selection = *View().selectionModel();
+    selection.clearSelection();
+    for (const RecordPtr& record : records)
+        if (const int position = PositionOf(record); position >= 0)
+            selection.select(m_private->IndexAt(position), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
 int ReportList::CurrentRow() const
 {
     return m_private->PositionOf(View().currentIndex());

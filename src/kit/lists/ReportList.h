@@ -144,6 +144,8 @@ public:
     }
     /// Selects that row alone and scrolls to it; a position outside the list clears the selection.
     void SelectRow(int position);
+    /// Selects exactly these rows, in this order; those not on display are left out.
+    void SelectRows(const std::vector<RecordPtr>& records);
     /// The position of the row with the keyboard's mark; -1 when none.
     int CurrentRow() const;
     /// Of `Records()`, folded or not.

@@ -1,6 +1,10 @@
 // The main window's commands: the main screens, the panes and the tools. A command whose screen the program does not
 // have yet keeps its enable rule and no handler, and so shows disabled.
 #include "board/ViewMain.h"
+#include "companies/branches/DlgCancel.h"
+#include "companies/branches/DlgChild.h"
+#include "companies/centre/DlgCenterCompanySetting.h"
+#include "companies/centre/DlgCompanyFee.h"
 #include "companies/company/DlgCompany.h"
 #include "companies/fares/DlgCostList.h"
 #include "companies/money/PopMoney.h"
@@ -140,8 +144,8 @@ void CMainFrame::DeclareCommands()
     // Dialogs
     m_commands.On(C::CompanyInfo, [this] { CDlgCompany(theApp.m_nCompanyID, CDlgCompany::Mode::Existing, this).Run(); })
         .EnabledWhen(IsAdminOrDeputy);
-    for (const CommandId command : {C::CancelReasons, C::CallBranches})
-        m_commands.Rules(command).EnabledWhen(IsAdminOrDeputy);
+    m_commands.On(C::CancelReasons, [this] { CDlgCancel(this).Run(); }).EnabledWhen(IsAdminOrDeputy);
+    m_commands.On(C::CallBranches, [this] { CDlgChild(this).Run(); }).EnabledWhen(IsAdminOrDeputy);
     m_commands.On(C::RiderLog, [this] { CDlgLogRider(this).Run(); }).EnabledWhen(IsAdminOrDeputy);
     m_commands
         .On(C::StateColours,
@@ -185,7 +189,19 @@ void CMainFrame::DeclareCommands()
             return (theApp.HeadsInGroup() || theApp.m_nCompanyID == theApp.SituationRoomId()) &&
                    theApp.IsCompanyAdmin();
         });
-    m_commands.Rules(C::CentreCompanySettings).EnabledWhen([] { return theApp.IsCentre(); });
+    m_commands
+        .On(C::CentreCompanySettings,
+            [this] {
+                if (theApp.IsCentre())
+                    CDlgCenterCompanySetting(this).Run();
+            })
+        .EnabledWhen([] { return theApp.IsCentre(); });
+    // The fee and line dialogs are the administrator's; a command can also arrive from the customisable bar.
+    const auto isAdmin = [] { return theApp.IsCompanyAdmin(); };
+    m_commands.On(C::CentreFees, [this] { CDlgCompanyFee::Open(FeeMode::Centre, this); }).EnabledWhen(isAdmin);
+    m_commands.On(C::InGroupFees, [this] { CDlgCompanyFee::Open(FeeMode::Internal, this); }).EnabledWhen(isAdmin);
+    m_commands.On(C::CtiSetup, [this] { CDlgCTI::Open(this); }).EnabledWhen(isAdmin);
+    m_commands.On(C::CentreChart, [this] { CDlgOrgCenter::Open(this); }).EnabledWhen(CDlgOrgCenter::MayOpen);
     m_commands.On(C::InGroupWithdrawal, [this] { CDlgImposeCallmoneyIngroup(this).Run(); }).EnabledWhen([] {
         return theApp.IsCompanyAdmin() && theApp.HeadsInGroup();
     });

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "kit/forms/Dialog.h"
+
+/// Asks for the fees of the ticked members. A field left empty leaves that fee of each member as it is, so setting
+/// the centre fee alone never clears the base call money that guards the members' orders.
+class CDlgCenterSet : public Dialog
+{
+    Q_OBJECT
+public:
+    explicit CDlgCenterSet(QWidget* parent = nullptr);
+
+    /// `kFeeUnchanged` for an empty field.
+    int CenterFee() const { return ValueOf(m_centreFee); }
+    int CoverFee() const { return ValueOf(m_coverFee); }
+    int BaseCallFee() const { return ValueOf(m_baseCallFee); }
+
+private:
+    static int ValueOf(const TextField& field);
+
+    TextField m_centreFee{{.maxLength = 9, .digitsOnly = true}};
+    TextField m_coverFee{{.maxLength = 9, .digitsOnly = true}};
+    TextField m_baseCallFee{{.maxLength = 9, .digitsOnly = true}};
+};
+
+/// Asks for the line key of one member.
+class CDlgCTISet : public Dialog
+{
+    Q_OBJECT
+public:
+    explicit CDlgCTISet(QWidget* parent = nullptr);
+
+    QString Line() const { return m_line.Value().trimmed(); }
+
+protected:
+    bool OnOK() override;
+
+private:
+    TextField m_line{{.maxLength = 40}};
+};
+
+/// Asks whether the ticked members may take orders.
+class CDlgAcceptSet : public Dialog
+{
+    Q_OBJECT
+public:
+    explicit CDlgAcceptSet(QWidget* parent = nullptr);
+
+    bool MayTakeOrders() const { return m_accept.Value() == 1; }
+
+private:
+    RadioField m_accept{{"아니오", "예"}};
+};

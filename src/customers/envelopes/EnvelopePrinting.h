@@ -1,0 +1,13 @@
+#pragma once
+
+#include "customers/envelopes/EnvelopeLayout.h"
+
+class QPainter;
+class QWidget;
+
+/// Draws one envelope's texts at the painter's scale of 1/23 mm.
+void PaintEnvelope(QPainter& painter, const std::vector<EnvelopeText>& texts);
+
+/// One envelope a page, through the print dialog. False when nothing was printed.
+bool PrintEnvelopes(const EnvelopeSettings& settings, const std::vector<EnvelopeRecipient>& recipients,
+                    QWidget* parent = nullptr);

@@ -1,0 +1,197 @@
+#include "companies/centre/CentreDialogs.h"
+#include "companies/centre/DlgCenterCompanySetting.h"
+#include "companies/centre/DlgCompanyFee.h"
+#include "companies/company/FormCompany.h"
+#include "core/App.h"
+#include "support/Lists.h"
+#include "support/Office.h"
+#include "support/Screens.h"
+#include "support/TestWorkspace.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+enum CentreColumn { Tick, Id, Name, Representative, Phone, BaseCall, CentreFee, CoverFee, Line, Accept };
+
+class CentreScreens : public OfficeTest
+{
+protected:
+    /// The 센터설정 tab of 전주콜센타's desk, on display.
+    CFormCenterConfig& OpenCentreSettings()
+    {
+        SignIn("admin3");
+        CFormCompany& view = Frame().ShowView<CFormCompany>();
+        view.Tabs().setCurrentIndex(1);
+        return view.CentreSettings();
+    }
+    static void TickRow(ReportList& list, const QString& name) { ClickRow(list, RowOf(list, Name, name), Tick); }
+};
+
+} // namespace
+
+TEST_F(CentreScreens, FeesReachEveryTickedRowAndABlankFeeKeepsItsValue)
+{
+    Sql("UPDATE tbCompany SET CenterFee = 100, CoverFee = 200, BaseCallMoney = 10000 WHERE CoID IN (5, 6)");
+    CFormCenterConfig& form = OpenCentreSettings();
+    Inspect(Frame().Window(), "centre-settings");
+    ReportList& list = form.List();
+    EXPECT_THAT(ColumnTexts(list, Name), ElementsAre("모악대리", "온고을대리", "덕진지부", "송천지사"));
+    EXPECT_THAT(RowTexts(list, 3),
+                ElementsAre("", "6", "송천지사", "대표6", "063-555-0600", "10,000", "100", "200", "6", ""));
+    EXPECT_TRUE(list.CellAt(3, Accept).iconMeansYes);
+    ClickRow(list, 0, Id);
+    EXPECT_TRUE(list.Ticked().empty()) << "only the first column ticks";
+
+    // The second and third levels of the tree are applied like the first.
+    TickRow(list, "덕진지부");
+    TickRow(list, "송천지사");
+    OnNextDialog<CDlgCenterSet>([](CDlgCenterSet& entry) {
+        Inspect(entry, "centre-fees");
+        Type(Child<TextField>(entry, 0), "500");
+        Click(entry, "확인");
+    });
+    Click(form, "금액 설정");
+    EXPECT_EQ(Text("SELECT string_agg(concat_ws(',', CoID, CenterFee, CoverFee, BaseCallMoney), ' ' ORDER BY CoID) "
+                   "FROM tbCompany WHERE CoID BETWEEN 4 AND 7"),
+              "4,0,0,0 5,500,200,10000 6,500,200,10000 7,0,0,0");
+    EXPECT_EQ(list.CellAt(RowOf(list, Name, "송천지사"), CentreFee).text, "500");
+    EXPECT_TRUE(list.Ticked().empty()) << "the list was built again";
+
+    // Cancelled, the dialog changes nothing.
+    TickRow(list, "모악대리");
+    OnNextDialog<CDlgCenterSet>([](CDlgCenterSet& entry) {
+        Type(Child<TextField>(entry, 2), "900000");
+        Click(entry, "취소");
+    });
+    Click(form, "금액 설정");
+    EXPECT_EQ(Number("SELECT BaseCallMoney FROM tbCompany WHERE CoID = 7"), 0);
+}
+
+TEST_F(CentreScreens, SelectAllFollowsTheButtonAndTheReceptionRightReachesEveryLevel)
+{
+    CFormCenterConfig& form = OpenCentreSettings();
+    ReportList& list = form.List();
+    Click(form, "접수권한 설정");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("설정할 회사를 선택하세요."));
+
+    Click(form, "전체 선택");
+    EXPECT_EQ(list.Ticked().size(), 4u);
+    Click(form, "전체 선택");
+    EXPECT_TRUE(list.Ticked().empty());
+    Click(form, "전체 선택");
+    OnNextDialog<CDlgAcceptSet>([](CDlgAcceptSet& entry) {
+        Inspect(entry, "centre-accept");
+        Click(entry, "적용");
+    });
+    Click(form, "접수권한 설정");
+    EXPECT_EQ(Number("SELECT count(*) FROM tbCompany WHERE MayTakeOrders = 0"), 4);
+    EXPECT_FALSE(list.CellAt(3, Accept).iconMeansYes);
+    EXPECT_FALSE(ButtonIn(form, "전체 선택").isChecked()) << "the rebuilt list has no ticks, nor the button";
+
+    TickRow(list, "송천지사");
+    OnNextDialog<CDlgAcceptSet>([](CDlgAcceptSet& entry) {
+        Click(entry, "예");
+        Click(entry, "적용");
+    });
+    Click(form, "접수권한 설정");
+    EXPECT_EQ(Number("SELECT MayTakeOrders FROM tbCompany WHERE CoID = 6"), 1);
+}
+
+TEST_F(CentreScreens, ALineIsGivenToOneCompanyAndNeverToASecond)
+{
+    CFormCenterConfig& form = OpenCentreSettings();
+    ReportList& list = form.List();
+    TickRow(list, "모악대리");
+    TickRow(list, "온고을대리");
+    Click(form, "CTI 설정");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("CTI 번호는 한 회사씩 설정합니다. 한 회사만 선택하세요."));
+
+    TickRow(list, "모악대리");
+    OnNextDialog<CDlgCTISet>([](CDlgCTISet& entry) {
+        Inspect(entry, "centre-line");
+        Click(entry, "적용");
+        EXPECT_THAT(TakeBoxes(), ElementsAre("CTI 번호를 입력하세요."));
+        Type(Child<TextField>(entry), "55");
+        Click(entry, "적용");
+    });
+    Click(form, "CTI 설정");
+    EXPECT_EQ(Text("SELECT CtiNumber FROM tbCompany WHERE CoID = 4"), "55");
+    EXPECT_EQ(list.CellAt(RowOf(list, Name, "온고을대리"), Line).text, "55");
+
+    TickRow(list, "모악대리");
+    OnNextDialog<CDlgCTISet>([](CDlgCTISet& entry) {
+        Type(Child<TextField>(entry), "55");
+        Click(entry, "적용");
+    });
+    Click(form, "CTI 설정");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("CTI 번호 55은(는) 다른 회사가 사용하고 있습니다."));
+    EXPECT_EQ(Text("SELECT CtiNumber FROM tbCompany WHERE CoID = 7"), "7");
+}
+
+TEST_F(CentreScreens, TheMemberSwitchesChangeWhatTheMembersDeskOffers)
+{
+    SignIn("admin3");
+    CDlgCenterCompanySetting window;
+    ShowActive(window);
+    Inspect(window, "centre-members");
+    ReportList& list = window.List();
+    EXPECT_THAT(ColumnTexts(list, 0), ElementsAre("모악대리", "온고을대리", "덕진지부", "송천지사"));
+    OnNextDialog<CDlgCenterCompanySettingDetail>([](CDlgCenterCompanySettingDetail& entry) {
+        Inspect(entry, "centre-member-switches");
+        auto& dispatch = ButtonIn(entry, "강제 배차");
+        ASSERT_TRUE(dispatch.isChecked());
+        dispatch.click();
+        Click(entry, "저장");
+    });
+    DoubleClickRow(list, RowOf(list, 0, "모악대리"));
+    EXPECT_EQ(Number("SELECT MayForceDispatch FROM tbCompany WHERE CoID = 7"), 0);
+    EXPECT_EQ(list.CellAt(RowOf(list, 0, "모악대리"), 8).text, "-");
+
+    // That member's desk, its settings loaded again, no longer offers forced dispatch.
+    SignIn("admin7");
+    EXPECT_FALSE(theApp.CompanyMayForceDispatch());
+}
+
+TEST_F(CentreScreens, TheFeeDialogWritesToTheCompanyItShowsAfterKeyboardMoves)
+{
+    Sql("UPDATE tbCompany SET CenterFee = 700, SettlementCoID = 8 WHERE CoID = 7");
+    CDlgCompanyFee window(FeeMode::Centre);
+    ShowActive(window);
+    Inspect(window, "centre-fee-dialog");
+    ReportList& list = window.List();
+    const int moak = RowOf(list, 0, "모악대리");
+    list.SelectRow(moak - 1);
+    list.View().setFocus();
+    Press(Qt::Key_Down);
+    EXPECT_EQ(Child<TextField>(window, 0).Value(), "모악대리") << "the fields follow the keyboard";
+    EXPECT_EQ(Child<IntField>(window).Value(), 700);
+    EXPECT_EQ(Child<ChoiceField>(window).Value(), 8) << "a settlement company of another tree is kept";
+
+    Retype(Child<IntField>(window), "900");
+    Click(window, "적용");
+    EXPECT_EQ(Text("SELECT concat_ws(',', CenterFee, SettlementCoID, CtiNumber) FROM tbCompany WHERE CoID = 7"),
+              "900,8,7");
+
+    list.SelectRow(RowOf(list, 0, "모악대리"));
+    Retype(Child<TextField>(window, 2), "4");
+    Click(window, "적용");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("CTI 번호 4은(는) 다른 회사가 사용하고 있습니다."));
+    EXPECT_EQ(Text("SELECT CtiNumber FROM tbCompany WHERE CoID = 7"), "7");
+}
+
+TEST_F(CentreScreens, TheChartIsForTheCentresAdministratorsAlone)
+{
+    SignIn(Sample::kManager);
+    CDlgOrgCenter::Open(nullptr);
+    EXPECT_THAT(TakeBoxes(), ElementsAre("소속 센터 관리자만 조회할 수 있습니다.")) << "staff";
+    SignIn("admin4");
+    CDlgOrgCenter::Open(nullptr);
+    EXPECT_THAT(TakeBoxes(), ElementsAre("소속 센터 관리자만 조회할 수 있습니다.")) << "a member";
+    SignIn("admin3");
+    CDlgOrgCenter window;
+    ShowActive(window);
+    Inspect(window, "centre-chart");
+    EXPECT_EQ(window.List().RowCount(), 4);
+    EXPECT_THAT(RowTexts(window.List(), 0)[0], "1");
+}

@@ -1,0 +1,88 @@
+#include "companies/dividends/DlgDividend.h"
+#include "companies/dividends/DlgDividendList.h"
+#include "support/Lists.h"
+#include "support/Office.h"
+#include "support/Screens.h"
+
+using testing::ElementsAre;
+
+using DividendScreens = OfficeTest;
+
+namespace {
+
+/// The share fields from the top: 지역, then each party's value and unit.
+IntField& ValueAt(QWidget& dialog, int shown)
+{
+    return Child<IntField>(dialog, shown);
+}
+ChoiceField& UnitAt(QWidget& dialog, int shown)
+{
+    return Child<ChoiceField>(dialog, shown);
+}
+
+} // namespace
+
+TEST_F(DividendScreens, ASettingIsAddedEditedInItsPartiesPlacesAndDeletedAfterTheQuestion)
+{
+    CDlgDividendList window;
+    ShowActive(window);
+    Inspect(window, "dividend-list");
+    ReportList& list = window.List();
+    ASSERT_EQ(list.RowCount(), 1) << "the sample's 전주";
+
+    OnNextDialog<CDlgDividend>([](CDlgDividend& entry) {
+        Inspect(entry, "dividend-entry");
+        Type(Child<TextField>(entry, 0), "익산's");
+        Retype(ValueAt(entry, 7), "7"); // VIP, shown above 고객 본인
+        UnitAt(entry, 7).setCurrentIndex(1);
+        Retype(ValueAt(entry, 9), "9");    // 1촌
+        Retype(ValueAt(entry, 10), "150"); // 기부금 in won
+        Retype(ValueAt(entry, 2), "120");
+        UnitAt(entry, 2).setCurrentIndex(1);
+        Click(entry, "등록");
+        EXPECT_THAT(TakeBoxes(), ElementsAre("배당 비율은 100%를 넘을 수 없습니다."));
+        EXPECT_TRUE(entry.isVisible());
+        Retype(ValueAt(entry, 2), "20");
+        Click(entry, "등록");
+    });
+    Click(window, "추가");
+    ASSERT_EQ(list.RowCount(), 2);
+    const int row = RowOf(list, 0, "익산's");
+    EXPECT_THAT(RowTexts(list, row),
+                ElementsAre("익산's", "0원", "0원", "20%", "0원", "0원", "0원", "0원", "0원", "7%", "9원"));
+    EXPECT_EQ(Text("SELECT array_to_string(Shares, ',') || '/' || array_to_string(Units, ',') FROM tbDividend "
+                   "WHERE Region = '익산''s'"),
+              "0,0,20,0,0,0,0,0,9,7,150/0,0,1,0,0,0,0,0,0,1,0");
+
+    // A change shows each share where it belongs, and a refusal of the server keeps the dialog open.
+    BreakProcedure("bp_SaveDividend");
+    OnNextDialog<CDlgDividend>([](CDlgDividend& entry) {
+        EXPECT_EQ(ValueAt(entry, 7).Value(), 7);
+        EXPECT_EQ(UnitAt(entry, 7).Value(), 1);
+        EXPECT_EQ(ValueAt(entry, 9).Value(), 9);
+        EXPECT_EQ(ValueAt(entry, 10).Value(), 150);
+        Click(entry, "등록");
+        EXPECT_FALSE(TakeBoxes().empty());
+        EXPECT_TRUE(entry.isVisible());
+        Click(entry, "취소");
+    });
+    DoubleClickRow(list, row);
+
+    Sql("UPDATE tbCompany SET DividendID = (SELECT DividendID FROM tbDividend WHERE Region = '익산''s') "
+        "WHERE CoID = 4");
+    list.SelectRow(RowOf(list, 0, "익산's"));
+    AnswerNextQuestion(false);
+    Click(window, "삭제");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("익산's 지역의 배당금 설정을 삭제하시겠습니까?\n1개 회사가 이 설정을 사용하고 "
+                                         "있으며, 삭제하면 미적용이 됩니다."));
+    EXPECT_EQ(list.RowCount(), 2);
+    AnswerNextQuestion(true);
+    Click(window, "삭제");
+    TakeBoxes();
+    EXPECT_EQ(list.RowCount(), 1);
+    EXPECT_EQ(Number("SELECT count(*) FROM tbDividend"), 1);
+
+    list.SelectRow(-1);
+    Click(window, "수정");
+    Click(window, "삭제");
+}
