@@ -199,6 +199,19 @@ TEST_F(CompanyRecord, ASaveKeepsWhatTheCallerMayNotChange)
     EXPECT_EQ(Save("admin3", 3, 3, {{"parent", "1"}, {"parentAgain", "1"}}), "KV403");
     EXPECT_EQ(Save("admin3", 3, 3, {{"kind", "4"}}), "KV403") << "his own kind";
     EXPECT_EQ(Save("admin4", 7, 7), "KV403");
+
+    // The dividend is chosen by a company of level 1 and by the top company, whatever its level, as their desks
+    // offer it; for anyone else the stored one stays.
+    // Here the 상황실 heads an organisation of its own.
+    Sql("UPDATE tbCompany SET ParentID = NULL WHERE CoID = 2");
+    Sql("INSERT INTO tbDividend (CoID, Region, Shares, Units) VALUES (2, '전주', '{1,2,3,4,5,6,7,8,9,10,11}', "
+        "'{0,0,0,0,0,0,0,0,0,0,0}')");
+    const QString dividend = Text("SELECT max(DividendID)::text FROM tbDividend WHERE CoID = 2");
+    const auto dividendOf4 = [&] { return Text("SELECT coalesce(DividendID, 0)::text FROM tbCompany WHERE CoID = 4"); };
+    EXPECT_EQ(Save("admin3", 4, 4, {{"dividend", dividend}}), "4");
+    EXPECT_EQ(dividendOf4(), "0");
+    EXPECT_EQ(Save("admin2", 4, 4, {{"dividend", dividend}}), "4");
+    EXPECT_EQ(dividendOf4(), dividend);
 }
 
 TEST_F(CompanyRecord, ListsTheCallersSubtreeParentsFirstAndTheParentsThatAKindMayHave)

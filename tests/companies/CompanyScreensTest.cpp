@@ -114,6 +114,9 @@ TEST_F(CompanyScreens, RegistersABranchAndKeepsEverythingTypedWhenTheDatabaseRef
     ASSERT_TRUE(Frame().Router().Run(kRegisterCompany));
     EXPECT_EQ(RowOf(view.CompanyList().List(), Name, "새지사"), 4) << "under 덕진지부, after 송천지사";
     EXPECT_EQ(Number("SELECT ParentID FROM tbCompany WHERE CoName = '새지사'"), 5);
+    EXPECT_EQ(ColumnTexts(view.CompanyList().List(), Id).at(4),
+              Text("SELECT concat_ws('-', RoomID, CenterID, CoInGroup) FROM tbCompany WHERE CoName = '새지사'"))
+        << "its ID formatted as soon as the dialog closes";
 
     // A mobile that another company has: refused, with the dialog open and everything still typed.
     CDlgCompany dialog(0, CDlgCompany::Mode::Register);
@@ -129,8 +132,76 @@ TEST_F(CompanyScreens, RegistersABranchAndKeepsEverythingTypedWhenTheDatabaseRef
     EXPECT_EQ(FieldOf<ChoiceField>(dialog, "상위회사").currentText(), "덕진지부");
 }
 
+TEST_F(CompanyScreens, ARefusedOrFailedRegistrationKeepsTheDialogOpenWithWhatWasTyped)
+{
+    SignIn("admin3");
+    CDlgCompany dialog(0, CDlgCompany::Mode::Register);
+    ShowActive(dialog);
+    Retype(FieldOf<IntField>(dialog, "회사코드"), "4");
+    Click(dialog, "중복");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("등록된 회사코드가 있습니다."));
+    EXPECT_EQ(ButtonIn(dialog, "중복").text(), "중복") << "the code stays unchecked";
+    Retype(FieldOf<IntField>(dialog, "회사코드"), "0");
+    Click(dialog, "중복");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("사용 가능한 회사코드입니다."));
+
+    ChoiceField& kind = FieldOf<ChoiceField>(dialog, "대리점구분");
+    Pick(kind, kind.findData(6));
+    ChoiceField& parent = FieldOf<ChoiceField>(dialog, "상위회사");
+    Pick(parent, parent.findText("덕진지부"));
+    Type(FieldOf(dialog, "회사명"), "새지사");
+    Type(FieldOf(dialog, "로그인ID"), "admin4");
+    Type(FieldOf(dialog, "비밀번호"), "첫비번1");
+    Type(FieldOf(dialog, "휴대폰번호"), "010-5551-2222");
+    const auto kept = [&] {
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(FieldOf(dialog, "회사명").Value(), "새지사");
+        EXPECT_EQ(FieldOf(dialog, "비밀번호").Value(), "첫비번1");
+        EXPECT_EQ(FieldOf(dialog, "휴대폰번호").Value(), "010-5551-2222");
+        EXPECT_EQ(parent.currentText(), "덕진지부");
+        EXPECT_EQ(Number("SELECT count(*) FROM tbCompany WHERE CoName = '새지사'"), 0);
+    };
+
+    // A login that a user has: emptied for another, the rest kept.
+    Click(dialog, "회사등록");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("중복된 로그인ID가 있습니다 로그인ID를 변경하세요"));
+    EXPECT_EQ(FieldOf(dialog, "로그인ID").Value(), "");
+    kept();
+
+    // A call that fails: the runner tells why, and nothing typed is lost.
+    Sql("ALTER TABLE tbCompany ADD CONSTRAINT refuses_the_name CHECK (CoName <> '새지사')");
+    Type(FieldOf(dialog, "로그인ID"), "newbranch");
+    Click(dialog, "회사등록");
+    const std::vector<QString> boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0], "회사가 등록되었습니다.");
+    EXPECT_NE(boxes[0], "회사 등록 실패.");
+    EXPECT_EQ(FieldOf(dialog, "로그인ID").Value(), "newbranch");
+    kept();
+}
+
 TEST_F(CompanyScreens, ARecordSavedUntouchedKeepsWhatTheListsDoNotOffer)
 {
+    // Saved by a company of level 1, which edits them all: a dividend of another company than the top one, a bank
+    // and a remittance code that came after the desk read its lists, none of them offered.
+    Sql("INSERT INTO tbBank VALUES (990, '새은행')");
+    Sql("INSERT INTO tbPeriod VALUES (9, '격주')");
+    Sql("INSERT INTO tbDividend (CoID, Region, Shares, Units) VALUES (3, '군산', '{1,2,3,4,5,6,7,8,9,10,11}', "
+        "'{0,0,0,0,0,0,0,0,0,0,0}')");
+    Sql("UPDATE tbCompany SET DividendID = (SELECT max(DividendID) FROM tbDividend), CoBankCode = 990, PeriodCode = 9, "
+        "AccountEditable = 1, PeriodEditable = 1 WHERE CoID = 5");
+    const QString company5 = Row(5);
+    {
+        CDlgCompany editable(5, CDlgCompany::Mode::Existing);
+        ShowActive(editable);
+        EXPECT_TRUE(FieldOf<ChoiceField>(editable, "수익배당금 구분").isEnabled());
+        EXPECT_TRUE(FieldOf<ChoiceField>(editable, "은행").isEnabled());
+        EXPECT_TRUE(FieldOf<ChoiceField>(editable, "송금기관명").isEnabled());
+        Click(editable, "저장하기");
+        EXPECT_THAT(TakeBoxes(), ElementsAre("회사가 등록되었습니다."));
+    }
+    EXPECT_EQ(Row(5), company5);
+
     // A dividend of another company than the top one, which the list does not offer.
     Sql("INSERT INTO tbDividend (CoID, Region, Shares, Units) VALUES (3, '전주', '{1,2,3,4,5,6,7,8,9,10,11}', "
         "'{0,0,0,0,0,0,0,0,0,0,0}')");
@@ -178,6 +249,42 @@ TEST_F(CompanyScreens, ARecordSavedUntouchedKeepsWhatTheListsDoNotOffer)
     Click(branch, "저장하기");
     EXPECT_THAT(TakeBoxes(), ElementsAre("회사가 등록되었습니다."));
     EXPECT_EQ(Row(6), company6);
+}
+
+TEST_F(CompanyScreens, EnterPressesOnlySaveCloseAndThePasswordsChangeAndMovesOnElsewhere)
+{
+    SignIn("admin3");
+    Sql("UPDATE tbVirtualAccount SET CoID = NULL WHERE CoID = 4");
+    CDlgCompany record(4, CDlgCompany::Mode::Existing);
+    ShowActive(record);
+    for (const QString caption : {"가상계좌 발급", "출금요청", "해피콜 설정"}) {
+        QAbstractButton& button = ButtonIn(record, caption);
+        ASSERT_TRUE(button.isEnabled()) << caption.toStdString();
+        button.setFocus();
+        Press(Qt::Key_Return);
+        EXPECT_NE(record.focusWidget(), &button) << caption.toStdString() << " hands the focus on, unpressed";
+    }
+    EXPECT_EQ(FieldOf(record, "가상계좌").Value(), "") << "no account issued by the way";
+    EXPECT_EQ(Number("SELECT count(*) FROM tbVirtualAccount WHERE CoID = 4"), 0);
+
+    bool asked = false;
+    OnNextDialog<CDlgChangePassword>([&](CDlgChangePassword&) { asked = true; });
+    for (QPushButton* button : record.findChildren<QPushButton*>())
+        if (button->text() == "변경" && button->isEnabled() && button->isVisible())
+            button->setFocus();
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(asked) << "Enter on 변경 changes the password";
+    ASSERT_TRUE(record.isVisible());
+
+    CDlgCompany fresh(0, CDlgCompany::Mode::Register);
+    ShowActive(fresh);
+    ButtonIn(fresh, "중복").setFocus();
+    Press(Qt::Key_Return);
+    EXPECT_THAT(TakeBoxes(), IsEmpty()) << "the code is not checked";
+    EXPECT_EQ(ButtonIn(fresh, "중복").text(), "중복");
+    ButtonIn(fresh, "회사등록").setFocus();
+    Press(Qt::Key_Return);
+    EXPECT_THAT(TakeBoxes(), ElementsAre("회사명을 입력하세요"));
 }
 
 TEST_F(CompanyScreens, ChangesTheAdministratorsPasswordThroughTheDatabaseOnly)

@@ -1,3 +1,4 @@
+#include "messaging/office/DlgSmsCoin.h"
 #include "support/Office.h"
 
 // What the SMS office's functions do on the server, whoever the desk is.
@@ -60,7 +61,17 @@ TEST_F(SmsOfficeDatabase, ConvertsCallMoneyIntoTheCreditItPaysForAndChargesOnlyT
                    "(SELECT min(nid) FROM tbSmscoin WHERE coid = 4)"),
               "100 온고을대리 콜비이전,3 온고을대리 콜비이전");
 
-    EXPECT_EQ(desk.Run("{ call bp_GetSmsInfo(?) }", 4).Value<int>(), 30) << "the price comes first";
+    EXPECT_EQ(desk.Run("{ call bp_GetSmsInfo(?) }", 4).Value<double>(), 30.0) << "the price comes first";
+
+    // With a price in jeon the desk's count is the one the server buys: 102 won at 25.50 is 4 messages, not 102 ÷ 26.
+    Sql("UPDATE tbCompany SET SmsUnitPrice = 25.5 WHERE CoID = 4");
+    const double price = desk.Run("{ call bp_GetSmsInfo(?) }", 4).Value<double>().value_or(0);
+    EXPECT_EQ(price, 25.5);
+    EXPECT_EQ(CDlgSmsCoin::MessagesFor(102, price), 4);
+    EXPECT_EQ(CDlgSmsCoin::MessagesFor(101, price), 3);
+    const auto bought = convert(102);
+    EXPECT_EQ(bought.count, 4);
+    EXPECT_EQ(bought.charged, 102);
 
     // Only the administrator moves his company's money, and only towards a company of his reach.
     auto manager = Connect(Bound::As(Sample::kManager));
@@ -69,6 +80,27 @@ TEST_F(SmsOfficeDatabase, ConvertsCallMoneyIntoTheCreditItPaysForAndChargesOnlyT
     auto admin4 = Connect(Bound::As("admin4"));
     EXPECT_FALSE(admin4.Run("{ call bp_MoneyChange(?,?,?,?) }", 4, 1, 3000, "x")) << "towards a company above";
     EXPECT_EQ(CallMoney(1), 500'000);
+}
+
+// Company 4 heads in-group 4 (4, 5 and 6) under centre 3; company 3 heads its own in-group and is its own centre; 5
+// heads none. Company 7 is another in-group under centre 3, company 1 the top: outside each of these.
+TEST_F(SmsOfficeDatabase, ListsTheSmsCreditBookingsOfTheCallersReachAlone)
+{
+    Sql("INSERT INTO tbSmscoin (coid, coin, memo, indate) SELECT CoID, CoID, 'reach', '2026-01-05 12:00' "
+        "FROM tbCompany");
+    const struct
+    {
+        QString user;
+        std::vector<int> companies;
+    } cases[] = {{"admin4", {4, 5, 6}}, {"admin3", {3}}, {"admin5", {5}}, {"admin7", {7}}};
+    for (const auto& [user, companies] : cases) {
+        auto desk = Connect(Bound::As(user));
+        std::vector<int> seen = desk.Run("{ call bp_SmsCoinList(?,?) }", QDateTime(QDate(2026, 1, 5), QTime(7, 0)),
+                                         QDateTime(QDate(2026, 1, 6), QTime(7, 0)))
+                                    .Values<int>();
+        std::ranges::sort(seen);
+        EXPECT_EQ(seen, companies) << user.toStdString();
+    }
 }
 
 TEST_F(SmsOfficeDatabase, KeepsTheHappyCallTextsWholeWithTheirSecondsAndQuotes)

@@ -16,14 +16,19 @@
 #include "support/Operator.h"
 #include "support/Screens.h"
 #include "support/TestWorkspace.h"
+#include "support/Workbooks.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
 #include <QProcess>
+#include <QTableView>
 #include <QTemporaryDir>
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -103,7 +108,9 @@ TEST(SmsNumberList, APasteTakesEveryLineThatBeginsWith01)
         {"", {}},
     };
     for (const auto& [text, numbers] : cases)
-        EXPECT_EQ(NumbersOfPaste(text), numbers) << text.toStdString();
+        EXPECT_EQ(NumbersOfPaste(text, true), numbers) << text.toStdString();
+    EXPECT_THAT(NumbersOfPaste("010-1111-2222", false), IsEmpty()) << "one copied cell goes into an empty list alone";
+    EXPECT_EQ(NumbersOfPaste("010-1111-2222\n", false), std::vector<QString>{"01011112222"});
     EXPECT_FALSE(IsSendableNumber("0123-4567"));
     EXPECT_TRUE(IsSendableNumber("010-1234-5678"));
 }
@@ -182,6 +189,15 @@ TEST_F(SmsOfficeScreens, AWorkbookAndPastedNumbersGoOutAsOneSendingOfTheTickedNu
                                          R"([["번호", "메모"], [1060000001, "단골"], )"
                                          R"(["0123-4567", None], ["010-6000-0003", "x"]])"));
     EXPECT_EQ(dialog.FoundCount(), 3);
+    EXPECT_EQ(dynamic_cast<QTableView&>(dialog.List().View()).horizontalHeader()->sectionSize(2), 90);
+    QFile notAWorkbook(folder.filePath("numbers.xls"));
+    ASSERT_TRUE(notAWorkbook.open(QIODevice::WriteOnly));
+    notAWorkbook.write("01012345678\n");
+    notAWorkbook.close();
+    dialog.ReadWorkbookFile(notAWorkbook.fileName());
+    EXPECT_THAT(TakeBoxes(), ElementsAre("Database error: 엑셀 파일(.xls, .xlsx)이 아닙니다."));
+    EXPECT_EQ(dialog.List().RowCount(), 3) << "a file that is no workbook loses none of the list";
+    EXPECT_EQ(dialog.FoundCount(), 3);
     dialog.ReadWorkbookFile(MakeWorkbook(folder, "list.xlsx", R"([["번호"], [1060000001], ["0123-4567"]])"));
     EXPECT_EQ(dialog.FoundCount(), 2) << "a workbook replaces the list";
     EXPECT_EQ(RowTexts(dialog.List(), 0), (std::vector<QString>{"", "1", "010-6000-0001", ""}));
@@ -189,7 +205,13 @@ TEST_F(SmsOfficeScreens, AWorkbookAndPastedNumbersGoOutAsOneSendingOfTheTickedNu
     QTest::keyClick(&dialog, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(dialog.List().RowCount(), 2) << "Ctrl+Shift+V pastes nothing";
     QTest::keyClick(&dialog.List().View(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(dialog.List().RowCount(), 2) << "one copied cell goes into an empty list alone";
+    QApplication::clipboard()->setText("010-6000-0009\r\n");
+    QTest::keyClick(&dialog.List().View(), Qt::Key_V, Qt::ControlModifier);
     ASSERT_EQ(dialog.List().RowCount(), 3);
+    dialog.PasteClipboard(nullptr);
+    EXPECT_THAT(TakeBoxes(), ElementsAre("클립보드를 여는데 실패했습니다."));
+    EXPECT_EQ(dialog.List().RowCount(), 3);
     EXPECT_EQ(RowTexts(dialog.List(), 2)[2], "01060000009");
     dialog.Paste("010-6000-0002\r\n010-6000-0004");
     ASSERT_EQ(dialog.List().RowCount(), 5);
@@ -229,6 +251,8 @@ TEST_F(SmsOfficeScreens, TheAgreementShowsTheTermsAndTheCodeTableItsLetters)
 TEST_F(SmsOfficeScreens, ConvertsCallMoneyToMessagesAndTheDepositListShowsIt)
 {
     Sql("UPDATE tbCompany SET SmsUnitPrice = 30 WHERE CoID = 1");
+    // A booking and its refund, older than the conversions: as text, "-20", "1,000", "100", "20", "3" sort wrong.
+    Sql("INSERT INTO tbSmscoin (coid, coin, memo) VALUES (1, 20, '입금'), (1, -20, '반환')");
     CDlgSmsCoin dialog;
     ShowActive(dialog);
     auto& amount = Child<IntField>(dialog, 0);
@@ -263,6 +287,7 @@ TEST_F(SmsOfficeScreens, ConvertsCallMoneyToMessagesAndTheDepositListShowsIt)
     EXPECT_THAT(boxes, testing::Not(testing::Contains(HasText("충전되었습니다")))) << "a failed call is no success";
 
     CDlgSmsInput2 deposits;
+    ShowActive(deposits);
     ASSERT_EQ(deposits.List().RowCount(), Number("SELECT count(*)::integer FROM tbSmscoin WHERE coid = 1"));
     EXPECT_EQ(RowTexts(deposits.List(), 0)[1], "3");
     EXPECT_EQ(RowTexts(deposits.List(), 0)[2], "1,103");
@@ -272,8 +297,7 @@ TEST_F(SmsOfficeScreens, ConvertsCallMoneyToMessagesAndTheDepositListShowsIt)
     std::vector<int> amounts;
     for (const QString& text : ColumnTexts(deposits.List(), 1))
         amounts.push_back(ParseMoney(text));
-    EXPECT_TRUE(std::ranges::is_sorted(amounts) || std::ranges::is_sorted(amounts, std::greater()))
-        << "amounts sort by value";
+    EXPECT_THAT(amounts, ElementsAre(-20, 3, 20, 100, 1000)) << "amounts sort by value, rising on the first click";
 }
 
 TEST_F(SmsOfficeScreens, TheHappyCallTextsCountBytesAndComeBackWhole)
@@ -298,6 +322,21 @@ TEST_F(SmsOfficeScreens, TheHappyCallTextsCountBytesAndComeBackWhole)
     EXPECT_EQ(Child<MemoField>(again, 1).Value(), QString("취소's ").repeated(20));
     EXPECT_TRUE(Child<CheckField>(again, 0).Value());
     EXPECT_EQ(Child<TimeField>(again, 1).time(), QTime(7, 5, 30));
+
+    // A stored text longer than an SMS loads and saves whole: typing is what the limit stops.
+    const QString stored = QString("가").repeated(50);
+    Sql("UPDATE tbHappyCall SET Msg = ? WHERE CoID = 1 AND Occasion = 0", stored);
+    {
+        CDlgSmsSetting dialog(1);
+        ShowActive(dialog);
+        auto& dispatch = Child<MemoField>(dialog, 0);
+        EXPECT_EQ(dispatch.Value(), stored);
+        Type(dispatch, "나");
+        EXPECT_EQ(dispatch.Value(), stored) << "nothing more is typed into it";
+        Click(dialog, "저장(S)");
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(Text("SELECT Msg FROM tbHappyCall WHERE CoID = 1 AND Occasion = 0"), stored);
 
     BreakProcedure("bp_SMS_WriteTextOption");
     ShowActive(again);
@@ -331,6 +370,10 @@ TEST_F(SmsOfficeScreens, DeletingARefusalTellsTheCtiServerItsDigits)
     CDlgSpamLogList log;
     EXPECT_EQ(log.List().RowCount(), 2) << "lifted refusals stay in the log";
     EXPECT_EQ(log.ResultText(), "총 2 건이 조회되었습니다.");
+    PassNextPasswordCheck();
+    Click(log, "엑셀출력(E)");
+    EXPECT_EQ(TakeExportedRows().size(), 3u) << "the heading and both refusals";
+    EXPECT_EQ(Text("SELECT RowCount || '/' || Title FROM tbLogExcell ORDER BY NID DESC LIMIT 1"), "2/수신거부목록");
     log.Start().SetValue(log.End().Value().addDays(-91));
     log.Search();
     EXPECT_THAT(TakeBoxes(), ElementsAre("조회기간은 최대 3달(90일)을 넘을 수 없습니다."));

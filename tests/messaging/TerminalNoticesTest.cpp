@@ -162,6 +162,7 @@ TEST_F(TerminalNoticeScreens, AnAreaNoticeOfTheTopCompanyReachesTheAreaWithNoRec
                    theApp.m_nGroupID),
               "7:300:true:admin:1 day");
     EXPECT_EQ(Number("SELECT count(*) FROM tbPdaRider"), 0);
+    EXPECT_EQ(Number("SELECT count(*) FROM tbLog"), 0) << "only a notice to named riders is flagged for the terminals";
     EXPECT_THAT(RowTexts(view.NoticeList(), 0), Contains("익산기사"));
 
     // A failed call shows its diagnostics and nothing else; the list keeps what it showed.

@@ -3,6 +3,7 @@
 #include "board/RecordRefreshList.h"
 #include "board/ViewMain.h"
 #include "board/rider/DlgROrder2.h"
+#include "companies/company/FormCompany.h"
 #include "companies/fares/DlgCostList.h"
 #include "companies/org/PaneOrg.h"
 #include "controls/grid/PanePropertyGrid.h"
@@ -250,6 +251,30 @@ TEST_F(MainFrame, FollowsOrdersThroughThePollerAndDropsOneThatLeftTheDesk)
     ASSERT_TRUE(WaitUntil([&] { return !changes.empty(); }));
     EXPECT_EQ(changes.takeFirst().at(0).toInt(), Sample::kReceivedOrder);
     EXPECT_EQ(theApp.Doc().FindOrder(Sample::kReceivedOrder), nullptr);
+}
+
+TEST_F(MainFrame, ACompanyThatAnotherDeskRegistersReachesTheCompanyListThroughThePoller)
+{
+    Open("admin3");
+    ASSERT_TRUE(Frame().Router().Run(FrameCommand::CompanyManagement));
+    auto* view = dynamic_cast<CFormCompany*>(Frame().ActiveView());
+    ASSERT_NE(view, nullptr);
+    QSignalSpy reloads(&Frame(), &CMainFrame::CompaniesReloaded);
+    const auto listed = [view] {
+        const std::vector<QString> names = ColumnTexts(view->CompanyList().List(), 3);
+        return std::ranges::find(names, QString("원격지사")) != names.end();
+    };
+    ASSERT_FALSE(listed());
+
+    odbc::Result saved =
+        Connect(Bound::As("admin3"))
+            .Run("SELECT bp_SaveCompanyEx(0, 0, i.CoGroup, 5, '원격지사', '', 'remote1', 'remote1234', '', '', '', '', "
+                 "'', 0, 0, 0, 0, 0, 20, 0, 0, 0, 1, 0, 1, '', '', 0, '', 0, '', '', '', '', '', '', '', '', '', "
+                 "'', '', 0, 5, 6, '', 0) FROM bp_GetCompanyInfo(5, 0) i");
+    ASSERT_TRUE(saved);
+    ASSERT_GT(saved.Value<int>().value_or(0), 0);
+    EXPECT_TRUE(WaitUntil(listed));
+    EXPECT_FALSE(reloads.empty()) << "through the frame's reload of the companies";
 }
 
 TEST_F(MainFrame, NeverTakesANotificationsTargetForItsLogPosition)

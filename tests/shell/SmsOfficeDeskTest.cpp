@@ -18,6 +18,7 @@
 #include "support/Lists.h"
 #include "support/Peers.h"
 #include "support/Screens.h"
+#include "support/Workbooks.h"
 
 #include <QComboBox>
 
@@ -91,6 +92,14 @@ TEST_F(SmsDeskScreens, TheResultsViewActsOnTheShownSendingOfItsOwnCompany)
     ClickRow(view.Batches(), ownRow, 1);
     EXPECT_EQ(ColumnTexts(view.Results(), 5), (std::vector<QString>{"성공", "결번", "시간초과"}));
     Inspect(Frame(), "sms-results");
+    OfficeTest::PassNextPasswordCheck();
+    ASSERT_TRUE(Frame().Router().Run(SmsTab::Excel));
+    EXPECT_EQ(TakeExportedRows().size(), 4u) << "the heading and the three results";
+    EXPECT_EQ(Text("SELECT RowCount || '/' || Title FROM tbLogExcell ORDER BY NID DESC LIMIT 1"), "3/SMS결과조회");
+    OfficeTest::PassNextPasswordCheck();
+    ASSERT_TRUE(Frame().Router().Run(SmsTab::RunExcel)) << "엑셀 실행 exports the same";
+    EXPECT_EQ(TakeExportedRows().size(), 4u);
+    EXPECT_EQ(Number("SELECT count(*)::integer FROM tbLogExcell WHERE Title = 'SMS결과조회' AND RowCount = 3"), 2);
     // Selecting the other company's sending above leaves the shown results, and what acts on them, as they are.
     view.Batches().SelectRow(RowOf(view.Batches(), 0, QString::number(other)));
     AnswerNextQuestion(true);
@@ -115,10 +124,26 @@ TEST_F(SmsDeskScreens, TheResultsViewActsOnTheShownSendingOfItsOwnCompany)
                    "WHERE GroupName = '감사문자'"),
               "1,3");
 
+    // Shown, company 8's sending changes company 8's customer of the number and opens its receptions as company 8's,
+    // though company 1 is signed in and its own sending is selected above.
+    ClickRow(view.Batches(), RowOf(view.Batches(), 0, QString::number(other)), 1);
+    view.Batches().SelectRow(ownRow);
+    const int shared = RowOf(view.Results(), 2, "01060000002");
+    ClickRow(view.Results(), shared, 0);
+    OnNextDialog<CDlgGroupName>([](CDlgGroupName& dialog) {
+        dialog.Names().setEditText("누리문자");
+        Click(dialog, "확인");
+    });
+    ASSERT_TRUE(Frame().Router().Run(SmsTab::ChangeGroup));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("1건 변경 완료"));
+    EXPECT_EQ(Text("SELECT string_agg(CustomerID::text, ',' ORDER BY CustomerID) FROM tbCustomer "
+                   "WHERE GroupName = '누리문자'"),
+              "10");
+
     // A double click opens a reception for the number, as a call for the sending's company.
-    DoubleClickRow(view.Results(), 0, 2);
+    DoubleClickRow(view.Results(), shared, 2);
     ASSERT_TRUE(WaitUntil([this] { return Frame().Receptions().IsBusy(0); }));
-    EXPECT_EQ(Frame().Receptions().Window(0)->CompanyId(), 1);
+    EXPECT_EQ(Frame().Receptions().Window(0)->CompanyId(), 8);
     Frame().Receptions().Window(0)->reject();
 }
 
@@ -130,6 +155,9 @@ TEST_F(SmsDeskScreens, AReservationCancelledInTimeLeavesNothingQueuedAndItsCostB
     const int before = Number("SELECT CallMoney::integer FROM tbCompany WHERE CoID = 1");
     Open();
     CViewReportSms& view = ShowResultsView();
+    EXPECT_EQ(Frame().Router().IsChecked(SmsTab::ThreeOrMore), true);
+    ASSERT_TRUE(Frame().Router().Run(SmsTab::ThreeOrMore));
+    EXPECT_EQ(Frame().Router().IsChecked(SmsTab::ThreeOrMore), false);
     Frame().Router().Run(SmsTab::TwoOrMore);
     Frame().Router().Run(SmsTab::Query);
     ASSERT_EQ(view.Batches().RowCount(), 2) << "with 2건이상 off, the single one too";
@@ -155,6 +183,7 @@ TEST_F(SmsDeskScreens, TheOfficesCommandsFollowTheUsersRights)
     CommandRouter& router = Frame().Router();
     EXPECT_FALSE(router.IsEnabled(AppCommand::SmsCoin)) << "only the administrator moves the company's money";
     EXPECT_TRUE(router.IsEnabled(FrameCommand::DeleteRefusals));
+    EXPECT_FALSE(router.IsEnabled(FrameCommand::BulkSms)) << "the list sending is the administrator's, as 콜비 이체";
     CViewReportSms& view = ShowResultsView();
     (void)view;
     EXPECT_FALSE(router.IsEnabled(SmsTab::DeadNumbers));

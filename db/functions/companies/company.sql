@@ -158,11 +158,12 @@ END $$;
 -- company dialog's fields. Answers the company's id, -2 for a login id that a user has, -3 for a mobile number that
 -- another company has (an empty one is never taken), -4 for a registration under a code that a company has.
 --
--- What the desk offers only to some is kept as stored for the others: the business fields, numbers, SMS switches and
--- dividend that a company of level 1 alone edits, the account while it is locked and the remittance code while that
--- is. The kind and parent may change only to a kind below the caller's and a parent in his reach; unchanged, they stay
--- whatever they are. A new company gets its administrator login, with the password hashed, and, heading its own
--- in-group, that in-group's row; its call group and area are its parent's. The change log follows from the trigger.
+-- What the desk offers only to some is kept as stored for the others: the business fields, numbers and SMS switches
+-- that a company of level 1 alone edits, the dividend that it and the top company choose, the account while it is
+-- locked and the remittance code while that is. The kind and parent may change only to a kind below the caller's and
+-- a parent in his reach; unchanged, they stay whatever they are. A new company gets its administrator login, with the
+-- password hashed, and, heading its own in-group, that in-group's row; its call group and area are its parent's. The
+-- change log follows from the trigger.
 CREATE FUNCTION bp_SaveCompanyEx(
     p_company integer, p_centre integer, p_group integer, p_parent integer, p_name text, p_representative text,
     p_admin_id text, p_password text, p_tel text, p_fax text, p_hp text, p_cancel_tel text, p_start_prefix text,
@@ -289,6 +290,9 @@ BEGIN
         v_new.businessaddress := coalesce(p_business_address, '');
         v_new.businesstel := coalesce(p_business_tel, '');
         v_new.businessemail := coalesce(p_business_email, '');
+    END IF;
+    -- A company of level 1 and the top company, whose settings they are, choose the dividend.
+    IF v_first_level OR v_caller.CoID = v_caller.TopID THEN
         IF nullif(p_dividend, 0) IS DISTINCT FROM v_new.DividendID AND nullif(p_dividend, 0) IS NOT NULL
            AND NOT EXISTS (SELECT FROM tbDividend d WHERE d.DividendID = p_dividend AND d.CoID = v_caller.TopID) THEN
             PERFORM fn_RefuseCall(format('dividend %s is not the top company''s', p_dividend));

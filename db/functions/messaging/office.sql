@@ -22,15 +22,16 @@ LANGUAGE sql IMMUTABLE AS $$
         ELSE '실패(' || p_code || ')' END
 $$;
 
--- The price of one message, the call money and the SMS credit of a company of the caller's reach.
+-- The price of one message, the call money and the SMS credit of a company of the caller's reach. The price is the
+-- exact one, to the jeon, so that the desk counts the messages an amount buys as bp_MoneyChange does.
 CREATE FUNCTION bp_GetSmsInfo(p_company integer)
-RETURNS TABLE (UnitPrice integer, CallMoney integer, SmsMoney integer)
+RETURNS TABLE (UnitPrice numeric, CallMoney integer, SmsMoney integer)
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_caller tpCaller := fn_RequireReach(p_company);
 BEGIN
     RETURN QUERY
-        SELECT ceil(fn_SmsUnitPrice(c.CoID))::integer, c.CallMoney::integer, c.smsMoney::integer
+        SELECT fn_SmsUnitPrice(c.CoID), c.CallMoney::integer, c.smsMoney::integer
         FROM tbCompany c WHERE c.CoID = p_company;
 END $$;
 

@@ -11,8 +11,9 @@ $$;
 
 -- Stores a notice of the caller's own company, from the signed-in user, valid for the amount of the unit (0 분, 1 시간,
 -- 2 일, 3 개월, 4 년), with one recipient row for each named rider (an array literal such as '{3,7}', used by kind 3
--- alone) and the change-log row that tells the terminals, all in one transaction. The group is the call group for the
--- kinds beyond the in-group, else the in-group. Answers the notice's id and its number of recipient rows.
+-- alone) and, for those alone, the change-log row that tells the terminals, all in one transaction. The group is the
+-- call group for the kinds beyond the in-group, else the in-group. Answers the notice's id and its number of recipient
+-- rows.
 CREATE FUNCTION bp_SendPdaMsg(p_kind integer, p_importance integer, p_valid_amount integer, p_valid_unit integer,
                               p_company integer, p_title text, p_content text, p_riders text)
 RETURNS TABLE (MID integer, Recipients integer)
@@ -66,11 +67,13 @@ BEGIN
                                                ELSE make_interval(years => p_valid_amount) END)
     RETURNING tbPdaMsg.MID INTO v_notice;
 
+    -- Only a notice to named riders is flagged in the change log; the terminals fetch the others themselves.
     IF p_kind = 3 THEN
         INSERT INTO tbPdaRider (MID, RIDERID, COID) SELECT v_notice, id, v_caller.CoID FROM unnest(v_riders) AS id;
         GET DIAGNOSTICS v_count = ROW_COUNT;
+        INSERT INTO tbLog (tbKind, CoID, tbID, GroupID, isPda, IsSend)
+        VALUES (1, v_caller.CoID, v_notice, v_group, 1, 0);
     END IF;
-    INSERT INTO tbLog (tbKind, CoID, tbID, GroupID, isPda, IsSend) VALUES (1, v_caller.CoID, v_notice, v_group, 1, 0);
     RETURN QUERY SELECT v_notice, v_count;
 END $$;
 

@@ -49,7 +49,9 @@ CDlgCompany::CDlgCompany(int companyId, Mode mode, QWidget* parent)
       m_nOrgKind(m_nOwnKind + 1)
 {
     SetBackground(kBackground);
-    SetEnterMovesFocus();
+    // Enter saves or closes on those buttons and changes the password on its 변경; anywhere else it moves on, so
+    // that it never checks a code or issues an account by the way.
+    SetEnterPresses({&m_changePassword});
     m_kind.OnChange([this] { OnKindChange(); });
     m_parent.OnChange([this] { m_nParentCoID = m_parent.Value(); });
     m_checkCode.OnClick([this] { OnCheckCode(); });
@@ -166,6 +168,7 @@ void CDlgCompany::LoadDividendList()
     for (const CompanyChoice& dividend : LoadDividendChoices().value_or(std::vector<CompanyChoice>()))
         m_dividend.Add(dividend.name, dividend.companyId);
     m_dividend.SetValue(0);
+    // The head company chooses dividends whatever its level, and the database writes its choice.
     if (theApp.m_nCompanyID == theApp.m_nHeadCompanyID)
         m_dividend.setEnabled(true);
 }
@@ -281,8 +284,7 @@ void CDlgCompany::OnCheckCode()
         Say("사용 가능한 회사코드입니다.", "회사코드 중복검사");
         SetCodeChecked(true);
     } else {
-        Say(*answer == CompanyCode::Taken ? "등록된 회사코드가 있습니다." : "사용할 수 없는 회사코드입니다.",
-            "회사코드 중복검사");
+        Say("등록된 회사코드가 있습니다.", "회사코드 중복검사");
     }
 }
 

@@ -7,6 +7,7 @@
 #include "core/App.h"
 #include "core/Formatters.h"
 #include "core/Labels.h"
+#include "core/document/DriverDoc.h"
 #include "kit/forms/Layout.h"
 #include "platform/InputMethod.h"
 
@@ -24,7 +25,7 @@ ReportCell Decimals(double value)
 
 QString CompanyCode(int companyId)
 {
-    // A company registered a moment ago is not yet in the document's cache.
+    // A company that the document could not load yet still shows its number.
     const QString code = FormatCompanyCode(companyId);
     return code.isEmpty() ? QString::number(companyId) : code;
 }
@@ -136,13 +137,20 @@ void CFormCompanyInfoNew::OnRowDblClick(const ReportHit& hit)
 {
     const auto row = hit.As<CReportRecordCompany>();
     if (row && CDlgCompany(row->m_nCoID, CDlgCompany::Mode::Existing, this).Run())
-        SearchCompanies(m_name.Value());
+        ShowSavedCompanies();
 }
 
 void CFormCompanyInfoNew::OnRegisterCompany()
 {
     if (CDlgCompany(0, CDlgCompany::Mode::Register, this).Run())
-        SearchCompanies(m_name.Value());
+        ShowSavedCompanies();
+}
+
+void CFormCompanyInfoNew::ShowSavedCompanies()
+{
+    // The IDs are formatted from the document's companies, which learn of the save only at the poller's next tick.
+    theApp.Doc().LoadCompanies();
+    SearchCompanies(m_name.Value());
 }
 
 void CFormCompanyInfoNew::OnExcel()

@@ -25,6 +25,8 @@ public:
 
 private:
     void OnRowDblClick(const ReportHit& hit);
+    /// After a save: the document's companies first, then the list.
+    void ShowSavedCompanies();
 
     TextField m_name{{.maxLength = 80}};
     Button m_search{"검색"};

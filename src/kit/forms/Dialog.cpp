@@ -114,6 +114,12 @@ void Dialog::SetEnterMovesFocus()
     m_enterMovesFocus = true;
 }
 
+void Dialog::SetEnterPresses(std::initializer_list<QPushButton*> buttons)
+{
+    m_enterMovesFocus = true;
+    m_pressedOnEnter.emplace(buttons.begin(), buttons.end());
+}
+
 void Dialog::OnKey(const QKeySequence& key, std::function<void()> handler)
 {
     auto* shortcut = new QShortcut(key, this);
@@ -169,6 +175,9 @@ void Dialog::keyPressEvent(QKeyEvent* event)
 
     InputMethod::Commit();
     auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    if (focused && m_pressedOnEnter && focused != m_acceptButton && focused != m_rejectButton &&
+        !m_pressedOnEnter->contains(focused))
+        focused = nullptr;
     // Enter on 취소 must never save.
     if (focused && (m_enterMovesFocus || focused == m_rejectButton))
         focused->click();

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <optional>
+
 /// The base of every dialog, modal (`Run`) or modeless (`Present`). Closing hides it, so a modeless one can be
 /// kept and shown again.
 class Dialog : public QDialog
@@ -40,6 +42,9 @@ protected:
     void SetBackground(const QColor& colour);
     /// Enter moves to the next field in place of pressing the default button.
     void SetEnterMovesFocus();
+    /// With Enter moving the focus, the buttons that Enter still presses: the accept and reject buttons and these.
+    /// On any other button Enter moves on as well. Without this call Enter presses every button.
+    void SetEnterPresses(std::initializer_list<QPushButton*> buttons);
     /// A key that works wherever the focus is in this window.
     void OnKey(const QKeySequence& key, std::function<void()> handler);
 
@@ -65,6 +70,7 @@ private:
     QPointer<QWidget> m_followed;
     QPoint m_offset;
     bool m_enterMovesFocus = false;
+    std::optional<QList<QPointer<QPushButton>>> m_pressedOnEnter;
 };
 
 /// Tells the operator what is wrong with `field` and puts him there. Always false: `return Refuse(m_name, "…");`

@@ -7,6 +7,8 @@
 #include "messaging/office/OfficeQueries.h"
 #include "platform/Format.h"
 
+#include <cmath>
+
 CDlgSmsCoin::CDlgSmsCoin(QWidget* parent) : Dialog("콜비 SMS 전환 서비스", parent)
 {
     SetBackground(Theme::kDialogBackground);
@@ -33,13 +35,20 @@ CDlgSmsCoin::CDlgSmsCoin(QWidget* parent) : Dialog("콜비 SMS 전환 서비스"
     LoadCompany();
 }
 
+int CDlgSmsCoin::MessagesFor(int amount, double price)
+{
+    // The price is kept to the jeon: counting in jeon buys 4 messages with 102 won at 25.50, as the server does.
+    const qint64 jeon = std::llround(price * 100);
+    return jeon > 0 && amount > 0 ? int(qint64(amount) * 100 / jeon) : 0;
+}
+
 void CDlgSmsCoin::LoadCompany()
 {
     const int companyId = m_company.Value();
     if (companyId <= 0)
         return;
     if (const std::optional<SmsInfo> info = LoadSmsInfo(companyId)) {
-        m_nPrice = info->unitPrice;
+        m_price = info->unitPrice;
         m_balance.SetValue(FormatMoney(info->callMoney));
         m_smsCount.SetValue(FormatMoney(info->smsCount));
     }
@@ -47,7 +56,7 @@ void CDlgSmsCoin::LoadCompany()
 
 void CDlgSmsCoin::Recount()
 {
-    m_count.SetValue(MessagesFor(m_amount.Value(), m_nPrice));
+    m_count.SetValue(MessagesFor(m_amount.Value(), m_price));
 }
 
 void CDlgSmsCoin::OnConvert()
@@ -57,7 +66,7 @@ void CDlgSmsCoin::OnConvert()
         return;
     Recount();
     const int amount = m_amount.Value();
-    if (m_nPrice <= 0) {
+    if (m_price <= 0) {
         ShowError("현재 SMS건당 금액이 설정되어 있지 않습니다. 관리자에게 문의하세요.");
         return;
     }

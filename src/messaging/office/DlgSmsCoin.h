@@ -9,8 +9,8 @@ class CDlgSmsCoin : public Dialog
 public:
     explicit CDlgSmsCoin(QWidget* parent = nullptr);
 
-    /// The messages that `amount` buys at `price` won each; 0 without a price.
-    static int MessagesFor(int amount, int price) { return price > 0 && amount >= price ? amount / price : 0; }
+    /// The messages that `amount` buys at `price` won each, as the server counts them; 0 without a price.
+    static int MessagesFor(int amount, double price);
 
 private:
     void LoadCompany();
@@ -22,5 +22,5 @@ private:
     ChoiceField m_company;
     IntField m_amount{0, 0, 100'000'000};
     IntField m_count;
-    int m_nPrice = 0;
+    double m_price = 0;
 };

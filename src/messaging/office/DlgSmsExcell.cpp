@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QMimeData>
 
 namespace {
 
@@ -33,7 +34,7 @@ public:
 CDlgSmsExcell::CDlgSmsExcell(QWidget* parent) : Dialog("엑셀파일 문자발송", parent)
 {
     SetBackground(Theme::kDialogBackground);
-    m_list.SetColumns({{"", 24}, {"No", 60}, {"전화번호", 110}, {"기타", 250}});
+    m_list.SetColumns({{"", 24}, {"No", 60}, {"전화번호", 90}, {"기타", 250}});
     m_list.SetSortable(false);
     m_found.setReadOnly(true);
     m_selected.setReadOnly(true);
@@ -49,7 +50,7 @@ CDlgSmsExcell::CDlgSmsExcell(QWidget* parent) : Dialog("엑셀파일 문자발�
                "발송리스트에서 체크 후 삭제버튼을 눌러면 발송리스트에서 제외 시킬 수 있습니다."},
         Row{Grow(m_progress), m_status}, Row{Stretch, AcceptButton("발송"), RejectButton("닫기")}});
     // Ctrl+V alone: with Shift or Alt it is another key.
-    OnKey(QKeySequence(Qt::CTRL | Qt::Key_V), [this] { Paste(QApplication::clipboard()->text()); });
+    OnKey(QKeySequence(Qt::CTRL | Qt::Key_V), [this] { PasteClipboard(QApplication::clipboard()->mimeData()); });
     resize(520, 600);
 }
 
@@ -64,12 +65,12 @@ void CDlgSmsExcell::ReadWorkbookFile(const QString& path)
 {
     WaitCursor busy;
     QString error;
+    // A workbook that can be read replaces the list; one that cannot leaves the list and its count as they were.
     const std::optional<WorksheetColumns> sheet = ReadWorkbook(path, error);
     if (!sheet) {
-        ShowError("엑셀 파일을 읽을 수 없습니다: " + error);
+        ShowError("Database error: " + error);
         return;
     }
-    m_list.Clear();
     std::vector<RecordPtr> rows;
     for (const auto& [a, b] : sheet->rows)
         rows.push_back(std::make_shared<CRecordSmsNumber>(
@@ -81,9 +82,18 @@ void CDlgSmsExcell::ReadWorkbookFile(const QString& path)
 void CDlgSmsExcell::Paste(const QString& text)
 {
     std::vector<RecordPtr> rows = m_list.Records();
-    for (const QString& number : NumbersOfPaste(text))
+    for (const QString& number : NumbersOfPaste(text, rows.empty()))
         rows.push_back(std::make_shared<CRecordSmsNumber>(NumberRow{number, {}}));
     m_list.SetRecords(std::move(rows));
+}
+
+void CDlgSmsExcell::PasteClipboard(const QMimeData* clipboard)
+{
+    if (!clipboard) {
+        ShowError("클립보드를 여는데 실패했습니다.");
+        return;
+    }
+    Paste(clipboard->text());
 }
 
 void CDlgSmsExcell::OnSelectAll()

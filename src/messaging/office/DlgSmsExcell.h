@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QProgressBar>
 
+class QMimeData;
+
 /// One SMS to a list of numbers that the operator reads from a workbook (column A, titles in row 1) or pastes. The
 /// ticked numbers go out as one bulk sending; the dialog closes once it went out.
 class CDlgSmsExcell : public Dialog
@@ -18,6 +20,8 @@ public:
     /// leaves the list as it was.
     void ReadWorkbookFile(const QString& path);
     void Paste(const QString& text);
+    /// Pastes what the clipboard holds; none at all (no owner answered) is a failure to say.
+    void PasteClipboard(const QMimeData* clipboard);
     ReportList& List() { return m_list; }
     int FoundCount() const { return m_found.Value(); }
 

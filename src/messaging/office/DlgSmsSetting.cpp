@@ -17,16 +17,26 @@ CDlgSmsSetting::TextWithCounter::TextWithCounter(bool limited) : text(2, kMostTe
     font.setStyleHint(QFont::TypeWriter);
     font.setPointSize(12);
     text.setFont(font);
-    // The texts are SMS, so they count and stop as the SMS editors do: 90 bytes of the Korean code page.
+    // The texts are SMS, so they count and stop as the SMS editors do: 90 bytes of the Korean code page. What is typed
+    // past the limit is cut; a stored text that is longer already keeps what it has and takes nothing more.
     text.OnChange([this] {
         const QString value = text.Value();
-        if (this->limited && SmsBytes(value) > kSmsMaxBytes) {
-            text.SetValue(CutToSms(value));
+        const int bytes = SmsBytes(value);
+        if (this->limited && bytes > kSmsMaxBytes && bytes > SmsBytes(last)) {
+            text.SetValue(SmsBytes(last) > kSmsMaxBytes ? last : CutToSms(value));
             text.moveCursor(QTextCursor::End);
         }
-        counter.setText(Format("%d Byte", SmsBytes(text.Value())));
+        last = text.Value();
+        counter.setText(Format("%d Byte", SmsBytes(last)));
     });
     counter.setText("0 Byte");
+}
+
+void CDlgSmsSetting::TextWithCounter::Show(const QString& stored)
+{
+    text.SetValue(stored);
+    last = stored;
+    counter.setText(Format("%d Byte", SmsBytes(stored)));
 }
 
 CDlgSmsSetting::CDlgSmsSetting(int companyId, QWidget* parent) : Dialog("해피콜 설정", parent), m_nCompanyID(companyId)
@@ -63,7 +73,7 @@ void CDlgSmsSetting::Load()
     const std::optional<HappyCallTexts> stored = LoadHappyCallTexts(m_nCompanyID);
     if (!stored)
         return;
-    const auto show = [](TextWithCounter& field, const QString& text) { field.text.SetValue(text); };
+    const auto show = [](TextWithCounter& field, const QString& text) { field.Show(text); };
     show(m_dispatch, stored->dispatch);
     show(m_cancel, stored->cancel);
     show(m_new, stored->newCustomer);

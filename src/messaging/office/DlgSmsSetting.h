@@ -19,9 +19,12 @@ private:
     struct TextWithCounter
     {
         explicit TextWithCounter(bool limited);
+        /// Shows a stored text as it is, even one longer than an SMS: only typing is held to the limit.
+        void Show(const QString& stored);
         MemoField text;
         Label counter;
         bool limited;
+        QString last; ///< the text before the latest edit
     };
     void Load();
     LayoutItem Line(TextWithCounter& text, CheckField& on, QWidget* time = nullptr);

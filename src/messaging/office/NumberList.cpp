@@ -29,10 +29,12 @@ QString NoteOfCell(const WorkbookCell& cell)
     return cell.kind == WorkbookCell::Kind::Text ? cell.text : QString("0");
 }
 
-std::vector<QString> NumbersOfPaste(const QString& text)
+std::vector<QString> NumbersOfPaste(const QString& text, bool intoEmptyList)
 {
     std::vector<QString> numbers;
     const QStringList lines = text.split('\n');
+    if (lines.size() == 1 && !intoEmptyList)
+        return numbers;
     for (QString line : lines) {
         if (line.endsWith('\r'))
             line.chop(1);

@@ -14,8 +14,9 @@ QString NumberOfCell(const WorkbookCell& cell);
 QString NoteOfCell(const WorkbookCell& cell);
 
 /// The numbers of a pasted text: every line, the last one too, without the carriage return that ends a Windows
-/// line and without dashes, that begins with "01". A text of one line gives at most its first 11 characters.
-std::vector<QString> NumbersOfPaste(const QString& text);
+/// line and without dashes, that begins with "01". A text of one line (a copied cell) gives at most its first 11
+/// characters, and only into an empty list.
+std::vector<QString> NumbersOfPaste(const QString& text, bool intoEmptyList);
 
 /// A number that a sending takes: more than 9 characters as the list shows it.
 inline bool IsSendableNumber(const QString& shown)

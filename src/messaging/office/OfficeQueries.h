@@ -9,7 +9,7 @@
 
 struct SmsInfo
 {
-    int unitPrice = 0; ///< won per message, rounded up
+    double unitPrice = 0; ///< won per message, to the jeon
     int callMoney = 0;
     int smsCount = 0;
 };

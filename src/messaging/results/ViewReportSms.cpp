@@ -114,6 +114,9 @@ void CViewReportSms::DeclareCommands()
     using namespace SmsTab;
     m_commands.On(Query, [this] { OnSearch(); });
     m_commands.On(TwoOrMore, [this] { m_bTwoOrMore = !m_bTwoOrMore; }).CheckedWhen([this] { return m_bTwoOrMore; });
+    m_commands.On(ThreeOrMore, [this] { m_bThreeOrMore = !m_bThreeOrMore; }).CheckedWhen([this] {
+        return m_bThreeOrMore;
+    });
     m_commands.On(Company, [this] { m_nCompanyID = m_tab.Combo(Company).Value(); });
     m_commands.On(LookUpBalance, [this] { ShowBalance(); });
     m_commands.On(Deposits, [this] { CDlgSmsInput2(this).Run(); });
@@ -126,6 +129,7 @@ void CViewReportSms::DeclareCommands()
         return theApp.IsCompanyAdmin() || theApp.MayManageCustomers();
     });
     m_commands.On(Excel, [this] { OnExcel(); });
+    m_commands.On(RunExcel, [this] { OnExcel(); });
 }
 
 void CViewReportSms::OnShowView()

@@ -42,6 +42,7 @@ private:
     ReportList m_results;
     int m_nCompanyID = 0; ///< 0 for "전체회사"
     bool m_bTwoOrMore = true;
+    bool m_bThreeOrMore = true;
     /// The sending whose results the lower list shows.
     std::optional<SmsBatch> m_shown;
 };

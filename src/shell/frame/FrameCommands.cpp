@@ -214,6 +214,7 @@ void CMainFrame::DeclareCommands()
                 if (CDlgAgree(this).Run())
                     CDlgSmsExcell(this).Run();
             })
+        // The company administrator's, as the call-money transfer and the rider restriction are.
         .EnabledWhen([] { return theApp.IsCompanyAdmin(); });
     m_commands.On(C::RefusalLog, [this] { CDlgSpamLogList(this).Run(); });
     m_commands.On(C::DeleteRefusals, [this] { CDlgUnsubscribeDel(Phone(), this).Run(); }).EnabledWhen([] {
