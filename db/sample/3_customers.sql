@@ -19,16 +19,12 @@ SET BusinessID = 21, BusinessDate = localtimestamp - interval '30 days'
 FROM tbCustomer b
 WHERE b.CustomerID = 21 AND r.CustomerID BETWEEN 31 AND 35 AND r.CoID = b.CoID;
 
--- Three more customers share the numbers of customers 21 to 23, one of them typed with dashes; they come after the
--- generated ones, so the night's orders keep their customers.
-INSERT INTO tbCustomer (CustomerID, CoID, CName, CHp, CType, CAdd1, CDong, CUseCnt, CFirstUse)
-SELECT (SELECT max(CustomerID) FROM tbCustomer) + row_number() OVER (ORDER BY c.CustomerID), c.CoID,
-       c.CName || '(중복)', CASE WHEN c.CustomerID = 22 THEN regexp_replace(c.CHp, '(...)(....)(....)', '\1-\2-\3')
-                                  ELSE c.CHp END,
-       0, c.CAdd1, c.CDong, 1, localtimestamp - interval '10 days'
-FROM tbCustomer c
-WHERE c.CustomerID BETWEEN 21 AND 23
-ORDER BY c.CustomerID;
+-- Customers 81 to 83, of the same company, share the numbers of customers 61 to 63, 82's typed with dashes. No
+-- customer is added, so the office keeps the size it was asked for.
+UPDATE tbCustomer d
+SET CHp = CASE WHEN d.CustomerID = 82 THEN regexp_replace(o.CHp, '(...)(....)(....)', '\1-\2-\3') ELSE o.CHp END
+FROM tbCustomer o
+WHERE d.CustomerID BETWEEN 81 AND 83 AND o.CustomerID = d.CustomerID - 20 AND o.CoID = d.CoID;
 
 -- A second number for customer 24.
 INSERT INTO tbCuTel (CoID, CustomerID, Tel) SELECT CoID, CustomerID, '0635557024' FROM tbCustomer WHERE CustomerID = 24;

@@ -182,9 +182,10 @@ TEST_F(CustomerBulkDatabase, CountsQueuedMessagesAndFindsCustomersByTheirLastMes
             ids << QString::number(id);
         return ids.join(',');
     };
-    // 203 shares the number of 23.
-    EXPECT_EQ(results(0, 1, 0), "23,203");
-    EXPECT_EQ(results(0, 1, 1), "23,24,203");
+    // 43 shares the number of 23.
+    Sql("UPDATE tbCustomer SET CHp = (SELECT CHp FROM tbCustomer WHERE CustomerID = 23) WHERE CustomerID = 43");
+    EXPECT_EQ(results(0, 1, 0), "23,43");
+    EXPECT_EQ(results(0, 1, 1), "23,24,43");
     EXPECT_EQ(results(1, 0, 0), "");
     EXPECT_FALSE(
         Connect(Bound::As("admin4")).Run("{ call bp_CustomerSearchSms(?,?,?,?,?,?) }", 1, recent, "202612", 1, 1, 1));
