@@ -9,6 +9,7 @@
 #include "riders/editor/DlgRiderJumin.h"
 #include "riders/editor/PhotoPages.h"
 #include "riders/editor/RiderEditorRules.h"
+#include "riders/insurance/DlgRiderBohum.h"
 #include "support/Lists.h"
 #include "support/Office.h"
 #include "support/Sample.h"
@@ -198,6 +199,28 @@ TEST_F(RiderEditorScreens, OfferTheSearchesAndTheDailyMemoByTheOrganisationLevel
         EXPECT_THAT(searches, testing::UnorderedElementsAre(findsCompanies, findsRecommenders)) << int(level);
         EXPECT_EQ(!Labelled<MemoField>(editor, "일보험 메모").isReadOnly(), editsDailyMemo) << int(level);
     }
+}
+
+// A company below the top one (온고을대리 heads its own in-group) registers riders of its own: its name is offered.
+TEST_F(RiderEditorScreens, ACompanyBelowTheTopOneOffersItselfForANewRider)
+{
+    SignIn("admin4");
+    CDlgRiderInfo editor;
+    editor.Open(0, 0);
+    ChoiceField& company = Choice(editor, "소속회사");
+    ASSERT_GE(company.findData(4), 0) << "its own company";
+    company.SetValue(4);
+    Retype(Edit(editor, "이름"), "지사 신입");
+    Retype(Labelled<IntField>(editor, "사번"), "191");
+    Click(editor, "등록");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("등록 되었습니다."));
+    EXPECT_EQ(Number("SELECT count(*) FROM tbRider WHERE RCoID = 4 AND RNum = 191"), 1);
+
+    // 보험가입조회 shows the insurance inquiry of the rider on the form.
+    Click(editor, "보험가입조회");
+    const auto* inquiry = editor.findChild<CDlgRiderBohum*>();
+    ASSERT_TRUE(inquiry && inquiry->isVisible());
+    EXPECT_EQ(inquiry->RiderId(), editor.Profile().riderId);
 }
 
 TEST_F(RiderEditorScreens, RegisterANewRiderOnceAndRefuseWhatCannotBeSaved)

@@ -1,5 +1,7 @@
 #include "riders/editor/DlgRiderInfo.h"
 
+#include "riders/insurance/DlgRiderBohum.h"
+
 #include "companies/find/DlgFindCompany.h"
 #include "controls/map/HtmlMapView.h"
 #include "core/App.h"
@@ -86,9 +88,7 @@ CDlgRiderInfo::CDlgRiderInfo(QWidget* parent) : Dialog("기사정보", parent), 
             new Button(kDocumentNames[document], [this, document] { OpenDocument(document); });
         m_documentButtons[document]->setEnabled(false);
     }
-    // The inquiry is the insurance screen's, which this program does not have yet.
-    auto* inquiry = new Button("보험가입조회");
-    inquiry->setEnabled(false);
+    auto* inquiry = new Button("보험가입조회", [this] { OpenInsuranceInquiry(); });
     m_saveButton = AcceptButton("등록");
     SetFieldLabel(m_companyCode, "회사코드");
     SetFieldLabel(m_number, "사번");
@@ -157,12 +157,23 @@ void CDlgRiderInfo::FillCompanies()
         const bool offered = theApp.m_nOrgLevel == OrgLevel::Company ||
                              (theApp.RiderScope() == 3 ? company->CentreId() == theApp.m_nCenterID
                                                        : company->m_nCompanyID == theApp.m_nInGroupID);
-        if (offered && company->m_nCompanyID != theApp.m_nCompanyID)
+        // The top company stands in the list already; every other company may be one of its own entries.
+        const bool listed = theApp.m_nOrgLevel == OrgLevel::Company && company->m_nCompanyID == theApp.m_nCompanyID;
+        if (offered && !listed)
             entries.emplace_back(company->m_strName, company->m_nCompanyID);
     }
     std::ranges::sort(entries);
     for (const auto& [name, id] : entries)
         m_company.Add(name, id);
+}
+
+void CDlgRiderInfo::OpenInsuranceInquiry()
+{
+    if (!m_inquiry)
+        m_inquiry = new CDlgRiderBohum(this);
+    m_inquiry->SetRiderId(m_profile.riderId);
+    m_inquiry->LoadRiderInsurance();
+    m_inquiry->Present();
 }
 
 void CDlgRiderInfo::SelectCompany(int companyId)

@@ -6,6 +6,7 @@
 
 #include <QProgressBar>
 
+class CDlgRiderBohum;
 class CHtmlMapView;
 
 /// The rider profile editor: registers a rider or changes one's whole profile, his documents' approval and his
@@ -54,10 +55,12 @@ private:
     void EnterIdentity();
     void FindRecommender();
     void FindCompany();
+    void OpenInsuranceInquiry();
     QString& PhotoOf(Document document);
 
     RiderProfile m_profile;
-    QString m_identity; ///< typed since the load; empty leaves the stored one
+    CDlgRiderBohum* m_inquiry = nullptr; ///< made on first use, kept for the next rider
+    QString m_identity;                  ///< typed since the load; empty leaves the stored one
 
     TextField m_id{{.readOnly = true}};
     ChoiceField m_company;
