@@ -19,12 +19,12 @@ SET BusinessID = 21, BusinessDate = localtimestamp - interval '30 days'
 FROM tbCustomer b
 WHERE b.CustomerID = 21 AND r.CustomerID BETWEEN 31 AND 35 AND r.CoID = b.CoID;
 
--- Customers 81 to 83, of the same company, share the numbers of customers 61 to 63, 82's typed with dashes. No
+-- Customers 82 to 84, of the same company, share the numbers of customers 62 to 64, 83's typed with dashes. No
 -- customer is added, so the office keeps the size it was asked for.
 UPDATE tbCustomer d
-SET CHp = CASE WHEN d.CustomerID = 82 THEN regexp_replace(o.CHp, '(...)(....)(....)', '\1-\2-\3') ELSE o.CHp END
+SET CHp = CASE WHEN d.CustomerID = 83 THEN regexp_replace(o.CHp, '(...)(....)(....)', '\1-\2-\3') ELSE o.CHp END
 FROM tbCustomer o
-WHERE d.CustomerID BETWEEN 81 AND 83 AND o.CustomerID = d.CustomerID - 20 AND o.CoID = d.CoID;
+WHERE d.CustomerID BETWEEN 82 AND 84 AND o.CustomerID = d.CustomerID - 20 AND o.CoID = d.CoID;
 
 -- A second number for customer 24.
 INSERT INTO tbCuTel (CoID, CustomerID, Tel) SELECT CoID, CustomerID, '0635557024' FROM tbCustomer WHERE CustomerID = 24;

@@ -14,7 +14,7 @@
 /// From customer 21 on, one whose id ends in 0 is in the group "VIP" (and a VIP), in 1 in "골프장", in 2 in "단골(A)";
 /// 51, 101, 151… are in "VIP " (a trailing blank: another group); grade is the id modulo 4. Every 25th refuses SMS;
 /// customers 31-35 were recommended by 21 where they share its company; 24 has the second number 0635557024;
-/// customers 81-83 share the numbers of 61-63 (82's typed with dashes).
+/// customers 82-84 share the numbers of 62-64 (83's typed with dashes).
 ///
 /// Company 1 has one dividend setting, for 전주.
 ///
