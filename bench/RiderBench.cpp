@@ -1,4 +1,5 @@
 #include "bench/Figures.h"
+#include "riders/view/RiderListQueries.h"
 #include "riders/view/RiderTab.h"
 #include "riders/view/ViewRider.h"
 #include "support/Office.h"
@@ -72,13 +73,53 @@ protected:
     }
 };
 
-// A search for a rider by name, as an operator looks one up with a caller waiting: the server keeps the matching rows,
-// so a centre of ten thousand riders answers about as fast as a company of a hundred. Beside it, without a limit, the
-// whole list of each (every row is fetched and kept, its cells built only when painted).
+// The screen's search as it opens and as the operator picks a company: every rider of the chosen scope, from the call
+// to the painted list, for a centre of ten thousand riders against a company of a hundred. Beside it, without limits,
+// where the centre's listing spends its time: the server alone (the call counted on the server), the call with the
+// fetch of every row's 67 columns into the rows' values, the whole search without its painting, and the painting.
 TEST_F(RiderBench, rider_search_10k_vs_100)
 {
     CViewRider& view = Show();
-    const auto search = [&](int companyId, const QString& name, int expected) {
+    const auto list = [&](int companyId, int expected) {
+        Choose(view, companyId);
+        Frame().Tab().Edit(RiderTab::SearchWord).SetValue({});
+        const double seconds = Seconds([&] {
+            view.SearchRiders();
+            Paint(view.List().View());
+        });
+        EXPECT_EQ(view.List().RowCount(), expected);
+        return seconds;
+    };
+    Report("rider_search_10k_vs_100",
+           Ratio(
+               7, [&] { return list(0, kCentreRiders); }, [&] { return list(kSmallCompany, kCompanyRiders); }),
+           3);
+
+    Choose(view, 0);
+    odbc::Connection other = Connect(Bound::As("admin3"));
+    std::vector<double> server, query, fill, paint;
+    for (int round = 0; round < 5; ++round) {
+        server.push_back(Seconds(
+            [&] { EXPECT_TRUE(other.Run("SELECT count(*) FROM bp_RiderSearchTypeGroup2(0, 0, 0, 0, 0, 0, 0, '')")); }));
+        query.push_back(Seconds([&] {
+            const auto rows = SearchRiderList({.companyId = 0});
+            EXPECT_EQ(rows ? rows->size() : 0u, size_t(kCentreRiders));
+        }));
+        fill.push_back(Seconds([&] { view.SearchRiders(); }));
+        paint.push_back(Seconds([&] { Paint(view.List().View()); }));
+    }
+    Report("rider_list_10k_server_ms", Median(server) * 1000, std::nullopt);
+    Report("rider_list_10k_call_and_fetch_ms", Median(query) * 1000, std::nullopt);
+    Report("rider_list_10k_search_unpainted_ms", Median(fill) * 1000, std::nullopt);
+    Report("rider_list_10k_paint_ms", Median(paint) * 1000, std::nullopt);
+}
+
+// A search for a rider by part of his name, with a caller waiting: the server keeps the matching rows through the
+// name's trigram index, so a centre of ten thousand riders answers about as fast as a company of a hundred.
+TEST_F(RiderBench, rider_name_search_10k_vs_100)
+{
+    CViewRider& view = Show();
+    const auto search = [&](int companyId, const QString& name) {
         Choose(view, companyId);
         Frame().Tab().Combo(RiderTab::SearchKind).setCurrentIndex(static_cast<int>(RiderSearchField::Name));
         Frame().Tab().Edit(RiderTab::SearchWord).SetValue(name);
@@ -86,18 +127,13 @@ TEST_F(RiderBench, rider_search_10k_vs_100)
             view.SearchRiders();
             Paint(view.List().View());
         });
-        EXPECT_EQ(view.List().RowCount(), expected) << name.toStdString();
+        EXPECT_EQ(view.List().RowCount(), 1) << name.toStdString();
         return seconds;
     };
-    Report("rider_search_10k_vs_100",
+    Report("rider_name_search_10k_vs_100",
            Ratio(
-               9, [&] { return search(0, m_centreName, 1); }, [&] { return search(kSmallCompany, m_companyName, 1); }),
+               9, [&] { return search(0, m_centreName); }, [&] { return search(kSmallCompany, m_companyName); }),
            3);
-    Report(
-        "rider_list_10k_vs_100",
-        Ratio(
-            5, [&] { return search(0, {}, kCentreRiders); }, [&] { return search(kSmallCompany, {}, kCompanyRiders); }),
-        std::nullopt);
 }
 
 // One rider's change, from the change log's notice to his row painted anew, costs the same however many riders are

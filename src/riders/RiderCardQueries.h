@@ -19,7 +19,8 @@ struct RiderCard
     QString keptA;
     QString address;
     QString keptB;
-    QString identityNumber;
+    QString identityShown;     ///< the resident number's first six characters, all that reaches the desk
+    QString newIdentityNumber; ///< 13 digits to store in place of the stored one; empty leaves it
     QDateTime joinedAt;
     QDateTime leftAt;
     QString licenceNumber;

@@ -5,6 +5,7 @@
 #include "kit/commands/Commands.h"
 #include "messaging/notices/NoticeTab.h"
 #include "messaging/results/SmsTab.h"
+#include "reports/company/CompanySettlementTab.h"
 #include "riders/view/RiderTab.h"
 
 /// The main screens. A view id names one, and its ribbon tab carries the same id.
@@ -184,25 +185,6 @@ namespace CompanyTab {
 inline constexpr int RegisterGroup = 172;
 inline constexpr CommandId Register = 172;
 } // namespace CompanyTab
-
-namespace CompanySettlementTab {
-
-inline constexpr int QueryGroup = 199;
-inline constexpr CommandId Company = 212;
-inline constexpr CommandId OtherCompany = 221;
-inline constexpr CommandId PayChoice = 220;
-/// 예약 .. SMS, in the order they stand.
-inline constexpr CommandId Kinds[] = {222, 223, 241, 225, 226, 227, 228, 229, 231,
-                                      232, 233, 234, 235, 236, 237, 238, 239, 240};
-inline constexpr CommandId SearchKind = 1208;
-inline constexpr CommandId SearchCompany = 243;
-inline constexpr CommandId SearchWord = 514;
-inline constexpr CommandId CustomerChoice = 515;
-inline constexpr CommandId PayScheme = 516;
-inline constexpr CommandId ShowAll = 869, ShowDeposits = 870, ShowWithdrawals = 871;
-inline constexpr CommandId Query = 205;
-
-} // namespace CompanySettlementTab
 
 namespace CentreSettlementTab {
 

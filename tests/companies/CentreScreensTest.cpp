@@ -173,7 +173,11 @@ TEST_F(CentreScreens, TheFeeDialogWritesToTheCompanyItShowsAfterKeyboardMoves)
     EXPECT_EQ(Text("SELECT concat_ws(',', CenterFee, SettlementCoID, CtiNumber) FROM tbCompany WHERE CoID = 7"),
               "900,8,7");
 
-    list.SelectRow(RowOf(list, 0, "모악대리"));
+    // The list read again keeps the company chosen, so the next 적용 writes to it too.
+    Retype(Child<IntField>(window), "950");
+    Click(window, "적용");
+    EXPECT_EQ(Number("SELECT CenterFee FROM tbCompany WHERE CoID = 7"), 950);
+
     Retype(Child<TextField>(window, 2), "4");
     Click(window, "적용");
     EXPECT_THAT(TakeBoxes(), ElementsAre("CTI 번호 4은(는) 다른 회사가 사용하고 있습니다."));

@@ -103,6 +103,7 @@ TEST_F(CentreSettings, ALineKeyBelongsToOneCompanyOfTheCallGroup)
     EXPECT_EQ(Text("SELECT concat_ws(',', CenterFee, InternalFee, SettlementCoID, CtiNumber) FROM tbCompany "
                    "WHERE CoID = 7"),
               "0,300,3,7");
+    EXPECT_EQ(StateOf(top.Run("SELECT bp_SetCompanyConfig(7, 400, 3, '', 2)")), "22023") << "no third mode";
     // Another call group may use the same key; within one, no other writer can give it twice.
     EXPECT_EQ(As("admin8").Run("SELECT bp_SetCompanyCTI(8, '55')").Value<int>(), 1);
     EXPECT_FALSE(Connect(true).Run("UPDATE tbCompany SET CtiNumber = '55' WHERE CoID = 6"));

@@ -1,5 +1,6 @@
 #include "core/Formatters.h"
 #include "riders/DlgRiderInfo2.h"
+#include "riders/RiderCardQueries.h"
 #include "support/Office.h"
 #include "support/Screens.h"
 
@@ -76,4 +77,42 @@ TEST_F(RiderCardScreens, HideTheExtraTextForCallGroupHundred)
             visibleFields += field->isVisible();
         EXPECT_EQ(visibleFields, shown ? 15 : 14) << callGroup;
     }
+}
+
+TEST_F(RiderCardScreens, KeepTheResidentNumberOffTheDeskAndWriteEveryChangeIntoTheHistory)
+{
+    Sql("UPDATE tbRider SET Jumin = '9001011234567', Score = 77 WHERE RiderID = 3");
+    std::optional<RiderCard> card = LoadRiderCard(3);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->identityShown, "900101") << "only the birth date reaches the desk";
+
+    // A save without a new number keeps the stored one and writes a row for each field that changed.
+    card->mobile = "01077776666";
+    card->memo = "야간 전담";
+    EXPECT_EQ(SaveRiderCard(*card), 3);
+    EXPECT_EQ(Text("SELECT Jumin FROM tbRider WHERE RiderID = 3"), "9001011234567");
+    EXPECT_EQ(Text("SELECT string_agg(Content || ':' || Remark || ':' || UserID, '|' ORDER BY Content) "
+                   "FROM tbRiderChange WHERE RiderID = 3"),
+              "메모: → 야간 전담:admin|핸드폰:01055510003 → 01077776666:admin")
+        << "the score the card does not carry is left, and not logged";
+
+    // A typed number must have 13 digits; a good one is stored and logged masked.
+    for (const char* wrong : {"900101123456", "90010112345678", "900101-234567"}) {
+        card->newIdentityNumber = wrong;
+        EXPECT_FALSE(SaveRiderCard(*card)) << wrong;
+        TakeBoxes();
+    }
+    card->newIdentityNumber = "8502022345678";
+    EXPECT_EQ(SaveRiderCard(*card), 3);
+    EXPECT_EQ(Text("SELECT Jumin FROM tbRider WHERE RiderID = 3"), "8502022345678");
+    EXPECT_EQ(Text("SELECT Remark FROM tbRiderChange WHERE RiderID = 3 AND Content = '주민번호'"),
+              "900101-******* → 850202-*******");
+    EXPECT_EQ(Number("SELECT count(*) FROM tbRiderChange WHERE Remark LIKE '%2345678%' OR Remark LIKE '%1234567%'"), 0);
+
+    // The card as the operator uses it saves with the number unchanged.
+    CDlgRiderInfo2 dialog;
+    dialog.LoadRider(3);
+    dialog.accept();
+    EXPECT_THAT(TakeBoxes(), ElementsAre("수정 되었습니다."));
+    EXPECT_EQ(Text("SELECT Jumin FROM tbRider WHERE RiderID = 3"), "8502022345678");
 }

@@ -6,6 +6,8 @@
 #include "messaging/DlgCuSms.h"
 #include "messaging/DlgSms.h"
 #include "riders/logs/DlgPopMoney.h"
+#include "riders/logs/DlgRiderLog.h"
+#include "riders/logs/DlgRiderScore.h"
 #include "riders/view/RiderTab.h"
 #include "support/Lists.h"
 #include "support/Office.h"
@@ -53,6 +55,16 @@ protected:
         Grid().SetText(I::Address, "전주시 완산구 효자동");
     }
 };
+
+/// The editor's field beside `label`.
+template <class Field>
+Field& EditorField(QWidget& editor, const QString& label)
+{
+    for (Field* field : editor.findChildren<Field*>())
+        if (FieldLabel(*field) == label)
+            return *field;
+    throw std::runtime_error("No field labelled " + label.toStdString());
+}
 
 } // namespace
 
@@ -238,6 +250,9 @@ TEST_F(RiderScreens, AChargeAndAnAccountReachTheRiderRowAndTheChargeNeedsItsRigh
     DoubleClickRow(list, list.PositionOf(list.Find(5)), Col::Pay);
     EXPECT_EQ(charged, 5);
     DoubleClickRow(list, list.PositionOf(list.Find(5)), Col::Name);
+    EXPECT_TRUE(view.Editor().isVisible()) << "elsewhere it opens the rider's profile";
+    EXPECT_EQ(view.Editor().Profile().riderId, 5);
+    view.Editor().hide();
 
     Sql("INSERT INTO tbVirtualAccount (Account) VALUES ('5559200001')");
     Run(RiderMenu::IssueAccount);
@@ -356,4 +371,85 @@ TEST_F(RiderScreens, TheExportKeepsNumbersAsTextWhereTheyAreCodesAndIsLogged)
     EXPECT_EQ(header[Col::Other3], "'기타3'");
     EXPECT_EQ(Text("SELECT RowCount || ':' || Extra FROM tbLogExcell WHERE Title = '기사관리'"),
               QString("%1:1").arg(view.List().RowCount()));
+}
+
+TEST_F(RiderScreens, TheEditorOpensTheSelectedRiderFollowsTheSelectionAndItsSaveReachesTheList)
+{
+    Sql("UPDATE tbRider SET RAccount = '111-222', BohumNext = '2026-06-30' WHERE RiderID = 2");
+    CViewRider& view = Show();
+    ReportList& list = view.List();
+    CDlgRiderInfo& editor = view.Editor();
+
+    SelectRiders(list, {2});
+    Run(RiderTab::EditRider);
+    ASSERT_TRUE(editor.isVisible());
+    EXPECT_EQ(EditorField<TextField>(editor, "핸드폰").Value(), "01055510002");
+    EXPECT_EQ(EditorField<TextField>(editor, "출금계좌").Value(), "111-222");
+    EXPECT_EQ(EditorField<DateField>(editor, "보험금만기일").Value(), QDate(2026, 6, 30));
+
+    // While it is shown, another row is another rider; the same command hides it, 상세정보 opens it again.
+    SelectRiders(list, {3});
+    EXPECT_EQ(editor.Profile().riderId, 3);
+    Run(RiderTab::EditRider);
+    EXPECT_FALSE(editor.isVisible());
+    Run(RiderTab::RiderInfo);
+    EXPECT_TRUE(editor.isVisible());
+    Run(RiderTab::RiderInfo);
+    SelectRiders(list, {2});
+    EXPECT_EQ(editor.Profile().riderId, 3) << "a hidden editor does not follow";
+    Run(RiderTab::EditRider);
+    EXPECT_EQ(editor.Profile().riderId, 2);
+
+    Retype(EditorField<TextField>(editor, "핸드폰"), "01099998888");
+    Retype(EditorField<TextField>(editor, "출금계좌"), "333-444");
+    EditorField<DateField>(editor, "보험금만기일").SetValue(QDate(2027, 6, 30));
+    editor.accept();
+    EXPECT_THAT(TakeBoxes(), ElementsAre("수정 되었습니다."));
+    EXPECT_EQ(RowTexts(list, list.PositionOf(list.Find(2)))[Col::Mobile], "01099998888") << "the row, read again";
+    EXPECT_EQ(list.Selected<CRecordRiderAddToList>()->RiderId(), 2) << "and still selected";
+    EXPECT_FALSE(editor.isVisible()) << "a saved form closes";
+    Run(RiderTab::EditRider);
+    EXPECT_EQ(EditorField<TextField>(editor, "출금계좌").Value(), "333-444");
+    EXPECT_EQ(EditorField<DateField>(editor, "보험금만기일").Value(), QDate(2027, 6, 30));
+
+    // A refused save says why and keeps what was typed.
+    Retype(EditorField<IntField>(editor, "사번"), "103");
+    editor.accept();
+    EXPECT_THAT(TakeBoxes(), ElementsAre("중복된 기사가 있습니다."));
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(EditorField<IntField>(editor, "사번").Value(), 103);
+    EXPECT_EQ(RowTexts(list, list.PositionOf(list.Find(2)))[Col::Number], "1-102");
+
+    // The history shows the edit and a score, newest first.
+    bool scored = false;
+    OnNextDialog<CDlgRiderScore>([&](CDlgRiderScore& dialog) {
+        scored = true;
+        Retype(Child<IntField>(dialog), "85");
+        Click(dialog, "확인");
+    });
+    editor.hide();
+    Run(RiderMenu::Score);
+    ASSERT_TRUE(scored);
+    SelectRiders(list, {2}); // the score searched again
+    QStringList history;
+    OnNextDialog<CDlgRiderLog>([&](CDlgRiderLog& dialog) {
+        const auto& changes = Child<ReportList>(dialog);
+        for (int row = 0; row < changes.RowCount(); ++row)
+            history << RowTexts(changes, row).at(1);
+        dialog.reject();
+    });
+    Run(RiderMenu::ChangeHistory);
+    ASSERT_FALSE(history.isEmpty());
+    EXPECT_TRUE(history.front().startsWith("기사점수")) << history.join(",").toStdString();
+    history.removeFirst();
+    history.sort();
+    EXPECT_EQ(history.join(","), "보험금만기일,출금계좌,핸드폰");
+
+    // 기사 등록 shows the editor as it stands, whatever row is selected.
+    SelectRiders(list, {5});
+    Run(RiderTab::Register);
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(editor.Profile().riderId, 2);
+    Run(RiderTab::Register);
+    EXPECT_FALSE(editor.isVisible());
 }

@@ -82,6 +82,8 @@ const std::map<CommandId, std::set<QString>> kExpectedBoxes{
      {"진행중인 오더입니다. 대기상태로 변경하시겠습니까?",
       "상태가 이미 변경 되었습니다.\n 확인하고 다시 시도해 주세요"}},
     {OrderMenu::ForceDispatch, {"[종료] 상태 입니다.계속 하시겠습니까?"}},
+    // The rider screen's insurance inquiry is of a selected rider.
+    {RiderTab::Insurance, {"기사를 선택하세요..."}},
     // The SMS results act on a sending that the operator chose first.
     {SmsTab::DeadNumbers, {"전송 결과 상세 내용이 없습니다. 하단 상세 내역을 먼저 조회하십시오."}},
     {SmsTab::CancelReserved, {"취소할 SMS 예약 건을 먼저 선택하십시오."}},

@@ -167,6 +167,9 @@ BEGIN
     IF p_company = v_caller.CoID THEN
         PERFORM fn_RefuseCall('a company sets no fee of its own');
     END IF;
+    IF p_mode NOT IN (0, 1) THEN
+        RAISE EXCEPTION 'no fee mode %: 0 is the centre''s, 1 the internal one', p_mode USING ERRCODE = '22023';
+    END IF;
     IF p_fee < 0 THEN
         RAISE EXCEPTION '수수료는 0 이상이어야 합니다.' USING ERRCODE = '22023';
     END IF;

@@ -1,6 +1,7 @@
 -- One rider's profile: the 72 columns of the profile editor. Columns 30 and 54, which the editor does not read, carry
 -- the balance and the grade for the reception's rider card. Kept texts A, B and C are RTel, RDong and RCompanyText.
--- Only a rider within the caller's reach is shown.
+-- Only a rider within the caller's reach is shown, and of his resident number only the first six characters (the
+-- birth date), as in the profile editor: the card sends an empty number back for "unchanged".
 CREATE FUNCTION bp_GetRiderInfo(p_rider integer)
 RETURNS TABLE (RiderID integer, RName text, RNum smallint, RPdaNum text, RHPNum text, Unused6 text, Unused7 smallint,
                CallDelay smallint, RIsStop smallint, RTel text, RLicenceKind text, RAddress text, RDong text,
@@ -21,7 +22,7 @@ LANGUAGE sql STABLE AS $$
     SELECT fn_Caller(), fn_RequireRider(p_rider);
     SELECT r.RiderID, r.RName, r.RNum, r.RPdaNum, r.RHPNum, '', 0::smallint,
            r.CallDelay, r.RIsStop, r.RTel, r.RLicenceKind, r.RAddress, r.RDong,
-           r.Jumin, r.RJoinDate, r.ROutDate, r.RRicence, r.RBohum, r.RMemo,
+           left(r.Jumin, 6), r.RJoinDate, r.ROutDate, r.RRicence, r.RBohum, r.RMemo,
            r.RIsOut, r.CashScheme, 0::smallint, '', 0::smallint,
            r.BohumKind, '', NULL::timestamp, NULL::timestamp, r.RCoID,
            r.MISU, r.BohumPremium, r.PickupRider::integer, r.PaidWeekly, r.RGender,
@@ -42,6 +43,8 @@ $$;
 -- one as it was. An empty score or safety insurance is left as it was too. Answers the rider's id; 0 when another
 -- rider of the company has the number; -2 when he would change company after driving today; -1 when the rider is
 -- gone. It needs 기사관리, a rider and a company within the caller's reach, and 기사등급관리 to change the grade.
+-- An empty resident number leaves the stored one; a typed one has 13 digits. Every changed field is one row of the
+-- rider's change history, the resident number masked.
 CREATE FUNCTION bp_Rider(p_company integer, p_rider integer, p_name text, p_number integer, p_terminal text,
                          p_mobile text, p_unused7 text, p_kept_a text, p_unused9 text, p_address text,
                          p_kept_b text, p_jumin text, p_joined text, p_left text, p_licence text, p_insurance text,
@@ -54,16 +57,19 @@ CREATE FUNCTION bp_Rider(p_company integer, p_rider integer, p_name text, p_numb
 RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
+    v_caller tpCaller := fn_RequireRight('MayManageRiders');
     v_old tbRider;
     v_id integer;
 BEGIN
-    PERFORM fn_RequireRight('MayManageRiders'), fn_RequireReach(p_company),
-            CASE WHEN p_rider <> 0 THEN fn_RequireRider(p_rider) END;
+    PERFORM fn_RequireReach(v_caller, p_company), CASE WHEN p_rider <> 0 THEN fn_RequireRider(v_caller, p_rider) END;
     PERFORM fn_RequireWidths(40, '단말기번호', p_terminal, '핸드폰', p_mobile);
     PERFORM fn_RequireWidths(80, '이름', p_name, '주민번호', p_jumin, '면허번호', p_licence, '보험', p_insurance,
                              '아이디', p_user_id, '차종', p_car, 'A', p_kept_a, 'B', p_kept_b, 'C', p_kept_c);
     PERFORM fn_RequireWidths(150, '주소', p_address);
     PERFORM fn_RequireWidths(1000, '메모', p_memo);
+    IF p_jumin <> '' AND p_jumin !~ '^[0-9]{13}$' THEN
+        RAISE USING ERRCODE = 'invalid_parameter_value', MESSAGE = '주민번호는 13자리 숫자로 입력하십시오.';
+    END IF;
     IF p_rider <> 0 THEN
         SELECT * INTO v_old FROM tbRider WHERE RiderID = p_rider FOR UPDATE;
         IF NOT FOUND THEN
@@ -71,7 +77,7 @@ BEGIN
         END IF;
     END IF;
     IF p_grade IS DISTINCT FROM coalesce(v_old.Grade::integer, 0) THEN
-        PERFORM fn_RequireRight('MaySetRiderGrade');
+        PERFORM fn_RequireRight(v_caller, 'MaySetRiderGrade');
     END IF;
     IF p_resigned = 0 AND EXISTS (SELECT FROM tbRider WHERE RCoID = p_company AND RNum = p_number AND RIsOut = 0
                                                         AND RiderID <> p_rider) THEN
@@ -94,10 +100,12 @@ BEGIN
                 p_call_rider, p_management_fee, p_car, coalesce(nullif(p_safety, '')::integer, 0), p_other1,
                 p_other2, p_other3, p_own_calls)
         RETURNING RiderID INTO v_id;
+        PERFORM fn_LogRiderChange(v_caller, v_id, '기사등록', '', p_name);
         RETURN v_id;
     END IF;
     UPDATE tbRider SET RCoID = p_company, RNum = p_number, RName = p_name, RPdaNum = p_terminal, RHPNum = p_mobile,
-                       RTel = p_kept_a, RAddress = p_address, RDong = p_kept_b, Jumin = p_jumin,
+                       RTel = p_kept_a, RAddress = p_address, RDong = p_kept_b,
+                       Jumin = CASE WHEN p_jumin = '' THEN Jumin ELSE p_jumin END,
                        RJoinDate = p_joined::timestamp, ROutDate = p_left::timestamp, RRicence = p_licence,
                        RBohum = p_insurance, RMemo = p_memo, RIsOut = p_resigned, CashScheme = p_cash,
                        RIsStop = p_restricted, CallDelay = p_call_delay, BohumPremium = p_premium,
@@ -109,6 +117,34 @@ BEGIN
                        SafetyInsurance = coalesce(nullif(p_safety, '')::integer, SafetyInsurance),
                        Other1 = p_other1, Other2 = p_other2, Other3 = p_other3, OwnCallsOnly = p_own_calls
     WHERE RiderID = p_rider;
+
+    PERFORM fn_LogRiderChange(v_caller, p_rider, f.Field, f.Old, f.New)
+    FROM tbRider n,
+         LATERAL (VALUES
+             ('소속회사', v_old.RCoID::text, n.RCoID::text), ('사번', v_old.RNum::text, n.RNum::text),
+             ('이름', v_old.RName, n.RName), ('단말기번호', v_old.RPdaNum, n.RPdaNum), ('핸드폰', v_old.RHPNum, n.RHPNum),
+             ('주소', v_old.RAddress, n.RAddress),
+             ('주민번호', CASE WHEN v_old.Jumin <> '' THEN left(v_old.Jumin, 6) || '-*******' END,
+                         CASE WHEN n.Jumin <> '' THEN left(n.Jumin, 6) || '-*******' END
+                         || CASE WHEN n.Jumin <> v_old.Jumin AND left(n.Jumin, 6) = left(v_old.Jumin, 6)
+                                 THEN ' (변경)' ELSE '' END),
+             ('입사일', v_old.RJoinDate::date::text, n.RJoinDate::date::text),
+             ('퇴사일', v_old.ROutDate::date::text, n.ROutDate::date::text),
+             ('면허번호', v_old.RRicence, n.RRicence), ('보험번호', v_old.RBohum, n.RBohum), ('메모', v_old.RMemo, n.RMemo),
+             ('퇴사', v_old.RIsOut::text, n.RIsOut::text), ('현금제', v_old.CashScheme::text, n.CashScheme::text),
+             ('사용제한', v_old.RIsStop::text, n.RIsStop::text), ('콜지연', v_old.CallDelay::text, n.CallDelay::text),
+             ('보험료', v_old.BohumPremium::text, n.BohumPremium::text),
+             ('픽업기사', v_old.PickupRider::text, n.PickupRider::text), ('등급', v_old.Grade::text, n.Grade::text),
+             ('납입방법', v_old.PaidWeekly::text, n.PaidWeekly::text), ('성별', v_old.RGender::text, n.RGender::text),
+             ('보험종류', v_old.BohumKind::text, n.BohumKind::text), ('기사점수', v_old.Score::text, n.Score::text),
+             ('프로그램사용료', v_old.PaysProgramFee::text, n.PaysProgramFee::text),
+             ('콜기사', v_old.CallRider::text, n.CallRider::text),
+             ('관리비', v_old.PaysManagementFee::text, n.PaysManagementFee::text), ('차종', v_old.RCar, n.RCar),
+             ('안전보험', v_old.SafetyInsurance::text, n.SafetyInsurance::text),
+             ('기타1', v_old.Other1::text, n.Other1::text), ('기타2', v_old.Other2::text, n.Other2::text),
+             ('기타3', v_old.Other3::text, n.Other3::text),
+             ('자사콜', v_old.OwnCallsOnly::text, n.OwnCallsOnly::text)) f(Field, Old, New)
+    WHERE n.RiderID = p_rider;
     RETURN p_rider;
 END $$;
 

@@ -4,6 +4,8 @@
 #include "core/App.h"
 #include "core/Formatters.h"
 
+#include <set>
+
 namespace {
 
 const QColor kBackground = QColor(0xD0, 0xD4, 0xDD);
@@ -119,7 +121,7 @@ void CDlgCompanyFee::OnApply()
     const QString line = m_line.Value().trimmed();
     if (SaveCompanyFee(row->Value().companyId, m_fee.Value(), m_settlement.Value(), line, m_mode) == LineResult::Taken)
         SayLineTaken(line);
-    LoadCompanyConfig();
+    ReloadKeepingSelection();
 }
 
 void CDlgCompanyFee::OnApplyAll()
@@ -130,7 +132,21 @@ void CDlgCompanyFee::OnApplyAll()
         if (SaveCompanyFee(row->Value().companyId, m_fee.Value(), m_settlement.Value(), {}, m_mode) ==
             LineResult::Failed)
             break;
+    ReloadKeepingSelection();
+}
+
+void CDlgCompanyFee::ReloadKeepingSelection()
+{
+    // The next 적용 acts on the same companies, whose fields stay on show.
+    std::set<int> selected;
+    for (const auto& row : m_list.Selection<CRecordCompanyFee>())
+        selected.insert(row->Value().companyId);
     LoadCompanyConfig();
+    std::vector<RecordPtr> again;
+    for (const auto& row : m_list.Records<CRecordCompanyFee>())
+        if (selected.contains(row->Value().companyId))
+            again.push_back(row);
+    m_list.SelectRows(again);
 }
 
 CDlgCTI::CDlgCTI(QWidget* parent) : Dialog("CTI 설정", parent)

@@ -26,6 +26,7 @@ private:
     void OnSelectionChanged();
     void OnApply();
     void OnApplyAll();
+    void ReloadKeepingSelection();
     /// Chooses the company's settlement company, keeping one that the list does not know.
     void ShowSettlement(int companyId);
 

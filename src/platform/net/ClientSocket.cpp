@@ -62,3 +62,18 @@ QByteArray CClientSocket::Receive(qsizetype size)
     }
     return m_socket.isOpen() ? m_socket.read(size) : QByteArray();
 }
+
+QByteArray CClientSocket::ReceiveUpTo(qsizetype most, std::chrono::milliseconds pause)
+{
+    QByteArray received;
+    const auto take = [&] {
+        if (m_socket.isOpen())
+            received += m_socket.read(most - received.size());
+    };
+    take();
+    if (received.isEmpty() && m_socket.waitForReadyRead(static_cast<int>(m_timeLimit.count())))
+        take();
+    while (!received.isEmpty() && received.size() < most && m_socket.waitForReadyRead(static_cast<int>(pause.count())))
+        take();
+    return received;
+}

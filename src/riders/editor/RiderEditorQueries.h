@@ -96,7 +96,7 @@ ProfileLoad LoadRiderProfile(int riderId);
 /// Nothing when the call failed.
 std::optional<std::vector<InventoryItem>> LoadRiderInventory(int riderId);
 
-enum SaveAnswer { kDuplicateRider = 0, kRiderGone = -1, kDroveToday = -2 };
+enum RiderSaveAnswer { kDuplicateRider = 0, kRiderGone = -1, kDroveToday = -2 };
 /// The rider's id, or one of the answers above; nothing when the call failed. An empty `identityNumber` leaves the
 /// stored one as it is.
 std::optional<int> SaveRiderProfile(const RiderProfile& profile, const QString& identityNumber);

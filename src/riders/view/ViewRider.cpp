@@ -100,6 +100,12 @@ CViewRider::CViewRider(RibbonTab& tab, QWidget* parent) : m_tab(tab)
     m_wndReport.LoadLayout(kLayoutSection);
     connect(&m_wndReport, &ReportList::DoubleClicked, this, &CViewRider::OnRowDoubleClick);
     connect(&m_wndReport, &ReportList::RightClicked, this, &CViewRider::OnRowRightClick);
+    // A shown editor follows the operator's choice of rider.
+    connect(&m_wndReport, &ReportList::SelectionChanged, this, [this] {
+        if (m_editor.isVisible() && FirstSelected())
+            ShowSelectedInEditor();
+    });
+    connect(&m_editor, &CDlgRiderInfo::RiderSaved, this, &CViewRider::OnRiderSaved);
 
     DeclareCommands();
     m_tab.Combo(RiderTab::RiderState).setCurrentIndex(0);
@@ -118,6 +124,9 @@ void CViewRider::SetColumns()
 void CViewRider::DeclareCommands()
 {
     using namespace RiderTab;
+    m_commands.On(Register, [this] { ToggleEditor(EditorOpening::AsItIs); });
+    m_commands.On(EditRider, [this] { ToggleEditor(EditorOpening::SelectedIfAny); });
+    m_commands.On(RiderInfo, [this] { ToggleEditor(EditorOpening::SelectedOnly); });
     m_commands.On(Search, [this] { SearchRiders(); });
     m_commands.On(SearchWord, [this] { SearchRiders(); });
     m_commands.On(RiderState, [this] { SearchRiders(); });
@@ -169,6 +178,7 @@ void CViewRider::DeclareCommands()
     });
     // With no rider chosen it says so.
     m_commands.On(RiderMenu::Notice, [this] { SendRiderNotice(SelectedNoticeRiders(), this); });
+    m_insurance.Declare(m_commands);
     m_commands.On(RiderMenu::Refund, [this] {
         if (const auto row = FirstSelected()) {
             CDlgCallMoneyReq request(WithdrawalOwner::Rider, row->RiderId(), this);
@@ -259,6 +269,14 @@ std::vector<int> CViewRider::SelectedRiderIds() const
     return ids;
 }
 
+std::vector<RiderInsuranceEntries::Row> CViewRider::SelectedInsuranceRows() const
+{
+    std::vector<RiderInsuranceEntries::Row> rows;
+    for (const auto& row : m_wndReport.Selection<CRecordRiderAddToList>())
+        rows.push_back({.riderId = row->RiderId(), .insured = row->Rider().insured});
+    return rows;
+}
+
 void CViewRider::ChargeRider(int riderId)
 {
     if (!theApp.MayChargeRiders()) {
@@ -276,11 +294,51 @@ void CViewRider::ChargeRider(int riderId)
 
 void CViewRider::OnRowDoubleClick(const ReportHit& hit)
 {
+    const auto row = FirstSelected();
+    if (!row)
+        return;
     // The pay column by what it is, wherever the operator has moved it.
-    if (hit.column == RiderColumn::Pay && theApp.m_nOrgLevel == kChargingLevel) {
-        if (const auto row = FirstSelected())
-            ChargeRider(row->RiderId());
+    if (hit.column == RiderColumn::Pay) {
+        if (theApp.m_nOrgLevel != kChargingLevel)
+            return;
+        ChargeRider(row->RiderId());
+        // A shown editor holds the balance as it was.
+        if (m_editor.isVisible())
+            ShowSelectedInEditor();
+        return;
     }
+    if (!m_editor.isVisible())
+        ShowSelectedInEditor();
+}
+
+void CViewRider::ToggleEditor(EditorOpening opening)
+{
+    if (m_editor.isVisible()) {
+        m_editor.hide();
+        return;
+    }
+    const bool selected = FirstSelected() != nullptr;
+    if (opening == EditorOpening::AsItIs || (opening == EditorOpening::SelectedIfAny && !selected))
+        m_editor.Present();
+    else if (selected)
+        ShowSelectedInEditor();
+}
+
+void CViewRider::ShowSelectedInEditor()
+{
+    if (const auto row = FirstSelected()) {
+        m_editor.LoadRider(row->RiderId());
+        m_editor.Present();
+    }
+}
+
+void CViewRider::OnRiderSaved(int riderId)
+{
+    // A changed rider's row is read again where it stands; a new one needs the search to find his place.
+    if (riderId > 0 && m_wndReport.Find<CRecordRiderAddToList>(riderId))
+        UpdateRiderRow(riderId);
+    else if (riderId > 0)
+        SearchRiders();
 }
 
 void CViewRider::OnRowRightClick(const ReportHit& hit)

@@ -4,6 +4,8 @@
 #include "controls/workspace/View.h"
 #include "kit/commands/Ribbon.h"
 #include "kit/lists/ReportList.h"
+#include "riders/editor/DlgRiderInfo.h"
+#include "riders/insurance/RiderInsuranceEntries.h"
 #include "riders/logs/DlgRiderMsg.h"
 #include "riders/view/RecordRiderAddToList.h"
 #include "riders/view/RiderRegistrationForm.h"
@@ -39,6 +41,8 @@ public:
 
     int SelectedCompanyId() const { return m_nCompanyID; }
     ReportList& List() { return m_wndReport; }
+    /// The profile editor, kept hidden between uses.
+    CDlgRiderInfo& Editor() { return m_editor; }
 
 private:
     void DeclareCommands();
@@ -46,9 +50,17 @@ private:
     RiderFormOptions FormOptions() const;
     std::shared_ptr<CRecordRiderAddToList> FirstSelected() const;
     std::vector<int> SelectedRiderIds() const;
+    std::vector<RiderInsuranceEntries::Row> SelectedInsuranceRows() const;
 
     void ChargeRider(int riderId);
     void OnRowDoubleClick(const ReportHit& hit);
+    /// How a hidden editor opens: 기사 등록 shows what it holds, 기사정보 수정 loads the selected rider if there is
+    /// one, 상세정보 opens only for a selected rider.
+    enum class EditorOpening { AsItIs, SelectedIfAny, SelectedOnly };
+    /// Hides a shown editor, or opens a hidden one.
+    void ToggleEditor(EditorOpening opening);
+    void ShowSelectedInEditor();
+    void OnRiderSaved(int riderId);
     void OnRowRightClick(const ReportHit& hit);
     void RestrictSelected(bool restrict);
     void ChargeTicked();
@@ -62,7 +74,10 @@ private:
 
     RibbonTab& m_tab;
     ReportList m_wndReport;
+    CDlgRiderInfo m_editor{this};
     MakePostLookup m_postLookup;
     /// 0 for every company of the chooser.
     int m_nCompanyID = 0;
+    /// 보험가입 조회, KB손해보험 청약관리 and the row menu's insurance entries.
+    RiderInsuranceEntries m_insurance{*this, [this] { return SelectedInsuranceRows(); }, [this] { SearchRiders(); }};
 };

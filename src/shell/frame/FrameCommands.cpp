@@ -29,6 +29,7 @@
 #include "riders/DlgRiderPos.h"
 #include "riders/DlgStopRider2.h"
 #include "riders/PaneRider.h"
+#include "riders/insurance/DlgBohumPass.h"
 #include "riders/logs/DlgLogRider.h"
 #include "shell/CommandIds.h"
 #include "shell/MainFrm.h"
@@ -74,7 +75,18 @@ void CMainFrame::DeclareCommands()
                              : m_commands.Rules(command);
         rules.EnabledWhen([viewId] { return MayShowView(viewId, theApp, theApp); }).CheckedWhen(shows(viewId));
     }
-    // The insurance screen (32849) opens only behind its own password window, which comes with it.
+    // The insurance screen opens only behind its call group's password, which the server checks; shown already, the
+    // command asks nothing.
+    m_commands
+        .On(C::Insurance,
+            [this] {
+                if (FindView(ViewId::Insurance) && FindView(ViewId::Insurance) == m_pActiveView)
+                    return;
+                if (CDlgBohumPass(this).Run())
+                    ShowView(ViewId::Insurance);
+            })
+        .CheckedWhen(shows(ViewId::Insurance));
+    m_router.AddKey(*this, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_Z), C::Insurance);
     m_commands.Rules(C::StaffMenu)
         .EnabledWhen([] { return theApp.IsCompanyAdmin(); })
         .CheckedWhen(shows(ViewId::Staff));

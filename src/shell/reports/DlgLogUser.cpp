@@ -1,8 +1,8 @@
 #include "shell/reports/DlgLogUser.h"
 
+#include "controls/search/ReportPeriod.h"
 #include "core/App.h"
 #include "kit/Theme.h"
-#include "shell/reports/ReportPeriod.h"
 #include "shell/reports/UserReportQueries.h"
 
 CDlgLogUser::CDlgLogUser(const QString& userId, QWidget* parent)

@@ -1,8 +1,8 @@
 #include "shell/reports/DlgUserCnt.h"
 
 #include "controls/lists/ReportItems.h"
+#include "controls/search/ReportPeriod.h"
 #include "kit/Theme.h"
-#include "shell/reports/ReportPeriod.h"
 #include "shell/reports/UserReportQueries.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "shell/reports/DlgUserReport.h"
 
 #include "controls/excel/ExportGate.h"
+#include "controls/search/ReportPeriod.h"
 #include "core/App.h"
 #include "kit/Theme.h"
-#include "shell/reports/ReportPeriod.h"
 #include "shell/reports/UserReportQueries.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "core/SignedInUser.h"
 #include "customers/view/ViewCustomer.h"
 #include "messaging/notices/ViewGongji.h"
+#include "reports/company/ViewReportReport.h"
 #include "riders/view/ViewRider.h"
 #include "shell/CommandIds.h"
 #include "shell/ribbon/CommandIcons.h"
@@ -167,29 +168,8 @@ std::vector<RibbonGroup> CompanyGroups(bool mayRegister)
 
 std::vector<RibbonGroup> CompanySettlementGroups()
 {
-    using namespace CompanySettlementTab;
-    RibbonGroup query{
-        QueryGroup,
-        "조회",
-        {Control::Combo(Company, "회사", 150), Control::Combo(OtherCompany, "회사", 150),
-         Control::Combo(PayChoice, "지불 방법", 150, {"전체", "현금", "법인후불", "현금+법인후불", "Z페이", "카드"})},
-        false,
-        true};
-    AddDateRange(query);
-    for (Control& check :
-         Checks(Kinds, {"예약", "접수", "배차", "진행", "종료", "취소", "재접비", "카바비", "기타", "재접수", "문의",
-                        "카바", "가상계좌", "입출금", "사용료", "수수료", "센터비", "SMS"}))
-        query.controls.push_back(std::move(check));
-    for (Control control :
-         {Control::Combo(SearchKind, "타입", 150,
-                         {"연락처", "기사", "접수자", "출발정보", "접수회사", "고객명", "적요"}),
-          Control::Combo(SearchCompany, "회사", 150), Control::Edit(SearchWord, "입력", 150),
-          Control::Combo(CustomerChoice, "고객 타입", 120, {"전체", "개인", "업소"}).Separated(),
-          Control::Combo(PayScheme, "코인/주급", 120, {"전체", "코인", "주급"}),
-          Control::Radio(ShowAll, "모든내역보기").Separated(), Control::Radio(ShowDeposits, "입금내역보기"),
-          Control::Radio(ShowWithdrawals, "출금내역보기"), Big(Query, "조회").Separated().Described(kThreeSeconds)})
-        query.controls.push_back(std::move(control));
-    return {NewOrderGroup(), query, OtherGroup({167, 861, 195, 1434, 463, 464, 466, 933, 1475, 467, 253})};
+    return AroundViewGroups(CViewReportReport::RibbonGroups(),
+                            {167, 861, 195, 1434, 463, 464, 466, 933, 1475, 467, 253});
 }
 
 std::vector<RibbonGroup> CentreSettlementGroups()

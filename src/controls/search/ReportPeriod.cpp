@@ -1,4 +1,4 @@
-#include "shell/reports/ReportPeriod.h"
+#include "controls/search/ReportPeriod.h"
 
 #include "core/App.h"
 #include "kit/forms/Fields.h"

@@ -1,0 +1,60 @@
+#include "riders/insurance/DlgBohumPass.h"
+#include "shell/CommandIds.h"
+#include "shell/Driver.h"
+#include "shell/MainFrm.h"
+#include "shell/signin/SignInQueries.h"
+#include "support/Office.h"
+#include "support/Operator.h"
+
+namespace {
+
+class InsuranceGate : public DatabaseTest
+{
+protected:
+    void Open(const QString& userId)
+    {
+        ASSERT_TRUE(m_app.ConnectDB());
+        m_app.m_strUserID = userId;
+        m_app.SetLoginPassword(Sample::Password());
+        ASSERT_TRUE(m_app.LoadUserInfo(SignInDesk(userId)));
+        m_app.m_nSessionNo =
+            RecordLogin(userId, m_app.m_nCompanyID, SignInKind::Staff, m_app.m_strHddSerial, m_app.m_strPcName);
+        ASSERT_TRUE(m_app.OpenDesk());
+        ASSERT_TRUE(WaitUntil([this] { return Frame().Poller() && Frame().Poller()->isRunning(); }));
+    }
+
+    CMainFrame& Frame() { return *m_app.MainFrame(); }
+
+    CDriverApp m_app;
+};
+
+} // namespace
+
+TEST_F(InsuranceGate, AStaffUserGetsIntoTheInsuranceScreenOnlyWithItsPasswordAndItsKey)
+{
+    Sql("INSERT INTO tbBohumPass (GroupID, PWD) VALUES (?, fn_HashPassword('보험1234'))", Sample::kCallGroup);
+    Open(Sample::kOperator);
+    const int before = Frame().ViewIdOnDisplay();
+
+    OnNextDialog<CDlgBohumPass>([](CDlgBohumPass& gate) {
+        Retype(Child<TextField>(gate, 0), "보험4321");
+        Click(gate, "확인");
+        EXPECT_THAT(TakeBoxes(), ElementsAre("비밀번호가 일치하지 않습니다."));
+        Click(gate, "취소");
+    });
+    ASSERT_TRUE(Frame().Router().Run(FrameCommand::Insurance));
+    EXPECT_EQ(Frame().ViewIdOnDisplay(), before) << "cancelled, the screen stays";
+
+    OnNextDialog<CDlgBohumPass>([](CDlgBohumPass& gate) {
+        Retype(Child<TextField>(gate, 0), "보험1234");
+        Press(Qt::Key_Return);
+    });
+    ShowActive(Frame());
+    QTest::keyClick(&Frame(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    ASSERT_TRUE(WaitUntil([this] { return Frame().ViewIdOnDisplay() == ViewId::Insurance; }));
+    EXPECT_EQ(Frame().StatusText(int(StatusPane::RowCount)), "총건수: 27");
+
+    // Shown already, the command asks nothing.
+    EXPECT_TRUE(Frame().Router().Run(FrameCommand::Insurance));
+    EXPECT_EQ(Frame().ViewIdOnDisplay(), ViewId::Insurance);
+}
