@@ -18,7 +18,8 @@ TEST_F(CuAppNoticeDatabase, RecordsTheNoticeUnderTheCompanysOwnKeyAndItsOutcomeO
     const int admin = Number("SELECT UserNo FROM tbUser WHERE UserID = ?", Sample::kAdmin);
     auto desk = Connect();
     // The topic and user that a desk sends are not what is recorded: the company's key and the signed-in user are.
-    odbc::Result sent = desk.Run("{? = call bp_SendCuAppMsg(?,?,?,?,?)}", 1, "0635551111", "공지", "첫 줄\n둘째 줄", 999);
+    odbc::Result sent =
+        desk.Run("{? = call bp_SendCuAppMsg(?,?,?,?,?)}", 1, "0635551111", "공지", "첫 줄\n둘째 줄", 999);
     sent.OnFailure(FailTest);
     const int notice = sent.ReturnValue();
     ASSERT_GT(notice, 0);
@@ -39,13 +40,16 @@ TEST_F(CuAppNoticeDatabase, RecordsTheNoticeUnderTheCompanysOwnKeyAndItsOutcomeO
 
 TEST_F(CuAppNoticeDatabase, RefusesStaffCompaniesOutOfReachAndEmptyNotices)
 {
-    const struct { QString user; int company; QString title, body; const char* state; } cases[] = {
-        {Sample::kManager, 1, "공지", "내용", "KV403"},
-        {Sample::kOperator, 1, "공지", "내용", "KV403"},
-        {"admin4", 1, "공지", "내용", "KV403"},
-        {Sample::kAdmin, 1, "", "내용", "22023"},
-        {Sample::kAdmin, 1, "공지", "", "22023"},
-        {Sample::kAdmin, 1, "공지", QString(2001, u'가'), "22001"},
+    const struct
+    {
+        QString user;
+        int company;
+        QString title, body;
+        const char* state;
+    } cases[] = {
+        {Sample::kManager, 1, "공지", "내용", "KV403"}, {Sample::kOperator, 1, "공지", "내용", "KV403"},
+        {"admin4", 1, "공지", "내용", "KV403"},         {Sample::kAdmin, 1, "", "내용", "22023"},
+        {Sample::kAdmin, 1, "공지", "", "22023"},       {Sample::kAdmin, 1, "공지", QString(2001, u'가'), "22001"},
     };
     for (const auto& c : cases) {
         auto desk = Connect(Bound::As(c.user));

@@ -14,7 +14,10 @@ using testing::ElementsAre;
 
 TEST(PushNoticeBody, IsValidJsonWithTheTextsEscapedAndTheTopicJoinedToItsPrefix)
 {
-    const struct { QString key, title, body; } cases[] = {
+    const struct
+    {
+        QString key, title, body;
+    } cases[] = {
         {"hanbit", "공지", "첫 줄\n둘째 줄\t\"인용\" C:\\길 \x01"},
         {"", "빈 키", "토픽은 접두어뿐"},
         {"k", "긴 내용", QString(2000, u'가')},
@@ -28,7 +31,8 @@ TEST(PushNoticeBody, IsValidJsonWithTheTextsEscapedAndTheTopicJoinedToItsPrefix)
         EXPECT_EQ(json["data"]["title"].toString(), c.title);
         EXPECT_EQ(json["data"]["body"].toString(), c.body) << "whole, whatever its length";
     }
-    EXPECT_TRUE(PushNoticeBody("a", "b", "c") == "{ \"to\":\"/topics/QV_a\",\"data\" : {\"title\":\"b\",\"body\":\"c\"}}");
+    EXPECT_TRUE(PushNoticeBody("a", "b", "c") ==
+                "{ \"to\":\"/topics/QV_a\",\"data\" : {\"title\":\"b\",\"body\":\"c\"}}");
 }
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "core/App.h"
 
-std::optional<int> RecordCuAppNotice(int companyId, const QString& topicKey, const QString& title,
-                                     const QString& body, int userNo)
+std::optional<int> RecordCuAppNotice(int companyId, const QString& topicKey, const QString& title, const QString& body,
+                                     int userNo)
 {
     return theApp.ExecReturn("{? = call bp_SendCuAppMsg(?,?,?,?,?) }", companyId, topicKey, title, body, userNo);
 }

@@ -66,8 +66,7 @@ bool CDlgCuNotice::Send()
         m_sentKey = sentKey;
     }
 
-    const HttpReply reply =
-        Fetch(PushNoticeRequest(address, key, company->m_strAppTopicKey, title, body));
+    const HttpReply reply = Fetch(PushNoticeRequest(address, key, company->m_strAppTopicKey, title, body));
     RecordCuAppNoticeOutcome(m_nNoticeID, reply.error.isEmpty() ? reply.status : 0, reply.error);
     if (!reply.error.isEmpty())
         return Warn("푸시 전송에 실패했습니다.\n" + reply.error), false;
