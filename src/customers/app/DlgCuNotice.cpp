@@ -17,7 +17,7 @@ CDlgCuNotice::CDlgCuNotice(QWidget* parent) : Dialog("고객앱 공지", parent)
 
 void CDlgCuNotice::FillCompanies()
 {
-    // The signed-in company first, then the companies right under it, by name; only those with the app.
+    // The signed-in company first, then the companies whose head office it is, by name; only those with the app.
     m_company.clear();
     std::vector<const CObjCompany*> children;
     for (const auto& [id, company] : theApp.Doc().Companies()) {
@@ -25,7 +25,7 @@ void CDlgCuNotice::FillCompanies()
             continue;
         if (company->m_nCompanyID == theApp.m_nCompanyID)
             m_company.insertItem(0, company->m_strName, company->m_nCompanyID);
-        else if (company->OverseerId() == theApp.m_nCompanyID)
+        else if (company->InGroupId() == theApp.m_nCompanyID)
             children.push_back(company.get());
     }
     std::sort(children.begin(), children.end(), [](auto a, auto b) { return a->m_strName < b->m_strName; });
