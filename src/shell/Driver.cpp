@@ -9,6 +9,7 @@
 #include "core/document/DriverDoc.h"
 #include "customers/app/DlgCuAppBanner.h"
 #include "customers/app/DlgCuAppFaq.h"
+#include "customers/app/DlgCuNotice.h"
 #include "customers/bulk/DlgCustomerDm.h"
 #include "kit/Boxes.h"
 #include "kit/Programs.h"
@@ -183,6 +184,10 @@ void CDriverApp::DeclareCommands()
     m_commands.On(C::CustomerAppBanners, [this] { CDlgCuAppBanner(m_frame.get()).Run(); }).EnabledWhen(keepsRiderApp);
     m_commands.On(C::CustomerAppPopups, [this] { CDlgCuAppPopup(m_frame.get()).Run(); }).EnabledWhen(keepsRiderApp);
     m_commands.On(C::CustomerAppFaq, [this] { CDlgCuAppFaq(m_frame.get()).Run(); }).EnabledWhen(keepsRiderApp);
+    // A push notice goes to one company's app customers: any company administrator sends to his own and those under it.
+    m_commands.On(C::CustomerAppNotice, [this] { CDlgCuNotice(m_frame.get()).Run(); }).EnabledWhen([this] {
+        return IsCompanyAdmin();
+    });
     // The top company keeps the dividend settings that its tree's records choose from.
     m_commands.On(C::Dividends, [this] { CDlgDividendList(m_frame.get()).Run(); }).EnabledWhen([this] {
         return m_nCompanyID == m_nHeadCompanyID;

@@ -210,7 +210,7 @@ TEST_F(MainRibbonScreens, OnlyTheTopCompanyIsOfferedItsAdministratorCommands)
         }
         return ids;
     };
-    EXPECT_THAT(offered(), ElementsAre(33017, 33019, 33022, 33024, 33026, 33028, 33030));
+    EXPECT_THAT(offered(), ElementsAre(33017, 33019, 33022, 33024, 33026, 33028, 33030, 32971));
     theApp.m_nHeadCompanyID = theApp.m_nCompanyID + 1;
     EXPECT_THAT(offered(), IsEmpty());
 }

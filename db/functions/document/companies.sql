@@ -35,12 +35,13 @@ CREATE FUNCTION bp_ObjCompany1(p_top integer)
 RETURNS TABLE (CoID integer, CoInGroup integer, CoName text, ParentID integer, CenterID integer, RoomID integer,
                Unused7 integer, Unused8 integer, OverseerID integer, OrgLevel integer, CoTel text,
                HasCustomerApp integer, CardFeePercent integer, Introduction text, DialPrefix text, LineKey text,
-               MainNumber text, TopID integer)
+               MainNumber text, TopID integer, AppTopicKey text)
 LANGUAGE sql STABLE AS $$
     SELECT fn_RequireTop(p_top);
 
     SELECT CoID, CoInGroup, CoName, coalesce(ParentID, 0), CenterID, RoomID, 0, 0, TopID, OrgLevel, CoTel,
-           HasCustomerApp, CardFeePercent, Introduction, DialPrefix, CtiNumber, fn_Digits(MainNumber), TopID
+           HasCustomerApp, CardFeePercent, Introduction, DialPrefix, CtiNumber, fn_Digits(MainNumber), TopID,
+           AppTopicKey
     FROM tbCompany
     WHERE TopID = p_top
     ORDER BY CoID

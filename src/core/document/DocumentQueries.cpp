@@ -58,7 +58,7 @@ std::vector<CObjCompany> ReadCompanies(odbc::Result& result)
     return result.Rows(&C::m_nCompanyID, &C::m_nOrgLevel4, &C::m_strName, &C::m_nOrgLevel5, &C::m_nOrgLevel3,
                        &C::m_nOrgLevel2, Skip{2}, &C::m_nOrgParent, &C::m_nOrgKind, &C::m_strColumn11, &C::m_nColumn12,
                        &C::m_nColumn13, &C::m_strColumn14, &C::m_strColumn15, &C::m_strColumn16, &C::m_strColumn17,
-                       &C::m_nOrgLevel1);
+                       &C::m_nOrgLevel1, &C::m_strAppTopicKey);
 }
 
 std::vector<CObjCompany> ReadRiderCompanies(odbc::Result& result)

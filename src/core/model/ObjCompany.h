@@ -13,6 +13,8 @@ struct CObjCompany
     int m_nOrgLevel1 = 0, m_nOrgLevel2 = 0, m_nOrgLevel3 = 0, m_nOrgLevel4 = 0, m_nOrgLevel5 = 0, m_nOrgParent = 0;
     int m_nColumn12 = 0, m_nColumn13 = 0;
     QString m_strColumn11, m_strColumn14, m_strColumn15, m_strColumn16, m_strColumn17;
+    /// Names the company's topic at the customers' app push service.
+    QString m_strAppTopicKey;
 
     int TopCompanyId() const { return m_nOrgLevel1; }
     int SituationRoomId() const { return m_nOrgLevel2; }

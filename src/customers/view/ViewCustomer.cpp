@@ -6,6 +6,7 @@
 #include "controls/workspace/Workspace.h"
 #include "core/App.h"
 #include "core/document/DriverDoc.h"
+#include "customers/app/DlgCuNotice.h"
 #include "customers/list/CustomerSearchRules.h"
 #include "customers/list/RecordAddToList.h"
 #include "customers/search/DlgCuSearch.h"
@@ -187,6 +188,7 @@ void CViewCustomer::DeclareCommands()
         FillGroupCombo();
     });
     m_commands.On(Register, [this] { OnNewCustomer(); });
+    m_commands.On(AppNotice, [this] { CDlgCuNotice(this).Run(); }).EnabledWhen([] { return theApp.IsCompanyAdmin(); });
     m_commands.On(EditCustomer, [this] { OnEditCustomer(); });
     // These fill the list with customer rows, which only the customer list's columns show.
     m_commands.On(ConditionSearch, [this] { OnConditionSearch(); }).EnabledWhen([this] { return IsCustomerList(); });

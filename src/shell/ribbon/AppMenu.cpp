@@ -90,7 +90,7 @@ const MenuItem& AdministratorMenu()
         {Item(AppCommand::Dividends, "수익 배당금 설정"), Item(AppCommand::ShopItems, "상점아이템 등록"),
          Item(AppCommand::CentreAreaTool, "콜센타 지역 설정"), Item(AppCommand::CustomerAppPopups, "고객앱 팝업공지"),
          Item(AppCommand::CustomerAppBanners, "고객앱 배너관리"), Item(AppCommand::RiderAppBanners, "기사앱 배너관리"),
-         Item(AppCommand::CustomerAppFaq, "고객앱 FAQ관리")}};
+         Item(AppCommand::CustomerAppFaq, "고객앱 FAQ관리"), Item(AppCommand::CustomerAppNotice, "고객앱 공지")}};
     return menu;
 }
 

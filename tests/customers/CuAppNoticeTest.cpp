@@ -1,0 +1,96 @@
+#include "core/App.h"
+#include "core/document/DriverDoc.h"
+#include "customers/app/DlgCuNotice.h"
+#include "customers/app/PushNotice.h"
+#include "support/Office.h"
+#include "support/Operator.h"
+#include "support/Peers.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+using testing::ElementsAre;
+
+TEST(PushNoticeBody, IsValidJsonWithTheTextsEscapedAndTheTopicJoinedToItsPrefix)
+{
+    const struct
+    {
+        QString key, title, body;
+    } cases[] = {
+        {"hanbit", "공지", "첫 줄\n둘째 줄\t\"인용\" C:\\길 \x01"},
+        {"", "빈 키", "토픽은 접두어뿐"},
+        {"k", "긴 내용", QString(2000, u'가')},
+    };
+    for (const auto& c : cases) {
+        const QByteArray body = PushNoticeBody(c.key, c.title, c.body);
+        QJsonParseError error;
+        const QJsonObject json = QJsonDocument::fromJson(body, &error).object();
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << body.toStdString();
+        EXPECT_EQ(json["to"].toString(), "/topics/QV_" + c.key);
+        EXPECT_EQ(json["data"]["title"].toString(), c.title);
+        EXPECT_EQ(json["data"]["body"].toString(), c.body) << "whole, whatever its length";
+    }
+    EXPECT_TRUE(PushNoticeBody("a", "b", "c") ==
+                "{ \"to\":\"/topics/QV_a\",\"data\" : {\"title\":\"b\",\"body\":\"c\"}}");
+}
+
+namespace {
+
+class CuNoticeScreen : public OfficeTest
+{
+protected:
+    CuNoticeScreen()
+    {
+        Sql("UPDATE tbCompany SET HasCustomerApp = 1, AppTopicKey = 'hanbit-' || CoID WHERE CoID IN (1, 2, 8)");
+        theApp.Doc().LoadCompanies();
+        kPushServerKey.Set("sender:token");
+    }
+    ~CuNoticeScreen() override { kPushServerKey.Set({}); }
+    QString Notices()
+    {
+        return Text("SELECT coalesce(string_agg(CoID || '|' || Topic || '|' || Status || '|' || (Outcome <> '')::text, "
+                    "' ' ORDER BY NoticeID), '') FROM tbCuAppNotice");
+    }
+};
+
+} // namespace
+
+TEST_F(CuNoticeScreen, EnterBreaksTheLineAndAFailedSendKeepsTheDialogAndItsOneRecord)
+{
+    CDlgCuNotice dialog;
+    ShowActive(dialog);
+    ASSERT_GT(dialog.CompanyField().count(), 0);
+    EXPECT_EQ(dialog.CompanyField().itemText(0), theApp.Doc().FindCompany(theApp.m_nCompanyID)->m_strName);
+
+    Click(dialog, "전송");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("제목의 내용이 없습니다. 제목을 입력하세요!!"));
+    dialog.TitleField().SetValue("공지");
+    Click(dialog, "전송");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("메시지 내용이 없습니다. 내용을 입력하세요!!"));
+
+    dialog.BodyField().setFocus();
+    Type(dialog.BodyField(), "첫 줄");
+    QTest::keyClick(&dialog.BodyField(), Qt::Key_Return);
+    Type(dialog.BodyField(), "둘째 줄");
+    EXPECT_EQ(dialog.BodyField().Value(), "첫 줄\n둘째 줄");
+    EXPECT_TRUE(dialog.isVisible()) << "Enter sent nothing";
+    EXPECT_EQ(Notices(), "");
+
+    // A plain address is refused: the key never travels in the clear.
+    kPushSendAddress.Set(QString("http://127.0.0.1:%1/fcm/send").arg(ClosedPort()));
+    Click(dialog, "전송");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("푸시 전송 주소(https)가 설정되지 않았습니다."));
+    EXPECT_EQ(Notices(), "");
+
+    kPushSendAddress.Set(QString("https://127.0.0.1:%1/fcm/send").arg(ClosedPort()));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Click(dialog, "전송");
+        const auto boxes = TakeBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(boxes[0].startsWith("푸시 전송에 실패했습니다.")) << boxes[0].toStdString();
+        EXPECT_TRUE(dialog.isVisible());
+    }
+    EXPECT_EQ(Notices(), "1|hanbit-1|0|true") << "recorded once, with the last try's outcome";
+    kPushSendAddress.Set({});
+}
