@@ -132,6 +132,13 @@ TEST_F(CustomerStatisticsScreens, UseCountsAgreeWithTheOrdersAndSortByValue)
     EXPECT_EQ(RowTexts(view.List(), 1)[17], "") << "a group: no 미지정";
     EXPECT_EQ(RowTexts(view.List(), 0)[17], "미지정");
 
+    // A save from a statistics row, or a change to many customers, searches the tab again.
+    Sql("UPDATE tbCustomer SET CName = '통계가 님' WHERE CName = '통계가'");
+    view.RepeatSearch();
+    EXPECT_EQ(RowTexts(view.List(), 0)[3], "통계가 님");
+    Sql("UPDATE tbCustomer SET CName = '통계가' WHERE CName = '통계가 님'");
+    view.RepeatSearch();
+
     // 12 and 9 orders, and 2: by value, not as texts.
     view.List().SortBy(6, Qt::AscendingOrder);
     EXPECT_THAT(ColumnTexts(view.List(), 6), ElementsAre("2", "9", "12"));

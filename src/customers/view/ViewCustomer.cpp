@@ -260,7 +260,7 @@ void CViewCustomer::OnSearch()
     if (Mode() == CustomerMode::Customers)
         SearchCustomers();
     else
-        SearchStatistics();
+        RunSearch([this] { SearchStatistics(); });
 }
 
 void CViewCustomer::SearchStatistics()
@@ -309,7 +309,7 @@ void CViewCustomer::SelectRows(const std::vector<std::shared_ptr<CRecordAddToLis
 
 void CViewCustomer::RepeatSearch()
 {
-    if (m_lastSearch && IsCustomerList())
+    if (m_lastSearch)
         m_lastSearch();
 }
 
