@@ -1,5 +1,21 @@
 -- The rider profile editor: one rider's whole profile, his equipment, the recommender search and the save.
 
+-- Why a rider's save writes nothing: 0 when another serving rider of the company has the number, -2 when a stored
+-- rider who has driven since the business day began would change company, NULL when neither stands in the way. The
+-- caller has already locked the stored row; p_old_company is its company (NULL for a new rider).
+CREATE FUNCTION fn_RiderSaveRefused(p_company integer, p_rider integer, p_number integer, p_resigned integer,
+                                    p_old_company integer)
+RETURNS integer
+LANGUAGE sql STABLE AS $$
+    SELECT CASE
+               WHEN p_resigned = 0 AND EXISTS (SELECT FROM tbRider WHERE RCoID = p_company AND RNum = p_number
+                                                                    AND RIsOut = 0 AND RiderID <> p_rider) THEN 0
+               WHEN p_rider <> 0 AND p_old_company <> p_company
+                    AND EXISTS (SELECT FROM tbOrder WHERE RiderID = p_rider AND EndTime >= fn_BusinessDayStart())
+                   THEN -2
+           END
+$$;
+
 -- The profile as the editor shows it. The resident number comes as its first 6 characters only: the desk never holds
 -- the whole of it. Levels come as whole levels and the experience within them (12.29 is level 12 with 29).
 CREATE FUNCTION bp_GetRiderProfile(p_rider integer)
@@ -73,6 +89,7 @@ DECLARE
     v_caller tpCaller := fn_RequireRight('MayManageRiders');
     v_old tbRider;
     v_id integer;
+    v_refused integer;
     v_bank integer := CASE WHEN p_bank > 0 THEN p_bank END;
 BEGIN
     PERFORM fn_RequireReach(v_caller, p_company);
@@ -108,13 +125,9 @@ BEGIN
             PERFORM fn_RequireReach(v_caller, p_recommender);
         END IF;
     END IF;
-    IF p_resigned = 0 AND EXISTS (SELECT FROM tbRider WHERE RCoID = p_company AND RNum = p_number AND RIsOut = 0
-                                                        AND RiderID <> p_rider) THEN
-        RETURN 0;
-    END IF;
-    IF p_rider <> 0 AND v_old.RCoID <> p_company
-       AND EXISTS (SELECT FROM tbOrder WHERE RiderID = p_rider AND EndTime >= fn_BusinessDayStart()) THEN
-        RETURN -2;
+    v_refused := fn_RiderSaveRefused(p_company, p_rider, p_number, p_resigned, v_old.RCoID);
+    IF v_refused IS NOT NULL THEN
+        RETURN v_refused;
     END IF;
 
     IF p_rider = 0 THEN

@@ -60,6 +60,7 @@ DECLARE
     v_caller tpCaller := fn_RequireRight('MayManageRiders');
     v_old tbRider;
     v_id integer;
+    v_refused integer;
 BEGIN
     PERFORM fn_RequireReach(v_caller, p_company), CASE WHEN p_rider <> 0 THEN fn_RequireRider(v_caller, p_rider) END;
     PERFORM fn_RequireWidths(40, '단말기번호', p_terminal, '핸드폰', p_mobile);
@@ -79,13 +80,9 @@ BEGIN
     IF p_grade IS DISTINCT FROM coalesce(v_old.Grade::integer, 0) THEN
         PERFORM fn_RequireRight(v_caller, 'MaySetRiderGrade');
     END IF;
-    IF p_resigned = 0 AND EXISTS (SELECT FROM tbRider WHERE RCoID = p_company AND RNum = p_number AND RIsOut = 0
-                                                        AND RiderID <> p_rider) THEN
-        RETURN 0;
-    END IF;
-    IF p_rider <> 0 AND v_old.RCoID <> p_company
-       AND EXISTS (SELECT FROM tbOrder WHERE RiderID = p_rider AND EndTime >= fn_BusinessDayStart()) THEN
-        RETURN -2;
+    v_refused := fn_RiderSaveRefused(p_company, p_rider, p_number, p_resigned, v_old.RCoID);
+    IF v_refused IS NOT NULL THEN
+        RETURN v_refused;
     END IF;
     IF p_rider = 0 THEN
         INSERT INTO tbRider (RCoID, RNum, RName, RPdaNum, RHPNum, RTel, RAddress, RDong, Jumin, RJoinDate, ROutDate,
