@@ -29,6 +29,14 @@ BEGIN
     END IF;
 END $$;
 
+-- A search as every tab takes it: the text trimmed, its digits, and the bounds of a count or balance.
+CREATE FUNCTION fn_StatsSearch(p_type integer, p_text text, OUT Text text, OUT Digits text, OUT Low bigint,
+                               OUT High bigint)
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT t.Text, fn_Digits(t.Text), b.Low, b.High
+    FROM (SELECT trim(coalesce(p_text, '')) AS Text) t, fn_StatsBounds(p_type, t.Text) b
+$$;
+
 -- Whether a customer passes the kind filter and the search; plain SQL, so that it is planned inside the statement
 -- that uses it. The text comes trimmed, with its digits and bounds beside it.
 CREATE FUNCTION fn_StatsMatches(p_kind integer, p_type integer, p_text text, p_digits text, p_low bigint,
@@ -64,13 +72,10 @@ RETURNS TABLE (CustomerID integer, LastUse integer, CName text, CHp text, CType 
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_caller tpCaller := fn_RequireReach(p_company);
-    v_text text := trim(coalesce(p_text, ''));
-    v_digits text := fn_Digits(trim(coalesce(p_text, '')));
-    v_low bigint;
-    v_high bigint;
+    v_search record;
 BEGIN
     PERFORM fn_RequireRight(v_caller, 'MayManageCustomers');
-    SELECT b.Low, b.High INTO v_low, v_high FROM fn_StatsBounds(p_type, v_text) b;
+    SELECT * INTO v_search FROM fn_StatsSearch(p_type, p_text);
     RETURN QUERY
         SELECT c.CustomerID, fn_StatsDay(c.CLastUse), c.CName, c.CHp, c.CType::integer,
                coalesce(n.AllCount, 0), coalesce(n.DoneCount, 0), coalesce(n.CancelCount, 0), c.CNSms::integer,
@@ -80,7 +85,7 @@ BEGIN
                                   (count(*) FILTER (WHERE o.State = 4))::integer AS DoneCount,
                                   (count(*) FILTER (WHERE o.State = 5))::integer AS CancelCount
                            FROM tbOrder o WHERE o.CustomerID = c.CustomerID) n ON true
-        WHERE c.CoID = p_company AND c.CNSms = 1 AND fn_StatsMatches(p_kind, p_type, v_text, v_digits, v_low, v_high, c)
+        WHERE c.CoID = p_company AND c.CNSms = 1 AND fn_StatsMatches(p_kind, p_type, v_search.Text, v_search.Digits, v_search.Low, v_search.High, c)
         ORDER BY c.CLastUse DESC, c.CustomerID;
 END $$;
 
@@ -104,20 +109,17 @@ RETURNS TABLE (CustomerID integer, LastUse integer, Vip integer, CName text, CHp
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_caller tpCaller := fn_RequireReach(p_company);
-    v_text text := trim(coalesce(p_text, ''));
-    v_digits text := fn_Digits(trim(coalesce(p_text, '')));
-    v_low bigint;
-    v_high bigint;
+    v_search record;
 BEGIN
     PERFORM fn_RequireRight(v_caller, 'MayManageCustomers');
-    SELECT b.Low, b.High INTO v_low, v_high FROM fn_StatsBounds(p_type, v_text) b;
+    SELECT * INTO v_search FROM fn_StatsSearch(p_type, p_text);
     RETURN QUERY
         SELECT c.CustomerID, fn_StatsDay(c.CLastUse), c.Vip::integer, c.CName, c.CHp, c.CType::integer,
                n.AllCount, n.DoneCount, n.CancelCount, c.CNSms::integer, c.CAdd1, c.CMemo,
                to_char(c.CFirstUse, 'YYYY-MM-DD'), c.GroupName, c.CDong, c.CPriMemo, c.CAdd
         FROM fn_StatsCounts(p_company, p_start, p_end) n
         JOIN tbCustomer c ON c.CustomerID = n.CustomerID AND c.CoID = p_company
-        WHERE fn_StatsMatches(p_kind, p_type, v_text, v_digits, v_low, v_high, c)
+        WHERE fn_StatsMatches(p_kind, p_type, v_search.Text, v_search.Digits, v_search.Low, v_search.High, c)
           AND (coalesce(p_grade, 0) = 0 OR (p_grade = 1 AND c.Vip = 0) OR (p_grade = 2 AND c.Vip <> 0))
         ORDER BY n.AllCount DESC, c.CustomerID;
 END $$;
@@ -132,20 +134,17 @@ RETURNS TABLE (CustomerID integer, LastUse integer, CName text, CHp text, CType 
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_caller tpCaller := fn_RequireReach(p_company);
-    v_text text := trim(coalesce(p_text, ''));
-    v_digits text := fn_Digits(trim(coalesce(p_text, '')));
-    v_low bigint;
-    v_high bigint;
+    v_search record;
 BEGIN
     PERFORM fn_RequireRight(v_caller, 'MayManageCustomers');
-    SELECT b.Low, b.High INTO v_low, v_high FROM fn_StatsBounds(p_type, v_text) b;
+    SELECT * INTO v_search FROM fn_StatsSearch(p_type, p_text);
     RETURN QUERY
         SELECT c.CustomerID, fn_StatsDay(c.CLastUse), c.CName, c.CHp, c.CType::integer, n.AllCount, n.DoneCount,
                n.CancelCount, c.CNSms::integer, c.CAdd1, c.CMemo, to_char(c.CFirstUse, 'YYYY-MM-DD'), c.GroupName,
                c.CDong, c.CPriMemo, c.CAdd, c.Vip::integer
         FROM fn_StatsCounts(p_company, p_start, p_end) n
         JOIN tbCustomer c ON c.CustomerID = n.CustomerID AND c.CoID = p_company
-        WHERE fn_StatsMatches(p_kind, p_type, v_text, v_digits, v_low, v_high, c)
+        WHERE fn_StatsMatches(p_kind, p_type, v_search.Text, v_search.Digits, v_search.Low, v_search.High, c)
           AND (coalesce(p_sms, 0) = 0 OR c.CNSms = CASE p_sms WHEN 1 THEN 0 ELSE 1 END)
         ORDER BY n.AllCount DESC, c.CustomerID;
 END $$;
@@ -158,19 +157,16 @@ RETURNS TABLE (CustomerID integer, LastUse integer, CName text, CHp text, CType 
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_caller tpCaller := fn_RequireReach(p_company);
-    v_text text := trim(coalesce(p_text, ''));
-    v_digits text := fn_Digits(trim(coalesce(p_text, '')));
-    v_low bigint;
-    v_high bigint;
+    v_search record;
 BEGIN
     PERFORM fn_RequireRight(v_caller, 'MayManageCustomers');
-    SELECT b.Low, b.High INTO v_low, v_high FROM fn_StatsBounds(p_type, v_text) b;
+    SELECT * INTO v_search FROM fn_StatsSearch(p_type, p_text);
     RETURN QUERY
         SELECT c.CustomerID, fn_StatsDay(c.CLastUse), c.CName, c.CHp, c.CType::integer, n.DoneCount, c.CAdd1,
                c.GroupName, c.Vip::integer
         FROM fn_StatsCounts(p_company, p_start, p_end) n
         JOIN tbCustomer c ON c.CustomerID = n.CustomerID AND c.CoID = p_company
-        WHERE n.DoneCount > 0 AND fn_StatsMatches(p_kind, p_type, v_text, v_digits, v_low, v_high, c)
+        WHERE n.DoneCount > 0 AND fn_StatsMatches(p_kind, p_type, v_search.Text, v_search.Digits, v_search.Low, v_search.High, c)
           AND (coalesce(p_sms, 0) = 0 OR c.CNSms = CASE p_sms WHEN 1 THEN 0 ELSE 1 END)
         ORDER BY n.DoneCount DESC, c.CustomerID;
 END $$;
@@ -186,13 +182,10 @@ RETURNS TABLE (CustomerID integer, LastUse integer, CName text, CHp text, CType 
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_caller tpCaller := fn_RequireReach(p_company);
-    v_text text := trim(coalesce(p_text, ''));
-    v_digits text := fn_Digits(trim(coalesce(p_text, '')));
-    v_low bigint;
-    v_high bigint;
+    v_search record;
 BEGIN
     PERFORM fn_RequireRight(v_caller, 'MayManageCustomers');
-    SELECT b.Low, b.High INTO v_low, v_high FROM fn_StatsBounds(p_type, v_text) b;
+    SELECT * INTO v_search FROM fn_StatsSearch(p_type, p_text);
     RETURN QUERY
         WITH n AS (
             SELECT o.CustomerID, count(*) AS AllCount, count(*) FILTER (WHERE o.State = 4) AS DoneCount,
@@ -221,7 +214,7 @@ BEGIN
                n.D6::integer, fn_StatsPercent(n.D6, n.AllCount)
         FROM n
         JOIN tbCustomer c ON c.CustomerID = n.CustomerID AND c.CoID = p_company
-        WHERE fn_StatsMatches(p_kind, p_type, v_text, v_digits, v_low, v_high, c)
+        WHERE fn_StatsMatches(p_kind, p_type, v_search.Text, v_search.Digits, v_search.Low, v_search.High, c)
         ORDER BY n.AllCount DESC, c.CustomerID;
 END $$;
 
@@ -250,13 +243,10 @@ RETURNS TABLE (CustomerID integer, LastUse integer, CName text, CHp text, CType 
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_caller tpCaller := fn_RequireReach(p_company);
-    v_text text := trim(coalesce(p_text, ''));
-    v_digits text := fn_Digits(trim(coalesce(p_text, '')));
-    v_low bigint;
-    v_high bigint;
+    v_search record;
 BEGIN
     PERFORM fn_RequireRight(v_caller, 'MayManageCustomers');
-    SELECT b.Low, b.High INTO v_low, v_high FROM fn_StatsBounds(p_type, v_text) b;
+    SELECT * INTO v_search FROM fn_StatsSearch(p_type, p_text);
     RETURN QUERY
         WITH n AS (
             SELECT o.CustomerID, count(*) AS AllCount, count(*) FILTER (WHERE o.State = 4) AS DoneCount,
@@ -295,7 +285,7 @@ BEGIN
                n.B11::integer, fn_StatsPercent(n.B11, n.AllCount)
         FROM n
         JOIN tbCustomer c ON c.CustomerID = n.CustomerID AND c.CoID = p_company
-        WHERE fn_StatsMatches(p_kind, p_type, v_text, v_digits, v_low, v_high, c)
+        WHERE fn_StatsMatches(p_kind, p_type, v_search.Text, v_search.Digits, v_search.Low, v_search.High, c)
         ORDER BY n.AllCount DESC, c.CustomerID;
 END $$;
 
@@ -370,20 +360,17 @@ RETURNS TABLE (CustomerID integer, LastUse integer, CName text, CHp text, CType 
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_caller tpCaller := fn_RequireReach(p_company);
-    v_text text := trim(coalesce(p_text, ''));
-    v_digits text := fn_Digits(trim(coalesce(p_text, '')));
-    v_low bigint;
-    v_high bigint;
+    v_search record;
 BEGIN
     PERFORM fn_RequireRight(v_caller, 'MayManageCustomers');
-    SELECT b.Low, b.High INTO v_low, v_high FROM fn_StatsBounds(p_type, v_text) b;
+    SELECT * INTO v_search FROM fn_StatsSearch(p_type, p_text);
     RETURN QUERY
         SELECT c.CustomerID, fn_StatsDay(c.CLastUse), c.CName, c.CHp, c.CType::integer, n.AllCount, n.DoneCount,
                n.CancelCount, to_char(c.CFirstUse, 'YYYY-MM-DD'), coalesce(to_char(c.LastSms, 'YYYY-MM-DD'), ''),
                c.Vip::integer
         FROM fn_StatsCounts(p_company, p_start, p_end) n
         JOIN tbCustomer c ON c.CustomerID = n.CustomerID AND c.CoID = p_company
-        WHERE fn_StatsMatches(p_kind, p_type, v_text, v_digits, v_low, v_high, c)
+        WHERE fn_StatsMatches(p_kind, p_type, v_search.Text, v_search.Digits, v_search.Low, v_search.High, c)
           AND NOT EXISTS (SELECT FROM tbOrder later
                           WHERE later.CustomerID = c.CustomerID AND later.CoID = p_company AND later.ODate > p_end)
         ORDER BY c.CLastUse DESC, c.CustomerID;
@@ -407,15 +394,12 @@ RETURNS TABLE (OrderID integer, State integer, Share integer, CallOption integer
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_caller tpCaller := fn_RequireReach(p_company);
-    v_text text := trim(coalesce(p_text, ''));
-    v_digits text := fn_Digits(trim(coalesce(p_text, '')));
-    v_low bigint;
-    v_high bigint;
+    v_search record;
     v_group integer;
     v_full boolean;
 BEGIN
     PERFORM fn_RequireRight(v_caller, 'MayManageCustomers');
-    SELECT b.Low, b.High INTO v_low, v_high FROM fn_StatsBounds(p_type, v_text) b;
+    SELECT * INTO v_search FROM fn_StatsSearch(p_type, p_text);
     SELECT co.CoGroup, co.ShowsFullNumbers = 1 INTO v_group, v_full FROM tbCompany co WHERE co.CoID = v_caller.CoID;
     RETURN QUERY
         SELECT o.OrderID, o.State::integer, o.Share::integer, o.CallOption::integer, coalesce(o.CustomerID, 0),
@@ -448,12 +432,12 @@ BEGIN
           AND (coalesce(p_kind, 0) = 0 OR o.CustomerKind = p_kind - 1)
           AND (coalesce(p_sms, 0) = 0 OR c.CNSms = CASE p_sms WHEN 1 THEN 0 ELSE 1 END)
           AND CASE
-                  WHEN p_type IN (0, 1, 2) AND v_text = '' THEN true
-                  WHEN p_type = 0 THEN v_digits <> '' AND fn_Digits(o.Phone) LIKE v_digits || '%'
-                  WHEN p_type = 1 THEN o.CustomerName LIKE fn_LikeLiteral(v_text) || '%'
-                  WHEN p_type = 2 THEN v_digits <> '' AND fn_Digits(c.CTel) LIKE v_digits || '%'
-                  WHEN p_type = 3 THEN c.CUseCnt BETWEEN v_low AND v_high
-                  ELSE c.CCash BETWEEN v_low AND v_high
+                  WHEN p_type IN (0, 1, 2) AND v_search.Text = '' THEN true
+                  WHEN p_type = 0 THEN v_search.Digits <> '' AND fn_Digits(o.Phone) LIKE v_search.Digits || '%'
+                  WHEN p_type = 1 THEN o.CustomerName LIKE fn_LikeLiteral(v_search.Text) || '%'
+                  WHEN p_type = 2 THEN v_search.Digits <> '' AND fn_Digits(c.CTel) LIKE v_search.Digits || '%'
+                  WHEN p_type = 3 THEN c.CUseCnt BETWEEN v_search.Low AND v_search.High
+                  ELSE c.CCash BETWEEN v_search.Low AND v_search.High
               END
         ORDER BY o.OrderID DESC;
 END $$;
