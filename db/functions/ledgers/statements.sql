@@ -42,6 +42,15 @@ BEGIN
     ORDER BY m.WDate, m.NID;
 END $$;
 
+-- Refuses a period of days [p_from, p_to] longer than a year: the daily call-money reports read no more at once.
+CREATE FUNCTION fn_RequirePeriodWithinYear(p_from date, p_to date) RETURNS void
+LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+    IF p_to - p_from > 366 THEN
+        RAISE EXCEPTION '조회 기간은 1년을 넘을 수 없습니다.' USING ERRCODE = 'invalid_parameter_value';
+    END IF;
+END $$;
+
 -- One row a day from `p_from` to `p_to` (yyyymmdd, both included): the balance the day began with and the day's
 -- movements by column, every call-money kind in exactly one, so that the balance and the columns add up to the
 -- balance the day ended with.
@@ -57,9 +66,7 @@ DECLARE
     v_from date := to_date(p_from, 'YYYYMMDD');
     v_to date := to_date(p_to, 'YYYYMMDD');
 BEGIN
-    IF v_to - v_from > 366 THEN
-        RAISE EXCEPTION '조회 기간은 1년을 넘을 수 없습니다.' USING ERRCODE = 'invalid_parameter_value';
-    END IF;
+    PERFORM fn_RequirePeriodWithinYear(v_from, v_to);
     RETURN QUERY
     WITH days AS (SELECT d::date AS d FROM generate_series(v_from, v_to, interval '1 day') d),
          moves AS (

@@ -14,9 +14,7 @@ DECLARE
     v_from date := to_date(p_from, 'YYYYMMDD');
     v_to date := to_date(p_to, 'YYYYMMDD');
 BEGIN
-    IF v_to - v_from > 366 THEN
-        RAISE EXCEPTION '조회 기간은 1년을 넘을 수 없습니다.' USING ERRCODE = 'invalid_parameter_value';
-    END IF;
+    PERFORM fn_RequirePeriodWithinYear(v_from, v_to);
     RETURN QUERY
     WITH companies AS (
              SELECT c.CoID, c.CoName FROM vwCompanyReach r JOIN tbCompany c ON c.CoID = r.CoID
