@@ -60,3 +60,10 @@ inline constexpr CommandId CashHistory = 33031;
 inline constexpr CommandId Details = 246;
 
 } // namespace CustomerRowMenu
+
+/// The recent orders' own entry of their rider menu; the others are the order board's.
+namespace RecentOrderMenu {
+
+inline constexpr CommandId RiderStopCustomer = 32983;
+
+} // namespace RecentOrderMenu
