@@ -398,7 +398,7 @@ TEST_F(CustomerRecordScreens, RangesAndSelectionsTickRowsAndHiddenRowsCountAsUnt
     EXPECT_EQ(view.CheckedCount(), 20);
 
     // The main menu's 상세정보 opens the record of the first selected row.
-    ASSERT_TRUE(Frame().Router().Run(CustomerRowMenu::Details));
+    ASSERT_TRUE(Frame().Router().Run(CustomerTab::Details));
     EXPECT_TRUE(view.Record().isVisible());
     EXPECT_EQ(view.Record().CustomerId(), Id("단골04"));
 }

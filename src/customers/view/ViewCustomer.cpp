@@ -192,8 +192,7 @@ void CViewCustomer::DeclareCommands()
     m_commands.On(Register, [this] { OnNewCustomer(); });
     m_commands.On(AppNotice, [this] { CDlgCuNotice(this).Run(); }).EnabledWhen([] { return theApp.IsCompanyAdmin(); });
     m_commands.On(EditCustomer, [this] { OnEditCustomer(); });
-    // The main menu's 상세정보 opens the record here, where the other screens toggle the details pane.
-    m_commands.On(CustomerRowMenu::Details, [this] { OnShowDetails(); });
+    m_commands.On(Details, [this] { OnShowDetails(); });
     // These fill the list with customer rows, which only the customer list's columns show.
     m_commands.On(ConditionSearch, [this] { OnConditionSearch(); }).EnabledWhen([this] { return IsCustomerList(); });
     m_commands.On(Duplicates, [this] { OnDuplicateSearch(); }).EnabledWhen([this] { return IsCustomerList(); });
