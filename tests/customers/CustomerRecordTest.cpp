@@ -331,11 +331,22 @@ TEST_F(CustomerRecordScreens, TheConditionAndDuplicateSearchesFillTheSameList)
     Run(CustomerTab::ConditionSearch);
     EXPECT_THAT(Names(view), ElementsAre("단골24", "단골25"));
 
+    // A period that ends before it starts is no refusal: it holds no day, so it finds nobody.
+    OnNextDialog<CDlgCuSearch>([](CDlgCuSearch& search) {
+        search.From().SetValue(QDate(2024, 5, 2));
+        search.To().SetValue(QDate(2024, 5, 1));
+        Click(search, "검 색");
+        EXPECT_FALSE(search.isVisible());
+    });
+    Run(CustomerTab::ConditionSearch);
+    EXPECT_THAT(Names(view), IsEmpty());
+    EXPECT_EQ(view.TotalCount(), 0);
+
     Run(CustomerTab::Duplicates);
     EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("중복 고객 검색 작업은")));
     EXPECT_EQ(Number("SELECT count(*) FROM tbLogSearch WHERE Description IN ('고객관리 - 조건검색', "
                      "'고객관리 - 중복고객검색')"),
-              3)
+              4)
         << "each search is logged";
     const int duplicates = Number("SELECT count(*) FROM tbCustomer c WHERE c.CoID = 1 AND c.CHpDigits <> '' AND "
                                   "EXISTS (SELECT FROM tbCustomer d WHERE d.CoID = 1 AND d.CHpDigits = c.CHpDigits "
