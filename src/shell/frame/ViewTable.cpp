@@ -9,7 +9,9 @@
 #include "messaging/notices/ViewGongji.h"
 #include "messaging/results/ViewReportSms.h"
 #include "reception/customer/AutoPost.h"
+#include "reports/centre/ViewReportCenter.h"
 #include "reports/company/ViewReportReport.h"
+#include "reports/shared/ViewReportCompany.h"
 #include "riders/insurance/FormBohum.h"
 #include "riders/view/ViewRider.h"
 #include "shell/MainFrm.h"
@@ -131,6 +133,8 @@ const std::map<ViewSlot, ViewFactory>& ViewFactories()
         {ViewSlot::Insurance, [](CMainFrame&) -> View* { return new CFormBohum; }},
         {ViewSlot::SmsReport, [](CMainFrame& frame) { return WithTab<CViewReportSms>(frame); }},
         {ViewSlot::CompanySettlement, [](CMainFrame& frame) { return WithTab<CViewReportReport>(frame); }},
+        {ViewSlot::CentreSettlement, [](CMainFrame& frame) { return WithTab<CViewReportCenter>(frame); }},
+        {ViewSlot::SharedSettlement, [](CMainFrame& frame) { return WithTab<CViewReportCompany>(frame); }},
     };
     return factories;
 }
