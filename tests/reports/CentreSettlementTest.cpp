@@ -70,8 +70,7 @@ TEST_F(CentreSettlementScreens, ListsTheCentresOrdersWithTheirSumsFirstAndTheReo
     EXPECT_EQ(total->Cell(CentreColumn::Fare).sortKey.value_or(-1), CentreNumber("SELECT sum(o.Fare)", noReorders));
     EXPECT_EQ(total->Cell(CentreColumn::Deposit).sortKey.value_or(-1),
               CentreNumber("SELECT sum(o.SecondAmount)", noReorders));
-    EXPECT_EQ(total->Cell(CentreColumn::State).text,
-              QString("%1건").arg(CentreNumber("SELECT count(*)", noReorders)));
+    EXPECT_EQ(total->Cell(CentreColumn::State).text, QString("%1건").arg(CentreNumber("SELECT count(*)", noReorders)));
 
     // 재접포함 shows 재접 and 부과 from the rows at hand: no search is logged for it.
     const int searches = Number("SELECT count(*) FROM tbLogSearch");
@@ -115,9 +114,11 @@ TEST_F(CentreSettlementScreens, ShowsTheBoardsPicturesAndBlanksTheCustomersOfOrd
     EXPECT_EQ(foreign->Cell(CentreColumn::CustomerName).text, "");
     EXPECT_EQ(foreign->Cell(CentreColumn::Remarks).text, "");
     EXPECT_EQ(foreign->Cell(CentreColumn::Company).text, "바깥대리");
-    EXPECT_EQ(foreign->Cell(CentreColumn::Rider).text, QString::number(Number("SELECT RNum FROM tbRider WHERE RiderID = 1")));
+    EXPECT_EQ(foreign->Cell(CentreColumn::Rider).text,
+              QString::number(Number("SELECT RNum FROM tbRider WHERE RiderID = 1")));
     const int own = Number("SELECT max(OrderID) FROM tbOrder WHERE CoID = 4 AND Remarks LIKE '메모%'");
-    EXPECT_EQ(order(own)->Cell(CentreColumn::CustomerName).text, Text("SELECT CustomerName FROM tbOrder WHERE OrderID = ?", own));
+    EXPECT_EQ(order(own)->Cell(CentreColumn::CustomerName).text,
+              Text("SELECT CustomerName FROM tbOrder WHERE OrderID = ?", own));
     EXPECT_EQ(order(own)->Cell(CentreColumn::Remarks).text, Text("SELECT Remarks FROM tbOrder WHERE OrderID = ?", own));
 
     // No rider: "-" and no card; 문의 dark; a 업소 call's cell red on pale yellow, even on the dark row.
@@ -185,8 +186,8 @@ TEST_F(CentreSettlementScreens, TheServerRefusesWhatTheDeskWould)
         {Sample::kAdmin, "bp_GetOrderListCenter2", 1, m_from.addDays(-1).toString("yyyyMMdd"), "22023"},
         {Sample::kAdmin, "bp_GetOrderListCenter2", 1, m_to.addDays(1).toString("yyyyMMdd"), "22023"},
         {Sample::kAdmin, "bp_GetOrderListCompany2", kOutsideCompany, from, "KV403"}, // outside the reach
-        {Sample::kManager, "bp_GetOrderListCenter2", 1, from, "KV403"},             // no administrator
-        {"admin4", "bp_GetOrderListCompany2", 4, from, "KV403"},                   // not a head company
+        {Sample::kManager, "bp_GetOrderListCenter2", 1, from, "KV403"},              // no administrator
+        {"admin4", "bp_GetOrderListCompany2", 4, from, "KV403"},                     // not a head company
     };
     for (const auto& c : cases) {
         odbc::Connection desk = Connect(Bound::As(c.user));

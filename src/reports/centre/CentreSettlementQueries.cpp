@@ -9,12 +9,11 @@ std::optional<std::vector<CentreOrder>> LoadOrders(const QString& call, int id, 
     using O = CentreOrder;
     odbc::Result result = theApp.Query(call, id, first.toString("yyyyMMdd"), last.toString("yyyyMMdd"));
     std::vector<CentreOrder> orders =
-        result.Rows(&O::orderId, &O::state, &O::stateText, &O::placeText, &O::chargeKind, &O::riderId,
-                    &O::riderCompany, &O::riderName, &O::riderNumber, &O::riderPhone, &O::companyId,
-                    &O::customerKind, &O::company, &O::fare, &O::deposit, &O::useCount, &O::phone,
-                    &O::customerName, &O::start, &O::destination, &O::remarks, &O::receptionist, &O::cancelled,
-                    &O::callKind, &O::receivedAt, &O::reservedClock, &O::receivedClock, &O::dispatchedClock,
-                    &O::drivingClock, &O::finishedClock);
+        result.Rows(&O::orderId, &O::state, &O::stateText, &O::placeText, &O::chargeKind, &O::riderId, &O::riderCompany,
+                    &O::riderName, &O::riderNumber, &O::riderPhone, &O::companyId, &O::customerKind, &O::company,
+                    &O::fare, &O::deposit, &O::useCount, &O::phone, &O::customerName, &O::start, &O::destination,
+                    &O::remarks, &O::receptionist, &O::cancelled, &O::callKind, &O::receivedAt, &O::reservedClock,
+                    &O::receivedClock, &O::dispatchedClock, &O::drivingClock, &O::finishedClock);
     if (!result)
         return std::nullopt;
     return orders;

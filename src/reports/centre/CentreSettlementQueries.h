@@ -33,7 +33,7 @@ struct CentreOrder
     QString remarks;
     QString receptionist;
     int cancelled = 0;
-    QString callKind; ///< 개인, 업소 or 법인
+    QString callKind;   ///< 개인, 업소 or 법인
     QString receivedAt; ///< yyyy-MM-dd HH:mm:ss
     QString reservedClock, receivedClock, dispatchedClock, drivingClock, finishedClock;
 };

@@ -36,7 +36,9 @@ int CentreOrderColourIndex(int state)
 }
 
 CRecordInsertOrderItem::CRecordInsertOrderItem(const CentreOrder& order, const QDateTime& now)
-    : RecordOf(order, {}), m_nIconIndex(CentreOrderIcon(order, now)), m_nColourIndex(CentreOrderColourIndex(order.state))
+    : RecordOf(order, {}),
+      m_nIconIndex(CentreOrderIcon(order, now)),
+      m_nColourIndex(CentreOrderColourIndex(order.state))
 {
 }
 

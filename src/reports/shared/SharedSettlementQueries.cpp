@@ -27,8 +27,7 @@ std::optional<std::vector<SharedCompanyRow>> LoadSharedCompanies(int companyId, 
 std::optional<std::vector<IngroupDay>> LoadIngroupDays(int companyId, QDate first, QDate last)
 {
     using R = IngroupDay;
-    return Load<R>("{call rp_IngroupReportDaily (?, ?, ?) }", companyId, first, last, &R::dayText, &R::day,
-                   &R::values);
+    return Load<R>("{call rp_IngroupReportDaily (?, ?, ?) }", companyId, first, last, &R::dayText, &R::day, &R::values);
 }
 
 std::optional<std::vector<ReceptionistRow>> LoadReceptionists(int companyId, QDate first, QDate last)

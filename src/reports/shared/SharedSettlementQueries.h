@@ -14,8 +14,24 @@
 /// 회사별 정산 조회: one company.
 struct SharedCompanyRow
 {
-    enum Value { Total, Completed, Cancelled, Reordered, Rate, Private, Business, Corporate, OrderAmount, Fee,
-                 RiderOrders, RiderAmount, RiderFee, CallMoney, Sms, kValues };
+    enum Value {
+        Total,
+        Completed,
+        Cancelled,
+        Reordered,
+        Rate,
+        Private,
+        Business,
+        Corporate,
+        OrderAmount,
+        Fee,
+        RiderOrders,
+        RiderAmount,
+        RiderFee,
+        CallMoney,
+        Sms,
+        kValues
+    };
     QString company;
     std::array<qint64, kValues> values{};
     QString virtualAccount;
@@ -25,8 +41,22 @@ std::optional<std::vector<SharedCompanyRow>> LoadSharedCompanies(int companyId, 
 /// 내부공유 정산: one day of the company's own call money and orders.
 struct IngroupDay
 {
-    enum Value { Opening, Completed, Fee, OwnDriven, OwnDrivenFee, RiderDriven, RiderDrivenFee, Deposits,
-                 CentreReorder, RiderReorder, Other, Closing, Corrected, kValues };
+    enum Value {
+        Opening,
+        Completed,
+        Fee,
+        OwnDriven,
+        OwnDrivenFee,
+        RiderDriven,
+        RiderDrivenFee,
+        Deposits,
+        CentreReorder,
+        RiderReorder,
+        Other,
+        Closing,
+        Corrected,
+        kValues
+    };
     QString dayText; ///< yyyy-MM-dd
     int day = 0;     ///< yyyymmdd
     std::array<qint64, kValues> values{};
@@ -35,8 +65,21 @@ std::optional<std::vector<IngroupDay>> LoadIngroupDays(int companyId, QDate firs
 
 /// The counts and amounts of one receptionist, or of one company's day.
 namespace Sales {
-enum Value { Total, Completed, Cancelled, Inquiries, Reordered, Rate, Private, Business, Corporate, OrderAmount, Fee,
-             CentreFee, kValues };
+enum Value {
+    Total,
+    Completed,
+    Cancelled,
+    Inquiries,
+    Reordered,
+    Rate,
+    Private,
+    Business,
+    Corporate,
+    OrderAmount,
+    Fee,
+    CentreFee,
+    kValues
+};
 }
 using SalesValues = std::array<qint64, Sales::kValues>;
 

@@ -37,7 +37,8 @@ std::vector<RibbonGroup> CViewReportCompany::RibbonGroups()
     query.controls.push_back(Control::Text());
     Control search = Control::Large(Tab::Query, "조회", "edit-find");
     search.width = 50;
-    query.controls.push_back(std::move(search).Separated().Described("서버에 과부하를 막기 위해 검색후 3초간 제한합니다"));
+    query.controls.push_back(
+        std::move(search).Separated().Described("서버에 과부하를 막기 위해 검색후 3초간 제한합니다"));
     Control excel = Control::Large(ViewCommand::ExportExcel, "엑셀 출력", "application-vnd.ms-excel");
     excel.width = 50;
     return {query, {348, "기타", {excel}}};
@@ -57,21 +58,20 @@ CViewReportCompany::CViewReportCompany(RibbonTab& tab, QWidget* parent) : m_tab(
     Tight(Column{Row{"조회 항목", m_mode, Stretch}, m_companies, m_ingroup, m_receptionists, m_sales})
         .FillToEdges(*this);
 
-    std::vector<ReportColumn> companies = Columns({"회사명"}, {"전체건수", "완료건", "취소건", "재접건", "취소율",
-                                                              "개인콜", "업소콜", "법인콜", "발주금액", "수수료",
-                                                              "기사건", "수주금액", "기사수수료", "콜비잔액",
-                                                              "문자잔액"});
+    std::vector<ReportColumn> companies =
+        Columns({"회사명"}, {"전체건수", "완료건", "취소건", "재접건", "취소율", "개인콜", "업소콜", "법인콜",
+                             "발주금액", "수수료", "기사건", "수주금액", "기사수수료", "콜비잔액", "문자잔액"});
     companies.push_back({"가상계좌", 120});
     m_companies.SetColumns(companies);
     m_ingroup.SetColumns(Columns({"일자"}, {"전일잔액", "완료건수", "수수료", "자체처리건수", "자체처리수수료",
                                             "소속기사건수", "소속기사수수료", "콜비입출금", "센터재접금액",
                                             "기사재접금액", "기타", "잔액", "수정건수"}));
-    m_receptionists.SetColumns(Columns({"소속사", "접수자"}, {"전체건수", "완료건", "취소건", "문의건", "재접건",
-                                                             "취소율", "개인콜", "업소콜", "법인콜", "발주금액",
-                                                             "수수료"}));
-    m_sales.SetColumns(Columns({"회사명", "날짜"}, {"전체건", "완료건", "취소건", "문의건", "재접건", "취소율",
-                                                   "개인콜", "업소콜", "법인콜", "발주금액", "수수료", "센타비",
-                                                   "합계"}));
+    m_receptionists.SetColumns(
+        Columns({"소속사", "접수자"}, {"전체건수", "완료건", "취소건", "문의건", "재접건", "취소율", "개인콜", "업소콜",
+                                       "법인콜", "발주금액", "수수료"}));
+    m_sales.SetColumns(
+        Columns({"회사명", "날짜"}, {"전체건", "완료건", "취소건", "문의건", "재접건", "취소율", "개인콜", "업소콜",
+                                     "법인콜", "발주금액", "수수료", "센타비", "합계"}));
     m_sales.SetTreeColumn(0);
     ShowMode(ChosenMode());
     ShowRunningBusinessDay(m_tab.Date(Tab::Start), m_tab.Date(Tab::End));
@@ -171,8 +171,7 @@ void CViewReportCompany::ListSalesDays(const std::vector<CompanySalesDay>& days)
                                                            SumOf(company.days));
         m_sales.Add(branch);
         for (const CompanySalesDay& day : company.days)
-            m_sales.Add(std::make_shared<DailyCompanyReport>(Kind::Day, day.companyId, QString(), day.day,
-                                                             day.values),
+            m_sales.Add(std::make_shared<DailyCompanyReport>(Kind::Day, day.companyId, QString(), day.day, day.values),
                         branch);
     }
     m_sales.SetTotals({std::make_shared<DailyCompanyReport>(Kind::GrandTotal, 0, QString(), 0, SumOf(days))});
@@ -185,9 +184,12 @@ void CViewReportCompany::OnExcel()
     if (m_listed != ChosenMode())
         return;
     const WaitCursor wait;
-    const bool twoTexts = ChosenMode() == Mode::Receptionists || ChosenMode() == Mode::DailySales;
-    if (PassExportGate(List().RowCount(), "공유정산-" + m_mode.currentText()))
-        ExportReportToExcel(List(), twoTexts ? TextColumns{0, 1} : ChosenMode() == Mode::Companies
-                                                                       ? TextColumns{0, 16}
-                                                                       : TextColumns{0});
+    if (!PassExportGate(List().RowCount(), "공유정산-" + m_mode.currentText()))
+        return;
+    switch (ChosenMode()) {
+    case Mode::Companies: ExportReportToExcel(List(), {0, 16}); break;
+    case Mode::Ingroup: ExportReportToExcel(List(), {0}); break;
+    case Mode::Receptionists:
+    case Mode::DailySales: ExportReportToExcel(List(), {0, 1}); break;
+    }
 }
