@@ -68,8 +68,7 @@ TEST_F(CentreSettlementScreens, ListsTheCentresOrdersWithTheirSumsFirstAndTheReo
     EXPECT_EQ(view.List().RowCount(), CentreNumber("SELECT count(*)", noReorders));
     const auto& total = view.List().Totals().at(0);
     EXPECT_EQ(total->Cell(CentreColumn::Fare).sortKey.value_or(-1), CentreNumber("SELECT sum(o.Fare)", noReorders));
-    EXPECT_EQ(total->Cell(CentreColumn::Deposit).sortKey.value_or(-1),
-              CentreNumber("SELECT sum(o.SecondAmount)", noReorders));
+    EXPECT_EQ(total->Cell(CentreColumn::Deposit).sortKey.value_or(-1), CentreNumber("SELECT sum(o.Fee)", noReorders));
     EXPECT_EQ(total->Cell(CentreColumn::State).text, QString("%1건").arg(CentreNumber("SELECT count(*)", noReorders)));
 
     // 재접포함 shows 재접 and 부과 from the rows at hand: no search is logged for it.

@@ -53,7 +53,7 @@ LANGUAGE sql STABLE AS $$
                   '9:문의'])[o.State + 1],
            (ARRAY['', '출발', '도착'])[o.CallOption + 1], o.ChargeKind::integer,
            coalesce(o.RiderID, 0), coalesce(rc.CoName, ''), coalesce(r.RName, ''), coalesce(r.RNum::integer, 0),
-           coalesce(r.RHPNum, ''), o.CoID, o.CustomerKind::integer, c.CoName, o.Fare, o.SecondAmount, o.UseCount,
+           coalesce(r.RHPNum, ''), o.CoID, o.CustomerKind::integer, c.CoName, o.Fare, o.Fee, o.UseCount,
            CASE WHEN seen.CoID IS NULL THEN '' ELSE o.Phone END,
            CASE WHEN seen.CoID IS NULL THEN '' ELSE o.CustomerName END,
            o.StartPlace, o.Destination,

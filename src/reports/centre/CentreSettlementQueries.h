@@ -24,7 +24,7 @@ struct CentreOrder
     int customerKind = 0;
     QString company; ///< the receiving company
     qint64 fare = 0;
-    qint64 deposit = 0;
+    qint64 deposit = 0; ///< the commission, as the board shows it under 입금
     qint64 useCount = 0;
     QString phone;
     QString customerName;
