@@ -147,7 +147,13 @@ TEST_F(CentreSettlementScreens, RefusesA32DaySearchAndASecondWithinTheRest)
     EXPECT_THAT(TakeBoxes(), ElementsAre("최대 31일까지 조회할 수 있습니다."));
     EXPECT_EQ(view.List().RowCount(), 0);
 
+    // 기간 puts both days on the running business day.
+    ASSERT_TRUE(Run(Tab::Period));
+    EXPECT_EQ(Tab().Date(Tab::Start).Value(), BusinessDayOf(Clock::Now()));
+    EXPECT_EQ(Tab().Date(Tab::End).Value(), BusinessDayOf(Clock::Now()));
+
     Tab().Date(Tab::Start).SetValue(m_from);
+    Tab().Date(Tab::End).SetValue(m_to);
     ASSERT_TRUE(Run(Tab::Query));
     EXPECT_GT(view.List().RowCount(), 0);
     EXPECT_FALSE(Run(Tab::Query)) << "resting";

@@ -238,3 +238,35 @@ TEST(DailySales, GroupsEachCompanysDaysByItsIdWhereverTheyCome)
         EXPECT_EQ(DailyCompanyReport(DailyCompanyReport::Kind::Company, 1, "회사", 0, SumOf(company)).Cell(7).text,
                   rate);
 }
+
+TEST_F(SharedSettlementScreens, TheServerRefusesWhatLiesOutsideTheCallersReachAndRights)
+{
+    Sql("UPDATE tbCompany SET SharedSettlement = 0 WHERE CoID = 7");
+    const QString from = m_from.toString("yyyyMMdd"), to = m_to.toString("yyyyMMdd");
+    const QString yearAgo = m_to.addDays(-400).toString("yyyyMMdd");
+    const struct
+    {
+        QString user;
+        int company;
+        QString from;
+        QString outcome;
+    } cases[] = {
+        {Sample::kAdmin, 1, from, "ran"},      {Sample::kManager, 4, from, "ran"},
+        {Sample::kAdmin, 1, yearAgo, "22023"}, // more than a year
+        {Sample::kOperator, 1, from, "KV403"}, // without 공유 정산
+        {"admin4", 1, from, "KV403"},          // above his reach
+        {"admin4", 7, from, "KV403"},          // beside it
+        {"admin7", 7, from, "KV403"},          // a company that does not settle shared
+    };
+    for (const QString call :
+         {"bp_ReportComapny2", "rp_IngroupReportDaily", "bp_ReportUsers_ex", "bp_ReportDailyCompany2"}) {
+        for (const auto& c : cases) {
+            odbc::Connection desk = Connect(Bound::As(c.user));
+            odbc::Result result = desk.Run(QString("{call %1 (?, ?, ?) }").arg(call), c.company, c.from, to);
+            const QString outcome = result                         ? "ran"
+                                    : result.Diagnostics().empty() ? "failed"
+                                                                   : result.Diagnostics().front().state;
+            EXPECT_EQ(outcome, c.outcome) << call.toStdString() << " " << c.user.toStdString() << " " << c.company;
+        }
+    }
+}
