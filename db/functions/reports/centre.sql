@@ -42,12 +42,13 @@ LANGUAGE sql STABLE AS $$
     WITH days AS (
              SELECT to_char(lower(p_period), 'YYYYMMDD')::integer AS first,
                     to_char(upper(p_period) - 1, 'YYYYMMDD')::integer AS last),
-         orders AS (
-             SELECT o.* FROM tbOrder o, days
+         ids AS (
+             SELECT o.OrderID FROM tbOrder o, days
              WHERE o.CoID = ANY (p_companies) AND o.ODate BETWEEN days.first AND days.last
              UNION
-             SELECT o.* FROM tbOrder o JOIN tbRider r ON r.RiderID = o.RiderID, days
-             WHERE r.RCoID = ANY (p_companies) AND o.ODate BETWEEN days.first AND days.last)
+             SELECT o.OrderID FROM tbRider r JOIN tbOrder o ON o.RiderID = r.RiderID, days
+             WHERE r.RCoID = ANY (p_companies) AND o.ODate BETWEEN days.first AND days.last),
+         orders AS (SELECT o.* FROM ids JOIN tbOrder o ON o.OrderID = ids.OrderID)
     SELECT o.OrderID, o.State::integer,
            (ARRAY['1:예약', '2:접수', '3:배차', '4:진행', '5:종료', '6:취소', '0:대기', '7:재접', '8:부과',
                   '9:문의'])[o.State + 1],

@@ -170,10 +170,14 @@ BEGIN
          opening AS (SELECT coalesce(sum(m.Amount), 0) AS Amount FROM tbCallMoney m
                      WHERE m.CoID = p_company AND m.WDate < v_from),
          finished AS (
-             SELECT o.ODate, o.CoID = p_company AS Own, r.RCoID = p_company AS OwnRider, o.Fee
+             SELECT o.ODate, true AS Own, coalesce(r.RCoID = p_company, false) AS OwnRider, o.Fee
              FROM tbOrder o LEFT JOIN tbRider r ON r.RiderID = o.RiderID
-             WHERE o.State = 4 AND o.ODate BETWEEN p_from::integer AND p_to::integer
-               AND (o.CoID = p_company OR r.RCoID = p_company)),
+             WHERE o.CoID = p_company AND o.State = 4 AND o.ODate BETWEEN p_from::integer AND p_to::integer
+             UNION ALL
+             SELECT o.ODate, false, true, o.Fee
+             FROM tbRider r JOIN tbOrder o ON o.RiderID = r.RiderID
+             WHERE r.RCoID = p_company AND o.CoID <> p_company AND o.State = 4
+               AND o.ODate BETWEEN p_from::integer AND p_to::integer),
          orders AS (
              SELECT f.ODate,
                     count(*) FILTER (WHERE f.Own) AS Completed,
