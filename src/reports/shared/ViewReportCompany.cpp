@@ -82,7 +82,7 @@ void CViewReportCompany::DeclareCommands()
 {
     m_commands.On(Tab::Query, [this] { OnSearch(); }).EnabledWhen([this] { return !m_gate.IsResting(); });
     m_commands.On(ViewCommand::ExportExcel, [this] { OnExcel(); }).EnabledWhen([this] {
-        return m_listed == ChosenMode();
+        return m_listed.contains(ChosenMode());
     });
 }
 
@@ -119,8 +119,7 @@ void CViewReportCompany::OnSearch()
     const WaitCursor wait;
     const Mode mode = ChosenMode();
     List().Clear();
-    if (m_listed == mode)
-        m_listed.reset();
+    m_listed.erase(mode);
     const int company = theApp.m_nCompanyID;
     switch (mode) {
     case Mode::Companies:
@@ -146,20 +145,20 @@ void CViewReportCompany::ListCompanies(const std::vector<SharedCompanyRow>& rows
 {
     m_companies.Fill<CRecordReportComapny>(rows);
     m_companies.SetTotals({std::make_shared<CRecordReportComapny>(CRecordReportComapny::TotalOf(rows))});
-    m_listed = Mode::Companies;
+    m_listed.insert(Mode::Companies);
 }
 
 void CViewReportCompany::ListIngroupDays(const std::vector<IngroupDay>& days)
 {
     m_ingroup.Fill<CRecordReportDailyBalanceIngroup>(days);
-    m_listed = Mode::Ingroup;
+    m_listed.insert(Mode::Ingroup);
 }
 
 void CViewReportCompany::ListReceptionists(const std::vector<ReceptionistRow>& rows)
 {
     m_receptionists.Fill<CRecordReportUsers>(rows);
     m_receptionists.SetTotals({std::make_shared<CRecordReportUsers>(CRecordReportUsers::TotalOf(rows))});
-    m_listed = Mode::Receptionists;
+    m_listed.insert(Mode::Receptionists);
 }
 
 void CViewReportCompany::ListSalesDays(const std::vector<CompanySalesDay>& days)
@@ -176,12 +175,12 @@ void CViewReportCompany::ListSalesDays(const std::vector<CompanySalesDay>& days)
     }
     m_sales.SetTotals({std::make_shared<DailyCompanyReport>(Kind::GrandTotal, 0, QString(), 0, SumOf(days))});
     m_sales.ExpandAll();
-    m_listed = Mode::DailySales;
+    m_listed.insert(Mode::DailySales);
 }
 
 void CViewReportCompany::OnExcel()
 {
-    if (m_listed != ChosenMode())
+    if (!m_listed.contains(ChosenMode()))
         return;
     const WaitCursor wait;
     if (!PassExportGate(List().RowCount(), "공유정산-" + m_mode.currentText()))

@@ -7,7 +7,7 @@
 #include "kit/lists/ReportList.h"
 #include "reports/shared/SharedSettlementQueries.h"
 
-#include <optional>
+#include <set>
 
 /// 공유 정산: the signed-in company's shared settlement over a period, in the report chosen on the form. Each report
 /// keeps its own list; the totals stand fixed above the data.
@@ -47,5 +47,5 @@ private:
     ReportList m_receptionists;
     ReportList m_sales{ReportList::Shape::Tree};
     SearchGate m_gate{{}};
-    std::optional<Mode> m_listed; ///< the mode whose rows its list holds
+    std::set<Mode> m_listed; ///< the modes whose lists hold the rows of a search
 };
