@@ -10,6 +10,7 @@
 #include "messaging/results/ViewReportSms.h"
 #include "reception/customer/AutoPost.h"
 #include "reports/company/ViewReportReport.h"
+#include "reports/rider/ViewReportRider.h"
 #include "riders/insurance/FormBohum.h"
 #include "riders/view/ViewRider.h"
 #include "shell/MainFrm.h"
@@ -131,6 +132,7 @@ const std::map<ViewSlot, ViewFactory>& ViewFactories()
         {ViewSlot::Insurance, [](CMainFrame&) -> View* { return new CFormBohum; }},
         {ViewSlot::SmsReport, [](CMainFrame& frame) { return WithTab<CViewReportSms>(frame); }},
         {ViewSlot::CompanySettlement, [](CMainFrame& frame) { return WithTab<CViewReportReport>(frame); }},
+        {ViewSlot::RiderSettlement, [](CMainFrame& frame) { return WithTab<CViewReportRider>(frame); }},
     };
     return factories;
 }
