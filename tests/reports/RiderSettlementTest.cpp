@@ -53,8 +53,10 @@ protected:
         // In the order they happened, so each row's balance is the ledger's own.
         Sql("INSERT INTO tbTongjang (RiderID, Type, Price, CoID, CoUID, Remark, tDate) "
             "SELECT ?, s.type, s.price, 1, 'manager', s.remark, s.at FROM (VALUES "
-            "(current_date - 41 + time '15:00', 0, 10000, '이월'), (current_date - 40 + time '12:30', 0, 50000, '입금'), "
-            "(current_date - 40 + time '18:00', 2, -3000, '수수료'), (current_date - 39 + time '13:00', 6, -2000, '출금'), "
+            "(current_date - 41 + time '15:00', 0, 10000, '이월'), (current_date - 40 + time '12:30', 0, 50000, "
+            "'입금'), "
+            "(current_date - 40 + time '18:00', 2, -3000, '수수료'), (current_date - 39 + time '13:00', 6, -2000, "
+            "'출금'), "
             "(current_date - 38 + time '11:00', 9, 1000, '가상')) s(at, type, price, remark) ORDER BY s.at",
             kRider);
         Sql("INSERT INTO tbTongjang (RiderID, Type, Price, CoID, CoUID, Remark) VALUES (?, 0, 7000, 1, 'manager', '')",
@@ -110,9 +112,8 @@ TEST_F(RiderSettlementScreens, FindsTheRiderWithHisBalancesAndTheRunningLedgerDa
 TEST_F(RiderSettlementScreens, OrderReportsAgreeWithTheRidersOrdersOfAPastPeriod)
 {
     auto& view = Show();
-    const QString ofPeriod = QString("FROM tbOrder WHERE RiderID = %1 AND ODate BETWEEN %2 AND %3")
-                                 .arg(kRider)
-                                 .arg(Day(0), Day(2));
+    const QString ofPeriod =
+        QString("FROM tbOrder WHERE RiderID = %1 AND ODate BETWEEN %2 AND %3").arg(kRider).arg(Day(0), Day(2));
 
     Search(view, Report::Orders);
     ReportList& orders = view.List(Report::Orders);
@@ -120,8 +121,8 @@ TEST_F(RiderSettlementScreens, OrderReportsAgreeWithTheRidersOrdersOfAPastPeriod
     std::vector<QString> states;
     for (const auto& row : orders.Records())
         states.push_back(row->Cell(1).text);
-    EXPECT_THAT(states, testing::UnorderedElementsAre("4:종료(22:00)", "5:취소(22:00)", "4:종료(22:00)",
-                                                      "6:대기(22:00)"));
+    EXPECT_THAT(states,
+                testing::UnorderedElementsAre("4:종료(22:00)", "5:취소(22:00)", "4:종료(22:00)", "6:대기(22:00)"));
     // Amounts sort by value: 9,000 before 10,000.
     orders.SortBy(6, Qt::AscendingOrder);
     EXPECT_EQ(orders.At(0)->Cell(6).text, "9,000");
@@ -292,9 +293,9 @@ TEST_F(RiderSettlementScreens, TheServerRefusesRidersAndCallersOutsideTheSettlem
         QString outcome;
     } cases[] = {
         {"admin", "SELECT * FROM br_ReportRiderFind1(0, 3, '')", "answered"},
-        {"trainee", "SELECT * FROM br_ReportRiderFind1(0, 3, '')", "KV403"},          // no 기사정산
-        {"admin5", "SELECT * FROM br_ReportRiderFind1(0, 3, '')", "KV403"},           // a company that settles no riders
-        {"admin4", "SELECT * FROM br_ReportRiderFind1(1, 3, '')", "KV403"},           // another company's riders
+        {"trainee", "SELECT * FROM br_ReportRiderFind1(0, 3, '')", "KV403"}, // no 기사정산
+        {"admin5", "SELECT * FROM br_ReportRiderFind1(0, 3, '')", "KV403"},  // a company that settles no riders
+        {"admin4", "SELECT * FROM br_ReportRiderFind1(1, 3, '')", "KV403"},  // another company's riders
         {"admin4", "SELECT * FROM bp_RiderTongjang(1, '" + period + "', 0)", "KV403"}, // another company's rider
         {"admin4", "SELECT * FROM bp_CoronaReport(7, '" + period + "')", "answered"},
         {"admin", "SELECT * FROM br_RiderReport2(99, '" + Day(2) + "', '" + Day(0) + "')", "22023"},

@@ -37,8 +37,7 @@ struct OrderChecks
 };
 
 /// The rider's orders of the period's business days, newest first.
-std::optional<std::vector<CObjOrder>> LoadRiderSettlementOrders(int riderId, QDate from, QDate to,
-                                                                OrderChecks checks);
+std::optional<std::vector<CObjOrder>> LoadRiderSettlementOrders(int riderId, QDate from, QDate to, OrderChecks checks);
 
 /// A business day's finished orders.
 struct RiderSalesDay
@@ -51,7 +50,7 @@ struct RiderSalesDay
 std::optional<std::vector<RiderSalesDay>> LoadRiderSales(int riderId, QDate from, QDate to);
 
 /// A row of the rider's ledger, with the balance it found.
-struct RiderLedgerRow
+struct RiderStatementRow
 {
     qint64 id = 0;
     QString kind;
@@ -63,7 +62,7 @@ struct RiderLedgerRow
     qint64 previousBalance = 0;
 };
 /// `kinds`: one bit for each check of 입출금 .. 기타 ticked, 0 for all.
-std::optional<std::vector<RiderLedgerRow>> LoadRiderLedger(int riderId, QDate from, QDate to, int kinds);
+std::optional<std::vector<RiderStatementRow>> LoadRiderLedger(int riderId, QDate from, QDate to, int kinds);
 
 /// A ledger day on which the rider's balance moved: its movements by kind, signed, their sum and the balance the
 /// ledger recorded at the day's end.

@@ -67,8 +67,8 @@ CRecordReportRiderFind::CRecordReportRiderFind(const SettledRider& rider)
 
 std::vector<ReportColumn> RiderFinderColumns()
 {
-    return {{"기사No", 55, Qt::AlignRight}, {"기사명", 70},           {"잔액", 75, Qt::AlignRight}, {"서버", 40},
-            {"일비", 40},                   {"전일잔액", 75, Qt::AlignRight}, {"소속사", 90}};
+    return {{"기사No", 55, Qt::AlignRight},   {"기사명", 70}, {"잔액", 75, Qt::AlignRight}, {"서버", 40}, {"일비", 40},
+            {"전일잔액", 75, Qt::AlignRight}, {"소속사", 90}};
 }
 
 QString RiderOrderStateLabel(const CObjOrder& order)
@@ -88,19 +88,13 @@ QString RiderOrderStateLabel(const CObjOrder& order)
 }
 
 CRecordRiderRefreshList::CRecordRiderRefreshList(const CObjOrder& order, const QDateTime& now, int companyId)
-    : RecordOf(order, {ReportCell(order.m_nOrderID)
-                           .WithIcon(Theme::OrderStateIcon(OrderStateImage(order, now, kInquiryImage))),
-                       RiderOrderStateLabel(order),
-                       g_strShareScope[order.m_nShare],
-                       g_strPlaceKind[order.CallOption()],
-                       theApp.Doc().FindCompany(order.m_nCompanyID) ? CompanyName(order.m_nCompanyID) : "(외부)",
-                       ReportCell(RiderText(order, companyId)).WithToolTip(RiderToolTip(order)),
-                       Money(order.Fare()),
-                       Money(order.Fee()),
-                       "",
-                       FormatPhone(order.m_strPhone),
-                       order.CustomerName(),
-                       order.Start()})
+    : RecordOf(
+          order,
+          {ReportCell(order.m_nOrderID).WithIcon(Theme::OrderStateIcon(OrderStateImage(order, now, kInquiryImage))),
+           RiderOrderStateLabel(order), g_strShareScope[order.m_nShare], g_strPlaceKind[order.CallOption()],
+           theApp.Doc().FindCompany(order.m_nCompanyID) ? CompanyName(order.m_nCompanyID) : "(외부)",
+           ReportCell(RiderText(order, companyId)).WithToolTip(RiderToolTip(order)), Money(order.Fare()),
+           Money(order.Fee()), "", FormatPhone(order.m_strPhone), order.CustomerName(), order.Start()})
 {
     for (int column = 12; column < 23; ++column)
         SetCell(column, {});
@@ -111,8 +105,7 @@ void CRecordRiderRefreshList::GetItemMetrics(const DrawnCell& drawn, ItemMetrics
     RowMetricsStandard(drawn, metrics);
     metrics.background = theApp.StateColour(Value().m_nState);
     // Another company's order: by its id, since two companies may share a name.
-    if ((drawn.column == kCompanyColumn || drawn.column == kRiderColumn) &&
-        Value().m_nCompanyID != theApp.m_nCompanyID)
+    if ((drawn.column == kCompanyColumn || drawn.column == kRiderColumn) && Value().m_nCompanyID != theApp.m_nCompanyID)
         metrics.background = kOtherCompany;
 }
 
@@ -130,22 +123,22 @@ std::vector<ReportColumn> RiderOrderColumns()
                                       {"연락처", 100},
                                       {"고객명", 70},
                                       {"출발정보", 150}};
-    for (const char* caption : {"도착정보", "적요", "접수자", "날짜", "예약", "접수", "배차", "진행", "종료",
-                                "지역", "콜지사"})
+    for (const char* caption :
+         {"도착정보", "적요", "접수자", "날짜", "예약", "접수", "배차", "진행", "종료", "지역", "콜지사"})
         columns.push_back({caption, 60});
     return columns;
 }
 
 CRecordReportRiderReport::CRecordReportRiderReport(const RiderSalesDay& day)
-    : RecordOf(day, {ReportCell(FormatDateNumber(day.day), day.day), Money(day.orders), Money(day.fares),
-                     Money(day.fees)})
+    : RecordOf(day,
+               {ReportCell(FormatDateNumber(day.day), day.day), Money(day.orders), Money(day.fares), Money(day.fees)})
 {
 }
 
 std::vector<ReportColumn> RiderSalesColumns()
 {
-    return {{"일자", 100}, {"건 수", 70, Qt::AlignRight}, {"총금액", 100, Qt::AlignRight},
-            {"입금액", 100, Qt::AlignRight}};
+    return {
+        {"일자", 100}, {"건 수", 70, Qt::AlignRight}, {"총금액", 100, Qt::AlignRight}, {"입금액", 100, Qt::AlignRight}};
 }
 
 RecordPtr RiderSalesTotal(const std::vector<RiderSalesDay>& days)
@@ -155,7 +148,7 @@ RecordPtr RiderSalesTotal(const std::vector<RiderSalesDay>& days)
                                                        Money(Sum(days, &RiderSalesDay::fees))});
 }
 
-CRecordReportRiderTongjang::CRecordReportRiderTongjang(const RiderLedgerRow& row)
+CRecordReportRiderTongjang::CRecordReportRiderTongjang(const RiderStatementRow& row)
     : RecordOf(row, {ReportCell(row.movedAt.toString("yyyy/MM/dd HH:mm"), double(row.movedAt.toSecsSinceEpoch())),
                      row.kind, Money(row.amount), row.worker, row.remark, row.item, Money(row.previousBalance)})
 {
@@ -163,14 +156,14 @@ CRecordReportRiderTongjang::CRecordReportRiderTongjang(const RiderLedgerRow& row
 
 std::vector<ReportColumn> RiderLedgerColumns()
 {
-    return {{"입금일시", 130}, {"입금방법", 70}, {"입금액", 90, Qt::AlignRight},     {"처리자", 80},
+    return {{"입금일시", 130}, {"입금방법", 70}, {"입금액", 90, Qt::AlignRight},  {"처리자", 80},
             {"비  고", 200},   {"항  목", 90},   {"이전잔액", 90, Qt::AlignRight}};
 }
 
-RecordPtr RiderLedgerTotal(const std::vector<RiderLedgerRow>& rows)
+RecordPtr RiderLedgerTotal(const std::vector<RiderStatementRow>& rows)
 {
     return std::make_shared<ReportRecord>(
-        ReportRecord{"합     계", "", Money(Sum(rows, &RiderLedgerRow::amount)), "", "", "", ""});
+        ReportRecord{"합     계", "", Money(Sum(rows, &RiderStatementRow::amount)), "", "", "", ""});
 }
 
 CRecordReportRiderBalanceAccounts::CRecordReportRiderBalanceAccounts(const RiderBalanceDay& day)
@@ -196,11 +189,16 @@ CRecordReportRiderCntReport::CRecordReportRiderCntReport(const RiderPeriodCount&
 
 std::vector<ReportColumn> RiderCountColumns()
 {
-    return {{"기사번호", 60, Qt::AlignRight}, {"기사명", 70},
-            {"출근", 50, Qt::AlignRight},     {"차량", 80},
-            {"전화번호", 100},                {"전일잔액", 90, Qt::AlignRight},
-            {"현재잔액", 90, Qt::AlignRight}, {"완료건수", 60, Qt::AlignRight},
-            {"취소건수", 60, Qt::AlignRight}, {"기사메모", 200}};
+    return {{"기사번호", 60, Qt::AlignRight},
+            {"기사명", 70},
+            {"출근", 50, Qt::AlignRight},
+            {"차량", 80},
+            {"전화번호", 100},
+            {"전일잔액", 90, Qt::AlignRight},
+            {"현재잔액", 90, Qt::AlignRight},
+            {"완료건수", 60, Qt::AlignRight},
+            {"취소건수", 60, Qt::AlignRight},
+            {"기사메모", 200}};
 }
 
 CRecordReportRiderDailyDetailLog::CRecordReportRiderDailyDetailLog(const RiderLedgerDetail& row)
@@ -235,9 +233,9 @@ RecordPtr RiderDetailTotal(const std::vector<RiderLedgerDetail>& rows)
         (row.amount > 0 ? in : out) += row.amount;
     // 출금 shows as its rows do, without the minus; the net keeps its sign.
     const qint64 count = static_cast<qint64>(rows.size());
-    return std::make_shared<ReportRecord>(
-        ReportRecord{"합  계", ReportCell(FormatMoney(count) + " 건", double(count)), "", Money(in), Money(-out),
-                     Money(in + out), "", "", "", "", "", "", ""});
+    return std::make_shared<ReportRecord>(ReportRecord{"합  계", ReportCell(FormatMoney(count) + " 건", double(count)),
+                                                       "", Money(in), Money(-out), Money(in + out), "", "", "", "", "",
+                                                       "", ""});
 }
 
 CRecordCoronaReport::CRecordCoronaReport(const RiderMonth& month)
@@ -247,7 +245,9 @@ CRecordCoronaReport::CRecordCoronaReport(const RiderMonth& month)
 
 std::vector<ReportColumn> RiderMonthColumns()
 {
-    return {{"년월", 80}, {"콜수", 70, Qt::AlignRight}, {"운행요금", 110, Qt::AlignRight},
+    return {{"년월", 80},
+            {"콜수", 70, Qt::AlignRight},
+            {"운행요금", 110, Qt::AlignRight},
             {"기사수입", 110, Qt::AlignRight}};
 }
 

@@ -38,14 +38,14 @@ public:
 std::vector<ReportColumn> RiderSalesColumns();
 RecordPtr RiderSalesTotal(const std::vector<RiderSalesDay>& days);
 
-class CRecordReportRiderTongjang : public RecordOf<RiderLedgerRow>
+class CRecordReportRiderTongjang : public RecordOf<RiderStatementRow>
 {
 public:
-    explicit CRecordReportRiderTongjang(const RiderLedgerRow& row);
+    explicit CRecordReportRiderTongjang(const RiderStatementRow& row);
     qint64 Key() const override { return Value().id; }
 };
 std::vector<ReportColumn> RiderLedgerColumns();
-RecordPtr RiderLedgerTotal(const std::vector<RiderLedgerRow>& rows);
+RecordPtr RiderLedgerTotal(const std::vector<RiderStatementRow>& rows);
 
 class CRecordReportRiderBalanceAccounts : public RecordOf<RiderBalanceDay>
 {

@@ -80,17 +80,19 @@ std::vector<RibbonGroup> CViewReportRider::RibbonGroups()
     query.controls.push_back(Control::Text("종료일").Separated());
     query.controls.push_back(Control::Date(Tab::End, "종료일"));
     query.controls.push_back(Control::Text());
-    query.controls.push_back(
-        Big(Tab::Query, "조회", "edit-find").Separated().Described("서버에 과부하를 막기 위해 검색후 3초간 제한합니다"));
-    return {{Tab::SearchGroup,
-             "기사검색",
-             {Control::Combo(Tab::Company, "회사", 150),
-              Control::Combo(Tab::RiderState, "기사", 150, {"근무기사", "잠긴기사", "퇴사기사", "전체기사"}),
-              Control::Edit(Tab::Rider, "사번/이름", 150), Big(Tab::FindRider, "기사검색", "edit-find-user").Separated(),
-              Big(Tab::Refresh, "갱신", "view-refresh").Separated(),
-              Big(Tab::RiderExcel, "기사정보 엑셀", "application-vnd.ms-excel").Separated()}},
-            query,
-            {348, "기타", {Big(ViewCommand::ExportExcel, "엑셀 출력", "application-vnd.ms-excel")}}};
+    query.controls.push_back(Big(Tab::Query, "조회", "edit-find")
+                                 .Separated()
+                                 .Described("서버에 과부하를 막기 위해 검색후 3초간 제한합니다"));
+    return {
+        {Tab::SearchGroup,
+         "기사검색",
+         {Control::Combo(Tab::Company, "회사", 150),
+          Control::Combo(Tab::RiderState, "기사", 150, {"근무기사", "잠긴기사", "퇴사기사", "전체기사"}),
+          Control::Edit(Tab::Rider, "사번/이름", 150), Big(Tab::FindRider, "기사검색", "edit-find-user").Separated(),
+          Big(Tab::Refresh, "갱신", "view-refresh").Separated(),
+          Big(Tab::RiderExcel, "기사정보 엑셀", "application-vnd.ms-excel").Separated()}},
+        query,
+        {348, "기타", {Big(ViewCommand::ExportExcel, "엑셀 출력", "application-vnd.ms-excel")}}};
 }
 
 CViewReportRider::CViewReportRider(RibbonTab& tab, QWidget* parent) : m_tab(tab)
@@ -120,9 +122,7 @@ void CViewReportRider::DeclareCommands()
         else
             LoadRiderList();
     });
-    m_commands.On(Tab::RiderExcel, [this] { OnRiderExcel(); }).EnabledWhen([this] {
-        return m_finder.RowCount() > 0;
-    });
+    m_commands.On(Tab::RiderExcel, [this] { OnRiderExcel(); }).EnabledWhen([this] { return m_finder.RowCount() > 0; });
     m_commands.On(Tab::Query, [this] { OnSearch(); }).EnabledWhen([this] { return !m_gate.IsResting(); });
     for (const CommandId kind : Tab::Kinds)
         m_commands
