@@ -33,14 +33,6 @@ Control Little(CommandId id, const QString& caption)
     return Control::Small(id, caption, CommandIcon(id));
 }
 
-std::vector<Control> Checks(std::span<const CommandId> ids, const QStringList& captions)
-{
-    std::vector<Control> checks;
-    for (size_t i = 0; i < ids.size(); ++i)
-        checks.push_back(Control::Check(ids[i], captions[static_cast<qsizetype>(i)]));
-    return checks;
-}
-
 RibbonGroup NewOrderGroup(int buttonWidth = 60)
 {
     return {FrameCommand::NewOrder,
