@@ -123,7 +123,10 @@ void CViewReportRider::DeclareCommands()
             LoadRiderList();
     });
     m_commands.On(Tab::RiderExcel, [this] { OnRiderExcel(); }).EnabledWhen([this] { return m_finder.RowCount() > 0; });
-    m_commands.On(Tab::Query, [this] { OnSearch(); }).EnabledWhen([this] { return !m_gate.IsResting(); });
+    // One rider's report waits for a rider to be chosen in the finder.
+    m_commands.On(Tab::Query, [this] { OnSearch(); }).EnabledWhen([this] {
+        return !m_gate.IsResting() && (!IsOneRidersReport(Shown()) || ChosenRider() > 0);
+    });
     for (const CommandId kind : Tab::Kinds)
         m_commands
             .On(kind,
@@ -197,10 +200,8 @@ int CViewReportRider::TickedBits(int first, int count) const
 void CViewReportRider::OnSearch()
 {
     const Report report = Shown();
-    if (IsOneRidersReport(report) && ChosenRider() == 0) {
-        Warn("기사를 선택하십시오.");
+    if (IsOneRidersReport(report) && ChosenRider() == 0)
         return;
-    }
     const QDate from = m_tab.Date(Tab::Start).Value();
     const QDate to = m_tab.Date(Tab::End).Value();
     if (!m_gate.Pass(from, to, "기사정산 - " + kReportNames[static_cast<int>(report)]))
