@@ -306,3 +306,28 @@ TEST_F(RiderSettlementScreens, TheServerRefusesRidersAndCallersOutsideTheSettlem
         EXPECT_EQ(Outcome(desk.Run(call)).left(8), outcome) << user.toStdString() << " " << call.toStdString();
     }
 }
+
+TEST(RiderOrderState, ReadsEachStateByItsOwnLabelWithTheTimeOfThatState)
+{
+    CObjOrder order;
+    order.m_dtReserve = QDateTime(QDate(2026, 11, 3), QTime(20, 10));
+    order.m_dtReceive = QDateTime(QDate(2026, 11, 3), QTime(20, 20));
+    order.m_dtDispatch = QDateTime(QDate(2026, 11, 3), QTime(20, 30));
+    order.m_dtProgress = QDateTime(QDate(2026, 11, 3), QTime(20, 40));
+    order.m_dtFinish = QDateTime(QDate(2026, 11, 3), QTime(21, 50));
+    const struct
+    {
+        OrderState state;
+        QString label;
+    } cases[] = {
+        {OrderState::Reserved, "0:예약(20:10)"},   {OrderState::Received, "1:접수(20:20)"},
+        {OrderState::Dispatched, "2:배차(20:30)"}, {OrderState::Driving, "3:진행(20:40)"},
+        {OrderState::Finished, "4:종료(21:50)"},   {OrderState::Cancelled, "5:취소(21:50)"},
+        {OrderState::Waiting, "6:대기(21:50)"},    {OrderState::Reordered, "7:재접(21:50)"},
+        {OrderState::Charged, "8:부과(21:50)"},    {OrderState::Inquiry, "9:21:50"},
+    };
+    for (const auto& [state, label] : cases) {
+        order.m_nState = state;
+        EXPECT_EQ(RiderOrderStateLabel(order), label) << static_cast<int>(state);
+    }
+}
