@@ -12,6 +12,7 @@
 #include "reports/centre/ViewReportCenter.h"
 #include "reports/company/ViewReportReport.h"
 #include "reports/shared/ViewReportCompany.h"
+#include "reports/rider/ViewReportRider.h"
 #include "riders/insurance/FormBohum.h"
 #include "riders/view/ViewRider.h"
 #include "shell/MainFrm.h"
@@ -143,6 +144,7 @@ const std::map<ViewSlot, ViewFactory>& ViewFactories()
         {ViewSlot::CompanySettlement, [](CMainFrame& frame) { return WithTab<CViewReportReport>(frame); }},
         {ViewSlot::CentreSettlement, [](CMainFrame& frame) { return WithTab<CViewReportCenter>(frame); }},
         {ViewSlot::SharedSettlement, [](CMainFrame& frame) { return WithTab<CViewReportCompany>(frame); }},
+        {ViewSlot::RiderSettlement, [](CMainFrame& frame) { return WithTab<CViewReportRider>(frame); }},
     };
     return factories;
 }
