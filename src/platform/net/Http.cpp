@@ -57,7 +57,9 @@ HttpReply Fetch(const HttpRequest& request)
     Exchange exchange{request};
     const QString authorities = kExtraAuthorities.Get();
     const QByteArray authorityFile = QFile::encodeName(authorities);
-    if (!authorities.isEmpty()) {
+    const bool secure = request.address.startsWith("https://", Qt::CaseInsensitive) ||
+                        request.address.startsWith("ftps://", Qt::CaseInsensitive);
+    if (secure && !authorities.isEmpty()) {
         if (!QFile(authorities).open(QIODevice::ReadOnly)) {
             exchange.reply.error = "추가 인증기관 파일을 읽을 수 없습니다: " + authorities;
             return exchange.reply;
