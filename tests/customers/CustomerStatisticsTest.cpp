@@ -4,12 +4,16 @@
 #include "customers/stats/StatisticsRows.h"
 #include "customers/view/CustomerTab.h"
 #include "customers/view/ViewCustomer.h"
+#include "kit/forms/Fields.h"
+#include "messaging/DlgSms.h"
 #include "orders/OrderRowMenu.h"
 #include "riders/DlgRiderStop.h"
 #include "support/Lists.h"
 #include "support/Office.h"
 #include "support/Screens.h"
 #include "support/TestWorkspace.h"
+
+#include <QUuid>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -381,4 +385,55 @@ TEST_F(CustomerStatisticsScreens, ARecentOrdersRowRestrictsAndDialsItsOwnRider)
     view.List().SelectRow(RowOf(view.List(), 13, "통계다"));
     EXPECT_FALSE(view.RowRouter().IsEnabled(OrderMenu::RiderStopDay));
     EXPECT_FALSE(view.RowRouter().IsEnabled(OrderMenu::Dial));
+}
+
+TEST_F(CustomerStatisticsScreens, ACustomerSmsFromAMaskedRowReachesTheRealNumberThatTheDeskNeverHeld)
+{
+    Sql("UPDATE tbCompany SET ShowsFullNumbers = 0 WHERE CoID = 1");
+    Sql("UPDATE tbUser SET PhoneRights = 2 WHERE UserID = ?", Sample::kManager);
+    SignIn(Sample::kManager);
+    CViewCustomer& view = Show(CustomerMode::RecentOrders);
+    Search();
+    const int position = RowOf(view.List(), 13, "통계가");
+    ASSERT_GE(position, 0);
+    view.List().SelectRow(position);
+    const auto row = view.List().Selection<CRecordLastOrderSearch>().front();
+    ASSERT_EQ(row->Order().phone, "***-****-****");
+    ASSERT_TRUE(view.RowRouter().IsEnabled(OrderMenu::CustomerSms));
+
+    const int credit = Number("SELECT smsMoney FROM tbCompany WHERE CoID = 1");
+    QString shown;
+    bool editable = true;
+    OnNextDialog<CDlgSms>([&](CDlgSms& sms) {
+        for (TextField* field : sms.findChildren<TextField*>())
+            if (field->Value() == "***-****-****") {
+                shown = field->Value();
+                editable = !field->isReadOnly();
+            }
+        Type(Child<MemoField>(sms), "감사합니다");
+        Click(sms, "문자 전송");
+    });
+    ASSERT_TRUE(view.RowRouter().Run(OrderMenu::CustomerSms));
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
+    EXPECT_EQ(shown, "***-****-****") << "the operator sees the mask";
+    EXPECT_FALSE(editable);
+    EXPECT_EQ(Text("SELECT Phone || '|' || Msg FROM tbSmsQueue WHERE MID = (SELECT max(MID) FROM tbSmsMsg)"),
+              "01070000001|감사합니다");
+    EXPECT_EQ(Number("SELECT smsMoney FROM tbCompany WHERE CoID = 1"), credit - 1) << "paid as one SMS";
+
+    // The server answers the message id alone; it refuses a caller without the customer right and one whose reach
+    // does not hold the order's company.
+    const int order = row->Order().orderId;
+    const QString call = "{? = call bp_SmsOrderCustomer(?, '안내', '0632220000', ?)}";
+    const auto request = [] { return QUuid::createUuid().toString(QUuid::WithoutBraces); };
+    const odbc::Result sent = Connect(Bound::As(Sample::kManager)).Run(call, order, request());
+    ASSERT_TRUE(sent);
+    const int answer = sent.ReturnValue();
+    EXPECT_EQ(answer, Number("SELECT max(MID) FROM tbSmsMsg"));
+    for (const QString& user : {Sample::kOperator, QString("admin8")}) {
+        const odbc::Result refused = Connect(Bound::As(user)).Run(call, order, request());
+        ASSERT_FALSE(refused) << user.toStdString();
+        EXPECT_EQ(refused.Diagnostics().front().state, "KV403") << user.toStdString();
+    }
+    EXPECT_EQ(Connect(Bound::As(Sample::kManager)).Run(call, 999999999, request()).ReturnValue(), 0) << "no such order";
 }

@@ -55,19 +55,33 @@ RecentOrderCommands::RecentOrderCommands(CommandTarget& commands, Selection sele
         if (!orders.empty())
             m_actions.RiderSms(orders);
     });
-    // A masked number never reached this desk, so it cannot be the receiver of a message typed here.
+    // A masked number never reached this desk: the operator sees the mask, and the server sends to the order's own
+    // customer.
     commands
         .On(CustomerSms,
             [this] {
                 const auto row = First();
-                if (!row || row->Order().PhoneMasked())
+                if (!row)
                     return;
-                const auto company = theApp.Doc().FindCompany(row->Order().companyId);
-                OpenSms(row->Order().phone, company ? company->Phone() : QString(), nullptr);
+                const RecentOrder& order = row->Order();
+                const auto company = theApp.Doc().FindCompany(order.companyId);
+                const QString reply = company ? company->Phone() : QString();
+                if (!order.PhoneMasked()) {
+                    OpenSms(order.phone, reply, nullptr);
+                    return;
+                }
+                CDlgSms dialog;
+                dialog.m_strReceiver = order.phone;
+                dialog.m_strReply = reply;
+                dialog.m_sendToHidden = [orderId = order.orderId](const QString& message, const QString& replyTo,
+                                                                  PendingRequest& request) {
+                    return QueueOrderCustomerSms(orderId, message, replyTo, request);
+                };
+                dialog.Run();
             })
         .EnabledWhen([this] {
             const auto row = First();
-            return row && !row->Order().PhoneMasked() && !row->Order().phone.isEmpty();
+            return row && !row->Order().phone.isEmpty();
         });
 }
 
