@@ -2,9 +2,9 @@
 #include "core/document/DriverDoc.h"
 #include "customers/app/DlgCuNotice.h"
 #include "customers/app/PushNotice.h"
+#include "support/HttpsStandIn.h"
 #include "support/Office.h"
 #include "support/Operator.h"
-#include "support/HttpsStandIn.h"
 #include "support/Peers.h"
 
 #include <QJsonDocument>

@@ -401,25 +401,37 @@ TEST_F(CustomerStatisticsScreens, ACustomerSmsFromAMaskedRowReachesTheRealNumber
     ASSERT_EQ(row->Order().phone, "***-****-****");
     ASSERT_TRUE(view.RowRouter().IsEnabled(OrderMenu::CustomerSms));
 
-    const int credit = Number("SELECT smsMoney FROM tbCompany WHERE CoID = 1");
-    QString shown;
-    bool editable = true;
-    OnNextDialog<CDlgSms>([&](CDlgSms& sms) {
-        for (TextField* field : sms.findChildren<TextField*>())
-            if (field->Value() == "***-****-****") {
-                shown = field->Value();
-                editable = !field->isReadOnly();
-            }
-        Type(Child<MemoField>(sms), "감사합니다");
-        Click(sms, "문자 전송");
-    });
-    ASSERT_TRUE(view.RowRouter().Run(OrderMenu::CustomerSms));
-    EXPECT_THAT(TakeBoxes(), IsEmpty());
-    EXPECT_EQ(shown, "***-****-****") << "the operator sees the mask";
-    EXPECT_FALSE(editable);
-    EXPECT_EQ(Text("SELECT Phone || '|' || Msg FROM tbSmsQueue WHERE MID = (SELECT max(MID) FROM tbSmsMsg)"),
-              "01070000001|감사합니다");
-    EXPECT_EQ(Number("SELECT smsMoney FROM tbCompany WHERE CoID = 1"), credit - 1) << "paid as one SMS";
+    // 고객문자 answers at the order company's number, 음성 메시지 at the signed-in company's own.
+    const QString companyPhone = theApp.Doc().FindCompany(row->Order().companyId)->Phone();
+    const struct
+    {
+        CommandId command;
+        QString message, reply;
+    } sendings[] = {{OrderMenu::CustomerSms, "감사합니다", companyPhone},
+                    {OrderMenu::VoiceMessage, "음성 안내", theApp.m_strCompanyTel}};
+    for (const auto& [command, message, reply] : sendings) {
+        const int credit = Number("SELECT smsMoney FROM tbCompany WHERE CoID = 1");
+        QString shown, replyGiven;
+        bool editable = true;
+        OnNextDialog<CDlgSms>([&](CDlgSms& sms) {
+            replyGiven = sms.m_strReply;
+            for (TextField* field : sms.findChildren<TextField*>())
+                if (field->Value() == "***-****-****") {
+                    shown = field->Value();
+                    editable = !field->isReadOnly();
+                }
+            Type(Child<MemoField>(sms), message);
+            Click(sms, "문자 전송");
+        });
+        ASSERT_TRUE(view.RowRouter().Run(command)) << message.toStdString();
+        EXPECT_THAT(TakeBoxes(), IsEmpty());
+        EXPECT_EQ(shown, "***-****-****") << "the operator sees the mask";
+        EXPECT_FALSE(editable);
+        EXPECT_EQ(replyGiven, reply);
+        EXPECT_EQ(Text("SELECT Phone || '|' || Msg FROM tbSmsQueue WHERE MID = (SELECT max(MID) FROM tbSmsMsg)"),
+                  "01070000001|" + message);
+        EXPECT_EQ(Number("SELECT smsMoney FROM tbCompany WHERE CoID = 1"), credit - 1) << "paid as one SMS";
+    }
 
     // The server answers the message id alone; it refuses a caller without the customer right and one whose reach
     // does not hold the order's company.

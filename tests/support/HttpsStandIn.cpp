@@ -47,8 +47,7 @@ std::optional<WebRequest> ReadRequest(SSL* tls)
 
 } // namespace
 
-StandInHttpsServer::StandInHttpsServer(std::function<WebAnswer(const WebRequest&)> answer)
-    : m_answer(std::move(answer))
+StandInHttpsServer::StandInHttpsServer(std::function<WebAnswer(const WebRequest&)> answer) : m_answer(std::move(answer))
 {
     if (!m_folder.isValid())
         throw std::runtime_error("No folder for the stand-in's keys");
@@ -120,8 +119,7 @@ void StandInHttpsServer::Serve(PeerConnection& client)
     const WebAnswer answer = m_answer(*request);
     const QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status) +
                              " \r\nConnection: close\r\nContent-Type: " + answer.contentType +
-                             "\r\nContent-Length: " + QByteArray::number(answer.body.size()) + "\r\n\r\n" +
-                             answer.body;
+                             "\r\nContent-Length: " + QByteArray::number(answer.body.size()) + "\r\n\r\n" + answer.body;
     SSL_write(tls.get(), reply.constData(), static_cast<int>(reply.size()));
     SSL_shutdown(tls.get());
 }
