@@ -88,19 +88,6 @@ std::optional<std::vector<RecentOrder>> LoadRecentOrders(const StatisticsFilters
     return result ? std::optional(std::move(rows)) : std::nullopt;
 }
 
-std::optional<int> QueueOrderCustomerSms(int orderId, const QString& message, const QString& reply,
-                                         PendingRequest& request)
-{
-    const odbc::Result result =
-        theApp.RunSave("{? = call bp_SmsOrderCustomer(?,?,?,?)}", orderId, message, reply, request.Id());
-    request.Settle(result);
-    if (!result) {
-        ShowErrorDiagnostics(result);
-        return std::nullopt;
-    }
-    return result.ReturnValue();
-}
-
 QString RecentOrderStateText(const RecentOrder& o)
 {
     const auto text = [](const char* label, const QDateTime& time) { return QString(label).arg(Clock(time)); };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/database/Requests.h"
 #include "customers/stats/StatisticsQueries.h"
 #include "kit/lists/ReportRecord.h"
 
@@ -51,10 +50,6 @@ struct RecentOrder
 };
 
 std::optional<std::vector<RecentOrder>> LoadRecentOrders(const StatisticsFilters& f);
-/// One SMS to the order's own customer, to the number that the server alone reads. The message id, 0 when it could
-/// not be sent, nothing when the call failed (its diagnostics shown).
-std::optional<int> QueueOrderCustomerSms(int orderId, const QString& message, const QString& reply,
-                                         PendingRequest& request);
 
 /// The state cell: "4:종료(23:10)", with the time of that state; 대기, 재접 and 부과 with the reception's.
 QString RecentOrderStateText(const RecentOrder& order);
