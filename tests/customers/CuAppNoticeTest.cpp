@@ -6,6 +6,7 @@
 #include "support/Office.h"
 #include "support/Operator.h"
 #include "support/Peers.h"
+#include "support/Screens.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -119,6 +120,7 @@ TEST_F(CuNoticeScreen, ANoticeReachesTheServiceWithTheCompanysTopicAndAValidJson
     const auto service = PushService(status);
     CDlgCuNotice dialog;
     ShowActive(dialog);
+    Inspect(dialog, "customer-app-notice");
     dialog.TitleField().SetValue("설 연휴 \"안내\"");
     dialog.BodyField().SetValue("첫 줄\n둘째 줄 C:\\");
     Click(dialog, "전송");

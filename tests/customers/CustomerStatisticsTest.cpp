@@ -414,6 +414,8 @@ TEST_F(CustomerStatisticsScreens, ACustomerSmsFromAMaskedRowReachesTheRealNumber
         QString shown, replyGiven;
         bool editable = true;
         OnNextDialog<CDlgSms>([&](CDlgSms& sms) {
+            if (command == OrderMenu::CustomerSms)
+                Inspect(sms, "customer-sms-masked");
             replyGiven = sms.m_strReply;
             for (TextField* field : sms.findChildren<TextField*>())
                 if (field->Value() == "***-****-****") {
