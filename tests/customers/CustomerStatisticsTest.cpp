@@ -388,11 +388,11 @@ TEST_F(CustomerStatisticsScreens, ARecentOrdersRowRestrictsAndDialsItsOwnRider)
                    "AND Reason = '이 고객에게 불친절하게 응대했습니다'"),
               QString("0|%1|%2").arg(row->Order().customerId).arg(order));
 
+    // The dial goes out on the desk's CTI line with the order company's prefix.
     Frame().TakeRequests();
     ASSERT_TRUE(view.RowRouter().Run(OrderMenu::Dial));
-    const auto requests = Frame().TakeRequests();
-    EXPECT_TRUE(std::ranges::any_of(requests, [](const QString& r) { return r.contains("01055510001"); }))
-        << requests.size();
+    EXPECT_THAT(Frame().TakeRequests(),
+                ElementsAre(QString("DialOnCti(%1, 01055510001)").arg(theApp.Doc().FindCompany(1)->DialPrefix())));
 
     // A row without a rider offers neither.
     view.List().SelectRow(RowOf(view.List(), 13, "통계다"));
