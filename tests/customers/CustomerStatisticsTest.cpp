@@ -377,12 +377,12 @@ TEST_F(CustomerStatisticsScreens, ARecentOrdersRowRestrictsAndDialsItsOwnRider)
     EXPECT_EQ(Text("SELECT Reason || '|' || OrderID FROM tbRiderStop WHERE RiderID = 1 AND ReleasedAt IS NULL"),
               "약속 시간에 매번 늦게 도착합니다|" + QString::number(order));
 
-    // 고객별기사사용제한 (the tree's 827) restricts the same rider towards the row's own customer, for no set days.
+    // 고객별기사사용제한 (32983) restricts the same rider towards the row's own customer, for no set days.
     OnNextDialog<CDlgRiderStopCU>([](CDlgRiderStopCU& dialog) {
         Child<MemoField>(dialog).SetValue("이 고객에게 불친절하게 응대했습니다");
         Click(dialog, "확인");
     });
-    ASSERT_TRUE(view.RowRouter().Run(CustomerRowMenu::RestrictRider));
+    ASSERT_TRUE(view.RowRouter().Run(RecentOrderMenu::RiderStopCustomer));
     EXPECT_THAT(TakeBoxes(), ElementsAre("등록되었습니다."));
     EXPECT_EQ(Text("SELECT Days || '|' || CustomerID || '|' || OrderID FROM tbRiderStop WHERE RiderID = 1 "
                    "AND Reason = '이 고객에게 불친절하게 응대했습니다'"),
