@@ -115,6 +115,9 @@ TEST_F(CustomerBulkDatabase, ChangesNamesLimitsAndLevelsOfTheCompanysCustomersAl
     auto desk = Connect();
     EXPECT_EQ(desk.Run("{? = call bp_SetCustomerName(?, ?, ?)}", 1, "1,2", "O'Neil ").ReturnValue(), 2);
     EXPECT_EQ(Text("SELECT string_agg(CName, '|') FROM tbCustomer WHERE CustomerID IN (1, 2)"), "O'Neil |O'Neil ");
+    EXPECT_EQ(desk.Run("{? = call bp_SetCustomerGroup(?, ?, ?)}", 1, "2,1", "O'Neil 모임").ReturnValue(), 2);
+    EXPECT_EQ(Text("SELECT string_agg(GroupName, '|') FROM tbCustomer WHERE CustomerID IN (1, 2)"),
+              "O'Neil 모임|O'Neil 모임");
     EXPECT_EQ(desk.Run("{? = call bp_SetRestrictedAmount(?, ?, ?)}", 1, "1,2", 30'000).ReturnValue(), 2);
     EXPECT_EQ(desk.Run("{? = call bp_VolumeLevel_Change(?, ?, ?, ?)}", 1, "B", 5, "1,2,3").ReturnValue(), 3);
     EXPECT_EQ(desk.Run("{? = call bp_VolumeLevel_Change(?, ?, ?, ?)}", 1, "C", 0, "3").ReturnValue(), 1);
@@ -130,6 +133,9 @@ TEST_F(CustomerBulkDatabase, ChangesNamesLimitsAndLevelsOfTheCompanysCustomersAl
         {"{? = call bp_SetCustomerName(1, '1,7', '김')}", Sample::kAdmin}, // 7 is company 4's
         {"{? = call bp_SetCustomerName(1, '1', '')}", Sample::kAdmin},
         {"{? = call bp_SetCustomerName(1, '1', '김')}", Sample::kOperator},
+        {"{? = call bp_SetCustomerGroup(1, '1,7', '모임')}", Sample::kAdmin},
+        {"{? = call bp_SetCustomerGroup(1, '1,x', '모임')}", Sample::kAdmin},
+        {"{? = call bp_SetCustomerGroup(1, '1', '모임')}", Sample::kOperator},
         {"{? = call bp_SetRestrictedAmount(1, '1', -1)}", Sample::kAdmin},
         {"{? = call bp_SetRestrictedAmount(4, '1', 5)}", Sample::kAdmin}, // 1 is not company 4's
         {"{? = call bp_VolumeLevel_Change(1, 'D', 1, '1')}", Sample::kAdmin},
@@ -141,6 +147,7 @@ TEST_F(CustomerBulkDatabase, ChangesNamesLimitsAndLevelsOfTheCompanysCustomersAl
     EXPECT_EQ(Text("SELECT string_agg(CName || RectrictedAmount || VolumeA, ',' ORDER BY CustomerID) FROM tbCustomer "
                    "WHERE CustomerID IN (1, 7)"),
               "O'Neil 300000," + Text("SELECT CName FROM tbCustomer WHERE CustomerID = 7") + "00");
+    EXPECT_EQ(Text("SELECT GroupName FROM tbCustomer WHERE CustomerID = 1"), "O'Neil 모임");
 }
 
 TEST_F(CustomerBulkDatabase, CountsQueuedMessagesAndFindsCustomersByTheirLastMessageAndResult)

@@ -42,7 +42,7 @@ std::vector<MenuItem> MainMenuItems()
            {Item(32879, "콜비 출금 요청"), Item(32840, "콜비 입금 내역 조회"), Item(32845, "일자별 콜비내역 조회"),
             Item(32942, "접수자별 통계"), Item(32900, "재접비 로그 조회"), MenuItem::Separator(),
             Item(32905, "콜비 이체"), Item(32838, "콜비 SMS 전환"), Item(32841, "SMS 입금/반환 내역 조회"),
-            MenuItem::Separator(), Item(32843, "직원별 접수 건수 조회")}},
+            Item(AppCommand::CustomerSms, "고객문자발송"), MenuItem::Separator(), Item(32843, "직원별 접수 건수 조회")}},
           {"업무관리",
            {Item(32824, "불량 기사 관리"), Item(32817, "콜지사 관리(&M)"), Item(32823, "컴퓨터 인증 관리"),
             Item(32898, "센터 조직도"), Item(ViewId::RiderNoticeBoard, "기사 게시판"),
