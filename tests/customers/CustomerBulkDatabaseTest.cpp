@@ -197,3 +197,40 @@ TEST_F(CustomerBulkDatabase, CountsQueuedMessagesAndFindsCustomersByTheirLastMes
     EXPECT_FALSE(
         Connect(Bound::As("admin4")).Run("{ call bp_CustomerSearchSms(?,?,?,?,?,?) }", 1, recent, "202612", 1, 1, 1));
 }
+
+TEST_F(CustomerBulkDatabase, TheDmPeriodTakesItsLastBusinessDayWholeForEachKindOfDate)
+{
+    // The tenth of March alone: from 07:00 that day to 07:00 the next. 21 and 22 fall in it, 23 and 24 just outside.
+    const struct
+    {
+        int customer;
+        QString at;
+        int orderDay;
+    } dates[] = {{21, "2026-03-10 07:00", 20260310},
+                 {22, "2026-03-11 06:59", 20260310},
+                 {23, "2026-03-11 07:00", 20260311},
+                 {24, "2026-03-10 06:59", 20260309}};
+    for (const auto& [customer, at, orderDay] : dates) {
+        Sql("UPDATE tbCustomer SET GroupName = 'DM', CFirstUse = ?::timestamp, CLastUse = ?::timestamp "
+            "WHERE CustomerID = ?",
+            at, at, customer);
+        Sql("UPDATE tbOrder SET CustomerID = ?, State = 4, ODate = ? WHERE OrderID = ?", customer, orderDay, customer);
+    }
+    Sql("UPDATE tbOrder SET State = 3 WHERE OrderID = 22"); // 22's order of the day did not finish
+
+    auto desk = Connect();
+    const struct
+    {
+        int kind;
+        QString found;
+    } cases[] = {{0, "21,22"}, {1, "21,22"}, {2, "21"}};
+    for (const auto& [kind, found] : cases) {
+        QStringList ids;
+        for (const int id : Ok(desk.Run("{ call bp_CustomerDmSearch(?,?,?,?,?,?,?,?,?,?,?,?,?) }", 1, "DM", kind,
+                                        QDate(2026, 3, 10), QDate(2026, 3, 10), -1, 0, 0, -1, 0, 0, -1, QString()))
+                                .Values<int>())
+            ids << QString::number(id);
+        ids.sort();
+        EXPECT_EQ(ids.join(','), found) << "date kind " << kind;
+    }
+}

@@ -266,7 +266,7 @@ void CustomerBulkCommands::OnSetWithdrawalLimit()
         changed = SetWithdrawalLimit(m_view.CurrentCompanyId(), ids, dialog.Amount());
         if (changed)
             progress.SetPosition(lastRow);
-        progress.close();
+        progress.hide();
     }
     if (!changed)
         return;
