@@ -728,4 +728,10 @@ TEST_F(CustomerBulkScreens, TheResultSearchAndTheGroupChangeFollowTheCompanyOnDi
     EXPECT_THAT(offered, testing::UnorderedElementsAreArray(groups));
     EXPECT_THAT(offered, testing::Contains(QString("누리")));
     EXPECT_THAT(offered, testing::Not(testing::Contains(QString("묶음"))));
+
+    // The export's log names the company whose customers left.
+    OfficeTest::PassNextPasswordCheck();
+    Run(CustomerTab::ExportExcel);
+    EXPECT_EQ(TakeExportedRows().size(), 2u);
+    EXPECT_EQ(Text("SELECT CoID || ' ' || Extra FROM tbLogExcell WHERE Title = '고객자료'"), "1 8");
 }
