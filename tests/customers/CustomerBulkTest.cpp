@@ -121,8 +121,8 @@ QPointF WordAt(const QString& pdf, const QString& word)
     QProcess text;
     text.start("pdftotext", {"-bbox", pdf, "-"});
     EXPECT_TRUE(text.waitForFinished()) << "pdftotext runs";
-    const QRegularExpression box(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>)re" + QRegularExpression::escape(word) +
-                                 "</word>");
+    const QRegularExpression box(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>)re" +
+                                 QRegularExpression::escape(word) + "</word>");
     const QRegularExpressionMatch found = box.match(QString::fromUtf8(text.readAllStandardOutput()));
     EXPECT_TRUE(found.hasMatch()) << word.toStdString();
     constexpr double kPointsPerMillimetre = 72 / 25.4;
@@ -303,7 +303,8 @@ TEST_F(CustomerBulkScreens, MergingIntoTheRightClickedDuplicateKeepsOneWithBothO
     AnswerNextQuestion(true);
     AnswerNextQuestion(false);
     merge();
-    EXPECT_THAT(TakeBoxes(), ElementsAre("전화번호가 다릅니다. 계속 하시겠습니까?", "전화번호가 다릅니다. 계속 하시겠습니까?"));
+    EXPECT_THAT(TakeBoxes(),
+                ElementsAre("전화번호가 다릅니다. 계속 하시겠습니까?", "전화번호가 다릅니다. 계속 하시겠습니까?"));
     EXPECT_EQ(view.List().RowCount(), 3);
     EXPECT_EQ(Number("SELECT count(*)::integer FROM tbCustomer WHERE GroupName = '묶음'"), 3);
 

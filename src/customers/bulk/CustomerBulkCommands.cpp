@@ -258,8 +258,8 @@ void CustomerBulkCommands::OnSetWithdrawalLimit()
     std::optional<int> changed;
     {
         CDlgProgress progress(&m_view);
-        progress.setGeometry(QRect(m_view.mapToGlobal(QPoint(m_view.width() / 2 - 200, m_view.height() / 2 - 25)),
-                                   QSize(400, 50)));
+        progress.setGeometry(
+            QRect(m_view.mapToGlobal(QPoint(m_view.width() / 2 - 200, m_view.height() / 2 - 25)), QSize(400, 50)));
         progress.SetRange(0, lastRow);
         progress.SetCaption("출금 제한금액 설정중...");
         progress.SetPosition(0);

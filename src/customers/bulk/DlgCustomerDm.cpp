@@ -1,12 +1,12 @@
 #include "customers/bulk/DlgCustomerDm.h"
 
+#include "controls/lists/ReportItems.h"
 #include "core/App.h"
 #include "core/Formatters.h"
 #include "core/document/DriverDoc.h"
 #include "customers/bulk/CustomerBulkCommands.h"
 #include "customers/list/CustomerListQueries.h"
 #include "customers/list/CustomerSearchRules.h"
-#include "controls/lists/ReportItems.h"
 #include "kit/Theme.h"
 #include "kit/commands/Menu.h"
 #include "messaging/BulkSms.h"
@@ -23,10 +23,10 @@ class CRecordDmCustomer : public RecordOf<DmCustomer>
 {
 public:
     explicit CRecordDmCustomer(const DmCustomer& customer)
-        : RecordOf(customer, {Ticked(), CMessageRecordItemIndex(), customer.phone, customer.name, customer.groupName,
-                              customer.useCount,
-                              ReportCell(QString::number(customer.payBalance), double(customer.payBalance)),
-                              customer.lastSms.isEmpty() ? "없음" : customer.lastSms, customer.smsCount})
+        : RecordOf(customer,
+                   {Ticked(), CMessageRecordItemIndex(), customer.phone, customer.name, customer.groupName,
+                    customer.useCount, ReportCell(QString::number(customer.payBalance), double(customer.payBalance)),
+                    customer.lastSms.isEmpty() ? "없음" : customer.lastSms, customer.smsCount})
     {
     }
     qint64 Key() const override { return Value().customerId; }
@@ -105,8 +105,9 @@ CDlgCustomerDm::CDlgCustomerDm(QWidget* parent) : Dialog("고객 문자 발송",
     // The list has sorted itself by the time this runs.
     for (QHeaderView* header : m_list.findChildren<QHeaderView*>())
         if (header->orientation() == Qt::Horizontal)
-            connect(header, &QHeaderView::sectionClicked, this,
-                    [this] { s_lastSort = {m_list.SortColumn(), m_list.SortOrder()}; });
+            connect(header, &QHeaderView::sectionClicked, this, [this] {
+                s_lastSort = {m_list.SortColumn(), m_list.SortOrder()};
+            });
 
     SetBody(Column{
         Row{"회사선택", Grow(m_companies), Space(10), "고객그룹", Grow(m_groups), Space(10), "고객명", Grow(m_name)},
@@ -245,11 +246,9 @@ void CDlgCustomerDm::OnSend()
         m_progress.setValue(ProgressOf(stage));
         return true;
     };
-    SendBulkSms(numbers, {.companyId = m_nCompanyID,
-                          .count = count,
-                          .removeRefusers = true,
-                          .status = &m_status,
-                          .onStage = onStage});
+    SendBulkSms(
+        numbers,
+        {.companyId = m_nCompanyID, .count = count, .removeRefusers = true, .status = &m_status, .onStage = onStage});
 }
 
 void CDlgCustomerDm::OnListRightClick(const ReportHit& hit)

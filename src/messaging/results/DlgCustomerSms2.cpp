@@ -52,11 +52,10 @@ void CDlgCustomerSms2::Search()
 {
     WaitCursor busy;
     m_list.Clear();
-    auto batches =
-        m_nCompanyID == 0
-            ? LoadOwnSmsBatches(QDateTime(m_start.Value(), QTime(7, 0)),
-                                QDateTime(m_end.Value().addDays(1), QTime(7, 0)))
-            : LoadSmsBatches(m_nCompanyID, m_nCompanyID, m_start.Value(), m_end.Value(), kLeastReceivers);
+    auto batches = m_nCompanyID == 0
+                       ? LoadOwnSmsBatches(QDateTime(m_start.Value(), QTime(7, 0)),
+                                           QDateTime(m_end.Value().addDays(1), QTime(7, 0)))
+                       : LoadSmsBatches(m_nCompanyID, m_nCompanyID, m_start.Value(), m_end.Value(), kLeastReceivers);
     if (!batches)
         return;
     std::vector<RecordPtr> rows;
