@@ -117,6 +117,18 @@ CRecordRiderAddToList::CRecordRiderAddToList(RiderListRow rider, int position)
 {
 }
 
+CRecordRiderAddToList::CRecordRiderAddToList(int riderId, int position) : m_nSequence(position + 1), m_bReady(false)
+{
+    m_rider.riderId = riderId;
+}
+
+void CRecordRiderAddToList::Fill(RiderListRow rider)
+{
+    Q_ASSERT(rider.riderId == m_rider.riderId);
+    m_rider = std::move(rider);
+    m_bReady = true;
+}
+
 ReportCell CRecordRiderAddToList::Cell(int column) const
 {
     namespace Col = RiderColumn;
@@ -132,6 +144,12 @@ ReportCell CRecordRiderAddToList::Cell(int column) const
         tick.tick = false;
         return tick;
     }
+    default:
+        if (!m_bReady)
+            return {};
+        break;
+    }
+    switch (column) {
     case Col::Id: {
         // A resigned rider's id shows him gone.
         static const QIcon resigned = Theme::Icon("user-offline"), working = Theme::Icon("user-online");

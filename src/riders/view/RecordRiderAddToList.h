@@ -88,9 +88,14 @@ class CRecordRiderAddToList : public ReportRecord
 public:
     /// `position` counts from 0, in the order the rows were added.
     CRecordRiderAddToList(RiderListRow rider, int position);
+    /// A listed rider whose values come when the list needs them (`Fill`).
+    CRecordRiderAddToList(int riderId, int position);
 
     ReportCell Cell(int column) const override;
     qint64 Key() const override { return m_rider.riderId; }
+    bool CellsReady() const override { return m_bReady; }
+    /// The rider's values, fetched for his row.
+    void Fill(RiderListRow rider);
 
     const RiderListRow& Rider() const { return m_rider; }
     int RiderId() const { return m_rider.riderId; }
@@ -100,4 +105,5 @@ public:
 private:
     RiderListRow m_rider;
     int m_nSequence;
+    bool m_bReady = true;
 };
