@@ -100,11 +100,18 @@ TEST_F(RiderList, ListTheScopesRidersByStateAndText)
         QString text;
         std::vector<int> riders;
     } cases[] = {
-        {2, 0, "", {2}},    {1, 0, "", {3, 4}},      {0, 0, "1 2", {5}}, // the number typed with a blank
-        {0, 0, "열두", {}},                                              // no digits is number 0
+        {2, 0, "", {2}},
+        {1, 0, "", {3, 4}},
+        {0, 0, "1 2", {5}}, // the number typed with a blank
+        {0, 0, "열두", {}}, // no digits is number 0
         // The whole leading number, its zeros dropped; one beyond any rider's matches none.
-        {0, 0, "12345", {6}}, {0, 0, "123456", {}}, {0, 0, "0012번", {5}}, {0, 0, "99999999999", {}},
-        {0, 1, "철", {5}},  {0, 2, "55510006", {6}}, {3, 2, "0105551001", {11, 12, 13, 14, 15, 16}},
+        {0, 0, "12345", {6}},
+        {0, 0, "123456", {}},
+        {0, 0, "0012번", {5}},
+        {0, 0, "99999999999", {}},
+        {0, 1, "철", {5}},
+        {0, 2, "55510006", {6}},
+        {3, 2, "0105551001", {11, 12, 13, 14, 15, 16}},
     };
     for (const auto& [state, kind, text, riders] : cases) {
         std::vector<int> found;

@@ -362,10 +362,9 @@ std::vector<RecordPtr> ReportList::SelectedRecords() const
     return Prepared(m_private->selection.Records());
 }
 
-RecordPtr ReportList::FirstSelectedRecord() const
+std::vector<RecordPtr> ReportList::SelectedAsTheyStand() const
 {
-    const std::vector<RecordPtr> selection = m_private->selection.Records();
-    return selection.empty() ? nullptr : Prepared({selection.front()}).front();
+    return m_private->selection.Records();
 }
 
 std::vector<RecordPtr> ReportList::TickedRecords() const

@@ -140,7 +140,10 @@ public:
     template <class Record = ReportRecord>
     std::shared_ptr<Record> Selected() const
     {
-        return std::dynamic_pointer_cast<Record>(FirstSelectedRecord());
+        for (const RecordPtr& record : SelectedAsTheyStand())
+            if (auto typed = std::dynamic_pointer_cast<Record>(record))
+                return std::dynamic_pointer_cast<Record>(Prepared({std::move(typed)}).front());
+        return nullptr;
     }
     /// In the order selected.
     template <class Record = ReportRecord>
@@ -194,7 +197,7 @@ private:
     RecordPtr RecordByKey(qint64 key) const;
     std::vector<RecordPtr> AllRecords() const;
     std::vector<RecordPtr> SelectedRecords() const;
-    RecordPtr FirstSelectedRecord() const;
+    std::vector<RecordPtr> SelectedAsTheyStand() const;
     /// `records`, their cells made ready.
     std::vector<RecordPtr> Prepared(std::vector<RecordPtr> records) const;
     std::vector<RecordPtr> TickedRecords() const;

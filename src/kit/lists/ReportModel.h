@@ -31,6 +31,7 @@ public:
     /// Makes the cells of rows that are not ready, before the model reads them: one row as it is asked for a cell, all
     /// of them as it sorts or filters. It must not change the model.
     void SetPreparer(Preparer prepare) { m_prepare = std::move(prepare); }
+    bool HasPreparer() const { return bool(m_prepare); }
     /// Hands those of the rows whose cells are not ready to the preparer, in one go.
     void Prepare(const std::vector<RecordPtr>& records) const;
     void SetFilter(Filter filter);

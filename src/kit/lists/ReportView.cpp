@@ -133,7 +133,7 @@ private:
     void PrepareShown()
     {
         const auto* model = dynamic_cast<const ReportModel*>(this->model());
-        if (!model)
+        if (!model || !model->HasPreparer())
             return;
         std::vector<RecordPtr> shown;
         const int height = this->viewport()->height();
