@@ -15,6 +15,7 @@
 #include "support/TestWorkspace.h"
 #include "support/Workbooks.h"
 
+#include <QTest>
 #include <QTextEdit>
 
 namespace {
@@ -489,4 +490,16 @@ TEST_F(RiderScreens, ALongListFetchesTheRowsShownAndStaysExactForEveryRider)
     const auto ticked = list.Ticked<CRecordRiderAddToList>();
     ASSERT_EQ(ticked.size(), 316u);
     EXPECT_EQ(ticked.back()->Rider().name, "추가299");
+
+    // A double click beside the last column opens nothing; on a cell it opens the rider.
+    for (int column = 0; column < Col::kCount; ++column)
+        list.SetColumnVisible(column, column == Col::Name);
+    QWidget& rows = *list.View().viewport();
+    const QPoint beside(rows.width() - 5, list.RevealCell(0, Col::Name).center().y());
+    ClickRow(list, 0, Col::Name);
+    QTest::mouseDClick(&rows, Qt::LeftButton, {}, beside);
+    EXPECT_FALSE(view.Editor().isVisible());
+    DoubleClickRow(list, 0, Col::Name);
+    EXPECT_TRUE(view.Editor().isVisible());
+    view.Editor().hide();
 }

@@ -340,7 +340,8 @@ void CViewRider::ChargeRider(int riderId)
 
 void CViewRider::OnRowDoubleClick(const ReportHit& hit)
 {
-    const auto row = FirstSelected();
+    // Beside the last column there is nothing to open.
+    const auto row = hit.column >= 0 ? FirstSelected() : nullptr;
     if (!row)
         return;
     // The pay column by what it is, wherever the operator has moved it.
