@@ -33,7 +33,11 @@ protected:
     bool OnOK() override;
 
 private:
-    void FollowChecks();
+    /// Each check box enables the fields of its condition.
+    void OnDateCheck();
+    void OnUseCountCheck();
+    void OnAddressCheck();
+    void OnMemoCheck();
 
     CheckField m_dateOn{"일자", true};
     RadioField m_dateKind{{"등록일", "마지막 사용일", "기간내"}};
