@@ -96,11 +96,7 @@ CDlgCustomerDm::CDlgCustomerDm(QWidget* parent) : Dialog("고객 문자 발송",
     connect(&m_countKind, &QComboBox::currentIndexChanged, this, &CDlgCustomerDm::OnSelchangeUseCount);
     connect(&m_payKind, &QComboBox::currentIndexChanged, this, &CDlgCustomerDm::OnSelchangePoints);
     connect(&m_lastSmsKind, &QComboBox::currentIndexChanged, this, &CDlgCustomerDm::OnSelchangeLastSms);
-    m_checkAll.OnChange([this] {
-        for (const RecordPtr& row : m_list.Records())
-            row->SetTick(Tick, m_checkAll.Value());
-        m_list.RefreshAll();
-    });
+    m_checkAll.OnChange([this] { OnCheckAll(); });
     connect(&m_list, &ReportList::RightClicked, this, &CDlgCustomerDm::OnListRClick);
     // The list has sorted itself by the time this runs.
     for (QHeaderView* header : m_list.findChildren<QHeaderView*>())
@@ -310,6 +306,13 @@ void TickSelection(ReportList& list, bool ticked)
 }
 
 } // namespace
+
+void CDlgCustomerDm::OnCheckAll()
+{
+    for (const RecordPtr& row : m_list.Records())
+        row->SetTick(Tick, m_checkAll.Value());
+    m_list.RefreshAll();
+}
 
 void CDlgCustomerDm::OnCheckSelected()
 {

@@ -41,6 +41,8 @@ private:
     /// Keeps the order the operator chose, for the next search.
     void OnHeaderClick();
     void OnListRClick(const ReportHit& hit);
+    /// "전체선택" ticks or unticks every row on display.
+    void OnCheckAll();
     void OnCheckSelected();
     void OnUncheckSelected();
     void OnHideSelected();

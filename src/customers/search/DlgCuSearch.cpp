@@ -64,7 +64,7 @@ void CDlgCuSearch::OnMemoCheck()
     m_memoMatch.setEnabled(m_memoOn.Value());
 }
 
-bool CDlgCuSearch::OnOK()
+bool CDlgCuSearch::OnSearch()
 {
     if (!m_dateOn.Value() && !m_countOn.Value() && !m_addressOn.Value() && !m_memoOn.Value()) {
         Say("조건을 한가지 이상 선택해 주세요");

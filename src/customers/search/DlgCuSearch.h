@@ -29,8 +29,11 @@ public:
     RadioField& PhoneKind() { return m_phoneKind; }
     RadioField& SmsChoice() { return m_sms; }
 
+    /// "검 색": the conditions built from the checked parts, or a box and false when none is checked.
+    bool OnSearch();
+
 protected:
-    bool OnOK() override;
+    bool OnOK() override { return OnSearch(); }
 
 private:
     /// Each check box enables the fields of its condition.

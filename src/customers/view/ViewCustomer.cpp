@@ -206,7 +206,7 @@ void CViewCustomer::DeclareCommands()
         m_commands.On(Periods[i], [this, i] { OnPeriodPreset(i); });
     for (int i = 0; i < std::ssize(TrendPeriods); ++i)
         m_commands.On(TrendPeriods[i], [this, i] { OnBaseDatePreset(i); });
-    DeclareLayoutCommands(m_wndReport, kLayoutSection, [this] { SetModeColumns(); });
+    DeclareLayoutCommands(m_wndReport, kLayoutSection, [this] { SetupColumns(); });
     // The customer list's layout alone is kept; the other modes' are rebuilt from their tables every time.
     for (const CommandId id : {ViewCommand::SaveLayout, ViewCommand::ResetLayout})
         m_commands.Rules(id).EnabledWhen([this] { return Mode() == CustomerMode::Customers; });
@@ -515,7 +515,7 @@ void CViewCustomer::ApplyModeLayout()
     m_nCheckedCount = 0;
     m_lastSearch = nullptr;
     m_ticks.Reset();
-    SetModeColumns();
+    SetupColumns();
     if (Mode() == CustomerMode::Customers)
         LoadListState();
     WriteCounts();
@@ -532,7 +532,7 @@ void CViewCustomer::LoadListState()
     m_wndReport.LoadLayout(kLayoutSection);
 }
 
-void CViewCustomer::SetModeColumns()
+void CViewCustomer::SetupColumns()
 {
     m_wndReport.Clear();
     m_wndReport.SetColumns(CustomerModeColumns(Mode()));
@@ -558,7 +558,7 @@ void CViewCustomer::OnBaseDatePreset(int index)
 
 void CViewCustomer::UpdateSelectionInfo()
 {
-    ShowInPropertyGrid(SelectedCustomer());
+    FillPropertyGrid(SelectedCustomer());
     Workspace::Current().ShowRowCount(static_cast<int>(m_wndReport.Selection().size()));
 }
 
@@ -814,7 +814,7 @@ void CViewCustomer::OnListSelChanged()
         m_dlgCustomerInfo.LoadCustomer(customer->customerId);
 }
 
-void CViewCustomer::ShowInPropertyGrid(const CustomerListRow* customer)
+void CViewCustomer::FillPropertyGrid(const CustomerListRow* customer)
 {
     CPanePropertyGrid& pane = Workspace::Current().PropertyGridPane();
     pane.m_nOwnerViewId = kViewId;

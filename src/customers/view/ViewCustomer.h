@@ -34,6 +34,7 @@ public:
 
     /// The number of selected rows in the status bar, each time the screen comes on display.
     void OnShowView() override { UpdateSelectionInfo(); }
+    using View::FillPropertyGrid;
     void UpdateSelectionInfo();
 
     CustomerMode Mode() const { return static_cast<CustomerMode>(m_tabs.currentIndex()); }
@@ -112,13 +113,15 @@ private:
     void OnListRightClick(const ReportHit& hit);
     void OnListDoubleClick(const ReportHit& hit);
     void OnListSelChanged();
-    void ShowInPropertyGrid(const CustomerListRow* customer);
+    /// Shows the customer in the shared property grid, read-only; nothing for none. The grid's "신규" (the base's
+    /// overload) does nothing here.
+    void FillPropertyGrid(const CustomerListRow* customer);
     /// The customers of the first selected row, and of all selected rows, of the customer list.
     const CustomerListRow* SelectedCustomer() const;
     void ShowRecord();
     void ApplyModeLayout();
     void OnModeTabChanged();
-    void SetModeColumns();
+    void SetupColumns();
     /// The customer list's own column layout, kept in the profile.
     void LoadListState();
     void AddCustomerRow(std::vector<RecordPtr>& rows, CustomerListRow customer, int position);
