@@ -84,10 +84,11 @@ CDlgCostList::CDlgCostList(QWidget* parent) : Dialog("요금표 관리", parent)
     m_list.SortBy(0, Qt::AscendingOrder);
     connect(&m_list, &ReportList::DoubleClicked, this, &CDlgCostList::OnRowDblClk);
 
-    SetBody(Column{Row{"검색 :", m_from, m_to, new Button("검색", [this] { ApplySearch(); }),
-                       new Button("요금 추가", [this] { OnAddFare(); }),
-                       new Button("요금 삭제", [this] { OnDeleteFare(); }), new Button("초기화", [this] { OnReset(); })},
-                   Tight(Row(consonantRow)), m_list});
+    SetBody(
+        Column{Row{"검색 :", m_from, m_to, new Button("검색", [this] { ApplySearch(); }),
+                   new Button("요금 추가", [this] { OnAddFare(); }),
+                   new Button("요금 삭제", [this] { OnDeleteFare(); }), new Button("초기화", [this] { OnReset(); })},
+               Tight(Row(consonantRow)), m_list});
     RefreshList();
 }
 
