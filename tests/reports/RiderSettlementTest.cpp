@@ -16,6 +16,8 @@
 #include "support/TestWorkspace.h"
 #include "support/Workbooks.h"
 
+#include <QContextMenuEvent>
+
 namespace {
 
 namespace Tab = RiderSettlementTab;
@@ -167,6 +169,7 @@ TEST_F(RiderSettlementScreens, OrderReportsAgreeWithTheRidersOrdersOfAPastPeriod
     EXPECT_EQ(Key(total->Cell(2)), Number("SELECT sum(Fare) " + ofPeriod + " AND State = 4"));
     EXPECT_EQ(Key(total->Cell(3)), Number("SELECT sum(Fee) " + ofPeriod + " AND State = 4"));
     EXPECT_EQ(sales.At(0)->Cell(0).text, m_first.toString("yyyy/MM/dd"));
+    Inspect(Frame().Window(), "rider-settlement-sales");
 
     PassNextPasswordCheck();
     ASSERT_TRUE(Run(ViewCommand::ExportExcel));
@@ -208,6 +211,7 @@ TEST_F(RiderSettlementScreens, LedgerReportsAgreeWithTheLedgerOfAPastPeriod)
     EXPECT_EQ(ledger.RowCount(), Number("SELECT count(*) " + ofPeriod));
     EXPECT_EQ(Key(ledger.Totals().front()->Cell(2)), Number("SELECT sum(Price) " + ofPeriod));
     EXPECT_EQ(ledger.Totals().front()->Cell(0).text, "합     계");
+    Inspect(Frame().Window(), "rider-settlement-ledger");
     ASSERT_TRUE(Run(Tab::Kinds[Tab::kLedgerKinds + 3])); // 수수료
     Search(view, Report::Ledger);
     EXPECT_EQ(ledger.RowCount(), Number("SELECT count(*) " + ofPeriod + " AND Type = 2"));
@@ -363,7 +367,10 @@ TEST_F(RiderSettlementScreens, TheOrderRowMenuSendsTheRiderATextAndRestrictsHim)
     const auto clicked = orders.At<CRecordRiderRefreshList>(1);
 
     std::vector<QString> items;
-    OnNextDialog<QMenu>([&](QMenu& menu) { items = MenuItems(menu); });
+    OnNextDialog<QMenu>([&](QMenu& menu) {
+        items = MenuItems(menu);
+        PictureDesk({&Frame().Window(), &menu}, "rider-settlement-order-menu");
+    });
     RightClickRow(orders, 1);
     EXPECT_THAT(items, ElementsAre("기사문자...(G)", "기사사용제한"));
     EXPECT_EQ(orders.Selected<CRecordRiderRefreshList>(), clicked) << "the right click selects the order";
@@ -385,6 +392,15 @@ TEST_F(RiderSettlementScreens, TheOrderRowMenuSendsTheRiderATextAndRestrictsHim)
     EXPECT_EQ(Number("SELECT count(*) FROM tbRiderStop WHERE RiderID = ? AND OrderID = ? AND CoID = 1", kRider,
                      clicked->Value().m_nOrderID),
               1);
+
+    // From the keyboard: the menu key opens it on the selected order.
+    orders.SelectRow(0);
+    items.clear();
+    OnNextDialog<QMenu>([&](QMenu& menu) { items = MenuItems(menu); });
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, {});
+    QApplication::sendEvent(&orders.View(), &menuKey);
+    EXPECT_THAT(items, ElementsAre("기사문자...(G)", "기사사용제한"));
+    EXPECT_EQ(view.MenuOrder()->m_nOrderID, orders.At<CRecordRiderRefreshList>(0)->Value().m_nOrderID);
 
     // An order that no rider took offers no text and leaves the restriction disabled.
     CObjOrder unridden = clicked->Value();

@@ -90,8 +90,13 @@ CRecordReportRiderFind::CRecordReportRiderFind(const SettledRider& rider)
 
 std::vector<ReportColumn> RiderFinderColumns()
 {
-    return {{"기사No", 55, Qt::AlignRight},   {"기사명", 70}, {"잔액", 75, Qt::AlignRight}, {"서버", 40}, {"일비", 40},
-            {"전일잔액", 75, Qt::AlignRight}, {"소속사", 90}};
+    return {ReportColumn{"기사No", 55, Qt::AlignRight}.Fits("00000", true),
+            {"기사명", 70},
+            {"잔액", 75, Qt::AlignRight},
+            {"서버", 40},
+            {"일비", 40},
+            {"전일잔액", 75, Qt::AlignRight},
+            {"소속사", 90}};
 }
 
 QString RiderOrderStateLabel(const CObjOrder& order)
@@ -161,8 +166,10 @@ CRecordReportRiderReport::CRecordReportRiderReport(const RiderSalesDay& day)
 
 std::vector<ReportColumn> RiderSalesColumns()
 {
-    return {
-        {"일자", 100}, {"건 수", 70, Qt::AlignRight}, {"총금액", 100, Qt::AlignRight}, {"입금액", 100, Qt::AlignRight}};
+    return {ReportColumn{"일자", 100}.Fits("0000/00/00", true),
+            {"건 수", 70, Qt::AlignRight},
+            {"총금액", 100, Qt::AlignRight},
+            {"입금액", 100, Qt::AlignRight}};
 }
 
 RecordPtr RiderSalesTotal(const std::vector<RiderSalesDay>& days)
@@ -181,8 +188,13 @@ CRecordReportRiderTongjang::CRecordReportRiderTongjang(const RiderStatementRow& 
 
 std::vector<ReportColumn> RiderLedgerColumns()
 {
-    return {{"입금일시", 130}, {"입금방법", 70}, {"입금액", 90, Qt::AlignRight},  {"처리자", 80},
-            {"비  고", 200},   {"항  목", 90},   {"이전잔액", 90, Qt::AlignRight}};
+    return {ReportColumn{"입금일시", 130}.Fits("0000/00/00 00:00", true),
+            {"입금방법", 70},
+            {"입금액", 90, Qt::AlignRight},
+            {"처리자", 80},
+            {"비  고", 200},
+            {"항  목", 90},
+            {"이전잔액", 90, Qt::AlignRight}};
 }
 
 RecordPtr RiderLedgerTotal(const std::vector<RiderStatementRow>& rows)
@@ -200,7 +212,7 @@ CRecordReportRiderBalanceAccounts::CRecordReportRiderBalanceAccounts(const Rider
 
 std::vector<ReportColumn> RiderBalanceColumns()
 {
-    std::vector<ReportColumn> columns{{"일자", 100}};
+    std::vector<ReportColumn> columns{ReportColumn{"일자", 100}.Fits("0000-00-00", true)};
     for (const char* caption : {"총 입금", "총 출금", "재접 출금", "기타 출금", "수수료", "합계", "잔액"})
         columns.push_back({caption, 90, Qt::AlignRight});
     return columns;
@@ -215,7 +227,7 @@ CRecordReportRiderCntReport::CRecordReportRiderCntReport(const RiderPeriodCount&
 
 std::vector<ReportColumn> RiderCountColumns()
 {
-    return {{"기사번호", 60, Qt::AlignRight},
+    return {ReportColumn{"기사번호", 60, Qt::AlignRight}.Fits("00000", true),
             {"기사명", 70},
             {"출근", 50, Qt::AlignRight},
             {"차량", 80},
@@ -237,7 +249,7 @@ CRecordReportRiderDailyDetailLog::CRecordReportRiderDailyDetailLog(const RiderLe
 
 std::vector<ReportColumn> RiderDetailColumns()
 {
-    return {{"입금일", 120},
+    return {ReportColumn{"입금일", 120}.Fits("0000-00-00 00:00", true),
             {"기사번호", 60, Qt::AlignRight},
             {"기사명", 70},
             {"입금", 80, Qt::AlignRight},
@@ -273,7 +285,7 @@ CRecordCoronaReport::CRecordCoronaReport(const RiderMonth& month)
 
 std::vector<ReportColumn> RiderMonthColumns()
 {
-    return {{"년월", 80},
+    return {ReportColumn{"년월", 80}.Fits("000000", true),
             {"콜수", 70, Qt::AlignRight},
             {"운행요금", 110, Qt::AlignRight},
             {"기사수입", 110, Qt::AlignRight}};
