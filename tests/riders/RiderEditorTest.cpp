@@ -466,6 +466,7 @@ TEST_F(RiderEditorCalls, RefuseWhatLiesOutsideTheCallersReachOrRights)
         auto other = Connect(Bound::As(user));
         EXPECT_EQ(stateOf(other, "SELECT bp_SetRiderAppBanner(0, 1, 't', '', '', '', 0, 0)"), "KV403")
             << user.toStdString();
+        EXPECT_EQ(stateOf(other, "SELECT bp_DelRiderAppBanner(1)"), "KV403") << user.toStdString();
         EXPECT_EQ(stateOf(other, "SELECT bp_SaveShopItem(0, 1, 0, 'x', 1, 1, 1, '')"), "KV403") << user.toStdString();
         EXPECT_EQ(stateOf(other, "SELECT bp_DelShopItem(1)"), "KV403") << user.toStdString();
     }
