@@ -10,6 +10,9 @@
 #include "support/TestWorkspace.h"
 #include "support/Workbooks.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 using testing::_;
 
 namespace {
@@ -178,7 +181,8 @@ TEST_F(InsuranceScreens, TheFormListsTheCallGroupsRidersByKindAndInsured)
     SetCredit(1, 50000);
 
     CFormBohum form;
-    form.resize(1300, 600);
+    // As wide as the view area of the desk, up to 1300 pixels.
+    form.resize(std::min(1300, QGuiApplication::primaryScreen()->availableGeometry().width()), 600);
     Inspect(form, "insurance-form");
     const CQWListCtrl& list = form.List();
     EXPECT_EQ(list.RowCount(), 25) << "working riders of the call group, without company 8's";
