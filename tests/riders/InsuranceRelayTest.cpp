@@ -263,4 +263,12 @@ TEST_F(InsuranceRelayScreens, TheRiderScreensInsuranceCallsReachOnlyTheRidersTha
     }
     EXPECT_EQ(Text("SELECT string_agg(RiderID || UserID, ',') FROM tbBohumApplication"), "9admin4")
         << "only once within reach";
+
+    // Past the insurance password, the insurance screen lists the call group's riders, and its inquiry reaches them.
+    Sql("UPDATE tbCompany SET RiderScope = 1 WHERE CoID = 4");
+    Sql("INSERT INTO tbBohumPass (GroupID, PWD) VALUES (?, fn_HashPassword('보험1234'))", Sample::kCallGroup);
+    ASSERT_EQ(desk.Run("SELECT bp_BohumPassCheck(?, '보험1234')", Sample::kCallGroup).Value<int>(), 1);
+    EXPECT_TRUE(desk.Run("SELECT * FROM bp_BohumSearchRider(9)"));
+    EXPECT_FALSE(desk.Run("SELECT * FROM bp_BohumSearchRider(10)")) << "another call group's";
+    EXPECT_EQ(riders("bp_SelectRegister(1)"), "7") << "the rider screen's results stay within its list";
 }

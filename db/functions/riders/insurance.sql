@@ -36,14 +36,20 @@ BEGIN
     RETURN v_company;
 END $$;
 
+-- Whether the caller's session has given his call group's insurance password.
+CREATE FUNCTION fn_PassedInsuranceGate(p_caller tpCaller) RETURNS boolean
+LANGUAGE sql STABLE AS $$
+    SELECT EXISTS (SELECT FROM tbBohumPassed
+                   WHERE SessionID = p_caller.SessionID AND GroupID = fn_CallerGroup(p_caller))
+$$;
+
 -- The caller, once his session has given his call group's insurance password.
 CREATE FUNCTION fn_RequireInsuranceGate() RETURNS tpCaller
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_caller tpCaller := fn_Caller();
 BEGIN
-    IF NOT EXISTS (SELECT FROM tbBohumPassed
-                   WHERE SessionID = v_caller.SessionID AND GroupID = fn_CallerGroup(v_caller)) THEN
+    IF NOT fn_PassedInsuranceGate(v_caller) THEN
         PERFORM fn_RefuseCall('the insurance password was not given in this session');
     END IF;
     RETURN v_caller;
@@ -327,14 +333,19 @@ BEGIN
 END $$;
 
 -- What the database knows of a rider's insurance at the insurer: registered, consent, the last inquiry and the
--- insurer's latest answers, newest first. No row for a rider that does not exist.
+-- insurer's latest answers, newest first. No row for a rider that does not exist. The rider screen asks it of the
+-- riders it lists; a session past the insurance password asks it of any rider of its call group, as that screen lists.
 CREATE FUNCTION bp_BohumSearchRider(p_rider integer)
 RETURNS TABLE (BohumRegistered smallint, BohumConsent smallint, BohumInquiry text, InsuranceText text)
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_caller tpCaller := fn_Caller();
 BEGIN
-    PERFORM fn_RequireListedInsuranceRider(v_caller, p_rider);
+    IF fn_PassedInsuranceGate(v_caller) THEN
+        PERFORM fn_RequireInsuranceRider(v_caller, p_rider);
+    ELSE
+        PERFORM fn_RequireListedInsuranceRider(v_caller, p_rider);
+    END IF;
     RETURN QUERY
     SELECT r.BohumRegistered::smallint, r.BohumConsent::smallint, coalesce(to_char(r.BohumInquiry, 'YYYY-MM-DD HH24:MI:SS'), ''),
            coalesce((SELECT string_agg(format('%s %s %s: %s', to_char(q.RequestedAt, 'YYYY-MM-DD'),
