@@ -9,7 +9,10 @@
 #include "messaging/notices/ViewGongji.h"
 #include "messaging/results/ViewReportSms.h"
 #include "reception/customer/AutoPost.h"
+#include "reports/centre/ViewReportCenter.h"
 #include "reports/company/ViewReportReport.h"
+#include "reports/rider/ViewReportRider.h"
+#include "reports/shared/ViewReportCompany.h"
 #include "riders/insurance/FormBohum.h"
 #include "riders/view/ViewRider.h"
 #include "shell/MainFrm.h"
@@ -139,6 +142,9 @@ const std::map<ViewSlot, ViewFactory>& ViewFactories()
         {ViewSlot::Insurance, [](CMainFrame&) -> View* { return new CFormBohum; }},
         {ViewSlot::SmsReport, [](CMainFrame& frame) { return WithTab<CViewReportSms>(frame); }},
         {ViewSlot::CompanySettlement, [](CMainFrame& frame) { return WithTab<CViewReportReport>(frame); }},
+        {ViewSlot::CentreSettlement, [](CMainFrame& frame) { return WithTab<CViewReportCenter>(frame); }},
+        {ViewSlot::SharedSettlement, [](CMainFrame& frame) { return WithTab<CViewReportCompany>(frame); }},
+        {ViewSlot::RiderSettlement, [](CMainFrame& frame) { return WithTab<CViewReportRider>(frame); }},
     };
     return factories;
 }

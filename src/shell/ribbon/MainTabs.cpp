@@ -5,7 +5,10 @@
 #include "core/SignedInUser.h"
 #include "customers/view/ViewCustomer.h"
 #include "messaging/notices/ViewGongji.h"
+#include "reports/centre/ViewReportCenter.h"
 #include "reports/company/ViewReportReport.h"
+#include "reports/rider/ViewReportRider.h"
+#include "reports/shared/ViewReportCompany.h"
 #include "riders/view/ViewRider.h"
 #include "shell/CommandIds.h"
 #include "shell/ribbon/CommandIcons.h"
@@ -25,19 +28,6 @@ Control Big(CommandId id, const QString& caption, int width = kButtonWidth)
     Control control = Control::Large(id, caption, CommandIcon(id));
     control.width = width;
     return control;
-}
-
-Control Little(CommandId id, const QString& caption)
-{
-    return Control::Small(id, caption, CommandIcon(id));
-}
-
-std::vector<Control> Checks(std::span<const CommandId> ids, const QStringList& captions)
-{
-    std::vector<Control> checks;
-    for (size_t i = 0; i < ids.size(); ++i)
-        checks.push_back(Control::Check(ids[i], captions[static_cast<qsizetype>(i)]));
-    return checks;
 }
 
 RibbonGroup NewOrderGroup(int buttonWidth = 60)
@@ -93,8 +83,6 @@ void AddDateRange(RibbonGroup& group)
     group.controls.push_back(Control::Text());
 }
 
-const QStringList kRiderStates{"근무기사", "잠긴기사", "퇴사기사", "전체기사"};
-
 std::vector<RibbonGroup> HomeGroups()
 {
     return {{HomeTab::RemoteRequest,
@@ -130,21 +118,7 @@ std::vector<RibbonGroup> RiderGroups()
 
 std::vector<RibbonGroup> RiderSettlementGroups()
 {
-    using namespace RiderSettlementTab;
-    RibbonGroup query{QueryGroup, "조회",
-                      Checks(Kinds, {"입출금", "가상계좌", "사용료", "수수료", "재접", "보험료", "기타", "입금", "가상",
-                                     "출금", "사용료", "재접비", "보험료", "기타", "완료", "취소", "픽업"}),
-                      true, true};
-    AddDateRange(query);
-    query.controls.push_back(Big(Query, "조회").Separated().Described(kThreeSeconds));
-    return {NewOrderGroup(),
-            {SearchGroup,
-             "기사검색",
-             {Control::Combo(Company, "회사", 150), Control::Combo(RiderState, "기사", 150, kRiderStates),
-              Control::Edit(Rider, "사번/이름", 150), Big(FindRider, "기사검색").Separated(),
-              Big(Refresh, "갱신").Separated(), Big(RiderExcel, "기사정보 엑셀").Separated()}},
-            query,
-            ListOtherGroup()};
+    return AroundViewGroups(CViewReportRider::RibbonGroups(), {167, 861, 195, 1434, 463, 464, 466, 467, 253});
 }
 
 std::vector<RibbonGroup> CustomerGroups()
@@ -174,25 +148,12 @@ std::vector<RibbonGroup> CompanySettlementGroups()
 
 std::vector<RibbonGroup> CentreSettlementGroups()
 {
-    using namespace CentreSettlementTab;
-    RibbonGroup query{QueryGroup, "조회", {}, true, true};
-    AddDateRange(query);
-    query.controls.push_back(Control::Check(WithReorders, "재접포함"));
-    query.controls.push_back(Little(Period, "기간"));
-    query.controls.push_back(
-        Big(Query, "조회").Separated().Described("서버에 과부하를 막기 위해 검색후 10초간 제한합니다"));
-    return {NewOrderGroup(),
-            {CompanyGroup, "회사선택", {Control::Combo(Company, "회사", 120).Separated()}, false, true},
-            query,
-            ListOtherGroup()};
+    return AroundViewGroups(CViewReportCenter::RibbonGroups(), {167, 861, 195, 1434, 463, 464, 466, 467, 253});
 }
 
 std::vector<RibbonGroup> StatisticsGroups()
 {
-    RibbonGroup query{StatisticsTab::QueryGroup, "조회", {}, true, true};
-    AddDateRange(query);
-    query.controls.push_back(Big(StatisticsTab::Query, "조회").Separated().Described(kThreeSeconds));
-    return {NewOrderGroup(), query, ListOtherGroup()};
+    return AroundViewGroups(CViewReportCompany::RibbonGroups(), {167, 861, 195, 1434, 463, 464, 466, 467, 253});
 }
 
 std::vector<RibbonGroup> SmsGroups(bool isAdministrator)
