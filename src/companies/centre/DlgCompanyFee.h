@@ -36,6 +36,7 @@ private:
     IntField m_fee{0, 0, 99'999'999};
     ChoiceField m_settlement;
     TextField m_line{{.maxLength = 40}};
+    QPushButton* m_apply = nullptr;
     Button m_applyAll{"일괄적용"};
 };
 

@@ -3,6 +3,7 @@
 #include "companies/dividends/DividendQueries.h"
 #include "companies/dividends/DlgDividend.h"
 #include "core/App.h"
+#include "core/Labels.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ const QColor kBackground = QColor(0xD0, 0xD4, 0xDD);
 
 QString ShareText(const DividendShare& share)
 {
-    return QString::number(share.value) + (share.unit == ShareUnit::Percent ? "%" : "원");
+    return QString::number(share.value) + g_strAmountUnit[share.unit];
 }
 
 class CReportRecordDividendList : public RecordOf<DividendSetting>
