@@ -65,9 +65,7 @@ CDlgCompanyFee::CDlgCompanyFee(FeeMode mode, QWidget* parent)
     : Dialog(mode == FeeMode::Centre ? "센터 설정" : "내부 설정", parent), m_mode(mode)
 {
     SetBackground(kBackground);
-    m_settlement.Add("미지정", kNoSettlement);
-    for (const SettlementCompany& company : LoadSettlementCompanies(theApp.m_nCompanyID, mode))
-        m_settlement.Add(company.name, company.companyId);
+    LoadPaymentCompanies();
     m_list.SetColumns({{"회사명", 200}, {"수수료", 150, Qt::AlignRight}, {"정산회사", 150}, {"CTI", 150}});
     m_list.SetFitToWidth(true);
     m_apply = AcceptButton("적용");
@@ -89,6 +87,13 @@ void CDlgCompanyFee::Open(FeeMode mode, QWidget* parent)
     if (!dialog.HasCompanies())
         return Say("수정할 업체가 없습니다.");
     dialog.Run();
+}
+
+void CDlgCompanyFee::LoadPaymentCompanies()
+{
+    m_settlement.Add("미지정", kNoSettlement);
+    for (const SettlementCompany& company : LoadSettlementCompanies(theApp.m_nCompanyID, m_mode))
+        m_settlement.Add(company.name, company.companyId);
 }
 
 void CDlgCompanyFee::LoadCompanyConfig()

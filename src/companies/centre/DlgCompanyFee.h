@@ -22,6 +22,7 @@ protected:
     bool OnOK() override;
 
 private:
+    void LoadPaymentCompanies();
     void LoadCompanyConfig();
     void OnSelectionChanged();
     void OnApply();

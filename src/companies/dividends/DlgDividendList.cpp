@@ -51,10 +51,7 @@ CDlgDividendList::CDlgDividendList(QWidget* parent) : Dialog("수익 배당금 �
     SetBody(Column{m_list, Row{add, m_edit, m_delete, Stretch, RejectButton("닫기")}});
     m_edit.OnClick([this] { OnEdit(); });
     m_delete.OnClick([this] { OnDelete(); });
-    connect(&m_list, &ReportList::DoubleClicked, this, [this](const ReportHit& hit) {
-        if (hit.record)
-            OnEdit();
-    });
+    connect(&m_list, &ReportList::DoubleClicked, this, &CDlgDividendList::OnRowDblClk);
     LoadList();
 }
 
@@ -70,6 +67,12 @@ void CDlgDividendList::LoadList()
     m_list.Clear();
     if (const auto settings = LoadDividends(theApp.m_nCompanyID))
         m_list.Fill<CReportRecordDividendList>(*settings);
+}
+
+void CDlgDividendList::OnRowDblClk(const ReportHit& hit)
+{
+    if (hit.record)
+        OnEdit();
 }
 
 void CDlgDividendList::OnAdd()
