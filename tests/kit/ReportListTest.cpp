@@ -335,3 +335,16 @@ TEST(ReportList, ATreeIndentsItsChosenColumnKeepsRowsOfOneKeyApartAndWalksFolded
     EXPECT_THAT(Ids(list.Records<Entry>()), ElementsAre(1, 2));
     EXPECT_EQ(list.Find<Entry>(2)->name, "replaced");
 }
+
+TEST(ReportList, AFlatListRefusesARowUnderAnotherInPlaceOfHidingIt)
+{
+    ReportList list;
+    Prepare(list, 2);
+    EXPECT_FALSE(list.Add(Row(11, "child"), list.Find(1)));
+    EXPECT_FALSE(list.PutChild(list.Find(2), Row(12, "child")));
+    EXPECT_EQ(list.Find(11), nullptr);
+    EXPECT_EQ(list.Find(12), nullptr);
+    EXPECT_EQ(list.RowCount(), 2);
+    EXPECT_TRUE(list.Add(Row(13, "top")));
+    EXPECT_EQ(list.RowCount(), 3);
+}
