@@ -23,13 +23,13 @@ using Mode = CViewReportReport::Mode;
 
 /// Company 4's desk: its own orders, and company 7's that its riders 7 and 17 drove, three days ago. Company 7 lies
 /// outside company 4's organisation.
-class CompanySettlementOrders : public OfficeTest
+class CompanySettlementOrderScreens : public OfficeTest
 {
 protected:
     static constexpr int kOwnCard = 9001, kOwnWaiting = 9002, kOthersDriven = 9003, kOthersCancelled = 9004,
                          kOthersNotOurs = 9005, kOwnReordered = 9006;
 
-    CompanySettlementOrders()
+    CompanySettlementOrderScreens()
     {
         Sql("UPDATE tbCustomer SET CPriMemo = '현관 앞' WHERE CustomerID IN (7, 9)");
         Sql("SET session_replication_role = replica");
@@ -84,10 +84,12 @@ protected:
 
 } // namespace
 
-TEST_F(CompanySettlementOrders, ListsThePeriodsOrdersAsTheCheckQueryWithOtherCompaniesCustomersLeftBlank)
+TEST_F(CompanySettlementOrderScreens, ListsThePeriodsOrdersAsTheCheckQueryWithOtherCompaniesCustomersLeftBlank)
 {
     auto& view = Show();
     ASSERT_TRUE(view.ChooseMode(Mode::Orders));
+    EXPECT_TRUE(Frame().Router().IsEnabled(CompanySettlementTab::PayChoice));
+    EXPECT_FALSE(Frame().Router().IsEnabled(CompanySettlementTab::ShowDeposits));
     ASSERT_TRUE(Run(CompanySettlementTab::Query));
     Inspect(Frame().Window(), "company-settlement-orders");
     ReportList& list = view.List();
@@ -132,7 +134,7 @@ TEST_F(CompanySettlementOrders, ListsThePeriodsOrdersAsTheCheckQueryWithOtherCom
     EXPECT_EQ(list.Find(kOthersDriven), nullptr);
 }
 
-TEST_F(CompanySettlementOrders, DrawsTheBoardsColoursAndMarksPaymentsRidersAndBusinessCustomers)
+TEST_F(CompanySettlementOrderScreens, DrawsTheBoardsColoursAndMarksPaymentsRidersAndBusinessCustomers)
 {
     theApp.m_arrStateColour = {1, 2, 3, 4, 5, 6, 7, 8, 3, 3};
     const QDateTime now = QDateTime::currentDateTime();
@@ -170,7 +172,7 @@ TEST_F(CompanySettlementOrders, DrawsTheBoardsColoursAndMarksPaymentsRidersAndBu
     EXPECT_EQ(row(4, 9, 0, 0).RiderText(), "0(이름없음)"); // a rider of a company the desk does not know
 }
 
-TEST_F(CompanySettlementOrders, ARowsMenuFollowsItsRiderAndADoubleClickOpensAReceptionForItsCustomer)
+TEST_F(CompanySettlementOrderScreens, ARowsMenuFollowsItsRiderAndADoubleClickOpensAReceptionForItsCustomer)
 {
     auto& view = Show();
     ASSERT_TRUE(view.ChooseMode(Mode::Orders));
@@ -203,7 +205,7 @@ TEST_F(CompanySettlementOrders, ARowsMenuFollowsItsRiderAndADoubleClickOpensARec
     EXPECT_THAT(Frame().TakeRequests(), ElementsAre("OpenOrderForCustomer(01060000007, -1, 4, 0, 0, 7)"));
 }
 
-TEST_F(CompanySettlementOrders, ExportsTheTotalFirstWithItsTextsAndNumbers)
+TEST_F(CompanySettlementOrderScreens, ExportsTheTotalFirstWithItsTextsAndNumbers)
 {
     auto& view = Show();
     ASSERT_TRUE(view.ChooseMode(Mode::Orders));
@@ -222,7 +224,7 @@ TEST_F(CompanySettlementOrders, ExportsTheTotalFirstWithItsTextsAndNumbers)
     EXPECT_EQ(Text("SELECT Title FROM tbLogExcell ORDER BY WDate DESC LIMIT 1"), "회사정산-접수 내역 조회");
 }
 
-TEST_F(CompanySettlementOrders, TheReportTabRightGatesTheOrderListOnTheDeskAndOnTheServer)
+TEST_F(CompanySettlementOrderScreens, TheReportTabRightGatesTheOrderListOnTheDeskAndOnTheServer)
 {
     Sql("UPDATE tbUser SET MayCompanySettle = 1, ReportTabs = 8 WHERE UserID = ?", Sample::kOperator);
     const QString call = "SELECT count(*) FROM bp_ReportReportOrderList_Ex(1, to_char(current_date - 5, 'YYYYMMDD'), "
@@ -235,6 +237,12 @@ TEST_F(CompanySettlementOrders, TheReportTabRightGatesTheOrderListOnTheDeskAndOn
     auto& view = Show();
     EXPECT_FALSE(view.ChooseMode(Mode::Orders));
     EXPECT_TRUE(view.ChooseMode(Mode::Deposits));
+    // The order list's choices have no other mode to serve, and the other-company choices none at all.
+    for (const CommandId choice : {CompanySettlementTab::PayChoice, CompanySettlementTab::SearchWord,
+                                   CompanySettlementTab::CustomerChoice, CompanySettlementTab::OtherCompany,
+                                   CompanySettlementTab::SearchCompany})
+        EXPECT_FALSE(Frame().Router().IsEnabled(choice)) << choice;
+    EXPECT_TRUE(Frame().Router().IsEnabled(CompanySettlementTab::ShowDeposits));
 
     Sql("UPDATE tbUser SET ReportTabs = 1 WHERE UserID = ?", Sample::kOperator);
     EXPECT_TRUE(Connect(Bound::As(Sample::kOperator)).Run(call));

@@ -57,7 +57,7 @@ END $$;
 -- A company-settlement tab that the caller's report-tab rights name (bit 0 접수내역 … bit 7 SMS 건수), behind the
 -- screen's own right; an administrator holds them all.
 CREATE FUNCTION fn_RequireReportTab(p_caller tpCaller, p_bit integer) RETURNS tpCaller
-LANGUAGE plpgsql IMMUTABLE AS $$
+LANGUAGE plpgsql STABLE AS $$
 BEGIN
     PERFORM fn_RequireRight(p_caller, 'MayCompanySettle');
     IF p_caller.UserClass <> 0 AND (p_caller.ReportTabs >> p_bit) & 1 = 0 THEN

@@ -35,6 +35,8 @@ public:
     /// The list of the chosen mode.
     ReportList& List();
     SettlementOrderCommands& OrderCommands() { return m_orderCommands; }
+    /// Shows these orders, with their total, as a search of that company's does.
+    void ListOrders(const std::vector<SettlementOrder>& orders, int companyId);
 
 private:
     void DeclareCommands();
@@ -43,7 +45,6 @@ private:
     Mode ChosenMode() const { return static_cast<Mode>(m_mode.Value()); }
     /// Empties the lists and shows the one of that mode.
     void ShowMode(Mode mode);
-    void ListOrders(const std::vector<SettlementOrder>& orders, int companyId);
     void ListDeposits(const std::vector<CallMoneyMove>& moves);
     void ListCallMoneyDays(const std::vector<CompanyCallMoneyDay>& days);
     void ListRiderCounts(const std::vector<RiderCallCount>& riders);
