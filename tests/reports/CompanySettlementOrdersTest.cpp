@@ -21,13 +21,13 @@ namespace {
 namespace C = OrderSearchColumn;
 using Mode = CViewReportReport::Mode;
 
-/// Company 4's desk: its own orders, and company 7's that its riders 7 and 17 drove, three days ago. Company 7 lies
-/// outside company 4's organisation.
+/// Company 4's desk: its own orders, and company 7's and the top company's that its riders 7 and 17 drove, three days
+/// ago. Companies 7 and 1 lie outside company 4's organisation.
 class CompanySettlementOrderScreens : public OfficeTest
 {
 protected:
     static constexpr int kOwnCard = 9001, kOwnWaiting = 9002, kOthersDriven = 9003, kOthersCancelled = 9004,
-                         kOthersNotOurs = 9005, kOwnReordered = 9006;
+                         kOthersNotOurs = 9005, kOwnReordered = 9006, kTopsDriven = 9007;
 
     CompanySettlementOrderScreens()
     {
@@ -39,6 +39,7 @@ protected:
         AddOrder(kOthersCancelled, 7, 5, 17, 9, "01060000009", "남의손님", 0, 0, 18000, "비밀 적요", "고객취소");
         AddOrder(kOthersNotOurs, 7, 4, 9, 9, "01060000009", "남의손님", 0, 0, 12000, "", "");
         AddOrder(kOwnReordered, 4, 7, 27, 7, "01060000007", "손님가", 0, 0, 16000, "", "");
+        AddOrder(kTopsDriven, 1, 4, 7, 1, "01060000001", "윗손님", 0, 0, 25000, "", "");
         Sql("SET session_replication_role = DEFAULT");
         SignIn("admin4");
     }
@@ -111,7 +112,7 @@ TEST_F(CompanySettlementOrderScreens, ListsThePeriodsOrdersAsTheCheckQueryWithOt
     EXPECT_EQ(own->IconIndex(), 34);
 
     // Company 7's customers never reach company 4's desk, nor does the remark of an order it cancelled.
-    for (const int id : {kOthersDriven, kOthersCancelled}) {
+    for (const int id : {kOthersDriven, kOthersCancelled, kTopsDriven}) {
         const auto other = list.Find<CRecordOrderSearchList>(id);
         ASSERT_TRUE(other) << id;
         for (const int column : {C::Phone, C::CustomerName, C::CustomerMemo, C::CallCount})

@@ -109,7 +109,9 @@ BEGIN
                AND o.ODate BETWEEN v_from AND v_to),
          shown AS (
              SELECT o.*, oc.CoName AS OrderCompany,
-                    (v_caller.CoID IN (o.CoID, oc.CoInGroup, oc.ParentID, oc.CenterID, oc.TopID)) AS Inside,
+                    -- The top company has no parent, which must not leave the test unknown.
+                    v_caller.CoID IN (o.CoID, oc.CoInGroup, coalesce(oc.ParentID, 0), oc.CenterID, oc.TopID)
+                        AS Inside,
                     r.RName, r.RNum, r.RHPNum, r.RCoID, r.PaidWeekly, c.CPriMemo
              FROM picked o
              JOIN tbCompany oc ON oc.CoID = o.CoID
