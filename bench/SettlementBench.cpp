@@ -73,9 +73,12 @@ TEST_F(SettlementBench, settlement_month_vs_psql)
     const QDate end = Clock::Today();
     const QDate start = end.addMonths(-1);
     CViewReportReport& view = ShowMonth(start, end);
-    const int expected = Number(Format("SELECT count(*) FROM bp_ReportReportOrderList_Ex(1, '%s', '%s', 0, 0, -1, "
-                                       "-1, -1, 0, '')",
-                                       start.toString("yyyyMMdd"), end.toString("yyyyMMdd")));
+    const int expected = Connect()
+                             .Run(Format("SELECT count(*) FROM bp_ReportReportOrderList_Ex(1, '%s', '%s', 0, 0, -1, "
+                                         "-1, -1, 0, '')",
+                                         start.toString("yyyyMMdd"), end.toString("yyyyMMdd")))
+                             .Value<int>()
+                             .value_or(-1);
     const auto search = [&] {
         // Past the rest of the search command, which the operator would wait out.
         Clock::Set(Clock::Now().addSecs(4));
@@ -107,7 +110,7 @@ TEST_F(SettlementBench, settlement_month_vs_psql)
 // search's orders costs far less than the plain way of showing the same cells.
 TEST_F(SettlementBench, settlement_list_vs_tablewidget)
 {
-    Grow(20'000, 100'000);
+    Grow(20'000, 400'000);
     const QDate end = Clock::Today();
     const QDate start = end.addMonths(-1);
     CViewReportReport& view = ShowMonth(start, end);

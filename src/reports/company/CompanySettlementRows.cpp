@@ -97,15 +97,19 @@ QString SettlementStateText(const SettlementOrder& o)
 CRecordOrderSearchList::CRecordOrderSearchList(SettlementOrder order, int searchedCompanyId, const QDateTime& now)
     : m_order(std::move(order)),
       m_nSearchedCompanyID(searchedCompanyId),
-      m_nIconIndex(0),
+      m_dtFilled(now),
       m_nPaletteIndex(PaletteIndexOf(m_order.state))
 {
-    // The board's picture of the state, from the values it reads.
+}
+
+int CRecordOrderSearchList::IconIndex() const
+{
+    // The board's rule, from the values that it reads; made when the cell is painted, as a search may list many.
     CObjOrder pictured;
     pictured.m_nState = static_cast<OrderState>(m_order.state);
     pictured.m_dtReceive = m_order.receiveTime;
     pictured.m_nColumn20 = m_order.chargeKind;
-    m_nIconIndex = OrderStateImage(pictured, now, kInquiryIcon);
+    return OrderStateImage(pictured, m_dtFilled, kInquiryIcon);
 }
 
 QString CRecordOrderSearchList::RiderText() const
@@ -127,7 +131,7 @@ ReportCell CRecordOrderSearchList::Cell(int column) const
     const int s = o.state;
     const auto label = [](const LabelTable& table, int index) { return table[index]; };
     switch (column) {
-    case C::Number: return ReportCell(o.orderId).WithIcon(Theme::OrderStateIcon(m_nIconIndex));
+    case C::Number: return ReportCell(o.orderId).WithIcon(Theme::OrderStateIcon(IconIndex()));
     case C::State: return SettlementStateText(o);
     case C::Share: return label(g_strShareScope, o.share);
     case C::CallOption: return label(g_strPlaceKind, o.callSide);

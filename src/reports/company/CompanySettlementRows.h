@@ -67,7 +67,8 @@ public:
     qint64 Key() const override { return m_order.orderId; }
 
     const SettlementOrder& Order() const { return m_order; }
-    int IconIndex() const { return m_nIconIndex; }
+    /// The board's picture of the state, as it stood when the list was filled.
+    int IconIndex() const;
     int PaletteIndex() const { return m_nPaletteIndex; }
     /// "%d-%s" for a rider of the searched company, with his company's name for another's; empty without a rider.
     QString RiderText() const;
@@ -75,7 +76,7 @@ public:
 private:
     SettlementOrder m_order;
     int m_nSearchedCompanyID;
-    int m_nIconIndex;
+    QDateTime m_dtFilled;
     int m_nPaletteIndex;
 };
 

@@ -292,8 +292,8 @@ void CViewReportReport::OnSearch()
     const int companyId = m_tab.Combo(Tab::Company).Value();
     switch (ChosenMode()) {
     case Mode::Orders:
-        if (const auto orders = LoadSettlementOrders(OrderFilter(companyId, from, to)))
-            ListOrders(*orders, companyId);
+        if (auto orders = LoadSettlementOrders(OrderFilter(companyId, from, to)))
+            ListOrders(std::move(*orders), companyId);
         break;
     case Mode::Deposits:
         if (const auto moves = LoadCallMoneyMoves(companyId, from, to, TickedKinds()))
@@ -310,19 +310,19 @@ void CViewReportReport::OnSearch()
     }
 }
 
-void CViewReportReport::ListOrders(const std::vector<SettlementOrder>& orders, int companyId)
+void CViewReportReport::ListOrders(std::vector<SettlementOrder> orders, int companyId)
 {
     namespace C = OrderSearchColumn;
     const QDateTime now = Clock::Now();
     std::vector<RecordPtr> rows;
     rows.reserve(orders.size());
     qint64 fares = 0, fees = 0, points = 0, cardFees = 0;
-    for (const SettlementOrder& order : orders) {
-        rows.push_back(std::make_shared<CRecordOrderSearchList>(order, companyId, now));
+    for (SettlementOrder& order : orders) {
         fares += order.fare;
         fees += order.fee;
         points += order.points;
         cardFees += order.cardFee;
+        rows.push_back(std::make_shared<CRecordOrderSearchList>(std::move(order), companyId, now));
     }
     m_orders.SetRecords(std::move(rows));
     std::vector<ReportCell> total(C::kCount);

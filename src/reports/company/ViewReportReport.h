@@ -36,7 +36,7 @@ public:
     ReportList& List();
     SettlementOrderCommands& OrderCommands() { return m_orderCommands; }
     /// Shows these orders, with their total, as a search of that company's does.
-    void ListOrders(const std::vector<SettlementOrder>& orders, int companyId);
+    void ListOrders(std::vector<SettlementOrder> orders, int companyId);
 
 private:
     void DeclareCommands();
