@@ -141,7 +141,7 @@ TEST_F(CompanySettlementOrderScreens, DrawsTheBoardsColoursAndMarksPaymentsRider
     const QDateTime now = QDateTime::currentDateTime();
     const auto row = [&](int state, int rider, int pay, int kind, int minutesAgo = 0) {
         return CRecordOrderSearchList(SettlementOrder{.orderId = 1, .state = state, .riderId = rider, .companyId = 4,
-                                                      .customerKind = kind, .receiveTime = now.addSecs(-60 * minutesAgo),
+                                                      .customerKind = kind, .receiveTime = now.addSecs(-60 * minutesAgo).toString("yyyy-MM-dd HH:mm:ss"),
                                                       .payKind = pay},
                                       4, now);
     };
@@ -166,6 +166,9 @@ TEST_F(CompanySettlementOrderScreens, DrawsTheBoardsColoursAndMarksPaymentsRider
         EXPECT_EQ(metrics.background, c.background) << "state " << c.row.Order().state << " column " << c.column;
         EXPECT_EQ(metrics.text, c.text) << "state " << c.row.Order().state << " column " << c.column;
     }
+    const QString ended = "2026-12-01 23:05:00";
+    for (const auto& [state, text] : {std::pair{6, "6:대기(23:05)"}, {7, "7:재접(23:05)"}, {8, "8:부과(23:05)"}})
+        EXPECT_EQ(SettlementStateText({.state = state, .endTime = ended}), text);
     EXPECT_EQ(row(1, 0, 0, 0, 29).IconIndex(), 29);
     EXPECT_EQ(row(1, 0, 0, 0, 30).IconIndex(), 30);
     EXPECT_EQ(row(0, 0, 0, 0).IconIndex(), 31);

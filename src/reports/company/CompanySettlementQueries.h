@@ -25,7 +25,8 @@ struct CompanyCallMoneyDay
 /// The days of the companies within `companyId`'s reach, each company's days together; nothing when the call failed.
 std::optional<std::vector<CompanyCallMoneyDay>> LoadCompanyCallMoneyDays(int companyId, QDate first, QDate last);
 
-/// An order of the period as 접수 내역 조회 lists it. An order outside the signed-in company's organisation comes
+/// An order of the period as 접수 내역 조회 lists it (the call group, car and region that the call also gives are
+/// not read). An order outside the signed-in company's organisation comes
 /// without its customer's number, name, memo and use count, which the server keeps back.
 struct SettlementOrder
 {
@@ -45,17 +46,16 @@ struct SettlementOrder
     QString destination;
     QString remarks;
     QString userId;
-    int groupId = 0;
     int customerKind = 0;
-    QString carName;
     int chargeKind = 0;
     QString cancelReason;
-    QDateTime orderTime, reserveTime, receiveTime, dispatchTime, progressTime, endTime;
+    /// As the server gives them, "yyyy-MM-dd HH:mm:ss": a month of a big office holds hundreds of thousands of
+    /// orders, and a list shows only the minutes of most of them, so a time is read as one only where it is needed.
+    QString orderTime, reserveTime, receiveTime, dispatchTime, progressTime, endTime;
     QString riderName;
     int riderNumber = 0;
     QString riderPhone;
     int riderCompanyId = 0;
-    int regionCode = 0;
     int childId = 0;
     int payKind = 0;
     QString customerMemo;
@@ -66,6 +66,9 @@ struct SettlementOrder
     int cardFee = 0;
 
     bool InOrganisation() const { return inOrganisation != 0; }
+    static QDateTime TimeOf(const QString& stamp) { return QDateTime::fromString(stamp, "yyyy-MM-dd HH:mm:ss"); }
+    /// "HH:mm" of such a time; empty for none.
+    static QString ClockOf(const QString& stamp) { return stamp.mid(11, 5); }
     /// The mask that stands for a number the user may not see.
     bool PhoneMasked() const { return phone.startsWith('*'); }
 };

@@ -17,9 +17,9 @@ constexpr QColor kBusinessBackground = Bgr(0xEBFFFF);
 constexpr QColor kTotalText = Bgr(0xFF0000);
 constexpr QColor kCountBackground = Bgr(0xFAEFF9);
 
-QString Clock(const QDateTime& time)
+QString Clock(const QString& stamp)
 {
-    return time.isValid() ? time.toString("HH:mm") : QString();
+    return SettlementOrder::ClockOf(stamp);
 }
 
 ReportCell Money(qint64 amount)
@@ -62,12 +62,12 @@ OrderPtr SettlementOrderAsOrder(const SettlementOrder& o)
     order->m_nRiderCompanyID = o.riderCompanyId;
     order->m_strRiderName = o.riderName;
     order->m_strRiderPhone = o.riderPhone;
-    order->m_dtOrder = o.orderTime;
-    order->m_dtReserve = o.reserveTime;
-    order->m_dtReceive = o.receiveTime;
-    order->m_dtDispatch = o.dispatchTime;
-    order->m_dtProgress = o.progressTime;
-    order->m_dtFinish = o.endTime;
+    order->m_dtOrder = SettlementOrder::TimeOf(o.orderTime);
+    order->m_dtReserve = SettlementOrder::TimeOf(o.reserveTime);
+    order->m_dtReceive = SettlementOrder::TimeOf(o.receiveTime);
+    order->m_dtDispatch = SettlementOrder::TimeOf(o.dispatchTime);
+    order->m_dtProgress = SettlementOrder::TimeOf(o.progressTime);
+    order->m_dtFinish = SettlementOrder::TimeOf(o.endTime);
     order->m_nColumn5 = o.customerId;
     order->m_strColumn12 = o.customerName;
     order->m_nColumn18 = o.customerKind;
@@ -78,7 +78,7 @@ OrderPtr SettlementOrderAsOrder(const SettlementOrder& o)
 
 QString SettlementStateText(const SettlementOrder& o)
 {
-    const auto text = [](const char* label, const QDateTime& time) { return QString(label).arg(Clock(time)); };
+    const auto text = [](const char* label, const QString& time) { return QString(label).arg(Clock(time)); };
     switch (static_cast<OrderState>(o.state)) {
     case OrderState::Reserved: return text("0:예약(%1)", o.reserveTime);
     case OrderState::Received: return text("1:접수(%1)", o.receiveTime);
@@ -107,7 +107,8 @@ int CRecordOrderSearchList::IconIndex() const
     // The board's rule, from the values that it reads; made when the cell is painted, as a search may list many.
     CObjOrder pictured;
     pictured.m_nState = static_cast<OrderState>(m_order.state);
-    pictured.m_dtReceive = m_order.receiveTime;
+    if (pictured.m_nState == OrderState::Received)
+        pictured.m_dtReceive = SettlementOrder::TimeOf(m_order.receiveTime);
     pictured.m_nColumn20 = m_order.chargeKind;
     return OrderStateImage(pictured, m_dtFilled, kInquiryIcon);
 }
@@ -158,7 +159,7 @@ ReportCell CRecordOrderSearchList::Cell(int column) const
     case C::Receptionist: return o.userId;
     case C::CallKind: return GetCustomerKindLabel(o.customerKind);
     case C::RiderPay: return GetPayKindLabel(o.riderPaidWeekly);
-    case C::Date: return o.orderTime.toString("MM/dd");
+    case C::Date: return o.orderTime.size() >= 10 ? o.orderTime.mid(5, 2) + '/' + o.orderTime.mid(8, 2) : QString();
     case C::ReserveTime: return s == 0 ? Clock(o.reserveTime) : QString();
     case C::ReceiveTime: return s >= 1 ? Clock(o.receiveTime) : QString();
     case C::DispatchTime: return s >= 2 && o.dispatchTime != o.receiveTime ? Clock(o.dispatchTime) : QString();
