@@ -30,7 +30,8 @@ protected:
             "FROM generate_series((SELECT max(CustomerID) FROM tbCustomer) + 1, ?) n",
             customers);
         Sql("INSERT INTO tbOrder (OrderID, CoID, GroupID, InGroupID, TakenByCoID, UserID, State, RiderID, CustomerID, "
-            "Phone, CustomerName, CustomerKind, PayKind, StartPlace, Destination, Remarks, Fare, Fee, ODate, OrderTime, "
+            "Phone, CustomerName, CustomerKind, PayKind, StartPlace, Destination, Remarks, Fare, Fee, ODate, "
+            "OrderTime, "
             "ReserveTime, ReceiveTime, DispatchTime, ProgressTime, EndTime) "
             "SELECT n, c.CoID, co.CoGroup, co.CoInGroup, 1, 'operator', s, "
             "CASE WHEN s IN (2, 3, 4, 5) THEN n % 300 + 1 END, c.CustomerID, c.CHp, c.CName, c.CType, n % 5, "
@@ -106,7 +107,8 @@ TEST_F(SettlementBench, settlement_month_vs_psql)
     {
         // Where the desk's time goes, printed beside the figure.
         std::optional<std::vector<SettlementOrder>> orders;
-        const double load = Seconds([&] { orders = LoadSettlementOrders({.companyId = 1, .first = start, .last = end}); });
+        const double load =
+            Seconds([&] { orders = LoadSettlementOrders({.companyId = 1, .first = start, .last = end}); });
         const double list = Seconds([&] { view.ListOrders(std::move(*orders), 1); });
         const double paint = Seconds([&] { Paint(view.List().View()); });
         const double clear = Seconds([&] { view.List().Clear(); });
@@ -124,8 +126,8 @@ TEST_F(SettlementBench, settlement_list_vs_tablewidget)
     const QDate end = Clock::Today();
     const QDate start = end.addMonths(-1);
     CViewReportReport& view = ShowMonth(start, end);
-    auto orders = LoadSettlementOrders({.companyId = 1, .first = start, .last = end}).value_or(
-        std::vector<SettlementOrder>());
+    auto orders =
+        LoadSettlementOrders({.companyId = 1, .first = start, .last = end}).value_or(std::vector<SettlementOrder>());
     ASSERT_GE(std::ssize(orders), kListed);
     orders.resize(kListed);
     view.ListOrders(orders, 1);

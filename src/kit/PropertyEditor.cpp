@@ -11,7 +11,8 @@ using Listener = std::function<void(const QString&)>;
 
 TextField* TextEditor(const PropertyItem& item, const Listener& onChange)
 {
-    auto* field = new TextField({.maxLength = item.maxLength, .password = item.kind == Kind::Masked});
+    auto* field =
+        new TextField({.maxLength = item.maxLength, .password = item.kind == Kind::Masked, .readOnly = item.readOnly});
     field->setFrame(false);
     if (item.kind == Kind::Integer)
         field->setValidator(new QRegularExpressionValidator(QRegularExpression("-?[0-9]*"), field));

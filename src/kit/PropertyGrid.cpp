@@ -220,8 +220,11 @@ void PropertyGrid::Enter(QTreeWidgetItem* row)
         return;
     m_description.setText(row->text(CaptionColumn) + '\n' + row->data(CaptionColumn, kDescriptionRole).toString());
     const QVariant index = row->data(CaptionColumn, kLineRole);
-    if (index.isValid() && !m_lines[index.toInt()].item->readOnly)
-        OpenEditor(m_lines[index.toInt()], m_tree.hasFocus());
+    if (!index.isValid())
+        return;
+    const Line& line = m_lines[index.toInt()];
+    if (!line.item->readOnly || line.item->kind == PropertyItem::Kind::Lookup)
+        OpenEditor(line, m_tree.hasFocus());
 }
 
 void PropertyGrid::Leave()
@@ -280,7 +283,7 @@ void PropertyGrid::Store(const Line& line, const QString& value)
 void PropertyGrid::PressLookupButton()
 {
     InputMethod::Commit();
-    if (!m_edited || !m_editor || !m_edited->item->onButton)
+    if (!m_edited || !m_editor || !m_edited->item->onButton || m_edited->item->readOnly)
         return;
     const PropertyItem item = *m_edited->item; // the handler may refill the grid
     const QRect row = m_tree.visualItemRect(m_edited->row);

@@ -16,7 +16,7 @@ struct PropertyItem
     static constexpr const char* kNo = "아니오";
 
     static PropertyItem Text(int id, QString caption, QString value);
-    static PropertyItem Integer(int id, QString caption, int value);
+    static PropertyItem Integer(int id, QString caption, qint64 value);
     /// Shows "예" or "아니오".
     static PropertyItem YesNo(int id, QString caption, bool value);
     static PropertyItem Masked(int id, QString caption, QString value);
@@ -26,7 +26,8 @@ struct PropertyItem
     /// Shown as yyyy-MM-dd and edited with a calendar.
     static PropertyItem Date(int id, QString caption, QDate value);
     /// A text with a button that calls `onButton` with what is typed so far, the line's place on the screen and the
-    /// edit that has the keyboard. `onLeave` is called when the line is left or removed.
+    /// edit that has the keyboard. `onLeave` is called when the line is left or removed. A read-only lookup still
+    /// shows its button, so that the line reads as what it is, but the button opens nothing.
     static PropertyItem Lookup(int id, QString caption, QString value,
                                std::function<void(const QString& typed, QRect line, QWidget& edit)> onButton,
                                std::function<void()> onLeave = {});

@@ -7,7 +7,7 @@ PropertyItem PropertyItem::Text(int id, QString caption, QString value)
     return {Kind::Text, id, std::move(caption), std::move(value)};
 }
 
-PropertyItem PropertyItem::Integer(int id, QString caption, int value)
+PropertyItem PropertyItem::Integer(int id, QString caption, qint64 value)
 {
     return {Kind::Integer, id, std::move(caption), QString::number(value)};
 }

@@ -186,22 +186,6 @@ inline constexpr int RegisterGroup = 172;
 inline constexpr CommandId Register = 172;
 } // namespace CompanyTab
 
-namespace CentreSettlementTab {
-
-inline constexpr int CompanyGroup = 574;
-inline constexpr CommandId Company = 864;
-inline constexpr int QueryGroup = 199;
-inline constexpr CommandId WithReorders = 200;
-inline constexpr CommandId Period = 202;
-inline constexpr CommandId Query = 59395;
-
-} // namespace CentreSettlementTab
-
-namespace StatisticsTab {
-inline constexpr int QueryGroup = 204;
-inline constexpr CommandId Query = 205;
-} // namespace StatisticsTab
-
 /// The date range that many tabs share.
 namespace DateRange {
 inline constexpr CommandId Start = 581;

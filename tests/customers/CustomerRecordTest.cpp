@@ -10,6 +10,9 @@
 #include "support/Screens.h"
 #include "support/TestWorkspace.h"
 
+#include <QApplication>
+#include <QToolButton>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -122,10 +125,13 @@ TEST_F(CustomerRecordScreens, ANewCustomerStartsEmptyTakesTheScreensCompanyAndKe
     record.PhoneField().SetValue("010-6000-0001");
     record.PhoneEntry().SetValue("063-222-3333");
     record.OnAddPhone();
+    EXPECT_EQ(record.PhoneEntry().Value(), "");
+    EXPECT_EQ(record.Phones().count(), 0) << "a number is listed once it is stored";
     record.UniqueNumberField().SetValue("42");
     Click(record, "등록");
     EXPECT_THAT(TakeBoxes(), ElementsAre("고유번호가 이미 배정되엇습니다."));
     EXPECT_TRUE(record.IsNewCustomer()) << "nothing was stored";
+    EXPECT_EQ(record.Phones().count(), 0);
     record.UniqueNumberField().SetValue("");
     Click(record, "등록");
     EXPECT_THAT(TakeBoxes(), ElementsAre("등록 되었습니다."));
@@ -133,7 +139,8 @@ TEST_F(CustomerRecordScreens, ANewCustomerStartsEmptyTakesTheScreensCompanyAndKe
     EXPECT_EQ(record.CustomerId(), id);
     EXPECT_EQ(Number("SELECT CoID FROM tbCustomer WHERE CustomerID = ?", id), 4);
     EXPECT_EQ(Text("SELECT string_agg(Tel, ',') FROM tbCuTel WHERE CustomerID = ?", id), "0632223333");
-    EXPECT_EQ(record.Phones().count(), 1);
+    ASSERT_EQ(record.Phones().count(), 1) << "stored with him, and now listed";
+    EXPECT_EQ(record.Phones().item(0)->text(), "063-222-3333");
     Click(record, "등록");
     EXPECT_THAT(TakeBoxes(), ElementsAre("수정 되었습니다."));
     EXPECT_EQ(Number("SELECT count(*) FROM tbCustomer WHERE CName = '새손님'"), 1);
@@ -144,6 +151,78 @@ TEST_F(CustomerRecordScreens, ANewCustomerStartsEmptyTakesTheScreensCompanyAndKe
     EXPECT_THAT(TakeBoxes(), ElementsAre("고객 정보를 찾을 수 없습니다."));
     EXPECT_TRUE(record.IsNewCustomer());
     EXPECT_EQ(record.NameField().Value(), "");
+}
+
+TEST_F(CustomerRecordScreens, AStoreThatCannotRunIsAFailureAndNoSave)
+{
+    CViewCustomer& view = Show();
+    ListRegulars(view);
+    CDlgCustomerInfo& record = view.Record();
+    int saves = 0;
+    QObject::connect(&record, &CDlgCustomerInfo::Saved, [&saves] { ++saves; });
+    BreakProcedure("bp_Customer_Reg");
+
+    DoubleClickRow(view.List(), 0, CustomerColumn::Name);
+    Retype(record.NameField(), "바뀐이름");
+    Click(record, "수정");
+    std::vector<QString> boxes = TakeBoxes();
+    EXPECT_FALSE(boxes.empty()) << "the failure is shown";
+    for (const QString& box : boxes)
+        EXPECT_THAT(box.toStdString(),
+                    testing::Not(testing::AnyOf("고유번호가 이미 배정되엇습니다.", "수정 되었습니다.")));
+    EXPECT_EQ(record.NameField().Value(), "바뀐이름") << "what was typed stays";
+    EXPECT_EQ(Names(view).front(), "단골01");
+
+    record.OnNewCustomer();
+    record.NameField().SetValue("못넣은손님");
+    record.PhoneEntry().SetValue("063-222-4444");
+    record.OnAddPhone();
+    Click(record, "등록");
+    boxes = TakeBoxes();
+    EXPECT_FALSE(boxes.empty());
+    for (const QString& box : boxes)
+        EXPECT_THAT(box.toStdString(),
+                    testing::Not(testing::AnyOf("고유번호가 이미 배정되엇습니다.", "등록 되었습니다.")));
+    EXPECT_TRUE(record.IsNewCustomer());
+    EXPECT_EQ(saves, 0) << "the list is searched again only after a save";
+    EXPECT_EQ(Number("SELECT count(*) FROM tbCuTel WHERE Tel = '0632224444'"), 0);
+}
+
+TEST_F(CustomerRecordScreens, ANumberChangesOnlyInTheCustomersOwnEntryAndNeverIntoAnother)
+{
+    auto desk = Connect();
+    const int regular = Id("단골01"), other = Id("단골02");
+    const auto add = [&](int customer, const QString& number) {
+        return desk.Run("{? = call bp_CustomerAddCuTel(?,?,?)}", 1, customer, number).ReturnValue();
+    };
+    const int own = add(regular, "063-111-0001"), others = add(other, "063-111-0002");
+    const auto edit = [&](odbc::Connection& connection, int customer, const QString& number, int entry) {
+        return connection.Run("{? = call bp_CustomerEditCuTel(?,?,?,?)}", 1, customer, number, entry);
+    };
+    const struct
+    {
+        int customer;
+        QString number;
+        int entry;
+        int answer;
+        const char* why;
+    } cases[] = {
+        {regular, "0631110002", own, -2, "the company has that number for 단골02"},
+        {regular, "063-111-0003", others, 0, "단골02's entry is not his, whatever the number"},
+        {regular, "063-111-0002", others, 0, "not even with a number that is taken"},
+        {regular, "063-111-0001", own, 1, "his own number again"},
+        {regular, "063-111-0003", own, 1, "a free number"},
+    };
+    for (const auto& [customer, number, entry, answer, why] : cases)
+        EXPECT_EQ(edit(desk, customer, number, entry).ReturnValue(), answer) << why;
+    EXPECT_EQ(Text("SELECT string_agg(Tel, ',' ORDER BY TelID) FROM tbCuTel WHERE TelID IN (?, ?)", own, others),
+              "0631110003,0631110002");
+
+    auto outside = Connect(Bound::As("admin4"));
+    EXPECT_EQ(edit(outside, regular, "063-111-0009", own).Diagnostics().front().state, "KV403");
+    auto trainee = Connect(Bound::As(Sample::kTrainee));
+    EXPECT_EQ(edit(trainee, regular, "063-111-0009", own).Diagnostics().front().state, "KV403");
+    EXPECT_EQ(Text("SELECT Tel FROM tbCuTel WHERE TelID = ?", own), "0631110003");
 }
 
 TEST_F(CustomerRecordScreens, ARecommenderSetThroughTheSearchShowsOnBothRecords)
@@ -220,13 +299,6 @@ TEST_F(CustomerRecordScreens, TheStoreKeepsTheBalanceAndTheCountsAndRefusesOutsi
     EXPECT_EQ(outside.Run("{ call bp_find_dup_number_customer(?) }", 1).Diagnostics().front().state, "KV403");
     auto trainee = Connect(Bound::As(Sample::kTrainee));
     EXPECT_EQ(trainee.Run("{ call bp_GetCustomerInfo(?) }", regular).Diagnostics().front().state, "KV403");
-
-    // A registered number changed to another's answers -2 and stays.
-    const int first = desk.Run("{? = call bp_CustomerAddCuTel(?,?,?)}", 1, regular, "063-111-0001").ReturnValue();
-    desk.Run("{? = call bp_CustomerAddCuTel(?,?,?)}", 1, Id("단골02"), "063-111-0002");
-    EXPECT_EQ(desk.Run("{? = call bp_CustomerEditCuTel(?,?,?,?)}", 1, regular, "0631110002", first).ReturnValue(), -2);
-    EXPECT_EQ(desk.Run("{? = call bp_CustomerEditCuTel(?,?,?,?)}", 1, regular, "063-111-0003", first).ReturnValue(), 1);
-    EXPECT_EQ(Text("SELECT Tel FROM tbCuTel WHERE TelID = ?", first), "0631110003");
 }
 
 TEST_F(CustomerRecordScreens, TheConditionAndDuplicateSearchesFillTheSameList)
@@ -259,11 +331,22 @@ TEST_F(CustomerRecordScreens, TheConditionAndDuplicateSearchesFillTheSameList)
     Run(CustomerTab::ConditionSearch);
     EXPECT_THAT(Names(view), ElementsAre("단골24", "단골25"));
 
+    // A period that ends before it starts is no refusal: it holds no day, so it finds nobody.
+    OnNextDialog<CDlgCuSearch>([](CDlgCuSearch& search) {
+        search.From().SetValue(QDate(2024, 5, 2));
+        search.To().SetValue(QDate(2024, 5, 1));
+        Click(search, "검 색");
+        EXPECT_FALSE(search.isVisible());
+    });
+    Run(CustomerTab::ConditionSearch);
+    EXPECT_THAT(Names(view), IsEmpty());
+    EXPECT_EQ(view.TotalCount(), 0);
+
     Run(CustomerTab::Duplicates);
     EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("중복 고객 검색 작업은")));
     EXPECT_EQ(Number("SELECT count(*) FROM tbLogSearch WHERE Description IN ('고객관리 - 조건검색', "
                      "'고객관리 - 중복고객검색')"),
-              3)
+              4)
         << "each search is logged";
     const int duplicates = Number("SELECT count(*) FROM tbCustomer c WHERE c.CoID = 1 AND c.CHpDigits <> '' AND "
                                   "EXISTS (SELECT FROM tbCustomer d WHERE d.CoID = 1 AND d.CHpDigits = c.CHpDigits "
@@ -325,8 +408,8 @@ TEST_F(CustomerRecordScreens, RangesAndSelectionsTickRowsAndHiddenRowsCountAsUnt
     ASSERT_TRUE(view.RowRouter().Run(CustomerRowMenu::UncheckSelected));
     EXPECT_EQ(view.CheckedCount(), 20);
 
-    // 상세정보 on the row menu opens the record of the first selected row.
-    ASSERT_TRUE(view.RowRouter().Run(CustomerRowMenu::Details));
+    // The main menu's 상세정보 opens the record of the first selected row.
+    ASSERT_TRUE(Frame().Router().Run(CustomerTab::Details));
     EXPECT_TRUE(view.Record().isVisible());
     EXPECT_EQ(view.Record().CustomerId(), Id("단골04"));
 }
@@ -348,6 +431,15 @@ TEST_F(CustomerRecordScreens, ThePropertyGridMirrorsTheSelectedRowAndTakesNoTypi
     Type(grid, "바뀜");
     Press(Qt::Key_Return);
     EXPECT_EQ(grid.Text(623), "단골08");
+
+    // 동명 is a postal-code line: it has its drop-down, which a read-only line never opens. (The pane itself may be
+    // closed here; the line's button is the one not put away.)
+    grid.Select(632);
+    const auto buttons = grid.findChildren<QToolButton*>();
+    const auto shown = std::ranges::find_if(buttons, [](QToolButton* button) { return !button->isHidden(); });
+    ASSERT_NE(shown, buttons.end());
+    (*shown)->click();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 
     view.List().SelectRow(-1);
     EXPECT_FALSE(grid.Has(623));

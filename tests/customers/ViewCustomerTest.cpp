@@ -2,8 +2,11 @@
 #include "controls/workspace/CommonCommands.h"
 #include "customers/list/CustomerSearchRules.h"
 #include "customers/list/RecordAddToList.h"
+#include "customers/stats/RecentOrders.h"
 #include "customers/view/CustomerTab.h"
+#include "orders/OrderRowMenu.h"
 #include "platform/Clock.h"
+#include "riders/DlgRiderStop.h"
 #include "support/Lists.h"
 #include "support/Office.h"
 #include "support/Screens.h"
@@ -95,6 +98,8 @@ TEST(CustomerListRow, ShowsTheGradeKindAmountsAndTheRecommendersDateOnlyWithARec
     EXPECT_EQ(row.Cell(Col::RecommendedOn).text, "") << "no recommender";
     customer.recommenderId = 3;
     EXPECT_EQ(CRecordAddToList(customer, 0).Cell(Col::RecommendedOn).text, "2024-05-01");
+    EXPECT_EQ(CRecordAddToList({.payBalance = 3'000'000'000}, 0).Cell(Col::Pay).text, "3,000,000,000")
+        << "a balance is 64 bits wide";
 }
 
 namespace {
@@ -202,52 +207,67 @@ TEST_F(CustomerScreens, EachTabHasTheColumnsAndTheRibbonOfItsMode)
     SearchFor("");
     ASSERT_EQ(view.List().RowCount(), 3);
 
+    // The ribbon's table, as the operator should find it: a mark for each of the modes 0 to 10.
     const struct
     {
-        CustomerMode mode;
-        int columns;
-        QString lastCaption;
-        std::vector<CommandId> groups; ///< of 270, 839 and 350, those shown
-        std::vector<CommandId> shown;
-        std::vector<CommandId> hidden;
-    } cases[] = {
-        {CustomerMode::SmsRefusers, 22, "주소", {}, {SearchKind, CustomerChoice, Search}, {CustomerGroup, SmsConsent}},
-        {CustomerMode::Levels, 22, "주소", {PeriodGroup}, {Grade, Periods[0]}, {Search, Periods[3]}},
-        {CustomerMode::RecentOrders, 31, "카드수수료", {PeriodGroup}, {SearchWord, Periods[2]}, {SmsConsent}},
-        {CustomerMode::UseCount, 24, "주소", {PeriodGroup}, {SmsConsent}, {Grade, ViewCommand::ResetLayout}},
-        {CustomerMode::Finished, 12, "그룹명", {PeriodGroup}, {SmsConsent}, {Search}},
-        {CustomerMode::ByWeekday, 23, "일(%)", {PeriodGroup}, {CustomerChoice}, {SmsConsent}},
-        {CustomerMode::ByHour, 33, "%", {PeriodGroup}, {Periods[1]}, {Periods[4]}},
-        {CustomerMode::NewCustomerRate,
-         7,
-         "신규고객율(%)",
-         {PeriodGroup},
-         {Company},
-         {SearchKind, SearchWord, CustomerChoice}},
-        {CustomerMode::UseTrend, 13, "이후건수", {TrendGroup}, {CustomerChoice}, {SearchKind, SearchWord}},
-        {CustomerMode::Stopped, 11, "최근문자", {PeriodGroup}, {Periods[8], SearchWord}, {CustomerGroup}},
-        {CustomerMode::Customers,
-         38,
-         "추천인등록일",
-         {ButtonGroup},
-         {CustomerGroup, SmsConsent, Search, SmsResults, ViewCommand::SaveLayout},
-         {Grade}},
+        CommandId id;
+        bool isGroup;
+        const char* shown;
+    } ribbon[] = {
+        {Company, false, "+++++++++++"},
+        {CustomerGroup, false, "+----------"},
+        {SearchKind, false, "++++++++--+"},
+        {SearchWord, false, "++++++++--+"},
+        {SmsConsent, false, "+---++-----"},
+        {Grade, false, "--+--------"},
+        {CustomerChoice, false, "++++++++-++"},
+        {Search, false, "++---------"},
+        {ConditionSearch, false, "++---------"},
+        {Duplicates, false, "++---------"},
+        {SmsResults, false, "++---------"},
+        {PeriodGroup, true, "--+++++++-+"},
+        {Periods[0], false, "--+++++++--"},
+        {Periods[1], false, "--+++++++--"},
+        {Periods[2], false, "--+++++++--"},
+        {Periods[3], false, "----------+"},
+        {Periods[4], false, "----------+"},
+        {Periods[5], false, "----------+"},
+        {Periods[6], false, "----------+"},
+        {Periods[7], false, "----------+"},
+        {Periods[8], false, "----------+"},
+        {TrendGroup, true, "---------+-"},
+        {ButtonGroup, true, "+----------"},
+        {ViewCommand::SaveLayout, false, "+----------"},
+        {ViewCommand::ResetLayout, false, "+----------"},
+        {SearchGroup, true, "+++++++++++"},
     };
-    for (const auto& [mode, columns, lastCaption, groups, shown, hidden] : cases) {
+    const struct
+    {
+        int columns;
+        QString firstCaption, lastCaption;
+    } layouts[] = {
+        {38, "", "추천인등록일"},     {22, "NO", "주소"},     {22, "NO", "주소"},     {31, "날짜", "카드수수료"},
+        {24, "NO", "주소"},           {12, "NO", "그룹명"},   {23, "NO", "일(%)"},    {33, "NO", "%"},
+        {7, "날짜", "신규고객율(%)"}, {13, "NO", "이후건수"}, {11, "NO", "최근문자"},
+    };
+    // From the last mode back to the first, so that each switch changes what the one before showed.
+    for (int m = kCustomerModeCount - 1; m >= 0; --m) {
+        const auto mode = static_cast<CustomerMode>(m);
         view.ChooseMode(mode);
-        const int m = static_cast<int>(mode);
+        const auto& [columns, firstCaption, lastCaption] = layouts[m];
         EXPECT_EQ(view.List().ColumnCount(), columns) << m;
+        EXPECT_EQ(view.List().Caption(0), firstCaption) << m;
         EXPECT_EQ(view.List().Caption(columns - 1), lastCaption) << m;
         EXPECT_EQ(view.List().RowCount(), 0) << m;
         EXPECT_EQ(view.CheckingRow().isVisible(), mode == CustomerMode::Customers) << m;
-        for (const int group : {PeriodGroup, TrendGroup, ButtonGroup})
-            EXPECT_EQ(Tab().IsGroupVisible(group), std::ranges::count(groups, group) == 1) << m << " group " << group;
-        EXPECT_TRUE(Tab().IsGroupVisible(SearchGroup)) << m;
-        for (const CommandId id : shown)
-            EXPECT_TRUE(Tab().IsControlVisible(id)) << m << " shows " << id;
-        for (const CommandId id : hidden)
-            EXPECT_FALSE(Tab().IsControlVisible(id)) << m << " hides " << id;
+        for (const auto& [id, isGroup, shown] : ribbon) {
+            const bool visible = isGroup ? Tab().IsGroupVisible(id) : Tab().IsControlVisible(id);
+            EXPECT_EQ(visible, shown[m] == '+') << "mode " << m << (isGroup ? " group " : " control ") << id;
+        }
+        // The customer list's own searches and commands fill or read its rows, which no other mode has.
         EXPECT_TRUE(Frame().Router().IsEnabled(Search)) << m;
+        for (const CommandId id : {ConditionSearch, Duplicates, SmsResults, Delete})
+            EXPECT_EQ(Frame().Router().IsEnabled(id), mode == CustomerMode::Customers) << m << " enables " << id;
     }
     EXPECT_THAT(TakeBoxes(), IsEmpty());
 }
@@ -318,4 +338,140 @@ TEST_F(CustomerScreens, TheServerSearchesOnlyWithinReachAndForThoseWhoManageCust
 
     auto trainee = Connect(Bound::As(Sample::kTrainee));
     EXPECT_EQ(search(trainee, 1).Diagnostics().front().state, "KV403") << "the board alone";
+}
+
+namespace {
+
+/// A menu's entries in order: a submenu's as "title ▸ entry", a separator as "-".
+std::vector<QString> MenuShape(const QMenu& menu)
+{
+    std::vector<QString> entries;
+    for (const QAction* action : menu.actions()) {
+        if (action->isSeparator())
+            entries.push_back("-");
+        else if (action->menu())
+            for (const QString& entry : MenuShape(*action->menu()))
+                entries.push_back(action->text() + " ▸ " + entry);
+        else
+            entries.push_back(action->text());
+    }
+    return entries;
+}
+
+/// Two orders of 김일 on 10 October 2026, one driven by rider 1 and one that no rider took.
+class CustomerRowMenus : public CustomerScreens
+{
+protected:
+    CustomerRowMenus()
+    {
+        Sql("INSERT INTO tbOrder (CoID, GroupID, InGroupID, UserID, TakenByCoID, State, CustomerID, ODate, OrderTime, "
+            "RiderID) SELECT 1, 10002, 1, 'manager', 1, s.state, c.CustomerID, 20261010, "
+            "timestamp '2026-10-10 21:00' + s.at, s.rider "
+            "FROM tbCustomer c, (VALUES (4, interval '0', 1), (1, interval '1 hour', NULL)) s(state, at, rider) "
+            "WHERE c.CName = '김일'");
+        Sql("UPDATE tbOrder o SET Phone = c.CHp, CustomerName = c.CName, CustomerKind = c.CType, "
+            "ReserveTime = OrderTime FROM tbCustomer c WHERE c.CustomerID = o.CustomerID AND c.CName = '김일'");
+    }
+
+    void SearchOctoberTenth(CViewCustomer& view, CustomerMode mode)
+    {
+        using namespace CustomerTab;
+        view.ChooseMode(mode);
+        Tab().Date(PeriodStart).SetValue(QDate(2026, 10, 10));
+        Tab().Date(PeriodEnd).SetValue(QDate(2026, 10, 10));
+        Tab().Combo(SearchKind).setCurrentIndex(1);
+        Tab().Edit(SearchWord).SetValue(mode == CustomerMode::NewCustomerRate ? "" : "김일");
+        Run(Query);
+    }
+    std::vector<QString> MenuOf(ReportList& list, int position, int column)
+    {
+        std::vector<QString> shape;
+        OnNextDialog<QMenu>([&shape](QMenu& menu) { shape = MenuShape(menu); });
+        RightClickRow(list, position, column);
+        return shape;
+    }
+    int Id(const QString& name) { return Number("SELECT CustomerID FROM tbCustomer WHERE CName = ?", name); }
+};
+
+} // namespace
+
+TEST_F(CustomerRowMenus, TheCustomerListsMenuHoldsItsEntriesInOrder)
+{
+    CViewCustomer& view = Show();
+    ChooseGroup("VIP ( 3 명)");
+    SearchFor("");
+    std::vector<QString> expected{
+        "선택된 고객 체크 표시", "선택된 고객 체크 해제", "선택된 고객 숨기기", "-", "이 고객으로 합치기", "-",
+        "선택된 고객 삭제",      "고객별기사사용제한",    "고객 입출금 내역"};
+    for (const QString letter : {"A", "B", "C"})
+        for (int level = 0; level <= 15; ++level)
+            expected.push_back("레벨-" + letter + "조정 ▸ " + QString::number(level) + "VL");
+    EXPECT_EQ(MenuOf(view.List(), 1, CustomerColumn::Name), expected);
+}
+
+TEST_F(CustomerRowMenus, ARecentOrderHasItsMenuOnTheRiderCellAlone)
+{
+    CViewCustomer& view = Show();
+    SearchOctoberTenth(view, CustomerMode::RecentOrders);
+    ASSERT_EQ(view.List().RowCount(), 2);
+    const auto position = [&](bool driven) {
+        for (int row = 0; row < view.List().RowCount(); ++row)
+            if ((view.List().At<CRecordLastOrderSearch>(row)->Order().riderId > 0) == driven)
+                return row;
+        return -1;
+    };
+    constexpr int kRider = 7;
+    ASSERT_EQ(view.List().Caption(kRider), "기사");
+
+    // Any other cell opens nothing: a menu that no one waits for fails the test.
+    RightClickRow(view.List(), position(true), kRider - 1);
+    RightClickRow(view.List(), position(true), 0);
+
+    EXPECT_THAT(MenuOf(view.List(), position(true), kRider),
+                ElementsAre("문자 메시지 ▸ 고객문자", "문자 메시지 ▸ 기사문자", "음성 메시지 ▸ 음성 메시지 보내기",
+                            "기사사용제한", "고객별기사사용제한", "기사전화 걸기..."));
+    view.List().SelectRow(position(true));
+    EXPECT_TRUE(view.RowRouter().IsEnabled(OrderMenu::RiderStopDay));
+
+    EXPECT_THAT(MenuOf(view.List(), position(false), kRider),
+                ElementsAre("문자 메시지 ▸ 고객문자", "음성 메시지 ▸ 음성 메시지 보내기", "기사사용제한",
+                            "고객별기사사용제한", "기사전화 걸기..."))
+        << "no rider SMS without a rider";
+    view.List().SelectRow(position(false));
+    EXPECT_FALSE(view.RowRouter().IsEnabled(OrderMenu::RiderStopDay));
+
+    // The restriction towards the customer is the recent order's own entry, of the rider and customer of the row.
+    view.List().SelectRow(position(true));
+    int asked = 0;
+    PickFromNextMenu("고객별기사사용제한");
+    OnNextDialog<CDlgRiderStopCU>([&](CDlgRiderStopCU& dialog) { asked = dialog.CustomerId(); });
+    RightClickRow(view.List(), position(true), kRider);
+    EXPECT_EQ(asked, Id("김일"));
+}
+
+TEST_F(CustomerRowMenus, ADoubleClickShowsTheRecordInEveryModeAndLoadsOnlyARowsCustomer)
+{
+    CViewCustomer& view = Show();
+    SearchFor("괄호", 1);
+    DoubleClickRow(view.List(), 0, CustomerColumn::Name);
+    CDlgCustomerInfo& record = view.Record();
+    ASSERT_TRUE(record.isVisible());
+    const int shown = Id("괄호일");
+    EXPECT_EQ(record.CustomerId(), shown);
+
+    for (const CustomerMode mode : {CustomerMode::RecentOrders, CustomerMode::NewCustomerRate}) {
+        record.hide();
+        SearchOctoberTenth(view, mode);
+        ASSERT_GT(view.List().RowCount(), 0) << static_cast<int>(mode);
+        DoubleClickRow(view.List(), 0, 1);
+        EXPECT_TRUE(record.isVisible()) << static_cast<int>(mode);
+        EXPECT_EQ(record.CustomerId(), shown) << "what it showed before";
+    }
+
+    record.hide();
+    SearchOctoberTenth(view, CustomerMode::UseCount);
+    ASSERT_EQ(view.List().RowCount(), 1);
+    DoubleClickRow(view.List(), 0, 1);
+    EXPECT_TRUE(record.isVisible());
+    EXPECT_EQ(record.CustomerId(), Id("김일")) << "a count's row names its customer";
 }

@@ -58,3 +58,32 @@ TEST(PropertyGrid, ALookupHearsTheTypedTextAndItsRemoval)
     EXPECT_EQ(left, 1);
     EXPECT_EQ(grid.Text(1), "이곡동");
 }
+
+TEST(PropertyGrid, AReadOnlyLookupShowsItsButtonButOpensNothingAndTakesNoTyping)
+{
+    int pressed = 0;
+    PropertyGrid grid;
+    const auto onButton = [&](const QString&, QRect, QWidget&) { ++pressed; };
+    grid.SetCategories({{"주소",
+                         {PropertyItem::Lookup(1, "동명", "이곡동", onButton).ReadOnly(),
+                          PropertyItem::Lookup(2, "거주지 동", "", onButton)}}});
+    ShowActive(grid);
+    // A closed editor lingers until the program is idle: the button on display is the line's.
+    const auto shownButton = [&grid]() -> QToolButton* {
+        for (QToolButton* button : grid.findChildren<QToolButton*>())
+            if (button->isVisible())
+                return button;
+        return nullptr;
+    };
+    grid.Select(1);
+    ASSERT_NE(shownButton(), nullptr) << "the line shows that it is a lookup";
+    shownButton()->click();
+    Type(*QApplication::focusWidget(), "x");
+    EXPECT_EQ(pressed, 0);
+    EXPECT_EQ(grid.Text(1), "이곡동");
+
+    grid.Select(2);
+    ASSERT_NE(shownButton(), nullptr);
+    shownButton()->click();
+    EXPECT_EQ(pressed, 1) << "the line that may be changed opens its lookup";
+}

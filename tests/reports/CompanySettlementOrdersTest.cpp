@@ -5,8 +5,8 @@
 #include "controls/workspace/CommonCommands.h"
 #include "core/App.h"
 #include "kit/Theme.h"
-#include "platform/Clock.h"
 #include "orders/DlgLogOrder.h"
+#include "platform/Clock.h"
 #include "support/Lists.h"
 #include "support/Office.h"
 #include "support/Operator.h"
@@ -131,7 +131,8 @@ TEST_F(CompanySettlementOrderScreens, ListsThePeriodsOrdersAsTheCheckQueryWithOt
     Clock::Set(Clock::Now().addSecs(3));
     ASSERT_TRUE(Run(CompanySettlementTab::Query));
     Clock::Set(QDateTime::currentDateTime());
-    EXPECT_EQ(list.RowCount(), Number("SELECT count(*) " + Listed() + " AND o.CoID = 4 AND o.CustomerName LIKE '%손님%'"));
+    EXPECT_EQ(list.RowCount(),
+              Number("SELECT count(*) " + Listed() + " AND o.CoID = 4 AND o.CustomerName LIKE '%손님%'"));
     EXPECT_EQ(list.Find(kOthersDriven), nullptr);
 }
 
@@ -140,10 +141,15 @@ TEST_F(CompanySettlementOrderScreens, DrawsTheBoardsColoursAndMarksPaymentsRider
     theApp.m_arrStateColour = {1, 2, 3, 4, 5, 6, 7, 8, 3, 3};
     const QDateTime now = QDateTime::currentDateTime();
     const auto row = [&](int state, int rider, int pay, int kind, int minutesAgo = 0) {
-        return CRecordOrderSearchList(SettlementOrder{.orderId = 1, .state = state, .riderId = rider, .companyId = 4,
-                                                      .customerKind = kind, .receiveTime = now.addSecs(-60 * minutesAgo).toString("yyyy-MM-dd HH:mm:ss"),
-                                                      .payKind = pay},
-                                      4, now);
+        return CRecordOrderSearchList(
+            SettlementOrder{.orderId = 1,
+                            .state = state,
+                            .riderId = rider,
+                            .companyId = 4,
+                            .customerKind = kind,
+                            .receiveTime = now.addSecs(-60 * minutesAgo).toString("yyyy-MM-dd HH:mm:ss"),
+                            .payKind = pay},
+            4, now);
     };
     const QColor white = Bgr(0xFFFFFF);
     const struct
@@ -152,13 +158,13 @@ TEST_F(CompanySettlementOrderScreens, DrawsTheBoardsColoursAndMarksPaymentsRider
         int column, position;
         QColor background, text;
     } cases[] = {
-        {row(4, 7, 3, 0), C::Payment, 0, Bgr(0xFFC9E0), Bgr(0xFF0000)},   // 신용카드 blue on 종료's colour
-        {row(4, 7, 4, 0), C::Payment, 0, Bgr(0xFFC9E0), Bgr(0x0000FF)},   // 현금+법인후불 red
-        {row(4, 7, 1, 0), C::Payment, 0, Bgr(0xFFC9E0), Bgr(0x0000FF)},   // 법인후불 red
-        {row(4, 7, 0, 1), C::CallKind, 0, Bgr(0xEBFFFF), Bgr(0x0000FF)},  // 업소
-        {row(1, 0, 0, 0), C::Company, 0, Bgr(0x66C800), {}},              // no rider: green
+        {row(4, 7, 3, 0), C::Payment, 0, Bgr(0xFFC9E0), Bgr(0xFF0000)},  // 신용카드 blue on 종료's colour
+        {row(4, 7, 4, 0), C::Payment, 0, Bgr(0xFFC9E0), Bgr(0x0000FF)},  // 현금+법인후불 red
+        {row(4, 7, 1, 0), C::Payment, 0, Bgr(0xFFC9E0), Bgr(0x0000FF)},  // 법인후불 red
+        {row(4, 7, 0, 1), C::CallKind, 0, Bgr(0xEBFFFF), Bgr(0x0000FF)}, // 업소
+        {row(1, 0, 0, 0), C::Company, 0, Bgr(0x66C800), {}},             // no rider: green
         {row(1, 0, 0, 0), C::MainNumber, 1, Bgr(0x66C800), {}},
-        {row(8, 7, 0, 0), C::Fare, 1, white, {}},                         // 부과: index 0, white on an odd row
+        {row(8, 7, 0, 0), C::Fare, 1, white, {}}, // 부과: index 0, white on an odd row
         {row(9, 7, 0, 0), C::Fare, 0, white, {}},
     };
     for (const auto& c : cases) {
@@ -242,9 +248,9 @@ TEST_F(CompanySettlementOrderScreens, TheReportTabRightGatesTheOrderListOnTheDes
     EXPECT_FALSE(view.ChooseMode(Mode::Orders));
     EXPECT_TRUE(view.ChooseMode(Mode::Deposits));
     // The order list's choices have no other mode to serve, and the other-company choices none at all.
-    for (const CommandId choice : {CompanySettlementTab::PayChoice, CompanySettlementTab::SearchWord,
-                                   CompanySettlementTab::CustomerChoice, CompanySettlementTab::OtherCompany,
-                                   CompanySettlementTab::SearchCompany})
+    for (const CommandId choice :
+         {CompanySettlementTab::PayChoice, CompanySettlementTab::SearchWord, CompanySettlementTab::CustomerChoice,
+          CompanySettlementTab::OtherCompany, CompanySettlementTab::SearchCompany})
         EXPECT_FALSE(Frame().Router().IsEnabled(choice)) << choice;
     EXPECT_TRUE(Frame().Router().IsEnabled(CompanySettlementTab::ShowDeposits));
 

@@ -2,9 +2,9 @@
 
 #include "controls/workspace/CommonCommands.h"
 #include "core/App.h"
-#include "platform/Clock.h"
 #include "core/Formatters.h"
 #include "kit/Theme.h"
+#include "platform/Clock.h"
 #include "reports/company/CompanySettlementRows.h"
 #include "reports/company/CompanySettlementTab.h"
 #include "support/Lists.h"
@@ -123,11 +123,14 @@ TEST_F(CompanySettlementScreens, CountsEachRidersOrdersFeesAndBalancesAsTheOrder
     Sql("SET session_replication_role = replica");
     Sql("INSERT INTO tbOrder (CoID, GroupID, InGroupID, TakenByCoID, UserID, ODate, State, RiderID, Cover, Fare, "
         "OrderTime, EndTime) "
-        "SELECT 1, 10002, 1, 1, 'admin', " + day + ", s, 1, c, 20000, t, t FROM (VALUES (4, 0), (4, 0), (5, 0), (4, 1), "
+        "SELECT 1, 10002, 1, 1, 'admin', " +
+        day +
+        ", s, 1, c, 20000, t, t FROM (VALUES (4, 0), (4, 0), (5, 0), (4, 1), "
         "(5, 1)) v(s, c) CROSS JOIN (SELECT current_date - 2 + time '22:00' AS t) x");
     Sql("SET session_replication_role = DEFAULT");
     Sql("INSERT INTO tbTongjang (RiderID, Type, Price, CoID, CoUID, Remark, tDate) SELECT 1, t, p, 1, 'admin', '', "
-        "localtimestamp - interval '1 day' FROM (VALUES (1, 30000), (2, -3000), (7, -1000), (8, -500), (10, -700)) v(t, p)");
+        "localtimestamp - interval '1 day' FROM (VALUES (1, 30000), (2, -3000), (7, -1000), (8, -500), (10, -700)) "
+        "v(t, p)");
     auto& view = Show();
     const QDate today = Sql("SELECT current_date").Value<QDate>().value();
     Tab().Date(CompanySettlementTab::Start).SetValue(today.addDays(-2));
@@ -137,12 +140,14 @@ TEST_F(CompanySettlementScreens, CountsEachRidersOrdersFeesAndBalancesAsTheOrder
     Inspect(Frame().Window(), "company-settlement-rider-counts");
     ReportList& list = view.List();
 
-    const QString orders = "SELECT count(*) FROM tbOrder o JOIN tbRider r ON r.RiderID = o.RiderID "
-                           "WHERE r.RCoID IN (SELECT CoID FROM vwCompanyReach WHERE ViewerID = 1) AND o.ODate BETWEEN " +
-                           day + " AND to_char(current_date, 'YYYYMMDD')::integer ";
-    const QString ledger = "SELECT coalesce(-sum(t.Price), 0) FROM tbTongjang t JOIN tbRider r ON r.RiderID = t.RiderID "
-                           "WHERE r.RCoID IN (SELECT CoID FROM vwCompanyReach WHERE ViewerID = 1) "
-                           "AND t.tDate >= current_date - 2 + time '12:00' ";
+    const QString orders =
+        "SELECT count(*) FROM tbOrder o JOIN tbRider r ON r.RiderID = o.RiderID "
+        "WHERE r.RCoID IN (SELECT CoID FROM vwCompanyReach WHERE ViewerID = 1) AND o.ODate BETWEEN " +
+        day + " AND to_char(current_date, 'YYYYMMDD')::integer ";
+    const QString ledger =
+        "SELECT coalesce(-sum(t.Price), 0) FROM tbTongjang t JOIN tbRider r ON r.RiderID = t.RiderID "
+        "WHERE r.RCoID IN (SELECT CoID FROM vwCompanyReach WHERE ViewerID = 1) "
+        "AND t.tDate >= current_date - 2 + time '12:00' ";
     const int row = RowOf(list, 1, QString::number(Number("SELECT RNum FROM tbRider WHERE RiderID = 1")));
     ASSERT_GE(row, 0);
     std::vector<QString> rider = RowTexts(list, row);

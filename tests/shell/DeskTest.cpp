@@ -133,7 +133,8 @@ TEST_F(DeskScreens, AdministratorMakesAStaffUserWhoseAuthorisedPcGivesHimExactly
             EXPECT_NE(ribbon.FindTab(id), nullptr) << id;
         EXPECT_EQ(OpenTabs(frame),
                   (std::vector<int>{ViewId::Home, ViewId::Board, ViewId::Staff, ViewId::Riders, ViewId::Customers,
-                                    ViewId::Company, ViewId::CompanySettlement, ViewId::SmsReport, ViewId::Notices}))
+                                    ViewId::Company, ViewId::CompanySettlement, ViewId::CentreSettlement,
+                                    ViewId::SharedSettlement, ViewId::SmsReport, ViewId::Notices}))
             << "the screens of later work stay shut";
         EXPECT_EQ(EnabledOf(frame, watched),
                   (std::vector<CommandId>{C::HomePage, C::OrderBoard, C::Staff, C::Riders, C::Customers, C::SignInLog,
@@ -160,7 +161,8 @@ TEST_F(DeskScreens, AdministratorMakesAStaffUserWhoseAuthorisedPcGivesHimExactly
         frame.Router().Refresh();
         EXPECT_EQ(OpenTabs(frame),
                   (std::vector<int>{ViewId::Home, ViewId::Board, ViewId::Staff, ViewId::Riders, ViewId::Customers,
-                                    ViewId::Company, ViewId::CompanySettlement, ViewId::SmsReport, ViewId::Notices}))
+                                    ViewId::Company, ViewId::CompanySettlement, ViewId::CentreSettlement,
+                                    ViewId::SharedSettlement, ViewId::SmsReport, ViewId::Notices}))
             << "the screens of later work stay shut";
         EXPECT_EQ(EnabledOf(frame, watched),
                   (std::vector<CommandId>{C::HomePage, C::OrderBoard, C::Staff, C::Riders, C::Customers, C::SignInLog,

@@ -80,23 +80,30 @@ BEGIN
     RETURN v_id;
 END $$;
 
--- Changes one of the customer's registered numbers: 1 when changed, 0 for a number that is not his, -2 when the
--- company has the new number registered already.
+-- Changes one of the customer's registered numbers: 1 when changed, 0 for an entry that is not his (nothing is
+-- changed then, whatever the number), -2 when the company has the new number registered already. It serves the
+-- customer record, for a caller who manages customers of a company within his reach.
 CREATE FUNCTION bp_CustomerEditCuTel(p_company integer, p_customer integer, p_number text, p_tel integer)
 RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
+    v_caller tpCaller := fn_RequireReach(p_company);
     v_number text := fn_Digits(p_number);
 BEGIN
-    PERFORM fn_RequireReception(fn_RequireReceptionCompany(p_company));
+    PERFORM fn_RequireRight(v_caller, 'MayManageCustomers');
     IF v_number = '' THEN
-        RAISE EXCEPTION 'a phone number needs digits';
+        RAISE EXCEPTION 'a phone number needs digits' USING ERRCODE = 'invalid_parameter_value';
+    END IF;
+    -- The entry first: another customer's entry says nothing of whether the number is taken.
+    PERFORM FROM tbCuTel WHERE TelID = p_tel AND CoID = p_company AND CustomerID = p_customer FOR NO KEY UPDATE;
+    IF NOT FOUND THEN
+        RETURN 0;
     END IF;
     IF EXISTS (SELECT FROM tbCuTel WHERE Tel = v_number AND CoID = p_company AND TelID <> p_tel) THEN
         RETURN -2;
     END IF;
-    UPDATE tbCuTel SET Tel = v_number WHERE TelID = p_tel AND CoID = p_company AND CustomerID = p_customer;
-    RETURN CASE WHEN FOUND THEN 1 ELSE 0 END;
+    UPDATE tbCuTel SET Tel = v_number WHERE TelID = p_tel;
+    RETURN 1;
 END $$;
 
 -- The customers whom this one recommended, oldest link first.

@@ -19,7 +19,7 @@ struct CustomerListRow
     int kind = 0;
     int finishedCount = 0;
     int paidAmount = 0;
-    int payBalance = 0;
+    qint64 payBalance = 0;
     double coin = 0;
     double donations = 0;
     bool smsRefused = false;

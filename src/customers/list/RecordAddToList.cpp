@@ -41,7 +41,7 @@ ReportCell CRecordAddToList::Cell(int column) const
     case Col::Finished: return c.finishedCount;
     case Col::Cancelled: return c.cancelledCount;
     case Col::Paid: return c.paidAmount;
-    case Col::Pay: return ReportCell(FormatMoney(c.payBalance), c.payBalance);
+    case Col::Pay: return ReportCell(FormatMoney(c.payBalance), static_cast<double>(c.payBalance));
     case Col::Coin: return decimal(c.coin);
     case Col::Donations: return decimal(c.donations);
     case Col::FirstUse: return c.firstUse;

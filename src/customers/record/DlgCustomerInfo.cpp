@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int kPhoneIdRole = Qt::UserRole;
-constexpr int kPendingRole = Qt::UserRole + 1;
 constexpr int kShortestPhone = 8;
 const QString kUniqueNumberTaken = "고유번호가 이미 배정되엇습니다.";
 
@@ -52,8 +51,7 @@ CDlgCustomerInfo::CDlgCustomerInfo(QWidget* parent) : Dialog("고객정보", par
     m_phoneEntry.OnEnter([this] { OnAddPhone(); });
     connect(&m_phones, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
         if (item)
-            m_phoneEntry.SetValue(item->data(kPendingRole).toString().isEmpty() ? item->text()
-                                                                                : item->data(kPendingRole).toString());
+            m_phoneEntry.SetValue(item->text());
     });
 
     m_recommended.SetColumns({{"No", 40},
@@ -304,14 +302,10 @@ void CDlgCustomerInfo::OnAddPhone()
         return;
     }
     if (IsNewCustomer()) {
-        // Kept until the customer is stored, and stored with him.
+        // The list shows stored numbers only: this one waits for the customer's first save, which stores it.
         const QString digits = StripPhone(number);
-        if (std::ranges::count(m_pendingPhones, digits) == 0) {
+        if (std::ranges::count(m_pendingPhones, digits) == 0)
             m_pendingPhones.push_back(digits);
-            auto* item = new QListWidgetItem(FormatPhone(digits) + " (등록 시 저장)", &m_phones);
-            item->setData(kPhoneIdRole, 0);
-            item->setData(kPendingRole, digits);
-        }
         m_phoneEntry.SetValue({});
         return;
     }
@@ -338,13 +332,6 @@ void CDlgCustomerInfo::OnEditPhone()
         Warn("전화번호를 선택해주세요");
         return;
     }
-    if (const QString pending = item->data(kPendingRole).toString(); !pending.isEmpty()) {
-        const QString digits = StripPhone(number);
-        std::ranges::replace(m_pendingPhones, pending, digits);
-        item->setText(FormatPhone(digits) + " (등록 시 저장)");
-        item->setData(kPendingRole, digits);
-        return;
-    }
     const int id = item->data(kPhoneIdRole).toInt();
     if (id > 0 && EditRecordPhone(m_nCompanyID, m_nCustomerID, id, number) == -2)
         Warn("이미 등록된 전화번호입니다.");
@@ -354,12 +341,6 @@ void CDlgCustomerInfo::OnEditPhone()
 void CDlgCustomerInfo::OnDeletePhone()
 {
     QListWidgetItem* item = m_phones.currentItem();
-    if (item && !item->data(kPendingRole).toString().isEmpty()) {
-        std::erase(m_pendingPhones, item->data(kPendingRole).toString());
-        delete item;
-        m_phoneEntry.SetValue({});
-        return;
-    }
     const int id = item ? item->data(kPhoneIdRole).toInt() : 0;
     if (id <= 0) {
         Warn("전화번호를 선택해주세요");

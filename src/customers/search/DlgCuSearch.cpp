@@ -15,10 +15,14 @@ CDlgCuSearch::CDlgCuSearch(QWidget* parent) : Dialog("고객 상세 검색", par
         number->setFixedWidth(60);
     }
 
+    // Its choices stand in the lines of counts; the field itself only groups them.
+    m_countKind.setParent(this);
+    m_countKind.hide();
     SetBody(Column{Form{{m_dateOn, m_dateKind},
                         {"", Row{m_from, "~", m_to, Stretch}},
-                        {m_countOn, Row{m_countKind, Column{Row{m_atLeast, Stretch}, Row{m_atMost, Stretch},
-                                                            Row{m_low, "~", m_high, "회", Stretch}}}},
+                        {m_countOn, Row{m_countKind.Choice(0), m_atLeast, "회이상", Stretch}},
+                        {"", Row{m_countKind.Choice(1), m_atMost, "회이하", Stretch}},
+                        {"", Row{m_countKind.Choice(2), m_low, "~", m_high, "회", Stretch}},
                         {m_addressOn, Row{Grow(m_address), m_addressMatch}},
                         {m_memoOn, Row{Grow(m_memo), m_memoMatch}},
                         {"", m_withPay},
@@ -33,7 +37,9 @@ void CDlgCuSearch::FollowChecks()
 {
     for (QWidget* field : std::initializer_list<QWidget*>{&m_dateKind, &m_from, &m_to})
         field->setEnabled(m_dateOn.Value());
-    for (QWidget* field : std::initializer_list<QWidget*>{&m_countKind, &m_atLeast, &m_atMost, &m_low, &m_high})
+    for (QWidget* field :
+         std::initializer_list<QWidget*>{&m_countKind.Choice(0), &m_countKind.Choice(1), &m_countKind.Choice(2),
+                                         &m_atLeast, &m_atMost, &m_low, &m_high})
         field->setEnabled(m_countOn.Value());
     m_address.setEnabled(m_addressOn.Value());
     m_addressMatch.setEnabled(m_addressOn.Value());
@@ -51,8 +57,6 @@ bool CDlgCuSearch::OnOK()
         return Refuse(m_address, "주소에 단어를 입력해 주세요");
     if (m_memoOn.Value() && m_memo.Value().trimmed().isEmpty())
         return Refuse(m_memo, "메모에 단어를 입력해 주세요");
-    if (m_dateOn.Value() && m_from.Value() > m_to.Value())
-        return Refuse(m_from, "조회 기간을 바르게 입력해 주십시오.");
 
     CustomerConditions c;
     c.dateKind =

@@ -22,6 +22,7 @@ public:
     DateField& To() { return m_to; }
     RadioField& CountKind() { return m_countKind; }
     IntField& AtLeast() { return m_atLeast; }
+    IntField& AtMost() { return m_atMost; }
     TextField& AddressWord() { return m_address; }
     RadioField& AddressMatch() { return m_addressMatch; }
     TextField& MemoWord() { return m_memo; }
@@ -39,7 +40,8 @@ private:
     DateField m_from;
     DateField m_to;
     CheckField m_countOn{"이용건수", true};
-    RadioField m_countKind{{"회이상", "회이하", "범위"}, 0, Qt::Vertical};
+    /// A radio without a text in front of each line of counts, which its edits and their words label.
+    RadioField m_countKind{{"", "", ""}};
     IntField m_atLeast{0, 0, 1000000};
     IntField m_atMost{0, 0, 1000000};
     IntField m_low{0, 0, 1000000};

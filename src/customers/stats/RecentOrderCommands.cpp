@@ -74,16 +74,14 @@ RecentOrderCommands::RecentOrderCommands(CommandTarget& commands, Selection sele
 Menu RecentOrderCommands::MenuFor(const CRecordLastOrderSearch& row)
 {
     using namespace OrderMenu;
-    std::vector<MenuItem> items{{RiderStopDay, "기사사용제한", "dialog-cancel"},
-                                {RiderStopCustomer, "고객별기사사용제한", "dialog-cancel"},
-                                {Dial, "기사전화 걸기...", "call-start"},
-                                {CustomerSms, "고객문자", "mail-message-new"},
-                                {VoiceMessage, "음성 메시지 보내기", "audio-input-microphone"}};
+    std::vector<MenuItem> messages{{CustomerSms, "고객문자", "mail-message-new"}};
     if (row.Order().riderId > 0)
-        items.push_back({RiderSms, "기사문자", "mail-send"});
-    items.push_back(MenuItem::Separator());
-    items.push_back({CustomerRowMenu::CashHistory, "고객 입출금 내역", "view-financial-list"});
-    return Menu(std::move(items));
+        messages.push_back({RiderSms, "기사문자", "mail-send"});
+    return Menu{{"문자 메시지", std::move(messages)},
+                {"음성 메시지", {{VoiceMessage, "음성 메시지 보내기", "audio-input-microphone"}}},
+                {RiderStopDay, "기사사용제한", "dialog-cancel"},
+                {RecentOrderMenu::RiderStopCustomer, "고객별기사사용제한", "dialog-cancel"},
+                {Dial, "기사전화 걸기...", "call-start"}};
 }
 
 bool RecentOrderCommands::RestrictTowardsCustomer()

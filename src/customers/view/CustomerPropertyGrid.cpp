@@ -2,7 +2,7 @@
 
 #include "core/Labels.h"
 
-std::vector<PropertyCategory> CustomerGridCategories(const CustomerListRow* c)
+std::vector<PropertyCategory> CustomerGridCategories(const CustomerListRow* c, const MakePostLookup& postLookup)
 {
     PropertyCategory category{"고객 정보", {}};
     if (!c)
@@ -24,7 +24,7 @@ std::vector<PropertyCategory> CustomerGridCategories(const CustomerListRow* c)
         PropertyItem::Text(626, "차량명", c->carName),
         PropertyItem::Text(647, "계좌번호", c->account).Described("고객의 계좌번호 등록"),
         PropertyItem::Text(624, "업소HP", c->businessPhone).Described("문자수신용 휴대번호"),
-        PropertyItem::Text(632, "동명", c->dong),
+        CCustomItemPost(632, "동명", c->dong, postLookup),
         PropertyItem::Text(633, "우편번호", c->postCode),
         PropertyItem::Text(634, "주소", c->address),
     };

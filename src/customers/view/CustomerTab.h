@@ -44,6 +44,8 @@ inline constexpr CommandId EditCustomer = 255;
 inline constexpr CommandId ExportExcel = 253;
 /// The application menu's "엑셀 실행", which the active screen answers.
 inline constexpr CommandId RunExcel = 187;
+/// The application menu's "상세정보": the customer record here, where other screens toggle the details pane.
+inline constexpr CommandId Details = 246;
 
 } // namespace CustomerTab
 
@@ -57,6 +59,12 @@ inline constexpr CommandId Merge = 266;
 inline constexpr CommandId DeleteSelected = 269;
 inline constexpr CommandId RestrictRider = 827;
 inline constexpr CommandId CashHistory = 33031;
-inline constexpr CommandId Details = 246;
 
 } // namespace CustomerRowMenu
+
+/// The recent orders' own entry of their rider menu; the others are the order board's.
+namespace RecentOrderMenu {
+
+inline constexpr CommandId RiderStopCustomer = 32983;
+
+} // namespace RecentOrderMenu

@@ -23,6 +23,8 @@ namespace {
 
 const QString kLayoutSection = "CViewCustomer";
 constexpr int kTabHeight = 23;
+/// 기사, of the recent orders' columns.
+constexpr int kRiderColumn = 7;
 
 using Control = RibbonControl;
 
@@ -190,6 +192,7 @@ void CViewCustomer::DeclareCommands()
     m_commands.On(Register, [this] { OnNewCustomer(); });
     m_commands.On(AppNotice, [this] { CDlgCuNotice(this).Run(); }).EnabledWhen([] { return theApp.IsCompanyAdmin(); });
     m_commands.On(EditCustomer, [this] { OnEditCustomer(); });
+    m_commands.On(Details, [this] { OnShowDetails(); });
     // These fill the list with customer rows, which only the customer list's columns show.
     m_commands.On(ConditionSearch, [this] { OnConditionSearch(); }).EnabledWhen([this] { return IsCustomerList(); });
     m_commands.On(Duplicates, [this] { OnDuplicateSearch(); }).EnabledWhen([this] { return IsCustomerList(); });
@@ -531,8 +534,8 @@ void CViewCustomer::DeclareRowCommands()
     m_rowCommands.On(CheckSelected, [this] { OnCheckSelected(true); });
     m_rowCommands.On(UncheckSelected, [this] { OnCheckSelected(false); });
     m_rowCommands.On(HideSelected, [this] { OnHideSelected(); });
-    m_rowCommands.On(Details, [this] { OnShowDetails(); });
     m_rowCommands.On(RestrictRider, [this] { OnRestrictRider(); });
+    m_rowCommands.On(RecentOrderMenu::RiderStopCustomer, [this] { m_recentOrders.RestrictTowardsCustomer(); });
     m_rowCommands.On(CashHistory, [this] {
         if (const CustomerListRow* customer = SelectedCustomer())
             CDlgCashList(customer->customerId, this).Run();
@@ -543,8 +546,10 @@ void CViewCustomer::DeclareRowCommands()
 
 void CViewCustomer::OnListRightClick(const ReportHit& hit)
 {
+    // The recent orders have a menu on their rider's cell alone.
     if (const auto order = hit.As<CRecordLastOrderSearch>()) {
-        RecentOrderCommands::MenuFor(*order).Popup(m_rowRouter, hit.screenPos);
+        if (Mode() == CustomerMode::RecentOrders && hit.column == kRiderColumn)
+            RecentOrderCommands::MenuFor(*order).Popup(m_rowRouter, hit.screenPos);
         return;
     }
     if (!hit.record || !IsCustomerList())
@@ -564,14 +569,12 @@ void CViewCustomer::OnListRightClick(const ReportHit& hit)
                     MenuItem::Separator(),
                     {Merge, "이 고객으로 합치기", "merge"},
                     MenuItem::Separator(),
-                    {"레벨-A조정", levels('A')},
-                    {"레벨-B조정", levels('B')},
-                    {"레벨-C조정", levels('C')},
-                    MenuItem::Separator(),
                     {DeleteSelected, "선택된 고객 삭제", "edit-delete"},
                     {RestrictRider, "고객별기사사용제한", "dialog-cancel"},
                     {CashHistory, "고객 입출금 내역", "view-financial-list"},
-                    {Details, "상세정보", "document-properties"}};
+                    {"레벨-A조정", levels('A')},
+                    {"레벨-B조정", levels('B')},
+                    {"레벨-C조정", levels('C')}};
     menu.Popup(m_rowRouter, hit.screenPos);
 }
 
@@ -599,11 +602,6 @@ void CViewCustomer::OnShowDetails()
 
 void CViewCustomer::OnRestrictRider()
 {
-    // The same command on a recent order restricts that order's rider towards its customer.
-    if (Mode() == CustomerMode::RecentOrders) {
-        m_recentOrders.RestrictTowardsCustomer();
-        return;
-    }
     const CustomerListRow* customer = SelectedCustomer();
     if (!customer)
         return;
@@ -615,18 +613,14 @@ void CViewCustomer::OnRestrictRider()
 
 void CViewCustomer::OnListDoubleClick(const ReportHit& hit)
 {
-    // A statistics row opens its customer's record; a day or a totals row names none.
-    if (const auto stats = hit.As<CRecordCustomerStats>()) {
-        if (stats->CustomerId() > 0 && !m_dlgCustomerInfo.isVisible()) {
-            m_dlgCustomerInfo.LoadCustomer(stats->CustomerId());
-            ShowRecord();
-        }
+    if (!hit.record || m_dlgCustomerInfo.isVisible())
         return;
-    }
-    const auto row = hit.As<CRecordAddToList>();
-    if (!row || m_dlgCustomerInfo.isVisible())
-        return;
-    m_dlgCustomerInfo.LoadCustomer(row->CustomerId());
+    // A row names its customer where it has one; a recent order or a day of the new customers opens the record
+    // with what it showed before.
+    if (const auto row = hit.As<CRecordAddToList>())
+        m_dlgCustomerInfo.LoadCustomer(row->CustomerId());
+    else if (const auto stats = hit.As<CRecordCustomerStats>(); stats && stats->CustomerId() > 0)
+        m_dlgCustomerInfo.LoadCustomer(stats->CustomerId());
     ShowRecord();
 }
 
@@ -648,6 +642,6 @@ void CViewCustomer::ShowInPropertyGrid(const CustomerListRow* customer)
     pane.m_nOwnerViewId = kViewId;
     pane.m_bSaveEnabled = false;
     const PropertyGrid::Order order = pane.m_wndGrid.CurrentOrder();
-    pane.m_wndGrid.SetCategories(CustomerGridCategories(customer));
+    pane.m_wndGrid.SetCategories(CustomerGridCategories(customer, m_postLookup));
     pane.m_wndGrid.SetOrder(order);
 }

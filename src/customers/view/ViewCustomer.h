@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/grid/CustomItemPost.h"
 #include "controls/workspace/View.h"
 #include "customers/bulk/CustomerBulkCommands.h"
 #include "customers/list/CustomerListQueries.h"
@@ -27,6 +28,9 @@ public:
     static std::vector<RibbonGroup> RibbonGroups();
 
     explicit CViewCustomer(RibbonTab& tab, QWidget* parent = nullptr);
+
+    /// What the property grid's neighbourhood line would look postal codes up in; the program hands it down.
+    void SetPostLookup(MakePostLookup lookup) { m_postLookup = std::move(lookup); }
 
     /// The number of selected rows in the status bar, each time the screen comes on display.
     void OnShowView() override { UpdateSelectionInfo(); }
@@ -121,6 +125,7 @@ private:
                                   WriteCounts();
                               }};
     std::function<void()> m_lastSearch;
+    MakePostLookup m_postLookup;
     CustomerBulkCommands m_bulk{*this};
 
     int m_nCompanyID = 0;

@@ -28,13 +28,13 @@ std::optional<std::vector<SettlementOrder>> LoadSettlementOrders(const Settlemen
     odbc::Result result = theApp.Query("{call bp_ReportReportOrderList_Ex (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) }",
                                        f.companyId, Day(f.first), Day(f.last), f.states, int(f.coverOnly), f.payKind,
                                        f.customerKind, f.riderPaidWeekly, f.searchKind, f.word);
-    auto rows = result.Rows(
-        &O::orderId, &O::state, &O::share, &O::callSide, &O::customerId, &O::riderId, &O::companyId, &O::fare, &O::fee,
-        &O::useCount, &O::phone, &O::customerName, &O::start, &O::destination, &O::remarks, &O::userId, odbc::Skip{},
-        &O::customerKind, odbc::Skip{}, &O::chargeKind, &O::cancelReason, &O::orderTime, &O::reserveTime,
-        &O::receiveTime, &O::dispatchTime, &O::progressTime, &O::endTime, &O::riderName, &O::riderNumber,
-        &O::riderPhone, &O::riderCompanyId, odbc::Skip{}, &O::childId, &O::payKind, &O::customerMemo,
-        &O::riderPaidWeekly, &O::points, &O::inOrganisation, &O::takenByCompanyId, &O::cardFee);
+    auto rows = result.Rows(&O::orderId, &O::state, &O::share, &O::callSide, &O::customerId, &O::riderId, &O::companyId,
+                            &O::fare, &O::fee, &O::useCount, &O::phone, &O::customerName, &O::start, &O::destination,
+                            &O::remarks, &O::userId, odbc::Skip{}, &O::customerKind, odbc::Skip{}, &O::chargeKind,
+                            &O::cancelReason, &O::orderTime, &O::reserveTime, &O::receiveTime, &O::dispatchTime,
+                            &O::progressTime, &O::endTime, &O::riderName, &O::riderNumber, &O::riderPhone,
+                            &O::riderCompanyId, odbc::Skip{}, &O::childId, &O::payKind, &O::customerMemo,
+                            &O::riderPaidWeekly, &O::points, &O::inOrganisation, &O::takenByCompanyId, &O::cardFee);
     if (!result)
         return std::nullopt;
     return rows;

@@ -144,7 +144,8 @@ ReportCell CRecordOrderSearchList::Cell(int column) const
     case C::Rider: {
         QString card;
         if (o.riderId > 0)
-            card = Format("기사번호:%d\n기 사 명:%s\n전화번호:%s", o.riderNumber, o.riderName, FormatPhone(o.riderPhone));
+            card =
+                Format("기사번호:%d\n기 사 명:%s\n전화번호:%s", o.riderNumber, o.riderName, FormatPhone(o.riderPhone));
         return ReportCell(RiderText()).WithToolTip(card);
     }
     case C::Payment: return label(g_strPayKind, o.payKind);
@@ -215,8 +216,8 @@ CallMoneyDailyReport::CallMoneyDailyReport(const CompanyCallMoneyDay& day, bool 
 {
     SetCell(0, day.company);
     const QString digits = day.day > 0 ? QString::number(day.day) : QString();
-    SetCell(1, digits.isEmpty() ? QString()
-                                : QString("%1-%2-%3").arg(digits.left(4), digits.mid(4, 2), digits.mid(6, 2)));
+    SetCell(1,
+            digits.isEmpty() ? QString() : QString("%1-%2-%3").arg(digits.left(4), digits.mid(4, 2), digits.mid(6, 2)));
     for (size_t i = 0; i < day.values.size(); ++i)
         SetCell(2 + static_cast<int>(i), Money(day.values[i]));
     SetCell(13, Money(day.Total()));
@@ -238,8 +239,7 @@ CompanyCallMoneyDay CallMoneyDailyReport::TotalOf(const std::vector<CompanyCallM
     return total;
 }
 
-CReportRecordCaba::CReportRecordCaba(const RiderCallCount& rider, bool isTotal)
-    : RecordOf(rider, {}), m_bTotal(isTotal)
+CReportRecordCaba::CReportRecordCaba(const RiderCallCount& rider, bool isTotal) : RecordOf(rider, {}), m_bTotal(isTotal)
 {
     SetCell(0, rider.company);
     SetCell(1, isTotal ? ReportCell() : ReportCell(rider.riderNumber));

@@ -132,12 +132,12 @@ CViewReportReport::CViewReportReport(RibbonTab& tab, QWidget* parent) : m_tab(ta
 
     std::vector<ReportColumn> orders;
     for (const auto& [caption, width] : std::initializer_list<std::pair<const char*, int>>{
-             {"번호", 80},     {"상태", 90},     {"공유", 40},     {"전화", 40},     {"접수회사", 90},
-             {"대표번호", 100}, {"기사", 110},     {"지불", 80},     {"금액", 70},     {"입금", 60},
-             {"콜수", 45},     {"연락처", 100},   {"고객명", 80},   {"출발정보", 150}, {"도착정보", 150},
-             {"적요", 150},    {"접수자", 70},    {"콜구분", 50},   {"코인/주급", 60}, {"날짜", 50},
-             {"예약", 45},     {"접수", 45},      {"배차", 45},     {"진행", 45},     {"종료", 45},
-             {"콜센타", 90},   {"콜지사", 80},    {"취소사유", 120}, {"고객메모", 150}, {"적립금", 70},
+             {"번호", 80},      {"상태", 90},    {"공유", 40},      {"전화", 40},      {"접수회사", 90},
+             {"대표번호", 100}, {"기사", 110},   {"지불", 80},      {"금액", 70},      {"입금", 60},
+             {"콜수", 45},      {"연락처", 100}, {"고객명", 80},    {"출발정보", 150}, {"도착정보", 150},
+             {"적요", 150},     {"접수자", 70},  {"콜구분", 50},    {"코인/주급", 60}, {"날짜", 50},
+             {"예약", 45},      {"접수", 45},    {"배차", 45},      {"진행", 45},      {"종료", 45},
+             {"콜센타", 90},    {"콜지사", 80},  {"취소사유", 120}, {"고객메모", 150}, {"적립금", 70},
              {"카드수수료", 70}})
         orders.push_back({caption, width});
     for (const int money : {OrderSearchColumn::Fare, OrderSearchColumn::Deposit, OrderSearchColumn::CallCount,
@@ -345,8 +345,8 @@ void CViewReportReport::ListDeposits(const std::vector<CallMoneyMove>& moves)
     const qint64 sum = std::accumulate(shown.begin(), shown.end(), qint64(0),
                                        [](qint64 total, const CallMoneyMove& move) { return total + move.amount; });
     m_list.Fill<CReportGetCallMoneyList>(shown);
-    m_list.SetTotals({std::make_shared<CallTotal>(std::vector<ReportCell>{
-        "합계", QString::number(shown.size()) + "건", CMessageRecordItemCNumber(sum), "", ""})});
+    m_list.SetTotals({std::make_shared<CallTotal>(std::vector<ReportCell>{"합계", QString::number(shown.size()) + "건",
+                                                                          CMessageRecordItemCNumber(sum), "", ""})});
     m_listed = Mode::Deposits;
 }
 

@@ -9,7 +9,9 @@
 #include "messaging/notices/ViewGongji.h"
 #include "messaging/results/ViewReportSms.h"
 #include "reception/customer/AutoPost.h"
+#include "reports/centre/ViewReportCenter.h"
 #include "reports/company/ViewReportReport.h"
+#include "reports/shared/ViewReportCompany.h"
 #include "riders/insurance/FormBohum.h"
 #include "riders/view/ViewRider.h"
 #include "shell/MainFrm.h"
@@ -47,9 +49,22 @@ void ConnectCompanies(CMainFrame& frame, CFormCompany& companies)
     QObject::connect(&frame, &CMainFrame::CompaniesReloaded, &companies, &CFormCompany::Reload);
 }
 
-/// The customer record opens a customer's orders, which lie with the board.
-void ConnectCustomers(CMainFrame& /*frame*/, CViewCustomer& /*view*/)
+/// The postal-code lookup of a neighbourhood line in the frame's property grid, whose pick the frame writes into the
+/// grid's postal-code and address lines.
+MakePostLookup FramePostLookup(CMainFrame& frame)
 {
+    return [&frame]() -> std::unique_ptr<PostLookupPopup> {
+        auto lookup = std::make_unique<CAutoPost>(&frame.PropertyGridPane().m_wndGrid);
+        QObject::connect(lookup.get(), &CAutoPost::PostCodePicked, lookup.get(),
+                         [&frame](const PostCodeRow& row) { frame.OnAutoPost(row.postCode, row.address); });
+        return lookup;
+    };
+}
+
+/// The customer record opens a customer's orders, which lie with the board; the grid's 동명 is a postal-code line.
+void ConnectCustomers(CMainFrame& frame, CViewCustomer& view)
+{
+    view.SetPostLookup(FramePostLookup(frame));
     RecordLinks().openOrders = [](int customerId, int companyId, const QString& phone) {
         CDlgOrderList2 orders;
         orders.m_nCustomerID = customerId;
@@ -71,12 +86,7 @@ View* MakeNoticeScreen(CMainFrame& frame)
 void ConnectRiders(CMainFrame& frame, CViewRider& riders)
 {
     QObject::connect(&frame, &CMainFrame::RiderChanged, &riders, &CViewRider::UpdateRiderRow);
-    riders.SetPostLookup([&frame]() -> std::unique_ptr<PostLookupPopup> {
-        auto lookup = std::make_unique<CAutoPost>(&frame.PropertyGridPane().m_wndGrid);
-        QObject::connect(lookup.get(), &CAutoPost::PostCodePicked, lookup.get(),
-                         [&frame](const PostCodeRow& row) { frame.OnAutoPost(row.postCode, row.address); });
-        return lookup;
-    });
+    riders.SetPostLookup(FramePostLookup(frame));
 }
 
 } // namespace
@@ -131,6 +141,8 @@ const std::map<ViewSlot, ViewFactory>& ViewFactories()
         {ViewSlot::Insurance, [](CMainFrame&) -> View* { return new CFormBohum; }},
         {ViewSlot::SmsReport, [](CMainFrame& frame) { return WithTab<CViewReportSms>(frame); }},
         {ViewSlot::CompanySettlement, [](CMainFrame& frame) { return WithTab<CViewReportReport>(frame); }},
+        {ViewSlot::CentreSettlement, [](CMainFrame& frame) { return WithTab<CViewReportCenter>(frame); }},
+        {ViewSlot::SharedSettlement, [](CMainFrame& frame) { return WithTab<CViewReportCompany>(frame); }},
     };
     return factories;
 }

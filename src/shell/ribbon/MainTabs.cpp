@@ -5,7 +5,9 @@
 #include "core/SignedInUser.h"
 #include "customers/view/ViewCustomer.h"
 #include "messaging/notices/ViewGongji.h"
+#include "reports/centre/ViewReportCenter.h"
 #include "reports/company/ViewReportReport.h"
+#include "reports/shared/ViewReportCompany.h"
 #include "riders/view/ViewRider.h"
 #include "shell/CommandIds.h"
 #include "shell/ribbon/CommandIcons.h"
@@ -25,11 +27,6 @@ Control Big(CommandId id, const QString& caption, int width = kButtonWidth)
     Control control = Control::Large(id, caption, CommandIcon(id));
     control.width = width;
     return control;
-}
-
-Control Little(CommandId id, const QString& caption)
-{
-    return Control::Small(id, caption, CommandIcon(id));
 }
 
 std::vector<Control> Checks(std::span<const CommandId> ids, const QStringList& captions)
@@ -174,25 +171,12 @@ std::vector<RibbonGroup> CompanySettlementGroups()
 
 std::vector<RibbonGroup> CentreSettlementGroups()
 {
-    using namespace CentreSettlementTab;
-    RibbonGroup query{QueryGroup, "조회", {}, true, true};
-    AddDateRange(query);
-    query.controls.push_back(Control::Check(WithReorders, "재접포함"));
-    query.controls.push_back(Little(Period, "기간"));
-    query.controls.push_back(
-        Big(Query, "조회").Separated().Described("서버에 과부하를 막기 위해 검색후 10초간 제한합니다"));
-    return {NewOrderGroup(),
-            {CompanyGroup, "회사선택", {Control::Combo(Company, "회사", 120).Separated()}, false, true},
-            query,
-            ListOtherGroup()};
+    return AroundViewGroups(CViewReportCenter::RibbonGroups(), {167, 861, 195, 1434, 463, 464, 466, 467, 253});
 }
 
 std::vector<RibbonGroup> StatisticsGroups()
 {
-    RibbonGroup query{StatisticsTab::QueryGroup, "조회", {}, true, true};
-    AddDateRange(query);
-    query.controls.push_back(Big(StatisticsTab::Query, "조회").Separated().Described(kThreeSeconds));
-    return {NewOrderGroup(), query, ListOtherGroup()};
+    return AroundViewGroups(CViewReportCompany::RibbonGroups(), {167, 861, 195, 1434, 463, 464, 466, 467, 253});
 }
 
 std::vector<RibbonGroup> SmsGroups(bool isAdministrator)

@@ -1,0 +1,272 @@
+#include "reports/shared/SharedSettlementRows.h"
+#include "reports/shared/SharedSettlementTab.h"
+#include "reports/shared/ViewReportCompany.h"
+
+#include "SharedMonth.h"
+#include "controls/workspace/CommonCommands.h"
+#include "platform/Clock.h"
+#include "support/Lists.h"
+#include "support/Office.h"
+#include "support/Operator.h"
+#include "support/Screens.h"
+#include "support/TestWorkspace.h"
+#include "support/Workbooks.h"
+
+namespace {
+
+namespace Tab = SharedSettlementTab;
+using Mode = CViewReportCompany::Mode;
+
+/// The orders of the period of the companies within company 1's reach.
+const QString kReachOrders = " FROM tbOrder o WHERE o.ODate BETWEEN ? AND ? AND o.CoID IN "
+                             "(SELECT CoID FROM vwCompanyReach WHERE ViewerID = 1)";
+
+qint64 ValueOf(const ReportCell& cell)
+{
+    return static_cast<qint64>(cell.sortKey.value_or(-1));
+}
+
+class SharedSettlementScreens : public OfficeTest
+{
+protected:
+    SharedSettlementScreens()
+    {
+        AddMonthOfOrders(*this);
+        m_to = Sql("SELECT current_date").Value<QDate>().value();
+        m_from = m_to.addDays(-30);
+    }
+    CViewReportCompany& Show(Mode mode)
+    {
+        auto& view = Frame().ShowView<CViewReportCompany>();
+        Frame().Tab().Date(Tab::Start).SetValue(m_from);
+        Frame().Tab().Date(Tab::End).SetValue(m_to);
+        view.ChooseMode(mode);
+        return view;
+    }
+    bool Search() { return Frame().Router().Run(Tab::Query); }
+    int Reach(const QString& select, const QString& where = {})
+    {
+        return Number(select + kReachOrders + where, Day(m_from), Day(m_to));
+    }
+    static int Day(QDate date) { return date.toString("yyyyMMdd").toInt(); }
+
+    QDate m_from, m_to;
+};
+
+} // namespace
+
+TEST_F(SharedSettlementScreens, PerCompanyAgreesWithTheOrdersAndLedgersWithItsTotalFixedFirst)
+{
+    auto& view = Show(Mode::Companies);
+    ASSERT_TRUE(Search());
+    ReportList& list = view.List();
+    // One row for each company of the reach, and no blank one.
+    EXPECT_EQ(list.RowCount(), Number("SELECT count(*) FROM vwCompanyReach WHERE ViewerID = 1"));
+    EXPECT_NE(list.At(0)->Cell(0).text, "");
+    const int row4 = RowOf(list, 0, "온고을대리");
+    ASSERT_GE(row4, 0);
+    const auto company4 = list.At(row4);
+    EXPECT_EQ(ValueOf(company4->Cell(1)), Reach("SELECT count(*)", " AND o.CoID = 4"));
+    EXPECT_EQ(ValueOf(company4->Cell(2)), Reach("SELECT count(*)", " AND o.CoID = 4 AND o.State = 4"));
+    EXPECT_EQ(ValueOf(company4->Cell(9)), Reach("SELECT sum(o.Fare)", " AND o.CoID = 4 AND o.State = 4"));
+    EXPECT_EQ(ValueOf(company4->Cell(11)),
+              Number("SELECT count(*) FROM tbOrder o JOIN tbRider r ON r.RiderID = o.RiderID "
+                     "WHERE o.State = 4 AND o.ODate BETWEEN ? AND ? AND r.RCoID = 4",
+                     Day(m_from), Day(m_to)));
+    EXPECT_EQ(ValueOf(company4->Cell(14)), Number("SELECT CallMoney FROM tbCompany WHERE CoID = 4"));
+    EXPECT_EQ(company4->Cell(16).text, Text("SELECT Account FROM tbVirtualAccount WHERE CoID = 4"));
+
+    const auto totals = list.Totals();
+    ASSERT_EQ(totals.size(), 1u);
+    const auto total = std::dynamic_pointer_cast<CRecordReportComapny>(totals[0]);
+    ASSERT_TRUE(total && total->IsTotal());
+    EXPECT_EQ(total->Cell(0).text, "합계");
+    const int all = Reach("SELECT count(*)"), cancelled = Reach("SELECT count(*)", " AND o.State = 5");
+    EXPECT_EQ(ValueOf(total->Cell(1)), all);
+    EXPECT_EQ(total->Cell(5).text, QString("%1%").arg(qRound(100.0 * cancelled / all)));
+    EXPECT_EQ(ValueOf(total->Cell(10)), Reach("SELECT sum(o.Fee)", " AND o.State = 4"));
+    EXPECT_EQ(ValueOf(total->Cell(14)),
+              Number("SELECT sum(CallMoney) FROM tbCompany WHERE CoID IN (SELECT CoID FROM vwCompanyReach "
+                     "WHERE ViewerID = 1)"));
+
+    // Counts sort by value, not by text ("10" after "9").
+    list.SortBy(1, Qt::DescendingOrder);
+    std::vector<qint64> counts;
+    for (int i = 0; i < list.RowCount(); ++i)
+        counts.push_back(ValueOf(list.At(i)->Cell(1)));
+    EXPECT_TRUE(std::is_sorted(counts.rbegin(), counts.rend()));
+    Inspect(Frame().Window(), "shared-settlement-companies");
+
+    PassNextPasswordCheck();
+    ASSERT_TRUE(Frame().Router().Run(ViewCommand::ExportExcel));
+    const auto rows = TakeExportedRows();
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_TRUE(rows[0].startsWith("@'회사명'|'전체건수'|'완료건'")) << rows[0].toStdString();
+    EXPECT_TRUE(rows[1].startsWith(QString("@'합계'|%1|").arg(all))) << rows[1].toStdString();
+    EXPECT_EQ(Text("SELECT Title FROM tbLogExcell ORDER BY WDate DESC LIMIT 1"), "공유정산-회사별 정산 조회");
+}
+
+TEST_F(SharedSettlementScreens, InternalShareRunsEachDayFromTheLedgersBalances)
+{
+    auto& view = Show(Mode::Ingroup);
+    ASSERT_TRUE(Search());
+    ReportList& list = view.List();
+    ASSERT_EQ(list.RowCount(), m_from.daysTo(m_to) + 1);
+    EXPECT_TRUE(list.Totals().empty());
+    qint64 closing = Number("SELECT coalesce(sum(Amount), 0) FROM tbCallMoney WHERE CoID = 1 AND WDate < ?", m_from);
+    for (int i = 0; i < list.RowCount(); ++i) {
+        const auto day = list.At(i);
+        const QDate date = QDate::fromString(day->Cell(0).text, "yyyy-MM-dd");
+        EXPECT_EQ(ValueOf(day->Cell(1)), closing) << "the day opens on the day before's close";
+        qint64 moved = 0;
+        for (int cell : {3, 8, 9, 10, 11})
+            moved += ValueOf(day->Cell(cell));
+        closing = ValueOf(day->Cell(12));
+        EXPECT_EQ(ValueOf(day->Cell(1)) + moved, closing) << day->Cell(0).text.toStdString();
+        EXPECT_EQ(closing, Number("SELECT coalesce(sum(Amount), 0) FROM tbCallMoney WHERE CoID = 1 AND WDate < ?",
+                                  date.addDays(1)));
+        EXPECT_EQ(ValueOf(day->Cell(2)),
+                  Number("SELECT count(*) FROM tbOrder WHERE CoID = 1 AND State = 4 AND ODate = ?", Day(date)));
+    }
+    EXPECT_EQ(closing, Number("SELECT CallMoney FROM tbCompany WHERE CoID = 1"));
+}
+
+TEST_F(SharedSettlementScreens, PerReceptionistTotalsOneCancelledInThreeAsAThird)
+{
+    // A quiet day long ago with three orders of one receptionist, one of them cancelled.
+    const QDate quiet = m_to.addDays(-200);
+    for (const int state : {4, 5, 4})
+        Sql("INSERT INTO tbOrder (CoID, GroupID, InGroupID, UserID, TakenByCoID, ODate, State, Fare, Fee) "
+            "VALUES (4, 10002, 4, 'trainee', 4, ?, ?, 20000, 3000)",
+            Day(quiet), state);
+    m_from = m_to = quiet;
+    auto& view = Show(Mode::Receptionists);
+    ASSERT_TRUE(Search());
+    ReportList& list = view.List();
+    ASSERT_EQ(list.RowCount(), 1);
+    EXPECT_EQ(RowTexts(list, 0), (std::vector<QString>{"온고을대리", "trainee", "3", "2", "1", "0", "0", "33%", "2",
+                                                       "0", "0", "40,000", "6,000"}));
+    const auto total = std::dynamic_pointer_cast<CRecordReportUsers>(list.Totals().at(0));
+    ASSERT_TRUE(total && total->IsTotal());
+    EXPECT_EQ(total->Cell(0).text, "합 계");
+    EXPECT_EQ(total->Cell(7).text, "33%");
+    EXPECT_EQ(ValueOf(total->Cell(2)), 3);
+
+    // The month: every receptionist's orders add up to the reach's.
+    m_to = Sql("SELECT current_date").Value<QDate>().value();
+    m_from = m_to.addDays(-30);
+    Frame().Tab().Date(Tab::Start).SetValue(m_from);
+    Frame().Tab().Date(Tab::End).SetValue(m_to);
+    Clock::Set(Clock::Now().addSecs(3));
+    ASSERT_TRUE(Search());
+    Clock::Set(QDateTime::currentDateTime());
+    EXPECT_EQ(ValueOf(list.Totals().at(0)->Cell(2)), Reach("SELECT count(*)"));
+    EXPECT_EQ(ValueOf(list.Totals().at(0)->Cell(11)), Reach("SELECT sum(o.Fare)", " AND o.State = 4"));
+    EXPECT_EQ(list.RowCount(), Reach("SELECT count(DISTINCT (o.TakenByCoID, o.UserID))"));
+}
+
+TEST_F(SharedSettlementScreens, DailySalesKeepEachCompanysDaysUnderItWithTheGrandTotalFixed)
+{
+    auto& view = Show(Mode::DailySales);
+    ASSERT_TRUE(Search());
+    ReportList& list = view.List();
+    Inspect(Frame().Window(), "shared-settlement-daily-sales");
+
+    std::map<int, int> daysOf;
+    int companies = 0;
+    for (const auto& row : list.Records<DailyCompanyReport>()) {
+        EXPECT_GE(list.PositionOf(row), 0) << "every day is unfolded";
+        if (row->RowKind() == DailyCompanyReport::Kind::Company) {
+            ++companies;
+            const QString where = QString(" AND o.CoID = %1").arg(row->CompanyId());
+            EXPECT_EQ(row->Cell(1).text, "합계");
+            EXPECT_EQ(ValueOf(row->Cell(2)), Reach("SELECT count(*)", where));
+            EXPECT_EQ(ValueOf(row->Cell(12)), Reach("SELECT coalesce(sum(o.Fee), 0)", where + " AND o.State = 4"));
+        } else {
+            ASSERT_EQ(row->RowKind(), DailyCompanyReport::Kind::Day);
+            ++daysOf[row->CompanyId()];
+        }
+    }
+    EXPECT_EQ(companies, Reach("SELECT count(DISTINCT o.CoID)"));
+    EXPECT_EQ(daysOf[4], Reach("SELECT count(DISTINCT o.ODate)", " AND o.CoID = 4"));
+
+    const auto total = std::dynamic_pointer_cast<DailyCompanyReport>(list.Totals().at(0));
+    ASSERT_TRUE(total);
+    EXPECT_EQ(total->RowKind(), DailyCompanyReport::Kind::GrandTotal);
+    EXPECT_EQ(ValueOf(total->Cell(2)), Reach("SELECT count(*)"));
+    // 센타비: what company 4 paid its centre for the month's orders, by the ledger.
+    const qint64 centreFees = Number("SELECT -sum(m.Amount) FROM tbCallMoney m JOIN tbOrder o ON o.OrderID = m.OrderID "
+                                     "WHERE m.Kind = 3 AND m.CoID = o.CoID AND o.ODate BETWEEN ? AND ?",
+                                     Day(m_from), Day(m_to));
+    EXPECT_EQ(ValueOf(total->Cell(13)), centreFees);
+    EXPECT_EQ(ValueOf(total->Cell(14)), ValueOf(total->Cell(12)) + centreFees);
+    ItemMetrics metrics;
+    total->GetItemMetrics({0, 0, total->Cell(0)}, metrics);
+    EXPECT_TRUE(metrics.bold);
+}
+
+TEST(DailySales, GroupsEachCompanysDaysByItsIdWhereverTheyCome)
+{
+    const auto day = [](int company, int date, qint64 total, qint64 cancelled) {
+        CompanySalesDay d{company, QString("회사%1").arg(company), date, {}};
+        d.values[Sales::Total] = total;
+        d.values[Sales::Cancelled] = cancelled;
+        return d;
+    };
+    // Company 4's third day comes after company 7's.
+    const std::vector<CompanySalesDay> days{day(4, 20261201, 3, 1), day(4, 20261202, 2, 0), day(7, 20261201, 5, 5),
+                                            day(4, 20261203, 1, 0), day(9, 20261201, 4, 0)};
+    const auto groups = GroupByCompany(days);
+    ASSERT_EQ(groups.size(), 3u);
+    EXPECT_EQ(groups[0].companyId, 4);
+    EXPECT_EQ(groups[0].days.size(), 3u);
+    EXPECT_EQ(groups[0].days.back().day, 20261203);
+    EXPECT_EQ(groups[1].companyId, 7);
+    EXPECT_EQ(groups[2].companyId, 9);
+
+    const struct
+    {
+        std::vector<CompanySalesDay> days;
+        QString rate;
+    } rates[] = {
+        {groups[0].days, "17%"}, // 1 of 6
+        {groups[1].days, "100%"},
+        {groups[2].days, "0%"},
+        {{}, "0%"},
+    };
+    for (const auto& [company, rate] : rates)
+        EXPECT_EQ(DailyCompanyReport(DailyCompanyReport::Kind::Company, 1, "회사", 0, SumOf(company)).Cell(7).text,
+                  rate);
+}
+
+TEST_F(SharedSettlementScreens, TheServerRefusesWhatLiesOutsideTheCallersReachAndRights)
+{
+    Sql("UPDATE tbCompany SET SharedSettlement = 0 WHERE CoID = 7");
+    const QString from = m_from.toString("yyyyMMdd"), to = m_to.toString("yyyyMMdd");
+    const QString yearAgo = m_to.addDays(-400).toString("yyyyMMdd");
+    const struct
+    {
+        QString user;
+        int company;
+        QString from;
+        QString outcome;
+    } cases[] = {
+        {Sample::kAdmin, 1, from, "ran"},      {Sample::kManager, 4, from, "ran"},
+        {Sample::kAdmin, 1, yearAgo, "22023"}, // more than a year
+        {Sample::kOperator, 1, from, "KV403"}, // without 공유 정산
+        {"admin4", 1, from, "KV403"},          // above his reach
+        {"admin4", 7, from, "KV403"},          // beside it
+        {"admin7", 7, from, "KV403"},          // a company that does not settle shared
+    };
+    for (const QString call :
+         {"bp_ReportComapny2", "rp_IngroupReportDaily", "bp_ReportUsers_ex", "bp_ReportDailyCompany2"}) {
+        for (const auto& c : cases) {
+            odbc::Connection desk = Connect(Bound::As(c.user));
+            odbc::Result result = desk.Run(QString("{call %1 (?, ?, ?) }").arg(call), c.company, c.from, to);
+            const QString outcome = result                         ? "ran"
+                                    : result.Diagnostics().empty() ? "failed"
+                                                                   : result.Diagnostics().front().state;
+            EXPECT_EQ(outcome, c.outcome) << call.toStdString() << " " << c.user.toStdString() << " " << c.company;
+        }
+    }
+}
