@@ -79,6 +79,9 @@ BulkSmsResult SendBulkSms(const std::vector<QString>& typed, const BulkSmsOption
                    balance));
         return {BulkSmsOutcome::ShortOfMoney};
     }
+    const auto stage = [&](BulkSmsStage reached) { return !options.onStage || options.onStage(reached); };
+    if (!stage(BulkSmsStage::Preparing))
+        return {BulkSmsOutcome::Cancelled};
     Progress progress(options);
     progress.Start(count);
     progress.Say(Format("%d 건이 선택 되었습니다. 문자발송을 준비 중입니다.", count));
@@ -101,6 +104,7 @@ BulkSmsResult SendBulkSms(const std::vector<QString>& typed, const BulkSmsOption
     if (messageId <= 0)
         return {BulkSmsOutcome::Failed};
 
+    stage(BulkSmsStage::Copying);
     progress.Say(Format("%d 건이 선택 되었습니다. 임시저장 중입니다.", count));
     const QString table = SmsWorkTable(options.companyId, messageId);
     if (!CreateSmsWorkTable(table))
@@ -117,6 +121,7 @@ BulkSmsResult SendBulkSms(const std::vector<QString>& typed, const BulkSmsOption
         done = next;
         progress.Step(done);
     }
+    stage(BulkSmsStage::RemovingRefusers);
     progress.Say(Format("%d 건이 선택 되었습니다. 수신거부자및 중복데이터 처리 중입니다.", copied));
     if (options.removeRefusers && !RemoveSmsRefusers(table, options.companyId))
         return fail();
@@ -127,6 +132,7 @@ BulkSmsResult SendBulkSms(const std::vector<QString>& typed, const BulkSmsOption
 
     // The box counts the numbers handed over; the queue holds each of them once, refusers left out, and charges that.
     progress.Step(copied);
+    stage(BulkSmsStage::Done);
     const QString done = Format("%d건 전송이완료 되었습니다.", copied);
     progress.Say(done);
     Say(inCoins ? Format("%d건 전송완료", copied) : done);

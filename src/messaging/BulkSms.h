@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -11,6 +12,9 @@ class QProgressBar;
 /// The words of a bulk sending's boxes: in messages, as the lists of numbers say it, or in coins, as the order and
 /// customer screens do.
 enum class BulkSmsWording { Messages, Coins };
+
+/// The stages of a sending, as a screen with fixed steps of progress shows them.
+enum class BulkSmsStage { Preparing, Copying, RemovingRefusers, Done };
 
 struct BulkSmsOptions
 {
@@ -23,6 +27,9 @@ struct BulkSmsOptions
     BulkSmsWording wording = BulkSmsWording::Messages;
     QProgressBar* progress = nullptr; ///< optional, with the status line below
     QLabel* status = nullptr;
+    /// Told as each stage begins. At `Preparing`, once the money suffices and before the text is asked for, false
+    /// stops the sending as a cancel would.
+    std::function<bool(BulkSmsStage)> onStage;
 };
 
 enum class BulkSmsOutcome { Sent, ShortOfMoney, Cancelled, Failed };

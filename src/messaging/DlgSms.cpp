@@ -26,6 +26,7 @@ void CDlgSms::showEvent(QShowEvent* event)
         return;
     m_shown = true;
     m_receiver.SetValue(m_strReceiver);
+    m_receiver.setReadOnly(bool(m_sendToHidden));
     m_reply.SetValue(m_strReply);
     m_editor.Preset(m_strMessage, m_nMessageBytes);
     m_editor.LoadPhrases();
@@ -44,9 +45,12 @@ bool CDlgSms::OnOK()
         return Refuse(m_editor.Message(), "SMS 내용을 입력하십시오.", "SMS 전송", Box::Icon::Information);
     if (m_strReply.size() < 2)
         return Refuse(m_reply, "회신 전화번호를 입력하십시오.", "SMS 전송", Box::Icon::Information);
-    if (m_strReceiver.size() < 2)
+    if (!m_sendToHidden && m_strReceiver.size() < 2)
         return Refuse(m_receiver, "수신 전화번호를 입력하십시오.", "SMS 전송", Box::Icon::Information);
-    if (QueueSingleSms(m_strMessage, m_strReceiver, m_strReply, theApp.m_nCompanyID, m_request).value_or(0) == 0) {
+    const std::optional<int> queued =
+        m_sendToHidden ? m_sendToHidden(m_strMessage, m_strReply, m_request)
+                       : QueueSingleSms(m_strMessage, m_strReceiver, m_strReply, theApp.m_nCompanyID, m_request);
+    if (queued.value_or(0) == 0) {
         ShowError("SMS 전송이 실패했습니다. SMS 잔액을 확인하십시오.", "SMS 전송 오류");
         return false;
     }

@@ -4,6 +4,9 @@
 #include "kit/forms/Dialog.h"
 #include "messaging/SmsEditor.h"
 
+#include <functional>
+#include <optional>
+
 /// One SMS to one number. The caller fills in the numbers, and may give a ready text with its byte count; `Run` is true
 /// when the message was queued.
 class CDlgSms : public Dialog
@@ -16,6 +19,10 @@ public:
     QString m_strMessage;
     QString m_strReply;
     int m_nMessageBytes = 0;
+    /// For a receiver that this desk may not know: `m_strReceiver` is then only what the operator sees (the mask) and
+    /// cannot be edited, and this queues the message to the real number, answering as `QueueSingleSms` does.
+    std::function<std::optional<int>(const QString& message, const QString& reply, PendingRequest& request)>
+        m_sendToHidden;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -164,23 +164,6 @@ inline constexpr CommandId ShowDetail = 337;    ///< 상세 정보
 
 } // namespace StaffTab
 
-namespace RiderSettlementTab {
-
-inline constexpr int SearchGroup = 207;
-inline constexpr CommandId Company = 212;
-inline constexpr CommandId RiderState = 159;
-inline constexpr CommandId Rider = 208;
-inline constexpr CommandId FindRider = 209;
-inline constexpr CommandId Refresh = 210;
-inline constexpr CommandId RiderExcel = 459;
-inline constexpr int QueryGroup = 204;
-/// 입출금 .. 픽업, in the order they stand.
-inline constexpr CommandId Kinds[] = {1186, 301, 302, 303, 304, 305, 306, 307, 308,
-                                      213,  214, 215, 217, 218, 930, 931, 932};
-inline constexpr CommandId Query = 205;
-
-} // namespace RiderSettlementTab
-
 namespace CompanyTab {
 inline constexpr int RegisterGroup = 172;
 inline constexpr CommandId Register = 172;

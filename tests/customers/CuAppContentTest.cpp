@@ -55,7 +55,12 @@ TEST_F(CuAppScreens, ABannerWithAPictureIsAddedChangedAndDeleted)
                    "WHERE Place = 'customer banner'"),
               "가을 할인|https://example.com/fall|" + name + "|1|1");
     ASSERT_EQ(dialog.List().RowCount(), 1);
-    EXPECT_EQ(RowTexts(dialog.List(), 0)[7], "출금");
+    const auto cells = RowTexts(dialog.List(), 0);
+    ASSERT_EQ(cells.size(), 7u) << "no title cell";
+    EXPECT_TRUE(cells[0].contains(" ~ "));
+    EXPECT_EQ(cells[1], "https://example.com/fall");
+    EXPECT_EQ(cells[2], name);
+    EXPECT_EQ(cells[6], "출금");
 
     // 수정 with a new picture sends it; a row click then forgets a file chosen before it.
     ClickRow(dialog.List(), 0);
@@ -153,7 +158,7 @@ TEST_F(CuAppScreens, TheFaqIsFilteredByKindAndClosesOnItsButton)
     ClickRow(dialog.List(), 0);
     dialog.TitleField().SetValue("요금은 얼마?");
     Click(dialog, "수정");
-    EXPECT_THAT(TakeBoxes(), ElementsAre("수정 되었습니다."));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("등록 되었습니다.")) << "the FAQ's own word for a change";
     EXPECT_THAT(ColumnTexts(dialog.List(), 2), ElementsAre("요금은 얼마?"));
 
     Click(dialog, "닫기");

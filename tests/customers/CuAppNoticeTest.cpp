@@ -2,13 +2,17 @@
 #include "core/document/DriverDoc.h"
 #include "customers/app/DlgCuNotice.h"
 #include "customers/app/PushNotice.h"
+#include "support/HttpsStandIn.h"
 #include "support/Office.h"
 #include "support/Operator.h"
 #include "support/Peers.h"
+#include "support/Screens.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+
+#include <atomic>
 
 using testing::ElementsAre;
 
@@ -46,7 +50,22 @@ protected:
         theApp.Doc().LoadCompanies();
         kPushServerKey.Set("sender:token");
     }
-    ~CuNoticeScreen() override { kPushServerKey.Set({}); }
+    ~CuNoticeScreen() override
+    {
+        kPushServerKey.Set({});
+        kPushSendAddress.Set({});
+        kExtraAuthorities.Set({});
+    }
+    /// Points the desk at a push service that answers `status`, trusting the authority that signed its certificate.
+    std::unique_ptr<StandInHttpsServer> PushService(const std::atomic<int>& status)
+    {
+        auto service = std::make_unique<StandInHttpsServer>([&status](const WebRequest&) {
+            return WebAnswer{status == 200 ? R"({"message_id":1})" : "Unauthorized", status, "application/json"};
+        });
+        kPushSendAddress.Set(service->Address() + "/fcm/send");
+        kExtraAuthorities.Set(service->Authority());
+        return service;
+    }
     QString Notices()
     {
         return Text("SELECT coalesce(string_agg(CoID || '|' || Topic || '|' || Status || '|' || (Outcome <> '')::text, "
@@ -93,4 +112,55 @@ TEST_F(CuNoticeScreen, EnterBreaksTheLineAndAFailedSendKeepsTheDialogAndItsOneRe
     }
     EXPECT_EQ(Notices(), "1|hanbit-1|0|true") << "recorded once, with the last try's outcome";
     kPushSendAddress.Set({});
+}
+
+TEST_F(CuNoticeScreen, ANoticeReachesTheServiceWithTheCompanysTopicAndAValidJsonBody)
+{
+    const std::atomic<int> status = 200;
+    const auto service = PushService(status);
+    CDlgCuNotice dialog;
+    ShowActive(dialog);
+    Inspect(dialog, "customer-app-notice");
+    dialog.TitleField().SetValue("설 연휴 \"안내\"");
+    dialog.BodyField().SetValue("첫 줄\n둘째 줄 C:\\");
+    Click(dialog, "전송");
+    EXPECT_THAT(TakeBoxes(), ElementsAre());
+    EXPECT_FALSE(dialog.isVisible()) << "the service took it, so the dialog closed";
+
+    const auto requests = service->TakeRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].method, "POST");
+    EXPECT_EQ(requests[0].target, "/fcm/send");
+    EXPECT_TRUE(requests[0].head.contains("\r\nAuthorization: key=sender:token\r\n"));
+    EXPECT_TRUE(requests[0].head.contains("\r\nContent-Type: application/json; charset=\"utf-8\"\r\n"));
+    QJsonParseError error;
+    const QJsonObject json = QJsonDocument::fromJson(requests[0].body, &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << requests[0].body.toStdString();
+    EXPECT_EQ(json["to"].toString(), "/topics/QV_hanbit-1");
+    EXPECT_EQ(json["data"]["title"].toString(), "설 연휴 \"안내\"");
+    EXPECT_EQ(json["data"]["body"].toString(), "첫 줄\n둘째 줄 C:\\");
+    EXPECT_EQ(Notices(), "1|hanbit-1|200|false");
+}
+
+TEST_F(CuNoticeScreen, AWrongServerKeyKeepsTheDialogWithTheStatusAndARetryUpdatesTheOneRecord)
+{
+    std::atomic<int> status = 401;
+    const auto service = PushService(status);
+    CDlgCuNotice dialog;
+    ShowActive(dialog);
+    dialog.TitleField().SetValue("공지");
+    dialog.BodyField().SetValue("내용");
+    Click(dialog, "전송");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("푸시 서버가 공지를 받지 않았습니다. (응답 401)"));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(service->TakeRequests().size(), 1u);
+    EXPECT_EQ(Notices(), "1|hanbit-1|401|false");
+
+    // The key is put right at the service; the operator sends again.
+    status = 200;
+    Click(dialog, "전송");
+    EXPECT_THAT(TakeBoxes(), ElementsAre());
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(service->TakeRequests().size(), 1u);
+    EXPECT_EQ(Notices(), "1|hanbit-1|200|false") << "the same record, now with the service's yes";
 }

@@ -115,6 +115,9 @@ TEST_F(CustomerBulkDatabase, ChangesNamesLimitsAndLevelsOfTheCompanysCustomersAl
     auto desk = Connect();
     EXPECT_EQ(desk.Run("{? = call bp_SetCustomerName(?, ?, ?)}", 1, "1,2", "O'Neil ").ReturnValue(), 2);
     EXPECT_EQ(Text("SELECT string_agg(CName, '|') FROM tbCustomer WHERE CustomerID IN (1, 2)"), "O'Neil |O'Neil ");
+    EXPECT_EQ(desk.Run("{? = call bp_SetCustomerGroup(?, ?, ?)}", 1, "2,1", "O'Neil 모임").ReturnValue(), 2);
+    EXPECT_EQ(Text("SELECT string_agg(GroupName, '|') FROM tbCustomer WHERE CustomerID IN (1, 2)"),
+              "O'Neil 모임|O'Neil 모임");
     EXPECT_EQ(desk.Run("{? = call bp_SetRestrictedAmount(?, ?, ?)}", 1, "1,2", 30'000).ReturnValue(), 2);
     EXPECT_EQ(desk.Run("{? = call bp_VolumeLevel_Change(?, ?, ?, ?)}", 1, "B", 5, "1,2,3").ReturnValue(), 3);
     EXPECT_EQ(desk.Run("{? = call bp_VolumeLevel_Change(?, ?, ?, ?)}", 1, "C", 0, "3").ReturnValue(), 1);
@@ -130,6 +133,9 @@ TEST_F(CustomerBulkDatabase, ChangesNamesLimitsAndLevelsOfTheCompanysCustomersAl
         {"{? = call bp_SetCustomerName(1, '1,7', '김')}", Sample::kAdmin}, // 7 is company 4's
         {"{? = call bp_SetCustomerName(1, '1', '')}", Sample::kAdmin},
         {"{? = call bp_SetCustomerName(1, '1', '김')}", Sample::kOperator},
+        {"{? = call bp_SetCustomerGroup(1, '1,7', '모임')}", Sample::kAdmin},
+        {"{? = call bp_SetCustomerGroup(1, '1,x', '모임')}", Sample::kAdmin},
+        {"{? = call bp_SetCustomerGroup(1, '1', '모임')}", Sample::kOperator},
         {"{? = call bp_SetRestrictedAmount(1, '1', -1)}", Sample::kAdmin},
         {"{? = call bp_SetRestrictedAmount(4, '1', 5)}", Sample::kAdmin}, // 1 is not company 4's
         {"{? = call bp_VolumeLevel_Change(1, 'D', 1, '1')}", Sample::kAdmin},
@@ -141,6 +147,7 @@ TEST_F(CustomerBulkDatabase, ChangesNamesLimitsAndLevelsOfTheCompanysCustomersAl
     EXPECT_EQ(Text("SELECT string_agg(CName || RectrictedAmount || VolumeA, ',' ORDER BY CustomerID) FROM tbCustomer "
                    "WHERE CustomerID IN (1, 7)"),
               "O'Neil 300000," + Text("SELECT CName FROM tbCustomer WHERE CustomerID = 7") + "00");
+    EXPECT_EQ(Text("SELECT GroupName FROM tbCustomer WHERE CustomerID = 1"), "O'Neil 모임");
 }
 
 TEST_F(CustomerBulkDatabase, CountsQueuedMessagesAndFindsCustomersByTheirLastMessageAndResult)
@@ -189,4 +196,41 @@ TEST_F(CustomerBulkDatabase, CountsQueuedMessagesAndFindsCustomersByTheirLastMes
     EXPECT_EQ(results(1, 0, 0), "");
     EXPECT_FALSE(
         Connect(Bound::As("admin4")).Run("{ call bp_CustomerSearchSms(?,?,?,?,?,?) }", 1, recent, "202612", 1, 1, 1));
+}
+
+TEST_F(CustomerBulkDatabase, TheDmPeriodTakesItsLastBusinessDayWholeForEachKindOfDate)
+{
+    // The tenth of March alone: from 07:00 that day to 07:00 the next. 21 and 22 fall in it, 23 and 24 just outside.
+    const struct
+    {
+        int customer;
+        QString at;
+        int orderDay;
+    } dates[] = {{21, "2026-03-10 07:00", 20260310},
+                 {22, "2026-03-11 06:59", 20260310},
+                 {23, "2026-03-11 07:00", 20260311},
+                 {24, "2026-03-10 06:59", 20260309}};
+    for (const auto& [customer, at, orderDay] : dates) {
+        Sql("UPDATE tbCustomer SET GroupName = 'DM', CFirstUse = ?::timestamp, CLastUse = ?::timestamp "
+            "WHERE CustomerID = ?",
+            at, at, customer);
+        Sql("UPDATE tbOrder SET CustomerID = ?, State = 4, ODate = ? WHERE OrderID = ?", customer, orderDay, customer);
+    }
+    Sql("UPDATE tbOrder SET State = 3 WHERE OrderID = 22"); // 22's order of the day did not finish
+
+    auto desk = Connect();
+    const struct
+    {
+        int kind;
+        QString found;
+    } cases[] = {{0, "21,22"}, {1, "21,22"}, {2, "21"}};
+    for (const auto& [kind, found] : cases) {
+        QStringList ids;
+        for (const int id : Ok(desk.Run("{ call bp_CustomerDmSearch(?,?,?,?,?,?,?,?,?,?,?,?,?) }", 1, "DM", kind,
+                                        QDate(2026, 3, 10), QDate(2026, 3, 10), -1, 0, 0, -1, 0, 0, -1, QString()))
+                                .Values<int>())
+            ids << QString::number(id);
+        ids.sort();
+        EXPECT_EQ(ids.join(','), found) << "date kind " << kind;
+    }
 }

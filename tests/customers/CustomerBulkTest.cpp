@@ -1,4 +1,7 @@
 #include "companies/money/DlgCash.h"
+#include "companies/money/DlgCashList.h"
+#include "controls/dialogs/DlgProgress.h"
+#include "core/App.h"
 #include "customers/bulk/CustomerBulkCommands.h"
 #include "customers/bulk/DlgCustomerDm.h"
 #include "customers/bulk/DlgRestrictedAmount.h"
@@ -9,6 +12,7 @@
 #include "customers/view/CustomerTab.h"
 #include "customers/view/ViewCustomer.h"
 #include "kit/print/PrintJob.h"
+#include "messaging/BulkSms.h"
 #include "messaging/DlgCuSms.h"
 #include "messaging/office/DlgAgree.h"
 #include "messaging/office/DlgGroupName.h"
@@ -22,9 +26,12 @@
 #include "support/Workbooks.h"
 
 #include <QFile>
+#include <QHeaderView>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <QProcess>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -96,6 +103,64 @@ TEST(CustomerBulkRules, VolumeLevelItemsAndTheNumbersABulkSmsCountsAndSends)
 
 namespace {
 
+/// The text of each page of a printed PDF.
+QStringList PdfPages(const QString& pdf)
+{
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    EXPECT_TRUE(text.waitForFinished()) << "pdftotext runs";
+    QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split('\f');
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
+        pages.pop_back();
+    return pages;
+}
+
+/// Where on the page, in millimetres from its top left corner, the first word `word` of a PDF begins.
+QPointF WordAt(const QString& pdf, const QString& word)
+{
+    QProcess text;
+    text.start("pdftotext", {"-bbox", pdf, "-"});
+    EXPECT_TRUE(text.waitForFinished()) << "pdftotext runs";
+    const QRegularExpression box(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>)re" +
+                                 QRegularExpression::escape(word) + "</word>");
+    const QRegularExpressionMatch found = box.match(QString::fromUtf8(text.readAllStandardOutput()));
+    EXPECT_TRUE(found.hasMatch()) << word.toStdString();
+    constexpr double kPointsPerMillimetre = 72 / 25.4;
+    return {found.captured(1).toDouble() / kPointsPerMillimetre, found.captured(2).toDouble() / kPointsPerMillimetre};
+}
+
+} // namespace
+
+TEST(EnvelopePrinting, PlacesItsBlocksAtTheSamePlaceOfThePaperAtAnyResolution)
+{
+    const EnvelopeSettings settings{.senderName = "한빛대리", .recipientOffset = QPoint(10, 0) * 23};
+    const PrintJob job{.title = "편지봉투", .pageCount = 1, .paintPage = [&](QPainter& painter, int) {
+                           PaintEnvelope(painter, LayoutEnvelope(settings, {"김고객", "54321", "전주시 효자동 3"}));
+                       }};
+    QTemporaryDir folder;
+    std::vector<QPointF> names, companies;
+    for (const int dpi : {300, 1200}) {
+        const QString pdf = folder.filePath(QString("envelope-%1.pdf").arg(dpi));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setResolution(dpi);
+        ASSERT_TRUE(PrintPages(job, printer, 1, 1)) << dpi;
+        names.push_back(WordAt(pdf, "김고객"));
+        companies.push_back(WordAt(pdf, "한빛대리"));
+    }
+    // 23 units a millimetre: the name line starts at 1500 + 300 + 230 units, the sender's name at 100.
+    EXPECT_NEAR(names[0].x(), 2030 / 23.0, 0.5);
+    EXPECT_NEAR(companies[0].x(), 100 / 23.0, 0.5);
+    EXPECT_NEAR(names[0].y(), (1400 + 380) / 23.0, 2.0);
+    for (const auto* word : {&names, &companies}) {
+        EXPECT_NEAR((*word)[0].x(), (*word)[1].x(), 0.2);
+        EXPECT_NEAR((*word)[0].y(), (*word)[1].y(), 0.2);
+    }
+}
+
+namespace {
+
 class CustomerBulkScreens : public OfficeTest
 {
 protected:
@@ -151,11 +216,14 @@ TEST_F(CustomerBulkScreens, ThreeTickedOneRefusingQueueTwoPaidOnceAndTheResultSe
     });
     Run(CustomerTab::Message);
     EXPECT_THAT(TakeBoxes(), ElementsAre("2건 전송완료"));
+    EXPECT_EQ(view.CheckedCount(), 2) << "선택건수: the ticked rows less the refuser";
     const int message = Number("SELECT max(MID) FROM tbSmsMsg");
     EXPECT_EQ(Text("SELECT string_agg(Phone || ' ' || Msg, ',' ORDER BY Phone) FROM tbSmsQueue WHERE MID = ?", message),
               "01070000001 오늘 밤도 안전운전 '한빛',01070000002 오늘 밤도 안전운전 '한빛'");
     EXPECT_EQ(Number("SELECT count(*)::integer FROM tbCallMoney WHERE CoID = 1 AND Kind = 8"), 1);
-    EXPECT_LT(CallMoney(), callMoney);
+    const int price = BulkSmsCost(2, theApp.m_fSmsUnitPrice);
+    ASSERT_GT(price, 0);
+    EXPECT_EQ(CallMoney(), callMoney - price) << "two messages' price";
     EXPECT_EQ(Number("SELECT sum(SmsCnt)::integer FROM tbCustomer WHERE GroupName = '묶음'"), 2);
 
     // The gateway delivers it; the result search lists those it reached.
@@ -212,27 +280,44 @@ TEST_F(CustomerBulkScreens, AGroupChangeMakesANewGroupWithItsCountAndANameKeepsI
     EXPECT_EQ(Number("SELECT count(*)::integer FROM tbCustomer WHERE RectrictedAmount = 3"), view.List().RowCount());
 }
 
-TEST_F(CustomerBulkScreens, MergingDuplicatesKeepsOneWithBothOrdersNumbersAndPayAndDeletingOneWithPayIsRefused)
+TEST_F(CustomerBulkScreens, MergingIntoTheRightClickedDuplicateKeepsOneWithBothOrdersNumbersAndPay)
 {
     const int first = Number("SELECT min(CustomerID) FROM tbCustomer WHERE GroupName = '묶음'");
-    const int second = first + 1;
+    const int second = first + 1, third = first + 2;
     Sql("INSERT INTO tbCash (CustomerID, Kind, Amount, CoID, UserID) VALUES (?, 0, 3000, 1, 'admin'), "
         "(?, 0, 4000, 1, 'admin')",
         first, second);
     Sql("UPDATE tbOrder SET CustomerID = ? WHERE OrderID = 1", first);
     Sql("UPDATE tbOrder SET CustomerID = ? WHERE OrderID = 2", second);
     Sql("INSERT INTO tbCuTel (CoID, CustomerID, Tel) VALUES (1, ?, '0637000002')", second);
-    Sql("UPDATE tbCustomer SET CHp = '010-7000-0001' WHERE CustomerID = ?", second); // the same person twice
 
     CViewCustomer& view = ShowGroup();
-    // Sorted by name, backwards: the target is the clicked record, wherever it now stands.
+    // Sorted by name, backwards: the target is the record clicked, wherever it now stands.
     view.List().SortBy(CustomerColumn::Name, Qt::DescendingOrder);
-    const auto target = view.List().Find<CRecordAddToList>(first);
-    view.List().SelectRows({target, view.List().Find(second)});
-    view.Bulk().SetMergeTarget(target);
-    ASSERT_TRUE(view.RowRouter().Run(CustomerRowMenu::Merge));
+    const auto merge = [&] {
+        PickFromNextMenu("이 고객으로 합치기");
+        RightClickRow(view.List(), view.List().PositionOf(view.List().Find(first)), CustomerColumn::Name);
+    };
+    // Both others have another number: each is asked about, and the second "no" merges nothing.
+    view.List().SelectRows(view.List().Records());
+    AnswerNextQuestion(true);
+    AnswerNextQuestion(false);
+    merge();
+    EXPECT_THAT(TakeBoxes(),
+                ElementsAre("전화번호가 다릅니다. 계속 하시겠습니까?", "전화번호가 다릅니다. 계속 하시겠습니까?"));
+    EXPECT_EQ(view.List().RowCount(), 3);
+    EXPECT_EQ(Number("SELECT count(*)::integer FROM tbCustomer WHERE GroupName = '묶음'"), 3);
+
+    // The same person twice: no question about the number, and the list empties until the next search.
+    Sql("UPDATE tbCustomer SET CHp = '010-7000-0001' WHERE CustomerID = ?", second);
+    Search(view);
+    view.List().SortBy(CustomerColumn::Name, Qt::DescendingOrder);
+    view.List().SelectRows({view.List().Find(first), view.List().Find(second)});
+    merge();
     EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("선택된 고객 1명을 가갑 고객으로 합칩니다.")));
-    EXPECT_THAT(Ids(view), testing::UnorderedElementsAre(first, first + 2));
+    EXPECT_EQ(view.List().RowCount(), 0);
+    EXPECT_EQ(Number("SELECT count(*)::integer FROM tbCustomer WHERE CustomerID IN (?, ?, ?)", first, second, third),
+              2);
     EXPECT_EQ(Number("SELECT CCash::integer FROM tbCustomer WHERE CustomerID = ?", first), 7000);
     EXPECT_EQ(Number("SELECT count(*)::integer FROM tbOrder WHERE CustomerID = ?", first), 2);
     EXPECT_EQ(Text("SELECT string_agg(Tel, ',') FROM tbCuTel WHERE CustomerID = ?", first), "0637000002");
@@ -240,6 +325,10 @@ TEST_F(CustomerBulkScreens, MergingDuplicatesKeepsOneWithBothOrdersNumbersAndPay
     EXPECT_EQ(Number("SELECT count(*)::integer FROM vwAudit"), 0);
 
     // Deleting both: the one with pay stays, the other goes.
+    ChoiceField& groups = Frame().Tab().Combo(CustomerTab::CustomerGroup);
+    groups.setCurrentIndex(groups.findText("묶음", Qt::MatchStartsWith));
+    Run(CustomerTab::Search);
+    ASSERT_EQ(view.List().RowCount(), 2);
     view.List().SelectRows(view.List().Records());
     Run(CustomerTab::Delete);
     EXPECT_THAT(TakeBoxes(), ElementsAre("선택된 고객정보가 삭제되며 복구 되지 않습니다.\n삭제 하시겠습니까?",
@@ -249,7 +338,37 @@ TEST_F(CustomerBulkScreens, MergingDuplicatesKeepsOneWithBothOrdersNumbersAndPay
     EXPECT_EQ(Number("SELECT count(*)::integer FROM vwAudit"), 0);
 }
 
-TEST_F(CustomerBulkScreens, PayChangesOnlyForTheRightfulAndAsksFirstForMany)
+TEST_F(CustomerBulkScreens, DeletingTakesAtMostThirtyAndAsksFirst)
+{
+    Sql("INSERT INTO tbCustomer (CoID, CName, CHp, GroupName) SELECT 1, '삭제' || n, '010-7100-' || (1000 + n), "
+        "'삼십' FROM generate_series(1, 31) n");
+    CViewCustomer& view = Frame().ShowView<CViewCustomer>();
+    ChoiceField& groups = Frame().Tab().Combo(CustomerTab::CustomerGroup);
+    groups.setCurrentIndex(groups.findText("삼십", Qt::MatchStartsWith));
+    Run(CustomerTab::Search);
+    ASSERT_EQ(view.List().RowCount(), 31);
+    const auto count = [&] { return Number("SELECT count(*)::integer FROM tbCustomer WHERE GroupName = '삼십'"); };
+
+    view.List().SelectRows(view.List().Records());
+    Run(CustomerTab::Delete);
+    EXPECT_THAT(TakeBoxes(), ElementsAre("선택된 고객정보가 삭제되며 복구 되지 않습니다.\n삭제 하시겠습니까?",
+                                         "최대 30개만 처리 가능합니다."));
+    EXPECT_EQ(count(), 31);
+
+    auto thirty = view.List().Records();
+    thirty.pop_back();
+    view.List().SelectRows(thirty);
+    AnswerNextQuestion(false);
+    Run(CustomerTab::Delete);
+    EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("삭제 하시겠습니까?")));
+    EXPECT_EQ(count(), 31) << "no";
+    Run(CustomerTab::Delete);
+    EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("삭제 하시겠습니까?")));
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(view.List().RowCount(), 1);
+}
+
+TEST_F(CustomerBulkScreens, PayChangesOnlyForTheRightfulAsksFirstForManyAndShowsInTheCustomersMoves)
 {
     CViewCustomer& view = ShowGroup();
     const int customer = view.List().At<CRecordAddToList>(0)->CustomerId();
@@ -265,6 +384,20 @@ TEST_F(CustomerBulkScreens, PayChangesOnlyForTheRightfulAndAsksFirstForMany)
     EXPECT_EQ(Number("SELECT CCash::integer FROM tbCustomer WHERE CustomerID = ?", customer), 5000);
     EXPECT_EQ(Text("SELECT Amount::integer || ' ' || UserID FROM tbCash WHERE CustomerID = ?", customer), "5000 admin");
     EXPECT_EQ(view.List().Find<CRecordAddToList>(customer)->Cell(CustomerColumn::Pay).text, "5,000");
+    // The customer's moves list it, from the row's menu.
+    QStringList moves;
+    PickFromNextMenu("고객 입출금 내역");
+    OnNextDialog<CDlgCashList>([&](CDlgCashList& history) {
+        Click(history, "확인");
+        const ReportList& list = Child<ReportList>(history);
+        for (int row = 0; row < list.RowCount(); ++row) {
+            const std::vector<QString> texts = RowTexts(list, row);
+            moves << QStringList(texts.begin(), texts.end()).join('|');
+        }
+    });
+    RightClickRow(view.List(), view.List().PositionOf(view.List().Find(customer)), CustomerColumn::Name);
+    ASSERT_EQ(moves.size(), 1);
+    EXPECT_THAT(moves[0], HasText("|5000"));
 
     TickAll(view);
     AnswerNextQuestion(false);
@@ -276,13 +409,109 @@ TEST_F(CustomerBulkScreens, PayChangesOnlyForTheRightfulAndAsksFirstForMany)
     EXPECT_THAT(TakeBoxes(), ElementsAre("고객 3명의 페이를 -1,000원 변경합니다.\n계속 하시겠습니까?"));
     EXPECT_EQ(Number("SELECT CCash::integer FROM tbCustomer WHERE CustomerID = ?", customer), 5000);
 
-    // Without the points right the command is off, and the server refuses the change too.
+    // One change fails (its customer went meanwhile): the others change, and no box says all did.
+    TickAll(view);
+    const int gone = view.List().At<CRecordAddToList>(2)->CustomerId();
+    Sql("DELETE FROM tbCustomer WHERE CustomerID = ?", gone);
+    OnNextDialog<CDlgCash>([](CDlgCash& dialog) {
+        Child<RadioField>(dialog).SetValue(1);
+        Child<IntField>(dialog).SetValue(2000);
+        dialog.accept();
+    });
+    Run(CustomerTab::ChangePay);
+    const auto boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_THAT(boxes[0], HasText("3명의 페이를 2,000원"));
+    EXPECT_THAT(boxes[1], HasText("고객을 찾을 수 없습니다."));
+    EXPECT_EQ(boxes[2], "3명 중 1명의 페이는 변경되지 않았습니다.");
+    EXPECT_EQ(Number("SELECT CCash::integer FROM tbCustomer WHERE CustomerID = ?", customer), 7000);
+    EXPECT_EQ(Number("SELECT count(*)::integer FROM tbCash WHERE CustomerID = ?", gone), 0);
+
+    // Without the points right the command is off, its handler refuses too, and so does the server.
     Sql("UPDATE tbUser SET MayEditPoints = 0 WHERE UserID = 'manager'");
     SignIn(Sample::kManager);
-    Frame().ShowView<CViewCustomer>();
+    CViewCustomer& managers = Frame().ShowView<CViewCustomer>();
     EXPECT_FALSE(Frame().Router().IsEnabled(CustomerTab::ChangePay));
+    ChoiceField& groups = Frame().Tab().Combo(CustomerTab::CustomerGroup);
+    groups.setCurrentIndex(groups.findText("묶음", Qt::MatchStartsWith));
+    Run(CustomerTab::Search);
+    ASSERT_EQ(managers.List().RowCount(), 2);
+    TickAll(managers);
+    managers.Bulk().OnEditPay(); // no dialog opens
+    EXPECT_THAT(TakeBoxes(), ElementsAre("사용할 권한이 없습니다. 관리자에게 문의하십시오."));
     EXPECT_FALSE(Connect(Bound::As(Sample::kManager))
                      .Run("{ call bp_SetCash(?, ?, ?, ?, ?, ?)}", customer, 5000, 1, "manager", 1, ""));
+    EXPECT_EQ(Number("SELECT CCash::integer FROM tbCustomer WHERE CustomerID = ?", customer), 7000);
+}
+
+TEST_F(CustomerBulkScreens, VolumeLevelsFromTheRowMenuAndTheLimitWithItsProgressBox)
+{
+    CViewCustomer& view = ShowGroup();
+    view.List().At(0)->SetTick(CustomerColumn::Tick, true);
+    view.List().At(1)->SetTick(CustomerColumn::Tick, true);
+    view.List().SelectRow(2); // selected, not ticked: the selection becomes the ticked rows
+    const QString ids = Text("SELECT string_agg(CustomerID::text, ',' ORDER BY CustomerID) FROM tbCustomer "
+                             "WHERE GroupName = '묶음' AND CHp <> '010-7000-0003'");
+    OnNextDialog<QMenu>([](QMenu& menu) {
+        for (QAction* action : menu.actions())
+            if (action->text() == "레벨-B조정") {
+                menu.setActiveAction(action);
+                QTest::keyClick(&menu, Qt::Key_Right);
+                for (QAction* item : action->menu()->actions())
+                    if (item->text() == "5VL") {
+                        action->menu()->setActiveAction(item);
+                        QTest::keyClick(action->menu(), Qt::Key_Return);
+                        return;
+                    }
+            }
+        ADD_FAILURE() << "no 레벨-B조정 / 5VL";
+    });
+    DuringNextBox([&] {
+        const auto selection = view.List().Selection();
+        EXPECT_EQ(selection.size(), 2u);
+        EXPECT_EQ(std::ranges::find(selection, view.List().At(2)), selection.end());
+    });
+    RightClickRow(view.List(), 2, CustomerColumn::Name);
+    EXPECT_THAT(TakeBoxes(), ElementsAre("선택된 고객님의 2명을 볼륨레벨 B-5VL로 조정합니다."));
+    EXPECT_EQ(Text("SELECT string_agg(CustomerID::text, ',' ORDER BY CustomerID) FROM tbCustomer WHERE VolumeB = 5 "
+                   "AND GroupName = '묶음'"),
+              ids);
+
+    // The limit is one call: the box opens over the list's rows, shows the last of them reached and closes.
+    view.List().At(0)->SetTick(CustomerColumn::Tick, true);
+    view.List().At(1)->SetTick(CustomerColumn::Tick, true);
+    struct Shown
+    {
+        QString caption;
+        int position = -1, last = -1;
+    };
+    std::vector<Shown> boxes;
+    struct Watch : QObject
+    {
+        std::vector<Shown>* seen;
+        bool eventFilter(QObject* object, QEvent* event) override
+        {
+            if (auto* box = qobject_cast<CDlgProgress*>(object); box && event->type() == QEvent::Hide) {
+                const auto* bar = box->findChild<QProgressBar*>();
+                seen->push_back({box->windowTitle(), bar->value(), bar->maximum()});
+            }
+            return false;
+        }
+    } watch;
+    watch.seen = &boxes;
+    qApp->installEventFilter(&watch);
+    OnNextDialog<CDlgRestrictedAmount>([](CDlgRestrictedAmount& dialog) {
+        Type(dialog.AmountField(), "20000");
+        dialog.accept();
+    });
+    Run(CustomerTab::WithdrawalLimit);
+    qApp->removeEventFilter(&watch);
+    EXPECT_THAT(TakeBoxes(), ElementsAre("출금제한금액 설정 변경 완료"));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "출금 제한금액 설정중...");
+    EXPECT_EQ(boxes[0].position, 2);
+    EXPECT_EQ(boxes[0].last, 2);
+    EXPECT_EQ(Number("SELECT count(*)::integer FROM tbCustomer WHERE RectrictedAmount = 20000"), 2);
 }
 
 TEST_F(CustomerBulkScreens, EnvelopesPrintOnePagePerTickedCustomerAndBothExportsAreGated)
@@ -307,23 +536,22 @@ TEST_F(CustomerBulkScreens, EnvelopesPrintOnePagePerTickedCustomerAndBothExports
     });
     Run(CustomerTab::PrintEnvelope);
     SetPrintDialogPresenter({});
-    QFile file(pdf);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromLatin1(file.readAll()).count(QRegularExpression("/Type\\s*/Page[^s]")), 2);
+    // One page per ticked customer, in the list's order: 나을 first, then the one whose address names 홍길동.
+    const QStringList pages = PdfPages(pdf);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_THAT(pages[0], HasText("나을"));
+    EXPECT_THAT(pages[0], HasText("고객님"));
+    EXPECT_THAT(pages[1], HasText("전주시 효자동 1"));
+    EXPECT_THAT(pages[1], HasText("홍길동"));
+    EXPECT_THAT(pages[1], testing::Not(HasText("가갑")));
+    EXPECT_THAT(pages[1], testing::Not(HasText("(홍길동)")));
+    EXPECT_THAT(pages[1], HasText("54321"));
+    for (const QString& page : pages)
+        EXPECT_THAT(page, HasText("한빛대리"));
     EXPECT_EQ(Profile::Read("SETTING", "OX").toInt(), 10);
     if (const QString folder = qEnvironmentVariable("KORVEL_SCREENSHOTS"); !folder.isEmpty()) {
-        // The first envelope as the printer draws it, on a landscape envelope of 235 x 120 mm at 150 dpi.
-        QImage page(QSize(235, 120) * 150 / 25.4, QImage::Format_RGB32);
-        page.fill(Qt::white);
-        QPainter painter(&page);
-        painter.scale(150 / 25.4 / 23, 150 / 25.4 / 23);
-        PaintEnvelope(painter, LayoutEnvelope({.senderName = "한빛대리",
-                                               .senderPostCode = "54999",
-                                               .senderAddress = "전주시 완산구 효자로 1",
-                                               .senderOffset = QPoint(10, 0) * 23},
-                                              {"가갑", "54321", "전주시 효자동 1 (홍길동)"}));
-        painter.end();
-        page.save(folder + "/envelope-page.png");
+        // The first envelope as the printer drew it.
+        QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "2", pdf, folder + "/envelope-page"});
     }
 
     // The account list passes the same gate as the copy of the list, and both are logged.
@@ -339,6 +567,8 @@ TEST_F(CustomerBulkScreens, EnvelopesPrintOnePagePerTickedCustomerAndBothExports
     EXPECT_EQ(Number("SELECT count(*)::integer FROM tbLogExcell WHERE Title = '고객자료'"), 2);
     EXPECT_EQ(Number("SELECT count(*)::integer FROM tbLogExcell WHERE Title = '고객자료' AND RowCount = 2"), 1)
         << "the account list counts its ticked rows";
+    EXPECT_EQ(Number("SELECT count(*)::integer FROM tbLogExcell WHERE Title = '고객자료' AND Extra = 1"), 2)
+        << "both name the company on display";
 }
 
 TEST_F(CustomerBulkScreens, TheDmDialogFindsAGroupLastMessagedLongAgoAndSendsToIt)
@@ -376,4 +606,133 @@ TEST_F(CustomerBulkScreens, TheDmDialogFindsAGroupLastMessagedLongAgoAndSendsToI
     dialog.Groups().setCurrentIndex(0);
     dialog.OnSearch();
     EXPECT_THAT(TakeBoxes(), ElementsAre("전체 그룹으로 검색은 할 수 없습니다. 검색 데이터가 너무 많습니다."));
+}
+
+TEST_F(CustomerBulkScreens, TheDmDialogSortsItsNumbersAgainLogsItsConditionsAndChecksTheMoneyFirst)
+{
+    const int first = Number("SELECT min(CustomerID) FROM tbCustomer WHERE GroupName = '묶음'");
+    Sql("INSERT INTO tbCash (CustomerID, Kind, Amount, CoID, UserID) VALUES (?, 0, 12000, 1, 'admin'), "
+        "(?, 0, 9000, 1, 'admin')",
+        first, first + 1);
+    const auto pays = [](CDlgCustomerDm& dialog) {
+        QStringList texts;
+        for (int row = 0; row < dialog.List().RowCount(); ++row)
+            texts << RowTexts(dialog.List(), row)[1] + ":" + RowTexts(dialog.List(), row)[6];
+        return texts.join(' ');
+    };
+    constexpr int kPay = 6;
+    {
+        CDlgCustomerDm dialog;
+        ShowActive(dialog);
+        dialog.Groups().setCurrentIndex(dialog.Groups().findText("묶음", Qt::MatchStartsWith));
+        dialog.OnSearch();
+        EXPECT_EQ(Text("SELECT Description FROM tbLogSearch ORDER BY NID DESC LIMIT 1"),
+                  "고객문자발송,검색,CoID = 1 and CNSms = 0 and CHp LIKE '01%'  and GroupName = '묶음'");
+        EXPECT_EQ(dialog.Status().text(), "2 건이 검색되었습니다. 수신 거부 고객 및 전화번호 미등록 고객은 검색 "
+                                          "결과에 나타나지 않습니다.");
+        // By value, and numbered again from 1 after each click; the same column again turns the rows round.
+        ClickHeader(dialog.List(), kPay);
+        EXPECT_EQ(pays(dialog), "1:9000 2:12000");
+        ClickHeader(dialog.List(), kPay);
+        EXPECT_EQ(pays(dialog), "1:12000 2:9000");
+
+        dialog.Name().SetValue("없는 고객");
+        dialog.OnSearch();
+        EXPECT_EQ(dialog.List().RowCount(), 0);
+        EXPECT_EQ(dialog.Status().text(), "0 건이 검색 되었습니다. 수신 거부 고객 및 전화번호 미등록 고객은 검색 "
+                                          "결과에 나타나지 않습니다.");
+    }
+
+    // Another dialog lists them as the last one was sorted.
+    CDlgCustomerDm dialog;
+    ShowActive(dialog);
+    dialog.Groups().setCurrentIndex(dialog.Groups().findText("묶음", Qt::MatchStartsWith));
+    dialog.OnSearch();
+    EXPECT_EQ(pays(dialog), "1:12000 2:9000");
+    ClickHeader(dialog.List(), kPay);
+    EXPECT_EQ(pays(dialog), "1:9000 2:12000");
+
+    // The money is checked before the company's telephone, and nothing is queued or stepped while either fails.
+    dialog.CheckAll().click();
+    std::vector<int> steps;
+    QObject::connect(dialog.findChild<QProgressBar*>(), &QProgressBar::valueChanged,
+                     [&](int value) { steps.push_back(value); });
+    const QString telephone = Text("SELECT CoTel FROM tbCompany WHERE CoID = 1");
+    Sql("UPDATE tbCompany SET CoTel = '' WHERE CoID = 1");
+    const double price = theApp.m_fSmsUnitPrice;
+    theApp.m_fSmsUnitPrice = 1e9;
+    dialog.OnSend();
+    EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("SMS건수가 부족합니다.")));
+    theApp.m_fSmsUnitPrice = price;
+    dialog.OnSend();
+    EXPECT_THAT(TakeBoxes(), ElementsAre("회사 전화번호를 읽을 수 없습니다. 설정을 확인 하십시오."));
+    EXPECT_EQ(Number("SELECT count(*)::integer FROM tbSmsMsg"), 0);
+
+    Sql("UPDATE tbCompany SET CoTel = ? WHERE CoID = 1", telephone.isEmpty() ? QString("0635550100") : telephone);
+    OnNextDialog<CDlgCuSms>([](CDlgCuSms& compose) {
+        Type(Child<MemoField>(compose), "안내");
+        Click(compose, "문자 전송");
+    });
+    dialog.OnSend();
+    EXPECT_THAT(TakeBoxes(), ElementsAre("2건 전송이완료 되었습니다."));
+    EXPECT_THAT(steps, ElementsAre(0, 10, 30, 60, 100));
+}
+
+TEST_F(CustomerBulkScreens, TheResultSearchAndTheGroupChangeFollowTheCompanyOnDisplay)
+{
+    Sql("INSERT INTO tbCustomer (CoID, CName, CHp, GroupName) VALUES (8, '다병', '010-7000-0008', '누리'), "
+        "(8, '라정', '010-7000-0009', '누리')");
+    const auto sending = [&](int company) {
+        const int message = Number("INSERT INTO tbSmsMsg (CoID, TotalSend, RETTEL, Msg, USERID) VALUES (?, 2, "
+                                   "'0635550100', '안내', 'admin') RETURNING MID",
+                                   company);
+        Sql("INSERT INTO tbSmsQueue (MID, Phone, ReplyTel, Msg, ResultCode) VALUES (?, '01070000008', '0635550100', "
+            "'안내', '2'), (?, '01070000001', '0635550100', '안내', '2')",
+            message, message);
+        return message;
+    };
+    sending(1);
+    sending(8);
+
+    CViewCustomer& view = Frame().ShowView<CViewCustomer>();
+    ChoiceField& companies = Frame().Tab().Combo(CustomerTab::Company);
+    ASSERT_GE(companies.findData(8), 0);
+    companies.setCurrentIndex(companies.findData(8));
+    Run(CustomerTab::Company);
+    ASSERT_EQ(view.CurrentCompanyId(), 8);
+
+    OnNextDialog<CDlgCustomerSms2>([&](CDlgCustomerSms2& results) {
+        const QDate today = BusinessDayOf(Clock::Now());
+        results.Start().SetValue(today);
+        results.End().SetValue(today);
+        results.Search();
+        ASSERT_EQ(results.List().RowCount(), 1) << "company 8's sending alone";
+        results.List().SelectRow(0);
+        results.accept();
+    });
+    Run(CustomerTab::SmsResults);
+    EXPECT_THAT(ColumnTexts(view.List(), CustomerColumn::Name), ElementsAre("다병"));
+
+    // The group change offers company 8's groups, not those of the signed-in company.
+    std::vector<QString> offered;
+    view.List().At(0)->SetTick(CustomerColumn::Tick, true);
+    OnNextDialog<CDlgGroupName>([&](CDlgGroupName& dialog) {
+        for (int item = 0; item < dialog.Names().count(); ++item)
+            offered.push_back(dialog.Names().itemText(item));
+    });
+    Run(CustomerTab::ChangeGroup);
+    std::vector<QString> groups;
+    for (const QString& group : Text("SELECT string_agg(DISTINCT GroupName, '|') FROM tbCustomer WHERE CoID = 8 AND "
+                                     "GroupName <> ''")
+                                    .split('|'))
+        groups.push_back(group);
+    EXPECT_THAT(offered, testing::UnorderedElementsAreArray(groups));
+    EXPECT_THAT(offered, testing::Contains(QString("누리")));
+    EXPECT_THAT(offered, testing::Not(testing::Contains(QString("묶음"))));
+
+    // The export's log names the company whose customers left.
+    OfficeTest::PassNextPasswordCheck();
+    Run(CustomerTab::ExportExcel);
+    EXPECT_EQ(TakeExportedRows().size(), 2u);
+    EXPECT_EQ(Text("SELECT CoID || ' ' || Extra FROM tbLogExcell WHERE Title = '고객자료'"), "1 8");
 }

@@ -4,12 +4,17 @@
 #include "customers/stats/StatisticsRows.h"
 #include "customers/view/CustomerTab.h"
 #include "customers/view/ViewCustomer.h"
+#include "kit/forms/Fields.h"
+#include "messaging/DlgCuSms.h"
+#include "messaging/DlgSms.h"
 #include "orders/OrderRowMenu.h"
 #include "riders/DlgRiderStop.h"
 #include "support/Lists.h"
 #include "support/Office.h"
 #include "support/Screens.h"
 #include "support/TestWorkspace.h"
+
+#include <QUuid>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -361,6 +366,7 @@ TEST_F(CustomerStatisticsScreens, ARecentOrdersRowRestrictsAndDialsItsOwnRider)
     ASSERT_GE(position, 0);
     EXPECT_EQ(RowTexts(view.List(), position)[7], "101-" + Text("SELECT RName FROM tbRider WHERE RiderID = 1"));
     view.List().SelectRow(position);
+    const auto row = view.List().Selection<CRecordLastOrderSearch>().front();
 
     OnNextDialog<CDlgRiderStop>([](CDlgRiderStop& dialog) {
         Child<MemoField>(dialog).SetValue("약속 시간에 매번 늦게 도착합니다");
@@ -371,14 +377,139 @@ TEST_F(CustomerStatisticsScreens, ARecentOrdersRowRestrictsAndDialsItsOwnRider)
     EXPECT_EQ(Text("SELECT Reason || '|' || OrderID FROM tbRiderStop WHERE RiderID = 1 AND ReleasedAt IS NULL"),
               "약속 시간에 매번 늦게 도착합니다|" + QString::number(order));
 
+    // 고객별기사사용제한 (32983) restricts the same rider towards the row's own customer, for no set days.
+    OnNextDialog<CDlgRiderStopCU>([](CDlgRiderStopCU& dialog) {
+        Child<MemoField>(dialog).SetValue("이 고객에게 불친절하게 응대했습니다");
+        Click(dialog, "확인");
+    });
+    ASSERT_TRUE(view.RowRouter().Run(RecentOrderMenu::RiderStopCustomer));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("등록되었습니다."));
+    EXPECT_EQ(Text("SELECT Days || '|' || CustomerID || '|' || OrderID FROM tbRiderStop WHERE RiderID = 1 "
+                   "AND Reason = '이 고객에게 불친절하게 응대했습니다'"),
+              QString("0|%1|%2").arg(row->Order().customerId).arg(order));
+
+    // The dial goes out on the desk's CTI line with the order company's prefix.
     Frame().TakeRequests();
     ASSERT_TRUE(view.RowRouter().Run(OrderMenu::Dial));
-    const auto requests = Frame().TakeRequests();
-    EXPECT_TRUE(std::ranges::any_of(requests, [](const QString& r) { return r.contains("01055510001"); }))
-        << requests.size();
+    EXPECT_THAT(Frame().TakeRequests(),
+                ElementsAre(QString("DialOnCti(%1, 01055510001)").arg(theApp.Doc().FindCompany(1)->DialPrefix())));
 
     // A row without a rider offers neither.
     view.List().SelectRow(RowOf(view.List(), 13, "통계다"));
     EXPECT_FALSE(view.RowRouter().IsEnabled(OrderMenu::RiderStopDay));
     EXPECT_FALSE(view.RowRouter().IsEnabled(OrderMenu::Dial));
+}
+
+TEST_F(CustomerStatisticsScreens, ACustomerSmsFromAMaskedRowReachesTheRealNumberThatTheDeskNeverHeld)
+{
+    Sql("UPDATE tbCompany SET ShowsFullNumbers = 0 WHERE CoID = 1");
+    Sql("UPDATE tbUser SET PhoneRights = 2 WHERE UserID = ?", Sample::kManager);
+    SignIn(Sample::kManager);
+    CViewCustomer& view = Show(CustomerMode::RecentOrders);
+    Search();
+    const int position = RowOf(view.List(), 13, "통계가");
+    ASSERT_GE(position, 0);
+    view.List().SelectRow(position);
+    const auto row = view.List().Selection<CRecordLastOrderSearch>().front();
+    ASSERT_EQ(row->Order().phone, "***-****-****");
+    ASSERT_TRUE(view.RowRouter().IsEnabled(OrderMenu::CustomerSms));
+
+    // 고객문자 answers at the order company's number, 음성 메시지 at the signed-in company's own.
+    const QString companyPhone = theApp.Doc().FindCompany(row->Order().companyId)->Phone();
+    const struct
+    {
+        CommandId command;
+        QString message, reply;
+    } sendings[] = {{OrderMenu::CustomerSms, "감사합니다", companyPhone},
+                    {OrderMenu::VoiceMessage, "음성 안내", theApp.m_strCompanyTel}};
+    for (const auto& [command, message, reply] : sendings) {
+        const int credit = Number("SELECT smsMoney FROM tbCompany WHERE CoID = 1");
+        QString shown, replyGiven;
+        bool editable = true;
+        OnNextDialog<CDlgSms>([&](CDlgSms& sms) {
+            if (command == OrderMenu::CustomerSms)
+                Inspect(sms, "customer-sms-masked");
+            replyGiven = sms.m_strReply;
+            for (TextField* field : sms.findChildren<TextField*>())
+                if (field->Value() == "***-****-****") {
+                    shown = field->Value();
+                    editable = !field->isReadOnly();
+                }
+            Type(Child<MemoField>(sms), message);
+            Click(sms, "문자 전송");
+        });
+        ASSERT_TRUE(view.RowRouter().Run(command)) << message.toStdString();
+        EXPECT_THAT(TakeBoxes(), IsEmpty());
+        EXPECT_EQ(shown, "***-****-****") << "the operator sees the mask";
+        EXPECT_FALSE(editable);
+        EXPECT_EQ(replyGiven, reply);
+        EXPECT_EQ(Text("SELECT Phone || '|' || Msg FROM tbSmsQueue WHERE MID = (SELECT max(MID) FROM tbSmsMsg)"),
+                  "01070000001|" + message);
+        EXPECT_EQ(Number("SELECT smsMoney FROM tbCompany WHERE CoID = 1"), credit - 1) << "paid as one SMS";
+    }
+
+    // The server answers the message id alone; it refuses a caller without the customer right and one whose reach
+    // does not hold the order's company.
+    const int order = row->Order().orderId;
+    const QString call = "{? = call bp_SmsOrderCustomer(?, '안내', '0632220000', ?)}";
+    const auto request = [] { return QUuid::createUuid().toString(QUuid::WithoutBraces); };
+    const odbc::Result sent = Connect(Bound::As(Sample::kManager)).Run(call, order, request());
+    ASSERT_TRUE(sent);
+    const int answer = sent.ReturnValue();
+    EXPECT_EQ(answer, Number("SELECT max(MID) FROM tbSmsMsg"));
+    for (const QString& user : {Sample::kOperator, QString("admin8")}) {
+        const odbc::Result refused = Connect(Bound::As(user)).Run(call, order, request());
+        ASSERT_FALSE(refused) << user.toStdString();
+        EXPECT_EQ(refused.Diagnostics().front().state, "KV403") << user.toStdString();
+    }
+    EXPECT_EQ(Connect(Bound::As(Sample::kManager)).Run(call, 999999999, request()).ReturnValue(), 0) << "no such order";
+}
+
+TEST_F(CustomerStatisticsScreens, OneRowsRiderSmsIsASingleSmsAndSeveralRowsGoOutAsOneBulkSending)
+{
+    const auto orderOf = [&](int nth) {
+        return Number("SELECT OrderID FROM tbOrder o JOIN tbCustomer c USING (CustomerID) WHERE c.CName = '통계나' "
+                      "AND o.ODate BETWEEN 20261001 AND 20261031 ORDER BY OrderID OFFSET ? LIMIT 1",
+                      nth);
+    };
+    const int first = orderOf(0), second = orderOf(1);
+    Sql("UPDATE tbOrder SET RiderID = 1 WHERE OrderID = ?", first);
+    Sql("UPDATE tbOrder SET RiderID = 2 WHERE OrderID = ?", second);
+    CViewCustomer& view = Show(CustomerMode::RecentOrders);
+    Search();
+    const auto at = [&](int order) { return RowOf(view.List(), 1, QString::number(order)); };
+    ClickRow(view.List(), at(first));
+
+    QString receiver, reply;
+    OnNextDialog<CDlgSms>([&](CDlgSms& sms) {
+        receiver = sms.m_strReceiver;
+        reply = sms.m_strReply;
+        sms.reject();
+    });
+    ASSERT_TRUE(view.RowRouter().Run(OrderMenu::RiderSms));
+    EXPECT_EQ(receiver, "01055510001");
+    EXPECT_EQ(reply, theApp.Doc().FindCompany(1)->Phone());
+
+    ClickRow(view.List(), at(second), 0, Qt::ControlModifier);
+    ASSERT_EQ(view.List().Selection<CRecordLastOrderSearch>().size(), 2u);
+    const int sendings = Number("SELECT count(*) FROM tbSmsMsg");
+    int total = -1;
+    OnNextDialog<CDlgCuSms>([&](CDlgCuSms& sms) {
+        total = sms.m_nTotal;
+        Type(Child<MemoField>(sms), "내일 배차 안내");
+        Click(sms, "문자 전송");
+    });
+    ASSERT_TRUE(view.RowRouter().Run(OrderMenu::RiderSms));
+    EXPECT_EQ(total, 2);
+    EXPECT_THAT(TakeBoxes(), ElementsAre("2건 전송완료"));
+    ASSERT_EQ(Number("SELECT count(*) FROM tbSmsMsg"), sendings + 1) << "one sending for both";
+    EXPECT_EQ(Text("SELECT string_agg(Phone, ',' ORDER BY Phone) FROM tbSmsQueue "
+                   "WHERE MID = (SELECT max(MID) FROM tbSmsMsg)"),
+              "01055510001,01055510002");
+
+    // Too little call money for two messages: the balance is told and nothing opens.
+    const int balance = Number("SELECT CallMoney FROM tbCompany WHERE CoID = 1");
+    theApp.m_fSmsUnitPrice = balance / 2 + 1;
+    ASSERT_TRUE(view.RowRouter().Run(OrderMenu::RiderSms));
+    EXPECT_THAT(TakeBoxes(), ElementsAre(QString("금액이 부족합니다.\r\n현재잔액 : %1 코인").arg(balance)));
 }

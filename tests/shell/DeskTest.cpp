@@ -131,10 +131,10 @@ TEST_F(DeskScreens, AdministratorMakesAStaffUserWhoseAuthorisedPcGivesHimExactly
         ASSERT_EQ(Tabs().size(), 12u);
         for (const int id : Tabs())
             EXPECT_NE(ribbon.FindTab(id), nullptr) << id;
-        EXPECT_EQ(OpenTabs(frame),
-                  (std::vector<int>{ViewId::Home, ViewId::Board, ViewId::Staff, ViewId::Riders, ViewId::Customers,
-                                    ViewId::Company, ViewId::CompanySettlement, ViewId::CentreSettlement,
-                                    ViewId::SharedSettlement, ViewId::SmsReport, ViewId::Notices}))
+        EXPECT_EQ(OpenTabs(frame), (std::vector<int>{ViewId::Home, ViewId::Board, ViewId::Staff, ViewId::Riders,
+                                                     ViewId::RiderSettlement, ViewId::Customers, ViewId::Company,
+                                                     ViewId::CompanySettlement, ViewId::CentreSettlement,
+                                                     ViewId::SharedSettlement, ViewId::SmsReport, ViewId::Notices}))
             << "the screens of later work stay shut";
         EXPECT_EQ(EnabledOf(frame, watched),
                   (std::vector<CommandId>{C::HomePage, C::OrderBoard, C::Staff, C::Riders, C::Customers, C::SignInLog,
@@ -159,10 +159,10 @@ TEST_F(DeskScreens, AdministratorMakesAStaffUserWhoseAuthorisedPcGivesHimExactly
                 << "tab " << id;
         }
         frame.Router().Refresh();
-        EXPECT_EQ(OpenTabs(frame),
-                  (std::vector<int>{ViewId::Home, ViewId::Board, ViewId::Staff, ViewId::Riders, ViewId::Customers,
-                                    ViewId::Company, ViewId::CompanySettlement, ViewId::CentreSettlement,
-                                    ViewId::SharedSettlement, ViewId::SmsReport, ViewId::Notices}))
+        EXPECT_EQ(OpenTabs(frame), (std::vector<int>{ViewId::Home, ViewId::Board, ViewId::Staff, ViewId::Riders,
+                                                     ViewId::RiderSettlement, ViewId::Customers, ViewId::Company,
+                                                     ViewId::CompanySettlement, ViewId::CentreSettlement,
+                                                     ViewId::SharedSettlement, ViewId::SmsReport, ViewId::Notices}))
             << "the screens of later work stay shut";
         EXPECT_EQ(EnabledOf(frame, watched),
                   (std::vector<CommandId>{C::HomePage, C::OrderBoard, C::Staff, C::Riders, C::Customers, C::SignInLog,

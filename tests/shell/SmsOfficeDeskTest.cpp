@@ -1,4 +1,5 @@
 #include "companies/company/DlgCompany.h"
+#include "customers/bulk/DlgCustomerDm.h"
 #include "kit/commands/Ribbon.h"
 #include "messaging/DlgCuSms.h"
 #include "messaging/office/DlgAgree.h"
@@ -15,6 +16,7 @@
 #include "reception/telephony/DeskTelephone.h"
 #include "shell/AdminDesk.h"
 #include "shell/CommandIds.h"
+#include "shell/ribbon/AppMenu.h"
 #include "support/Lists.h"
 #include "support/Peers.h"
 #include "support/Screens.h"
@@ -275,5 +277,41 @@ TEST_F(SmsDeskScreens, TheCompanyRecordOpensItsHappyCallTexts)
         dialog.reject();
     });
     Click(record, "해피콜 설정");
+    EXPECT_TRUE(opened);
+}
+
+TEST_F(SmsDeskScreens, CustomerSmsStandsWithTheSmsCommandsOfTheMenuAndOpensTheDmDialogAfterTheAgreement)
+{
+    // 관리자 ▸ 정산관리, after "SMS 입금/반환 내역 조회".
+    std::vector<QString> path;
+    const std::function<bool(const std::vector<MenuItem>&)> find = [&](const std::vector<MenuItem>& items) {
+        for (auto item = items.begin(); item != items.end(); ++item) {
+            if (item->kind == MenuItem::Kind::Command && item->id == AppCommand::CustomerSms) {
+                path.push_back(std::prev(item)->text);
+                return true;
+            }
+            if (item->kind == MenuItem::Kind::Submenu && find(item->items)) {
+                path.insert(path.begin(), item->text);
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(find(ApplicationMenu().Items()));
+    EXPECT_THAT(path, ElementsAre("관리자", "정산관리", "SMS 입금/반환 내역 조회"));
+
+    Open();
+    OnNextDialog<CDlgAgree>([](CDlgAgree& agree) { agree.reject(); }); // no agreement, no dialog
+    ASSERT_TRUE(Frame().Router().Run(AppCommand::CustomerSms));
+
+    bool opened = false;
+    OnNextDialog<CDlgAgree>([&](CDlgAgree& agree) {
+        OnNextDialog<CDlgCustomerDm>([&](CDlgCustomerDm& dialog) {
+            opened = true;
+            EXPECT_EQ(dialog.CurrentCompanyId(), 1);
+        });
+        Click(agree, "동의함");
+    });
+    ASSERT_TRUE(Frame().Router().Run(AppCommand::CustomerSms));
     EXPECT_TRUE(opened);
 }

@@ -25,6 +25,8 @@ public:
     void Write(const QByteArray& bytes);
     /// Answers nothing until the client leaves.
     void Hang();
+    /// For a stand-in that speaks TLS on the connection itself.
+    int Socket() const { return m_socket; }
 
 private:
     bool ReadByte(QByteArray& into);

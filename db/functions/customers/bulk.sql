@@ -1,4 +1,4 @@
--- What the customer screen changes for many customers at once: names, withdrawal limits and volume levels, each for
+-- What the customer screen changes for many customers at once: groups, names, withdrawal limits and volume levels, each for
 -- a user who manages customers, in a company of his reach, for customers of that company only, all or none. The
 -- customers come as their ids parted by commas.
 
@@ -23,6 +23,24 @@ BEGIN
         PERFORM fn_RefuseCall(format('a customer outside company %s', p_company));
     END IF;
     PERFORM FROM tbCustomer c WHERE c.CustomerID = ANY (p_ids) ORDER BY c.CustomerID FOR NO KEY UPDATE;
+END $$;
+
+-- Puts the customers in one group, named as typed (an empty name takes them out of every group). Answers how many
+-- changed. The SMS office's change of a group by customers is this one.
+CREATE FUNCTION bp_SetCustomerGroup(p_company integer, p_customers text, p_group text) RETURNS integer
+LANGUAGE plpgsql AS $$
+DECLARE
+    v_caller tpCaller := fn_RequireReach(p_company);
+    v_ids integer[];
+    v_changed integer;
+BEGIN
+    PERFORM fn_RequireRight(v_caller, 'MayManageCustomers');
+    PERFORM fn_RequireWidths(80, '그룹', p_group);
+    v_ids := fn_CustomerIdList(p_customers);
+    PERFORM fn_LockCompanyCustomers(p_company, v_ids);
+    UPDATE tbCustomer SET GroupName = coalesce(p_group, '') WHERE CustomerID = ANY (v_ids);
+    GET DIAGNOSTICS v_changed = ROW_COUNT;
+    RETURN v_changed;
 END $$;
 
 -- Gives the customers one name, exactly as typed. Answers how many changed.

@@ -441,3 +441,23 @@ BEGIN
               END
         ORDER BY o.OrderID DESC;
 END $$;
+
+-- 고객문자 from a row of 최근접수내역: one SMS to the order's own customer, whose number the caller's desk may only
+-- have as the mask. The number is read here and never answered; the message is queued and paid as any single SMS,
+-- by the caller's company, through bp_sms_single2 under the desk's request id. Answers the message id, 0 when it
+-- could not be sent (no such order, no number, no credit).
+CREATE FUNCTION bp_SmsOrderCustomer(p_order integer, p_message text, p_reply text, p_request text)
+RETURNS integer
+LANGUAGE plpgsql AS $$
+DECLARE
+    v_caller tpCaller := fn_RequireRight('MayManageCustomers');
+    v_company integer;
+    v_phone text;
+BEGIN
+    SELECT o.CoID, o.Phone INTO v_company, v_phone FROM tbOrder o WHERE o.OrderID = p_order;
+    IF NOT FOUND THEN
+        RETURN 0;
+    END IF;
+    PERFORM fn_RequireReach(v_caller, v_company);
+    RETURN bp_sms_single2(p_message, coalesce(v_phone, ''), p_reply, v_caller.CoID, p_request);
+END $$;

@@ -243,25 +243,13 @@ BEGIN
     RETURN v_changed;
 END $$;
 
--- The same for customers named by id (parted by commas): every one must be the company's, or nothing changes.
+-- The same for customers named by id (parted by commas): every one must be the company's, or nothing changes. The
+-- customer screen's group change writes it.
 CREATE FUNCTION bp_CuGroupChangeByID(p_company integer, p_customers text, p_group text) RETURNS integer
 LANGUAGE plpgsql AS $$
-DECLARE
-    v_caller tpCaller := fn_RequireReach(p_company);
-    v_ids integer[] := (SELECT coalesce(array_agg(DISTINCT trim(n)::integer), '{}')
-                        FROM unnest(string_to_array(p_customers, ',')) n WHERE trim(n) ~ '^\d{1,9}$');
-    v_changed integer;
 BEGIN
-    PERFORM fn_RequireRight(v_caller, 'MayManageCustomers');
-    PERFORM fn_RequireWidths(80, '그룹', p_group);
-    IF EXISTS (SELECT FROM unnest(v_ids) id LEFT JOIN tbCustomer c ON c.CustomerID = id
-               WHERE c.CoID IS DISTINCT FROM p_company) THEN
-        PERFORM fn_RefuseCall('a customer of another company');
-    END IF;
-    PERFORM FROM tbCustomer c WHERE c.CustomerID = ANY (v_ids) ORDER BY c.CustomerID FOR NO KEY UPDATE;
-    UPDATE tbCustomer c SET GroupName = p_group WHERE c.CustomerID = ANY (v_ids);
-    GET DIAGNOSTICS v_changed = ROW_COUNT;
-    RETURN v_changed;
+    PERFORM fn_RequireReach(p_company);
+    RETURN bp_SetCustomerGroup(p_company, p_customers, p_group);
 END $$;
 
 -- The signed-in company's sendings to more than one number in a period, newest first.

@@ -27,9 +27,9 @@ class CRecordCuAppEntry : public RecordOf<CuAppEntry>
 public:
     CRecordCuAppEntry(const CuAppEntry& e, CuAppEntryDialog::Place place)
         : RecordOf(e, place == CuAppEntryDialog::Place::Banner
-                          ? std::initializer_list<ReportCell>{e.title, Period(e), e.link, e.image,
-                                                              e.shown != 0 ? "y" : "n", Stamp(e.registered),
-                                                              Stamp(e.changed), e.kind == 0 ? "메인" : "출금"}
+                          ? std::initializer_list<ReportCell>{Period(e), e.link, e.image, e.shown != 0 ? "y" : "n",
+                                                              Stamp(e.registered), Stamp(e.changed),
+                                                              e.kind == 0 ? "메인" : "출금"}
                           : std::initializer_list<ReportCell>{
                                 e.title, e.content, Period(e), e.link, e.image, e.kind == 0 ? "텍스트" : "이미지",
                                 e.shown != 0 ? "y" : "n", Stamp(e.registered), Stamp(e.changed)})
@@ -53,8 +53,8 @@ CuAppEntryDialog::CuAppEntryDialog(Place place, QWidget* parent)
 {
     SetBackground(Theme::kDialogBackground);
     if (place == Place::Banner)
-        m_list.SetColumns({{"제목", 90},
-                           {"게시기간", 90},
+        // A banner's title is no cell of its own: a click on the row puts it in the form.
+        m_list.SetColumns({{"게시기간", 90},
                            {"링크", 120},
                            {"이미지", 90},
                            {"표시여부", 60},

@@ -82,7 +82,8 @@ void CDlgCuAppFaq::Save(int questionId)
                                                          .content = m_content.Value()});
     if (answer && *answer > 0) {
         m_nQuestionID = *answer;
-        Inform(questionId == 0 ? "등록 되었습니다." : "수정 되었습니다.", "알림");
+        // The FAQ confirms a change as it confirms an entry.
+        Inform("등록 되었습니다.", "알림");
     }
     LoadQuestions();
 }

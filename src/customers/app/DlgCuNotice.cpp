@@ -5,10 +5,12 @@
 #include "customers/app/CuAppNoticeQueries.h"
 #include "customers/app/PushNotice.h"
 #include "kit/Boxes.h"
+#include "kit/Theme.h"
 #include "kit/forms/Layout.h"
 
 CDlgCuNotice::CDlgCuNotice(QWidget* parent) : Dialog("고객앱 공지", parent)
 {
+    SetBackground(Theme::kDialogBackground);
     SetBody(Column{Form{{"회사선택", m_company}, {"제목", m_title}, {"내용", m_body}},
                    Row{Stretch, AcceptButton("전송"), RejectButton("취소")}});
     resize(520, 360);

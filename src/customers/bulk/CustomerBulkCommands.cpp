@@ -1,6 +1,7 @@
 #include "customers/bulk/CustomerBulkCommands.h"
 
 #include "companies/money/DlgCash.h"
+#include "controls/dialogs/DlgProgress.h"
 #include "controls/excel/ExportGate.h"
 #include "core/App.h"
 #include "core/Formatters.h"
@@ -140,6 +141,8 @@ void CustomerBulkCommands::OnBulkSms()
         if (SendsBulkSms(row->Customer().phone))
             numbers.push_back(row->Customer().phone);
     }
+    // "선택건수" tells how many the sending is for: the ticked rows less refusers and those without a mobile.
+    m_view.ShowCheckedCount(counted);
     if (counted == 0) {
         Inform("발송할 자료가 없습니다. 먼저 발송할 자료를 선택하십시오.\n업소 및 수신거부 고객은 제외됩니다.", "알림");
         return;
@@ -156,7 +159,8 @@ void CustomerBulkCommands::OnBulkSms()
 
 void CustomerBulkCommands::OnSmsResultSearch()
 {
-    CDlgCustomerSms2 dialog(&m_view);
+    // The sendings of the company on display, whose customers the search looks for.
+    CDlgCustomerSms2 dialog(&m_view, m_view.CurrentCompanyId());
     if (!dialog.Run())
         return;
     const SmsResultFilter filter{.companyId = m_view.CurrentCompanyId(),
@@ -249,7 +253,22 @@ void CustomerBulkCommands::OnSetWithdrawalLimit()
     CDlgRestrictedAmount dialog(&m_view);
     if (!dialog.Run())
         return;
-    if (!SetWithdrawalLimit(m_view.CurrentCompanyId(), ids, dialog.Amount()))
+    // One call changes them all; the box shows that it runs, over the list's rows, until it has answered.
+    const int lastRow = m_view.List().RowCount() - 1;
+    std::optional<int> changed;
+    {
+        CDlgProgress progress(&m_view);
+        progress.setGeometry(
+            QRect(m_view.mapToGlobal(QPoint(m_view.width() / 2 - 200, m_view.height() / 2 - 25)), QSize(400, 50)));
+        progress.SetRange(0, lastRow);
+        progress.SetCaption("출금 제한금액 설정중...");
+        progress.SetPosition(0);
+        changed = SetWithdrawalLimit(m_view.CurrentCompanyId(), ids, dialog.Amount());
+        if (changed)
+            progress.SetPosition(lastRow);
+        progress.hide();
+    }
+    if (!changed)
         return;
     Say("출금제한금액 설정 변경 완료");
     m_view.RepeatSearch();
@@ -285,16 +304,13 @@ void CustomerBulkCommands::OnMergeCustomers()
     if (!target || m_view.List().PositionOf(target) < 0)
         return;
     std::vector<int> ids;
-    bool asked = false;
     for (const auto& row : m_view.List().Selection<CRecordAddToList>()) {
         // By id, not by place: after a sort the target's place belongs to another row.
         if (row->CustomerId() == target->CustomerId())
             continue;
-        if (!asked && row->Customer().phone != target->Customer().phone) {
-            if (!Confirm("전화번호가 다릅니다. 계속 하시겠습니까?"))
-                return;
-            asked = true;
-        }
+        // Each record with another number is asked about: one "no" and nothing is merged.
+        if (row->Customer().phone != target->Customer().phone && !Confirm("전화번호가 다릅니다. 계속 하시겠습니까?"))
+            return;
         ids.push_back(row->CustomerId());
     }
     if (ids.size() > kMostMergedOrDeleted) {
@@ -312,7 +328,9 @@ void CustomerBulkCommands::OnMergeCustomers()
         return;
     if (!MergeCustomers(target->CustomerId(), ids))
         return;
-    m_view.RepeatSearch();
+    // The list empties until the next search, so that no row of a merged customer is left to act on.
+    m_mergeTarget.reset();
+    m_view.ShowCustomers({});
 }
 
 void CustomerBulkCommands::OnDeleteCustomers()
@@ -366,7 +384,7 @@ void CustomerBulkCommands::OnExportAccounts()
         return;
     }
     // The account numbers are the customers' own: they pass the same gate as any export, counted as ticked.
-    if (!PassExportGate(int(rows.size()), kExportTitle))
+    if (!PassExportGate(int(rows.size()), kExportTitle, m_view.CurrentCompanyId()))
         return;
     std::vector<PayListEntry> entries;
     for (const auto& row : rows)
@@ -377,7 +395,8 @@ void CustomerBulkCommands::OnExportAccounts()
 void CustomerBulkCommands::OnExportExcel()
 {
     WaitCursor busy;
-    if (!PassExportGate(m_view.List().RowCount(), kExportTitle))
+    // The log names the company whose customers leave, which may be another than the signed-in one.
+    if (!PassExportGate(m_view.List().RowCount(), kExportTitle, m_view.CurrentCompanyId()))
         return;
     // Numbers, phones, the grade and the levels to the group stay text; the name and the kind are left to the sheet.
     ExportReportToExcel(m_view.List(), TextColumns({1,  2,  3,  5,  6,  8,  9,  10, 11, 12, 13, 14, 15,

@@ -1,6 +1,7 @@
 #include "customers/bulk/CustomerBulkQueries.h"
 
 #include "core/App.h"
+#include "platform/Format.h"
 
 #include <QStringList>
 
@@ -14,7 +15,7 @@ QString CustomerIdList(const std::vector<int>& customerIds)
 
 std::optional<int> SetCustomersGroup(int companyId, const std::vector<int>& customerIds, const QString& group)
 {
-    return theApp.ExecReturn("{? = call bp_CuGroupChangeByID(?, ?, ?)}", companyId, CustomerIdList(customerIds), group);
+    return theApp.ExecReturn("{? = call bp_SetCustomerGroup(?, ?, ?)}", companyId, CustomerIdList(customerIds), group);
 }
 
 std::optional<int> SetCustomersName(int companyId, const std::vector<int>& customerIds, const QString& name)
@@ -60,6 +61,45 @@ std::optional<std::vector<DmCustomer>> FindDmCustomers(const DmConditions& c)
         result.Rows(&DmCustomer::customerId, &DmCustomer::name, &DmCustomer::phone, &DmCustomer::useCount,
                     &DmCustomer::payBalance, &DmCustomer::groupName, &DmCustomer::smsCount, &DmCustomer::lastSms);
     return result ? std::optional(std::move(rows)) : std::nullopt;
+}
+
+QString DmConditionText(const DmConditions& c)
+{
+    const auto quoted = [](QString text) { return "'" + text.replace('\'', "''") + "'"; };
+    const auto bound = [](const char* column, DmConditions::Bound kind, int low, int high) -> QString {
+        switch (kind) {
+        case DmConditions::AtLeast: return Format("%s >= %d", column, low);
+        case DmConditions::AtMost: return Format("%s <= %d", column, low);
+        case DmConditions::Between: return Format("%s >= %d and %s <= %d", column, low, column, high);
+        case DmConditions::NoBound: break;
+        }
+        return {};
+    };
+    // The period's last day is searched whole: it ends at 07:00 of the day after.
+    const QDate end = c.to.addDays(1);
+    const auto period = [&](const char* column) {
+        return Format("%s >= '%s' and %s < '%s'", column, c.from.toString("yyyy-MM-dd 07:00:00"), column,
+                      end.toString("yyyy-MM-dd 07:00:00"));
+    };
+    QStringList parts{Format("CoID = %d and CNSms = 0 and CHp LIKE '01%%' ", c.companyId),
+                      "GroupName = " + quoted(c.group)};
+    switch (c.dateKind) {
+    case DmConditions::Registered: parts << period("CFirstUse"); break;
+    case DmConditions::LastUsed: parts << period("CLastUse"); break;
+    case DmConditions::FinishedOrder:
+        parts << Format(" customerID In (select customerid from tbOrder where  odate >= %s and odate < %s and state = "
+                        "4) ",
+                        c.from.toString("yyyyMMdd"), end.toString("yyyyMMdd"));
+        break;
+    case DmConditions::NoDate: break;
+    }
+    parts << bound("CUseCnt", c.countKind, c.countLow, c.countHigh) << bound("CCash", c.payKind, c.payLow, c.payHigh);
+    if (c.daysSinceSms >= 0)
+        parts << Format("LastSms < getdate() - %d ", c.daysSinceSms);
+    if (!c.name.isEmpty())
+        parts << "Cname = " + quoted(c.name);
+    parts.removeAll(QString());
+    return parts.join(" and ");
 }
 
 std::optional<EnvelopeSender> LoadEnvelopeSender(int companyId)

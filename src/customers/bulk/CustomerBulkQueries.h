@@ -51,6 +51,9 @@ struct DmConditions
     QString name;
 };
 std::optional<std::vector<DmCustomer>> FindDmCustomers(const DmConditions& conditions);
+/// The conditions as the search log records them, in the words of the customer table:
+/// "CoID = 1 and CNSms = 0 and CHp LIKE '01%'  and GroupName = '단골' and CUseCnt >= 3".
+QString DmConditionText(const DmConditions& conditions);
 
 /// The signed-in company's name, postal code and address, for the sender block of an envelope.
 struct EnvelopeSender

@@ -1,5 +1,6 @@
 #include "customers/bulk/DlgCustomerDm.h"
 
+#include "controls/lists/ReportItems.h"
 #include "core/App.h"
 #include "core/Formatters.h"
 #include "core/document/DriverDoc.h"
@@ -12,6 +13,8 @@
 #include "platform/Clock.h"
 #include "platform/Format.h"
 
+#include <QHeaderView>
+
 namespace {
 
 enum DmColumn { Tick, Number, Phone, Name, Group, UseCount, Pay, LastSms, SmsCount };
@@ -19,10 +22,11 @@ enum DmColumn { Tick, Number, Phone, Name, Group, UseCount, Pay, LastSms, SmsCou
 class CRecordDmCustomer : public RecordOf<DmCustomer>
 {
 public:
-    CRecordDmCustomer(const DmCustomer& customer, int number)
-        : RecordOf(customer, {Ticked(), number, customer.phone, customer.name, customer.groupName, customer.useCount,
-                              ReportCell(FormatMoney(customer.payBalance), double(customer.payBalance)),
-                              customer.lastSms.isEmpty() ? "없음" : customer.lastSms, customer.smsCount})
+    explicit CRecordDmCustomer(const DmCustomer& customer)
+        : RecordOf(customer,
+                   {Ticked(), CMessageRecordItemIndex(), customer.phone, customer.name, customer.groupName,
+                    customer.useCount, ReportCell(QString::number(customer.payBalance), double(customer.payBalance)),
+                    customer.lastSms.isEmpty() ? "없음" : customer.lastSms, customer.smsCount})
     {
     }
     qint64 Key() const override { return Value().customerId; }
@@ -38,6 +42,27 @@ private:
 
 namespace Menu271 {
 constexpr CommandId CheckSelected = 271, UncheckSelected = 272, HideSelected = 32826;
+}
+
+/// The column and direction that the list was last sorted by, kept for as long as the program runs: a dialog opened
+/// again shows its customers so, and a click on that column turns them round.
+struct DmSort
+{
+    int column = -1;
+    Qt::SortOrder order = Qt::AscendingOrder;
+};
+DmSort s_lastSort;
+
+/// The steps of the progress bar while a sending goes on.
+int ProgressOf(BulkSmsStage stage)
+{
+    switch (stage) {
+    case BulkSmsStage::Preparing: return 10;
+    case BulkSmsStage::Copying: return 30;
+    case BulkSmsStage::RemovingRefusers: return 60;
+    case BulkSmsStage::Done: return 100;
+    }
+    return 0;
 }
 
 } // namespace
@@ -77,6 +102,12 @@ CDlgCustomerDm::CDlgCustomerDm(QWidget* parent) : Dialog("고객 문자 발송",
         m_list.RefreshAll();
     });
     connect(&m_list, &ReportList::RightClicked, this, &CDlgCustomerDm::OnListRightClick);
+    // The list has sorted itself by the time this runs.
+    for (QHeaderView* header : m_list.findChildren<QHeaderView*>())
+        if (header->orientation() == Qt::Horizontal)
+            connect(header, &QHeaderView::sectionClicked, this, [this] {
+                s_lastSort = {m_list.SortColumn(), m_list.SortOrder()};
+            });
 
     SetBody(Column{
         Row{"회사선택", Grow(m_companies), Space(10), "고객그룹", Grow(m_groups), Space(10), "고객명", Grow(m_name)},
@@ -162,15 +193,29 @@ void CDlgCustomerDm::OnSearch()
     WaitCursor busy;
     m_status.setText("건수를 조회하고 있습니다. 검색 조건에 따라서 시간이 많이 걸릴 수 있습니다.");
     const DmConditions conditions = Conditions();
-    theApp.SaveSearchLog(Format("고객문자발송,검색,%s", m_groups.currentText()));
+    theApp.SaveSearchLog(Format("고객문자발송,검색,%s", DmConditionText(conditions)));
     const std::vector<DmCustomer> customers = FindDmCustomers(conditions).value_or(std::vector<DmCustomer>());
+    const int count = int(customers.size());
+    if (count == 0) {
+        m_status.setText("0 건이 검색 되었습니다. 수신 거부 고객 및 전화번호 미등록 고객은 검색 결과에 나타나지 "
+                         "않습니다.");
+        return;
+    }
+    m_status.setText(Format("%d 건이 검색 되었습니다. 데이타를 가져오는 중입니다.", count));
+    m_progress.setValue(0);
     std::vector<RecordPtr> rows;
-    for (const DmCustomer& customer : customers)
-        rows.push_back(std::make_shared<CRecordDmCustomer>(customer, int(rows.size()) + 1));
+    rows.reserve(customers.size());
+    for (const DmCustomer& customer : customers) {
+        rows.push_back(std::make_shared<CRecordDmCustomer>(customer));
+        if (const int done = int(rows.size()) * 100 / count; done != m_progress.value())
+            m_progress.setValue(done);
+    }
     m_list.SetRecords(std::move(rows));
+    if (s_lastSort.column >= 0)
+        m_list.SortBy(s_lastSort.column, s_lastSort.order);
     m_status.setText(Format("%d 건이 검색되었습니다. 수신 거부 고객 및 전화번호 미등록 고객은 검색 결과에 나타나지 "
                             "않습니다.",
-                            int(customers.size())));
+                            count));
 }
 
 void CDlgCustomerDm::OnSend()
@@ -192,17 +237,18 @@ void CDlgCustomerDm::OnSend()
     }
     if (!theApp.Doc().FindCompany(m_nCompanyID))
         return;
-    if (theApp.GetCompanyTel(m_nCompanyID).isEmpty()) {
-        Inform("회사 전화번호를 읽을 수 없습니다. 설정을 확인 하십시오.", "알림");
-        return;
-    }
-    const BulkSmsResult result = SendBulkSms(numbers, {.companyId = m_nCompanyID,
-                                                       .count = count,
-                                                       .removeRefusers = true,
-                                                       .progress = &m_progress,
-                                                       .status = &m_status});
-    if (result.outcome == BulkSmsOutcome::Sent)
-        m_progress.setValue(m_progress.maximum());
+    // The sending checks the money first, then the company's telephone, before the text is asked for.
+    const auto onStage = [this](BulkSmsStage stage) {
+        if (stage == BulkSmsStage::Preparing && theApp.GetCompanyTel(m_nCompanyID).isEmpty()) {
+            Inform("회사 전화번호를 읽을 수 없습니다. 설정을 확인 하십시오.", "알림");
+            return false;
+        }
+        m_progress.setValue(ProgressOf(stage));
+        return true;
+    };
+    SendBulkSms(
+        numbers,
+        {.companyId = m_nCompanyID, .count = count, .removeRefusers = true, .status = &m_status, .onStage = onStage});
 }
 
 void CDlgCustomerDm::OnListRightClick(const ReportHit& hit)
@@ -234,11 +280,7 @@ void CDlgCustomerDm::HideSelected()
         Say("선택된 아이템이 없슴니다.");
         return;
     }
+    // The rows left are numbered from 1 again, as they now stand.
     for (const RecordPtr& row : selection)
         m_list.Remove(row);
-    // The rows left are numbered from 1 again, as they now stand.
-    const auto rows = m_list.Records();
-    for (int i = 0; i < std::ssize(rows); ++i)
-        rows[i]->SetCell(Number, i + 1);
-    m_list.RefreshAll();
 }

@@ -55,20 +55,27 @@ RecentOrderCommands::RecentOrderCommands(CommandTarget& commands, Selection sele
         if (!orders.empty())
             m_actions.RiderSms(orders);
     });
-    // A masked number never reached this desk, so it cannot be the receiver of a message typed here.
     commands
         .On(CustomerSms,
             [this] {
-                const auto row = First();
-                if (!row || row->Order().PhoneMasked())
-                    return;
-                const auto company = theApp.Doc().FindCompany(row->Order().companyId);
-                OpenSms(row->Order().phone, company ? company->Phone() : QString(), nullptr);
+                if (const auto row = First()) {
+                    const auto company = theApp.Doc().FindCompany(row->Order().companyId);
+                    SmsToCustomer(row->Order(), company ? company->Phone() : QString());
+                }
             })
         .EnabledWhen([this] {
             const auto row = First();
-            return row && !row->Order().PhoneMasked() && !row->Order().phone.isEmpty();
+            return row && !row->Order().phone.isEmpty();
         });
+    // The same dialog, answered at the signed-in company's own number; it opens for a row without a number too, for
+    // the operator to type one.
+    commands
+        .On(VoiceMessage,
+            [this] {
+                if (const auto row = First())
+                    SmsToCustomer(row->Order(), theApp.m_strCompanyTel);
+            })
+        .EnabledWhen([this] { return First() != nullptr; });
 }
 
 Menu RecentOrderCommands::MenuFor(const CRecordLastOrderSearch& row)
@@ -98,4 +105,22 @@ std::shared_ptr<CRecordLastOrderSearch> RecentOrderCommands::First() const
 {
     const auto rows = m_selection();
     return rows.empty() ? nullptr : rows.front();
+}
+
+void RecentOrderCommands::SmsToCustomer(const RecentOrder& order, const QString& reply)
+{
+    if (!order.PhoneMasked()) {
+        OpenSms(order.phone, reply, nullptr);
+        return;
+    }
+    // A masked number never reached this desk: the operator sees the mask, and the server sends to the order's own
+    // customer.
+    CDlgSms dialog;
+    dialog.m_strReceiver = order.phone;
+    dialog.m_strReply = reply;
+    dialog.m_sendToHidden = [orderId = order.orderId](const QString& message, const QString& replyTo,
+                                                      PendingRequest& request) {
+        return QueueOrderCustomerSms(orderId, message, replyTo, request);
+    };
+    dialog.Run();
 }

@@ -13,7 +13,7 @@
 OrderPtr RecentOrderAsOrder(const RecentOrder& order);
 
 /// What the operator does from a row of the recent orders: restricts or dials its rider, and sends him or the
-/// customer an SMS.
+/// customer an SMS (고객문자, and 음성 메시지 answered at the company's own number).
 class RecentOrderCommands
 {
 public:
@@ -27,6 +27,8 @@ public:
 
 private:
     std::shared_ptr<CRecordLastOrderSearch> First() const;
+    /// One SMS to the order's customer, by the number the row shows or, when it shows the mask, by the order.
+    void SmsToCustomer(const RecentOrder& order, const QString& reply);
 
     Selection m_selection;
     OrderRowActions m_actions{DeskRowActions()};

@@ -116,3 +116,16 @@ std::optional<std::vector<UseTrend>> LoadStoppedCustomers(const StatisticsFilter
                             &R::cancelled, &R::firstUse, &R::lastSms, &R::vip);
     return Checked(result, std::move(rows));
 }
+
+std::optional<int> QueueOrderCustomerSms(int orderId, const QString& message, const QString& reply,
+                                         PendingRequest& request)
+{
+    const odbc::Result result =
+        theApp.RunSave("{? = call bp_SmsOrderCustomer(?,?,?,?)}", orderId, message, reply, request.Id());
+    request.Settle(result);
+    if (!result) {
+        ShowErrorDiagnostics(result);
+        return std::nullopt;
+    }
+    return result.ReturnValue();
+}

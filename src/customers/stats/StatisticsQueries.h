@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/database/Requests.h"
+
 #include <QDate>
 #include <QString>
 
@@ -134,3 +136,8 @@ std::optional<std::vector<HourCounts>> LoadHourCounts(const StatisticsFilters& f
 std::optional<std::vector<NewCustomerDay>> LoadNewCustomerRate(const StatisticsFilters& f);
 std::optional<std::vector<UseTrend>> LoadUseTrend(const StatisticsFilters& f);
 std::optional<std::vector<UseTrend>> LoadStoppedCustomers(const StatisticsFilters& f);
+
+/// One SMS to the order's own customer, to the number that the server alone reads. The message id, 0 when it could
+/// not be sent, nothing when the call failed (its diagnostics shown).
+std::optional<int> QueueOrderCustomerSms(int orderId, const QString& message, const QString& reply,
+                                         PendingRequest& request);

@@ -511,6 +511,12 @@ void CViewCustomer::CountCheckedRows()
         m_ticks.Recount();
 }
 
+void CViewCustomer::ShowCheckedCount(int count)
+{
+    m_nCheckedCount = count;
+    WriteCounts();
+}
+
 void CViewCustomer::OnCheckAll()
 {
     m_ticks.TickAll(m_checkAll.Value());

@@ -71,6 +71,8 @@ public:
     void OnRestrictRider();
     /// The ticks of the rows on display.
     void CountCheckedRows();
+    /// Shows `count` as "선택건수", as a command that counted the ticked rows its own way does.
+    void ShowCheckedCount(int count);
 
     CDlgCustomerInfo& Record() { return m_dlgCustomerInfo; }
     CheckField& CheckAllField() { return m_checkAll; }

@@ -6,6 +6,9 @@
 
 namespace {
 
+/// A sending to one number is no batch to search customers by.
+constexpr int kLeastReceivers = 2;
+
 class CRecordViewSmsList : public RecordOf<std::pair<int, QDateTime>>
 {
 public:
@@ -20,7 +23,8 @@ public:
 
 } // namespace
 
-CDlgCustomerSms2::CDlgCustomerSms2(QWidget* parent) : Dialog("문자결과 고객검색", parent)
+CDlgCustomerSms2::CDlgCustomerSms2(QWidget* parent, int companyId)
+    : Dialog("문자결과 고객검색", parent), m_nCompanyID(companyId)
 {
     SetBackground(Theme::kDialogBackground);
     const QDate previousDay = Clock::Now().addSecs(-(24 + 7) * 3600).date();
@@ -48,13 +52,17 @@ void CDlgCustomerSms2::Search()
 {
     WaitCursor busy;
     m_list.Clear();
-    const auto batches =
-        LoadOwnSmsBatches(QDateTime(m_start.Value(), QTime(7, 0)), QDateTime(m_end.Value().addDays(1), QTime(7, 0)));
+    auto batches = m_nCompanyID == 0
+                       ? LoadOwnSmsBatches(QDateTime(m_start.Value(), QTime(7, 0)),
+                                           QDateTime(m_end.Value().addDays(1), QTime(7, 0)))
+                       : LoadSmsBatches(m_nCompanyID, m_nCompanyID, m_start.Value(), m_end.Value(), kLeastReceivers);
     if (!batches)
         return;
     std::vector<RecordPtr> rows;
     for (const SmsBatch& batch : *batches)
-        rows.push_back(std::make_shared<CRecordViewSmsList>(batch, int(rows.size()) + 1));
+        // The reach's other companies' sendings reached none of this company's customers.
+        if (m_nCompanyID == 0 || batch.companyId == m_nCompanyID)
+            rows.push_back(std::make_shared<CRecordViewSmsList>(batch, int(rows.size()) + 1));
     m_list.SetRecords(std::move(rows));
 }
 

@@ -3,13 +3,14 @@
 #include "kit/forms/Dialog.h"
 #include "kit/lists/ReportList.h"
 
-/// Picks one of the signed-in company's sendings of a period and the kinds of result to look for; the customer
-/// screen then searches the customers by them. Changes nothing.
+/// Picks one of a company's sendings of a period, to more than one number, and the kinds of result to look for; the
+/// customer screen then searches that company's customers by them. Changes nothing.
 class CDlgCustomerSms2 : public Dialog
 {
     Q_OBJECT
 public:
-    explicit CDlgCustomerSms2(QWidget* parent = nullptr);
+    /// The sendings of `companyId`, the signed-in company's for 0.
+    explicit CDlgCustomerSms2(QWidget* parent = nullptr, int companyId = 0);
 
     void Search();
     ReportList& List() { return m_list; }
@@ -27,6 +28,7 @@ protected:
     bool OnOK() override;
 
 private:
+    int m_nCompanyID;
     DateField m_start;
     DateField m_end;
     CheckField m_success{"성공건", true};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Profile.h"
+
 #include <QByteArrayList>
 #include <QString>
 
@@ -7,7 +9,12 @@
 #include <functional>
 #include <optional>
 
-/// One HTTP, HTTPS or FTP exchange. Certificates are verified and redirections are not followed.
+/// A PEM file of certificate authorities that HTTPS and FTPS servers may be signed by besides the system's, for an
+/// office whose servers carry certificates of its own authority. Certificates are verified all the same.
+inline const Setting<QString> kExtraAuthorities{"Web", "CaBundle", ""};
+
+/// One HTTP, HTTPS or FTP exchange. Certificates are verified, against the system's authorities and those of
+/// `kExtraAuthorities`, and redirections are not followed.
 struct HttpRequest
 {
     /// Sent as it stands, so values in it must be percent-encoded already.

@@ -11,6 +11,7 @@
 #include "reception/customer/AutoPost.h"
 #include "reports/centre/ViewReportCenter.h"
 #include "reports/company/ViewReportReport.h"
+#include "reports/rider/ViewReportRider.h"
 #include "reports/shared/ViewReportCompany.h"
 #include "riders/insurance/FormBohum.h"
 #include "riders/view/ViewRider.h"
@@ -143,6 +144,7 @@ const std::map<ViewSlot, ViewFactory>& ViewFactories()
         {ViewSlot::CompanySettlement, [](CMainFrame& frame) { return WithTab<CViewReportReport>(frame); }},
         {ViewSlot::CentreSettlement, [](CMainFrame& frame) { return WithTab<CViewReportCenter>(frame); }},
         {ViewSlot::SharedSettlement, [](CMainFrame& frame) { return WithTab<CViewReportCompany>(frame); }},
+        {ViewSlot::RiderSettlement, [](CMainFrame& frame) { return WithTab<CViewReportRider>(frame); }},
     };
     return factories;
 }

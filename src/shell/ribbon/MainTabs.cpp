@@ -7,6 +7,7 @@
 #include "messaging/notices/ViewGongji.h"
 #include "reports/centre/ViewReportCenter.h"
 #include "reports/company/ViewReportReport.h"
+#include "reports/rider/ViewReportRider.h"
 #include "reports/shared/ViewReportCompany.h"
 #include "riders/view/ViewRider.h"
 #include "shell/CommandIds.h"
@@ -27,14 +28,6 @@ Control Big(CommandId id, const QString& caption, int width = kButtonWidth)
     Control control = Control::Large(id, caption, CommandIcon(id));
     control.width = width;
     return control;
-}
-
-std::vector<Control> Checks(std::span<const CommandId> ids, const QStringList& captions)
-{
-    std::vector<Control> checks;
-    for (size_t i = 0; i < ids.size(); ++i)
-        checks.push_back(Control::Check(ids[i], captions[static_cast<qsizetype>(i)]));
-    return checks;
 }
 
 RibbonGroup NewOrderGroup(int buttonWidth = 60)
@@ -90,8 +83,6 @@ void AddDateRange(RibbonGroup& group)
     group.controls.push_back(Control::Text());
 }
 
-const QStringList kRiderStates{"근무기사", "잠긴기사", "퇴사기사", "전체기사"};
-
 std::vector<RibbonGroup> HomeGroups()
 {
     return {{HomeTab::RemoteRequest,
@@ -127,21 +118,7 @@ std::vector<RibbonGroup> RiderGroups()
 
 std::vector<RibbonGroup> RiderSettlementGroups()
 {
-    using namespace RiderSettlementTab;
-    RibbonGroup query{QueryGroup, "조회",
-                      Checks(Kinds, {"입출금", "가상계좌", "사용료", "수수료", "재접", "보험료", "기타", "입금", "가상",
-                                     "출금", "사용료", "재접비", "보험료", "기타", "완료", "취소", "픽업"}),
-                      true, true};
-    AddDateRange(query);
-    query.controls.push_back(Big(Query, "조회").Separated().Described(kThreeSeconds));
-    return {NewOrderGroup(),
-            {SearchGroup,
-             "기사검색",
-             {Control::Combo(Company, "회사", 150), Control::Combo(RiderState, "기사", 150, kRiderStates),
-              Control::Edit(Rider, "사번/이름", 150), Big(FindRider, "기사검색").Separated(),
-              Big(Refresh, "갱신").Separated(), Big(RiderExcel, "기사정보 엑셀").Separated()}},
-            query,
-            ListOtherGroup()};
+    return AroundViewGroups(CViewReportRider::RibbonGroups(), {167, 861, 195, 1434, 463, 464, 466, 467, 253});
 }
 
 std::vector<RibbonGroup> CustomerGroups()
