@@ -14,7 +14,7 @@ public:
     int RiderId() const { return m_nRiderID; }
     /// Empties what the last rider showed first, so a rider with no row shows nothing stale.
     void LoadRiderInsurance();
-    /// 보험개발원등록, 보험개발원보험조회 and 보험개발원기사삭제: the request to the insurer's relay, then the rider again.
+    /// The three buttons: each sends its request to the insurer's relay, then reads the rider again.
     void OnRelayRegister();
     void OnRelayInquire();
     void OnRelayDelete();
