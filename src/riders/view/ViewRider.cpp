@@ -100,6 +100,8 @@ CViewRider::CViewRider(RibbonTab& tab, QWidget* parent) : m_tab(tab)
 
     m_wndReport.SetMultipleSelection(true);
     m_wndReport.SetPreparer([this](const std::vector<RecordPtr>& records) { FetchRows(records); });
+    // The server sorts: a sort of the cells would fetch every rider's row.
+    m_wndReport.SetOwnerSorting([this] { ResortRiders(); });
     m_wndReport.EnableHeaderMenu();
     SetColumns();
     m_wndReport.LoadLayout(kLayoutSection);
@@ -228,22 +230,39 @@ void CViewRider::FillCompanyCombo()
 void CViewRider::SearchRiders()
 {
     WaitCursor busy;
-    RiderSearch search{
+    m_search = {
         .companyId = m_nCompanyID,
         .state = static_cast<RiderListState>(std::clamp(m_tab.Combo(RiderTab::RiderState).currentIndex(), 0, 3)),
         .field = static_cast<RiderSearchField>(std::clamp(m_tab.Combo(RiderTab::SearchKind).currentIndex(), 0, 2)),
         .text = m_tab.Edit(RiderTab::SearchWord).Value()};
     m_wndReport.Clear();
     m_bRowsFailed = false;
-    // The listing holds every rider's id; a row's values are fetched when it comes on screen, so a centre of ten
-    // thousand riders lists about as fast as a company of a hundred.
-    const auto riders = SearchRiderIds(search);
+    ListRiders();
+}
+
+void CViewRider::ResortRiders()
+{
+    // The same riders as the last search, in the new order; the rows already fetched keep their values.
+    WaitCursor busy;
+    ListRiders();
+}
+
+void CViewRider::ListRiders()
+{
+    m_search.sortColumn = m_wndReport.SortColumn();
+    m_search.sortOrder = m_wndReport.SortOrder();
+    // The listing holds every rider's id, in the list's order; a row's values are fetched when it comes on screen, so
+    // a centre of ten thousand riders lists about as fast as a company of a hundred.
+    const auto riders = SearchRiderIds(m_search);
     if (!riders)
         return;
     std::vector<RecordPtr> rows;
     rows.reserve(riders->size());
-    for (const int riderId : *riders)
-        rows.push_back(std::make_shared<CRecordRiderAddToList>(riderId, static_cast<int>(rows.size())));
+    for (const int riderId : *riders) {
+        RecordPtr known = m_wndReport.FindAsItStands(riderId);
+        rows.push_back(known ? std::move(known)
+                             : std::make_shared<CRecordRiderAddToList>(riderId, static_cast<int>(rows.size())));
+    }
     m_wndReport.SetRecords(std::move(rows));
     ShowRiderCount();
 }

@@ -30,7 +30,7 @@ public:
     /// The postal-code lookup of the form's 거주지 동 line, which the frame gives.
     void SetPostLookup(MakePostLookup lookup) { m_postLookup = std::move(lookup); }
 
-    /// Rebuilds the list from the database with the ribbon's filters.
+    /// Rebuilds the list from the database with the ribbon's filters, in the list's order.
     void SearchRiders();
     /// The chooser's companies, by the company's rider scope; it picks the one the list starts with.
     void FillCompanyCombo();
@@ -46,6 +46,10 @@ public:
 
 private:
     void DeclareCommands();
+    /// The last search's riders again, in the order that the list now asks for.
+    void ResortRiders();
+    /// The ids of `m_search`'s riders, in the list's order, as its rows.
+    void ListRiders();
     /// Fills the rows that the list is about to show, sort or give out, in one call.
     void FetchRows(const std::vector<RecordPtr>& records);
     void SetColumns();
@@ -80,6 +84,8 @@ private:
     MakePostLookup m_postLookup;
     /// 0 for every company of the chooser.
     int m_nCompanyID = 0;
+    /// What the list holds, as last searched.
+    RiderSearch m_search;
     /// The rows of this listing could not be fetched: they stay empty until the next search.
     bool m_bRowsFailed = false;
     /// 보험가입 조회, KB손해보험 청약관리 and the row menu's insurance entries.
