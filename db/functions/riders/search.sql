@@ -50,11 +50,12 @@ END $$;
 
 -- What the list's column sorts by, as an expression over vwRiderListRow v; null for the row number and the tick, which
 -- keep the list's own order. It follows the cell that the desk shows: a number column by value, any other by its text
--- as shown (labels, dates as 'YYYY-MM-DD'), ignoring case, in Korean order, as a sort of the rows on the desk would.
+-- as shown (labels, dates as 'YYYY-MM-DD') in Korean order ignoring case (korean_ci), as a sort of the rows on the
+-- desk would.
 -- The column numbers are the list's, left to right as first declared.
 CREATE FUNCTION fn_RiderListSortKey(p_column integer) RETURNS text
 LANGUAGE sql STABLE AS $$
-    SELECT CASE WHEN number THEN key ELSE format('lower(coalesce(%s, %L)) COLLATE "ko-x-icu"', key, '') END
+    SELECT CASE WHEN number THEN key ELSE format('coalesce(%s, %L) COLLATE korean_ci', key, '') END
     FROM (SELECT CASE p_column
                      WHEN 2 THEN 'v.RiderID'
                      WHEN 3 THEN '(SELECT c.CoName FROM tbCompany c WHERE c.CoID = v.RCoID)'
