@@ -463,7 +463,8 @@ TEST(ReportList, AnOwnerThatSortsIsAskedOnAHeaderClickAndNoRowIsFetchedForIt)
     ClickHeader(list, Name);
     ClickHeader(list, Name);
     list.View().viewport()->grab();
-    EXPECT_THAT(asked, ElementsAre(std::pair(int(Name), Qt::AscendingOrder), std::pair(int(Name), Qt::DescendingOrder)));
+    EXPECT_THAT(asked,
+                ElementsAre(std::pair(int(Name), Qt::AscendingOrder), std::pair(int(Name), Qt::DescendingOrder)));
     EXPECT_EQ(TopName(list), "기사 1000");
     // Only the rows that came on screen were fetched, not the thousand that a sort of the cells would read.
     EXPECT_LT(prepared.size(), 3 * shown);
