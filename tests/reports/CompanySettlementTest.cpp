@@ -123,7 +123,7 @@ TEST_F(CompanySettlementScreens, FilesEachDayUnderItsOwnCompanyWhereverItComes)
     auto& view = Show();
     ASSERT_TRUE(view.ChooseMode(CViewReportReport::Mode::DailyCallMoney));
     const auto day = [](const char* company, int id, int date) {
-        return CompanyCallMoneyDay{.company = company, .companyId = id, .day = date, .values = {1000}};
+        return CompanyCallMoneyDay{.company = company, .companyId = id, .day = date};
     };
     view.ListCallMoneyDays({day("가나대리", 1, 20261201), day("다라대리", 2, 20261201), day("가나대리", 1, 20261202),
                             day("다라대리", 2, 20261203), day("가나대리", 1, 20261204)});
@@ -141,7 +141,7 @@ TEST_F(CompanySettlementScreens, FilesEachDayUnderItsOwnCompanyWhereverItComes)
         }
     }
     EXPECT_EQ(under, (std::map<QString, std::vector<QString>>{{"가나대리 2026-12-01", {"2026-12-02", "2026-12-04"}},
-                                                               {"다라대리 2026-12-01", {"2026-12-03"}}}));
+                                                              {"다라대리 2026-12-01", {"2026-12-03"}}}));
 }
 
 TEST_F(CompanySettlementScreens, CountsEachRidersOrdersFeesAndBalancesAsTheOrdersAndTheLedgerDo)
