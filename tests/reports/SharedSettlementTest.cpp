@@ -210,6 +210,22 @@ TEST_F(SharedSettlementScreens, PerReceptionistTotalsOneCancelledInThreeAsAThird
     EXPECT_EQ(list.RowCount(), Reach("SELECT count(DISTINCT (o.TakenByCoID, o.UserID))"));
 }
 
+TEST_F(SharedSettlementScreens, PerReceptionistCountsTheReachsOrdersUnderTheCompanyOfWhoeverTookThem)
+{
+    // A receptionist of the outside company took an order for company 4, and one of company 4's took an order for
+    // the outside company: only the first is the reach's, and it stands under the company of whoever took it.
+    const QDate quiet = m_to.addDays(-250);
+    Sql("INSERT INTO tbOrder (CoID, GroupID, InGroupID, UserID, TakenByCoID, ODate, State, Fare, Fee) "
+        "VALUES (4, 10002, 4, 'outsider', ?, ?, 4, 20000, 3000), (?, 10003, ?, 'manager', 4, ?, 4, 20000, 3000)",
+        kOutsideCompany, Day(quiet), kOutsideCompany, kOutsideCompany, Day(quiet));
+    m_from = m_to = quiet;
+    auto& view = Show(Mode::Receptionists);
+    ASSERT_TRUE(Search());
+    ASSERT_EQ(view.List().RowCount(), 1);
+    EXPECT_EQ(RowTexts(view.List(), 0), (std::vector<QString>{"바깥대리", "outsider", "1", "1", "0", "0", "0", "0%",
+                                                              "1", "0", "0", "20,000", "3,000"}));
+}
+
 TEST_F(SharedSettlementScreens, DailySalesKeepEachCompanysDaysUnderItWithTheGrandTotalFixed)
 {
     auto& view = Show(Mode::DailySales);
