@@ -196,6 +196,7 @@ TEST_F(SharedSettlementScreens, PerReceptionistTotalsOneCancelledInThreeAsAThird
     EXPECT_EQ(RowTexts(list, 1), (std::vector<QString>{"온고을대리", "manager", "3", "1", "2", "0", "0", "66%", "1",
                                                        "0", "0", "20,000", "3,000"}));
     EXPECT_EQ(list.Totals().at(0)->Cell(7).text, "37%");
+    Inspect(Frame().Window(), "shared-settlement-receptionists");
 
     // The month: every receptionist's orders add up to the reach's.
     m_to = Sql("SELECT current_date").Value<QDate>().value();
