@@ -74,9 +74,11 @@ protected:
 };
 
 // The screen's search as it opens and as the operator picks a company: every rider of the chosen scope, from the call
-// to the painted list, for a centre of ten thousand riders against a company of a hundred. Beside it, without limits,
-// where the centre's listing spends its time: the server alone (the call counted on the server), the call with the
-// fetch of every row's 67 columns into the rows' values, the whole search without its painting, and the painting.
+// to the painted list, for a centre of ten thousand riders against a company of a hundred. The screen lists every
+// rider's id and fetches the rows that come on screen. Beside it, without limits: the whole rows' search on the
+// server alone and with the fetch of every row's 67 columns (what the screen no longer does for a listing, and does
+// once to sort by a column), the listing of the ids on the server alone and with their fetch, the whole search
+// without its painting, and the painting, which fetches the rows shown.
 TEST_F(RiderBench, rider_search_10k_vs_100)
 {
     CViewRider& view = Show();
@@ -97,7 +99,7 @@ TEST_F(RiderBench, rider_search_10k_vs_100)
 
     Choose(view, 0);
     odbc::Connection other = Connect(Bound::As("admin3"));
-    std::vector<double> server, query, fill, paint;
+    std::vector<double> server, query, idsServer, ids, fill, paint;
     for (int round = 0; round < 5; ++round) {
         server.push_back(Seconds(
             [&] { EXPECT_TRUE(other.Run("SELECT count(*) FROM bp_RiderSearchTypeGroup2(0, 0, 0, 0, 0, 0, 0, '')")); }));
@@ -105,11 +107,19 @@ TEST_F(RiderBench, rider_search_10k_vs_100)
             const auto rows = SearchRiderList({.companyId = 0});
             EXPECT_EQ(rows ? rows->size() : 0u, size_t(kCentreRiders));
         }));
+        idsServer.push_back(
+            Seconds([&] { EXPECT_TRUE(other.Run("SELECT length(Riders) FROM bp_RiderSearchIds(0, 0, 0, '')")); }));
+        ids.push_back(Seconds([&] {
+            const auto listed = SearchRiderIds({.companyId = 0});
+            EXPECT_EQ(listed ? listed->size() : 0u, size_t(kCentreRiders));
+        }));
         fill.push_back(Seconds([&] { view.SearchRiders(); }));
         paint.push_back(Seconds([&] { Paint(view.List().View()); }));
     }
     Report("rider_list_10k_server_ms", Median(server) * 1000, std::nullopt);
     Report("rider_list_10k_call_and_fetch_ms", Median(query) * 1000, std::nullopt);
+    Report("rider_list_10k_ids_server_ms", Median(idsServer) * 1000, std::nullopt);
+    Report("rider_list_10k_ids_ms", Median(ids) * 1000, std::nullopt);
     Report("rider_list_10k_search_unpainted_ms", Median(fill) * 1000, std::nullopt);
     Report("rider_list_10k_paint_ms", Median(paint) * 1000, std::nullopt);
 }

@@ -68,6 +68,20 @@ TEST_F(CentreScreens, FeesReachEveryTickedRowAndABlankFeeKeepsItsValue)
     EXPECT_EQ(Number("SELECT BaseCallMoney FROM tbCompany WHERE CoID = 7"), 0);
 }
 
+TEST_F(CentreScreens, IdsSortByValueAndTheBaseCallMoneyByItsText)
+{
+    Sql("INSERT INTO tbCompany (CoID, CoName, CoGroup, OrgLevel, ParentID) VALUES (12, '금암대리', ?, 4, 3)",
+        Sample::kCallGroup);
+    Sql("UPDATE tbCompany SET BaseCallMoney = CASE CoID WHEN 4 THEN 10000 WHEN 7 THEN 9000 ELSE 0 END "
+        "WHERE CoID IN (4, 7, 12)");
+    ReportList& list = OpenCentreSettings().List();
+    list.SortBy(Id, Qt::AscendingOrder);
+    EXPECT_THAT(ColumnTexts(list, Id), ElementsAre("4", "5", "6", "7", "12"));
+    list.SortBy(BaseCall, Qt::AscendingOrder);
+    EXPECT_THAT(ColumnTexts(list, BaseCall), ElementsAre("0", "10,000", "0", "0", "9,000"))
+        << "10,000 before 9,000, each member with its own below it";
+}
+
 TEST_F(CentreScreens, SelectAllFollowsTheButtonAndTheReceptionRightReachesEveryLevel)
 {
     CFormCenterConfig& form = OpenCentreSettings();
@@ -131,6 +145,18 @@ TEST_F(CentreScreens, ALineIsGivenToOneCompanyAndNeverToASecond)
 
 TEST_F(CentreScreens, TheMemberSwitchesChangeWhatTheMembersDeskOffers)
 {
+    // The centre's staff see the switches and change none of them.
+    Sql("INSERT INTO tbUser (CoID, UserID, UserClass, PasswordHash, MayViewBoard) "
+        "SELECT 3, 'staff3', 2, PasswordHash, 1 FROM tbUser WHERE UserID = 'admin3'");
+    SignIn("staff3");
+    {
+        CDlgCenterCompanySetting staffWindow;
+        ShowActive(staffWindow);
+        ASSERT_EQ(staffWindow.List().RowCount(), 4);
+        EXPECT_FALSE(ButtonIn(staffWindow, "설정").isEnabled());
+        DoubleClickRow(staffWindow.List(), 0); // no dialog opens
+    }
+
     SignIn("admin3");
     CDlgCenterCompanySetting window;
     ShowActive(window);
@@ -160,8 +186,11 @@ TEST_F(CentreScreens, TheFeeDialogWritesToTheCompanyItShowsAfterKeyboardMoves)
     ShowActive(window);
     Inspect(window, "centre-fee-dialog");
     ReportList& list = window.List();
+    EXPECT_FALSE(ButtonIn(window, "적용").isEnabled()) << "no company chosen yet";
+    EXPECT_FALSE(ButtonIn(window, "일괄적용").isEnabled());
     const int moak = RowOf(list, 0, "모악대리");
     list.SelectRow(moak - 1);
+    EXPECT_TRUE(ButtonIn(window, "적용").isEnabled());
     list.View().setFocus();
     Press(Qt::Key_Down);
     EXPECT_EQ(Child<TextField>(window, 0).Value(), "모악대리") << "the fields follow the keyboard";
@@ -182,6 +211,14 @@ TEST_F(CentreScreens, TheFeeDialogWritesToTheCompanyItShowsAfterKeyboardMoves)
     Click(window, "적용");
     EXPECT_THAT(TakeBoxes(), ElementsAre("CTI 번호 4은(는) 다른 회사가 사용하고 있습니다."));
     EXPECT_EQ(Text("SELECT CtiNumber FROM tbCompany WHERE CoID = 7"), "7");
+    EXPECT_EQ(Child<TextField>(window, 0).Value(), "모악대리") << "still the company written to";
+
+    // With the choice gone, the fields no longer show a company that 적용 could not reach.
+    list.SelectRow(-1);
+    EXPECT_EQ(Child<TextField>(window, 0).Value(), "");
+    EXPECT_EQ(Child<TextField>(window, 2).Value(), "");
+    EXPECT_FALSE(ButtonIn(window, "적용").isEnabled());
+    EXPECT_FALSE(ButtonIn(window, "일괄적용").isEnabled());
 }
 
 TEST_F(CentreScreens, TheChartIsForTheCentresAdministratorsAlone)
@@ -196,6 +233,10 @@ TEST_F(CentreScreens, TheChartIsForTheCentresAdministratorsAlone)
     CDlgOrgCenter window;
     ShowActive(window);
     Inspect(window, "centre-chart");
-    EXPECT_EQ(window.List().RowCount(), 4);
-    EXPECT_THAT(RowTexts(window.List(), 0)[0], "1");
+    ReportList& list = window.List();
+    EXPECT_THAT(ColumnTexts(list, 1), ElementsAre("모악대리", "온고을대리", "덕진지부", "송천지사"));
+    // Each member keeps the number of its place in the chart, however the chart is sorted.
+    list.SortBy(1, Qt::DescendingOrder);
+    EXPECT_THAT(ColumnTexts(list, 1), ElementsAre("온고을대리", "송천지사", "모악대리", "덕진지부"));
+    EXPECT_THAT(ColumnTexts(list, 0), ElementsAre("2", "4", "1", "3"));
 }

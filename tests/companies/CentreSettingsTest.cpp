@@ -1,6 +1,8 @@
 // What a centre sets for its members, and what their desks and the server then do with it.
 #include "support/Office.h"
 
+#include <QFile>
+
 namespace {
 
 /// 전주콜센타 (3) is the centre of 온고을대리 (4) > 덕진지부 (5) > 송천지사 (6) and of 모악대리 (7).
@@ -130,6 +132,37 @@ TEST_F(CentreSettings, TheChartAndTheMemberSwitchesAreTheCentresAlone)
     EXPECT_EQ(StateOf(centre.Run("SELECT bp_CenterCompanySettingUpdate(7, 1, 4, 2, 1, 0, 1, 0, 1)")), "22023");
     EXPECT_EQ(StateOf(As(kMemberAdmin).Run("SELECT bp_CenterCompanySettingUpdate(5, 1, 2, 1, 0, 1, 0, 1, 0)")),
               "KV403");
+
+    // They are the members' company settings: the centre's deputy changes them, its staff only see them.
+    Sql("INSERT INTO tbUser (CoID, UserID, UserClass, PasswordHash) VALUES (3, 'deputy3', 1, ''), (3, 'staff3', 2, "
+        "'')");
+    odbc::Connection staff = As("staff3");
+    EXPECT_EQ(staff.Run("SELECT count(*) FROM bp_CenterCompanySetting(3)").Value<int>(), 4);
+    EXPECT_EQ(StateOf(staff.Run("SELECT bp_CenterCompanySettingUpdate(7, 0, 1, 1, 0, 0, 0, 1, 0)")), "KV403");
+    EXPECT_EQ(As("deputy3").Run("SELECT bp_CenterCompanySettingUpdate(7, 0, 1, 1, 0, 0, 0, 1, 0)").Value<int>(), 1);
+    EXPECT_EQ(Number("SELECT MayForceDispatch FROM tbCompany WHERE CoID = 7"), 1);
+}
+
+TEST_F(CentreSettings, TheLineKeyMigrationNamesTheCompaniesThatShareALineAndWaitsForEachToHaveItsOwn)
+{
+    QFile file("db/migrations/0042_line_keys.sql");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "run from the source tree";
+    const QString migration = QString::fromUtf8(file.readAll());
+    const QString index = "SELECT count(*) FROM pg_indexes WHERE indexname = 'tbcompany_line_key'";
+
+    // An office from before the index, where companies 4 and 7 of one call group were given line 4.
+    Sql("DROP INDEX tbCompany_line_key");
+    Sql("UPDATE tbCompany SET CtiNumber = '4' WHERE CoID = 7");
+    const odbc::Result refused = Connect(true).Run(migration);
+    EXPECT_FALSE(refused);
+    EXPECT_THAT(MessageOf(refused).toStdString(), testing::HasSubstr("line 4 in call group 10002: companies 4, 7"));
+    EXPECT_EQ(Number(index), 0);
+
+    // Each with a line of its own (another call group's 4 never counted), it goes through.
+    Sql("UPDATE tbCompany SET CtiNumber = '4' WHERE CoID = 8");
+    Sql("UPDATE tbCompany SET CtiNumber = '7' WHERE CoID = 7");
+    EXPECT_TRUE(Connect(true).Run(migration));
+    EXPECT_EQ(Number(index), 1);
 }
 
 TEST_F(CentreSettings, ADividendSettingIsTheTopCompanysAndItsSharesStayWithinBounds)

@@ -146,6 +146,8 @@ TEST_F(CompanyRecord, RefusesDuplicatesAndWhatLiesOutsideTheCallersReach)
     outside["parent"] = outside["parentAgain"] = "7";
     Changes above = NewBranch("above");
     above["kind"] = "3";
+    Changes line = NewBranch("line");
+    line["cti"] = "' 7 '";
     const struct
     {
         QString user;
@@ -156,6 +158,7 @@ TEST_F(CompanyRecord, RefusesDuplicatesAndWhatLiesOutsideTheCallersReach)
         {"admin3", 0, NewBranch("admin4"), "-2"},                  // a login id that a user has
         {"admin3", 0, NewBranch("mobile", "'01055507777'"), "-3"}, // company 6's mobile, written otherwise
         {"admin3", 6, NewBranch("taken"), "-4"},                   // a code that company 6 has
+        {Sample::kAdmin, 0, line, "-5"},                           // company 7's line, typed with blanks
         {"admin4", 0, outside, "KV403"},                           // company 7 lies beside company 4
         {"admin3", 0, above, "KV403"},                             // a kind that is not below the centre's
         {Sample::kManager, 0, NewBranch("staff"), "KV403"},        // staff read no record and save none
@@ -190,8 +193,15 @@ TEST_F(CompanyRecord, ASaveKeepsWhatTheCallerMayNotChange)
     EXPECT_EQ(Text("SELECT concat_ws(' ', CoName, CoAccount, CoBankCode, PeriodCode, CtiNumber) FROM tbCompany "
                    "WHERE CoID = 4"),
               "새이름 5550000004 37 2 4");
-    EXPECT_EQ(Save(Sample::kAdmin, 4, 4, {{"cti", "'99'"}}), "4");
+    EXPECT_EQ(Save(Sample::kAdmin, 4, 4, {{"cti", "' 99'"}}), "4");
     EXPECT_EQ(Text("SELECT CtiNumber FROM tbCompany WHERE CoID = 4"), "99");
+    // A line that another company of the call group holds is refused as the line dialogs refuse it; another group's
+    // is free, and an empty one leaves the company without a line.
+    EXPECT_EQ(Save(Sample::kAdmin, 4, 4, {{"cti", "'7'"}, {"name", "'새이름2'"}}), "-5");
+    EXPECT_EQ(Text("SELECT CoName || ' ' || CtiNumber FROM tbCompany WHERE CoID = 4"), "새이름 99");
+    EXPECT_EQ(Save(Sample::kAdmin, 4, 4, {{"cti", "'8'"}}), "4") << "company 8 is of another call group";
+    EXPECT_EQ(Save(Sample::kAdmin, 4, 4, {{"cti", "''"}}), "4");
+    EXPECT_EQ(Text("SELECT CtiNumber FROM tbCompany WHERE CoID = 4"), "");
 
     // A move takes the subtree with it; the top company cannot be given a parent outside its reach.
     EXPECT_EQ(Save("admin3", 5, 5, {{"parent", "7"}, {"parentAgain", "7"}}), "5");

@@ -180,6 +180,28 @@ TEST_F(CompanyScreens, ARefusedOrFailedRegistrationKeepsTheDialogOpenWithWhatWas
     kept();
 }
 
+TEST_F(CompanyScreens, ALineThatAnotherCompanyHoldsIsRefusedWithItsNumberAndTheRecordStaysAsTyped)
+{
+    // Company 1's administrator edits every number of a record, the CTI number among them.
+    const QString company4 = Row(4);
+    CDlgCompany record(4, CDlgCompany::Mode::Existing);
+    ShowActive(record);
+    TextField& line = FieldOf(record, "CTI 번호");
+    Retype(line, "7");
+    Retype(FieldOf(record, "회사명"), "새이름");
+    Click(record, "저장하기");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("CTI 번호 7은(는) 다른 회사가 사용하고 있습니다."));
+    EXPECT_TRUE(record.isVisible());
+    EXPECT_EQ(line.Value(), "7");
+    EXPECT_EQ(FieldOf(record, "회사명").Value(), "새이름");
+    EXPECT_EQ(Row(4), company4) << "nothing written";
+
+    Retype(line, "44");
+    Click(record, "저장하기");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("회사가 등록되었습니다."));
+    EXPECT_EQ(Text("SELECT CoName || ' ' || CtiNumber FROM tbCompany WHERE CoID = 4"), "새이름 44");
+}
+
 TEST_F(CompanyScreens, ARecordSavedUntouchedKeepsWhatTheListsDoNotOffer)
 {
     // Saved by a company of level 1, which edits them all: a dividend of another company than the top one, a bank

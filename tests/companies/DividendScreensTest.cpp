@@ -86,3 +86,13 @@ TEST_F(DividendScreens, ASettingIsAddedEditedInItsPartiesPlacesAndDeletedAfterTh
     Click(window, "수정");
     Click(window, "삭제");
 }
+
+TEST_F(DividendScreens, AShareShowsItsUnitsLabelWhateverTheCaptionAndAStrangeUnitShowsTheValueAlone)
+{
+    Sql("UPDATE tbDividend SET Shares[1] = 300, Units[1] = 1, Shares[2] = 40, Units[2] = 2 WHERE Region = '전주'");
+    CDlgDividendList window;
+    ShowActive(window);
+    const std::vector<QString> row = RowTexts(window.List(), 0);
+    EXPECT_EQ(row[1], "300%") << "under 관리자(원)";
+    EXPECT_EQ(row[2], "40");
+}

@@ -10,6 +10,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <map>
 #include <random>
 
 namespace {
@@ -334,4 +335,93 @@ TEST(ReportList, ATreeIndentsItsChosenColumnKeepsRowsOfOneKeyApartAndWalksFolded
     list.Put(Row(2, "replaced"));
     EXPECT_THAT(Ids(list.Records<Entry>()), ElementsAre(1, 2));
     EXPECT_EQ(list.Find<Entry>(2)->name, "replaced");
+}
+
+namespace {
+
+/// A row that learns its name only when the list asks for it to be prepared.
+class Pending : public ReportRecord
+{
+public:
+    explicit Pending(int id) : id(id) {}
+
+    ReportCell Cell(int column) const override
+    {
+        ReportCell cell = column == Name ? ReportCell(name) : ReportCell();
+        if (column == Tick)
+            cell.tick = false;
+        return cell;
+    }
+    qint64 Key() const override { return id; }
+    bool CellsReady() const override { return ready; }
+
+    int id;
+    QString name;
+    bool ready = false;
+};
+
+} // namespace
+
+TEST(ReportList, FetchesTheCellsOfTheRowsShownInOneGoAndOfAllOnlyToSortThem)
+{
+    ReportList list;
+    Prepare(list);
+    list.resize(400, 300);
+    std::vector<std::vector<int>> batches;
+    std::map<int, int> times;
+    list.SetPreparer([&](const std::vector<RecordPtr>& rows) {
+        batches.emplace_back();
+        for (const RecordPtr& row : rows) {
+            auto& pending = static_cast<Pending&>(*row);
+            pending.name = QString("기사 %1").arg(pending.id, 4, 10, QChar('0'));
+            ++times[pending.id];
+            pending.ready = true;
+            batches.back().push_back(pending.id);
+        }
+    });
+    std::vector<RecordPtr> rows;
+    for (int id = 1; id <= 1000; ++id)
+        rows.push_back(std::make_shared<Pending>(id));
+    list.SetRecords(rows);
+    list.View().viewport()->grab();
+
+    // Only the rows on screen, from the top, in one batch; the painted text is the fetched one.
+    ASSERT_EQ(batches.size(), 1u);
+    const int shown = int(batches[0].size());
+    EXPECT_GT(shown, 5);
+    EXPECT_LT(shown, 30);
+    EXPECT_EQ(batches[0].front(), 1);
+    EXPECT_EQ(batches[0].back(), shown);
+    EXPECT_EQ(TopName(list), "기사 0001");
+
+    list.View().verticalScrollBar()->setValue(500);
+    list.View().viewport()->grab();
+    ASSERT_EQ(batches.size(), 2u);
+    EXPECT_EQ(batches[1].front(), 501);
+    EXPECT_EQ(TopName(list), "기사 0501");
+
+    // A tick needs no cells; the ticked rows and a found row come out ready, a row as it stands does not.
+    list.View().verticalScrollBar()->setValue(0);
+    list.View().viewport()->grab();
+    batches.clear();
+    EXPECT_FALSE(list.FindAsItStands(900)->CellsReady());
+    ClickRow(list, 0);
+    ReportRecord& far = *list.FindAsItStands(800);
+    far.SetTick(Tick, true);
+    const auto ticked = list.Ticked<Pending>();
+    ASSERT_EQ(ticked.size(), 1u);
+    EXPECT_EQ(ticked[0]->name, "기사 0800");
+    EXPECT_EQ(list.Find<Pending>(900)->name, "기사 0900");
+    EXPECT_EQ(list.Selected<Pending>()->id, 1);
+    EXPECT_THAT(batches, ElementsAre(ElementsAre(800), ElementsAre(900)));
+
+    // Sorting reads every row's cell: the rest are fetched in one batch first, and the order is by what they hold.
+    batches.clear();
+    list.SortBy(Name, Qt::DescendingOrder);
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_EQ(times.size(), 1000u);
+    EXPECT_TRUE(std::ranges::all_of(times, [](const auto& entry) { return entry.second == 1; }));
+    EXPECT_EQ(list.At<Pending>(0)->id, 1000);
+    EXPECT_EQ(TopName(list), "기사 1000");
+    EXPECT_EQ(list.RowCount(), 1000);
 }

@@ -39,6 +39,14 @@ protected:
     {
         return Ids(Connect().Run("SELECT RiderID FROM bp_RiderSearchType2(?, ?, ?, ?)", company, state, kind, text));
     }
+    /// The screen's listing of ids, company 0 for the whole scope.
+    std::vector<int> Listed(const QString& user, int company, int state, int kind = 0, const QString& text = {})
+    {
+        return Ids(Connect(Bound::As(user))
+                       .Run("SELECT unnest(string_to_array(nullif(Riders, ''), ','))::integer "
+                            "FROM bp_RiderSearchIds(?, ?, ?, ?)",
+                            company, state, kind, text));
+    }
 };
 
 /// The arguments of a registration that the tests change one at a time.
@@ -76,6 +84,7 @@ TEST_F(RiderList, ListTheScopesRidersByStateAndText)
     Sql("UPDATE tbRider SET permition = 0 WHERE RiderID = 4");
     Sql("UPDATE tbRider SET RNum = 12, RName = '김철수' WHERE RiderID = 5");
     Sql("UPDATE tbRider SET Jumin = '8505051234567' WHERE RiderID = 1");
+    Sql("UPDATE tbRider SET RNum = 12345 WHERE RiderID = 6");
 
     // Company 1 heads the organisation: every rider under it. Company 4 reaches its in-group (4, 5 and 6) alone, the
     // desk's arguments notwithstanding.
@@ -83,6 +92,7 @@ TEST_F(RiderList, ListTheScopesRidersByStateAndText)
     EXPECT_THAT(Group("admin4", 3), ElementsAre(7, 17, 27, 8, 18, 28));
     Sql("UPDATE tbCompany SET RiderScope = 3 WHERE CoID = 4");
     EXPECT_THAT(Group("admin4", 3), ElementsAre(7, 17, 27, 8, 18, 28, 9, 19, 29)) << "and its centre's company 7";
+    EXPECT_EQ(Listed("admin4", 0, 3), Group("admin4", 3)) << "the screen's listing of ids holds the same riders";
 
     const struct
     {
@@ -90,9 +100,18 @@ TEST_F(RiderList, ListTheScopesRidersByStateAndText)
         QString text;
         std::vector<int> riders;
     } cases[] = {
-        {2, 0, "", {2}},    {1, 0, "", {3, 4}},      {0, 0, "1 2", {5}}, // the number typed with a blank
-        {0, 0, "열두", {}},                                              // no digits is number 0
-        {0, 1, "철", {5}},  {0, 2, "55510006", {6}}, {3, 2, "0105551001", {11, 12, 13, 14, 15, 16}},
+        {2, 0, "", {2}},
+        {1, 0, "", {3, 4}},
+        {0, 0, "1 2", {5}}, // the number typed with a blank
+        {0, 0, "열두", {}}, // no digits is number 0
+        // The whole leading number, its zeros dropped; one beyond any rider's matches none.
+        {0, 0, "12345", {6}},
+        {0, 0, "123456", {}},
+        {0, 0, "0012번", {5}},
+        {0, 0, "99999999999", {}},
+        {0, 1, "철", {5}},
+        {0, 2, "55510006", {6}},
+        {3, 2, "0105551001", {11, 12, 13, 14, 15, 16}},
     };
     for (const auto& [state, kind, text, riders] : cases) {
         std::vector<int> found;
@@ -100,6 +119,7 @@ TEST_F(RiderList, ListTheScopesRidersByStateAndText)
             if (id <= 16)
                 found.push_back(id);
         EXPECT_EQ(found, riders) << state << " " << kind << " " << text.toStdString();
+        EXPECT_EQ(Listed(Sample::kAdmin, 1, state, kind, text), OfCompany(1, state, kind, text));
     }
 
     EXPECT_EQ(Connect().Run("SELECT BirthDate || ':' || Balance FROM bp_RiderListRow(1)").Value<QString>(),
@@ -117,6 +137,15 @@ TEST_F(RiderList, RefuseCompaniesOutsideTheScopeAndUsersWithoutTheRight)
         "KV403");
     EXPECT_EQ(Connect(Bound::As("admin4")).Run("SELECT count(*) FROM bp_RiderListRow(1)").Value<int>(), 0);
     EXPECT_EQ(Connect(Bound::As("admin4")).Run("SELECT count(*) FROM bp_RiderListRow(7)").Value<int>(), 1);
+
+    // The screen's listing and its rows keep to the same scope.
+    EXPECT_EQ(Outcome(Connect(Bound::As("admin4")).Run("SELECT * FROM bp_RiderSearchIds(1, 3)")), "KV403");
+    EXPECT_EQ(Outcome(Connect(Bound::As(Sample::kOperator)).Run("SELECT * FROM bp_RiderSearchIds(0, 3)")), "KV403");
+    EXPECT_EQ(Outcome(Connect(Bound::As(Sample::kOperator)).Run("SELECT * FROM bp_RiderListRows('{7}')")), "KV403");
+    EXPECT_EQ(Connect(Bound::As("admin4"))
+                  .Run("SELECT string_agg(RiderID::text, ',' ORDER BY RiderID) FROM bp_RiderListRows('{1,7,8,9}')")
+                  .Value<QString>(),
+              "7,8");
 }
 
 TEST_F(RiderRegistration, RegisterOnceLogUnderTheNewRiderAndKeepTheResidentNumberMasked)

@@ -15,6 +15,7 @@
 #include "support/TestWorkspace.h"
 #include "support/Workbooks.h"
 
+#include <QTest>
 #include <QTextEdit>
 
 namespace {
@@ -452,4 +453,53 @@ TEST_F(RiderScreens, TheEditorOpensTheSelectedRiderFollowsTheSelectionAndItsSave
     EXPECT_EQ(editor.Profile().riderId, 2);
     Run(RiderTab::Register);
     EXPECT_FALSE(editor.isVisible());
+}
+
+// A long list fetches the rows that come on screen, and still counts, removes, ticks and charges by every rider.
+TEST_F(RiderScreens, ALongListFetchesTheRowsShownAndStaysExactForEveryRider)
+{
+    Sql("INSERT INTO tbRider (RCoID, RNum, RName, RHPNum) "
+        "SELECT 1, 1000 + n, '추가' || n, '010' || (90000000 + n) FROM generate_series(1, 300) n");
+    Sql("INSERT INTO tbCallGroup VALUES (10009, '다른연합')");
+    Sql("INSERT INTO tbCompany (CoID, ParentID, OrgLevel, CoGroup, CoName) VALUES (9, NULL, 1, 10009, '다른대리')");
+    const int last = Number("SELECT max(RiderID) FROM tbRider");
+    CViewRider& view = Show();
+    ReportList& list = view.List();
+    list.View().viewport()->grab();
+    EXPECT_EQ(Count(), "총건수: 318");
+    EXPECT_TRUE(list.FindAsItStands(1)->CellsReady());
+    EXPECT_FALSE(list.FindAsItStands(last)->CellsReady()) << "a row far below the screen is not fetched";
+    EXPECT_EQ(RowTexts(list, 0)[Col::Company], "한빛대리");
+
+    // A rider who left the reach meanwhile leaves the list when his row comes on screen, and the count follows.
+    Sql("UPDATE tbRider SET RCoID = 9 WHERE RiderID = ?", last);
+    list.RevealCell(list.PositionOf(list.FindAsItStands(last)), Col::Name);
+    list.View().viewport()->grab();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list.FindAsItStands(last), nullptr);
+    EXPECT_EQ(Count(), "총건수: 317");
+    // So does a shown rider whom the change log names.
+    Sql("UPDATE tbRider SET RCoID = 9 WHERE RiderID = 1");
+    view.UpdateRiderRow(1);
+    EXPECT_EQ(list.FindAsItStands(1), nullptr);
+    EXPECT_EQ(Count(), "총건수: 316");
+
+    // 전체 선택 and a tick reach every rider, fetched or not.
+    list.View().selectAll();
+    Run(RiderMenu::TickSelected);
+    const auto ticked = list.Ticked<CRecordRiderAddToList>();
+    ASSERT_EQ(ticked.size(), 316u);
+    EXPECT_EQ(ticked.back()->Rider().name, "추가299");
+
+    // A double click beside the last column opens nothing; on a cell it opens the rider.
+    for (int column = 0; column < Col::kCount; ++column)
+        list.SetColumnVisible(column, column == Col::Name);
+    QWidget& rows = *list.View().viewport();
+    const QPoint beside(rows.width() - 5, list.RevealCell(0, Col::Name).center().y());
+    ClickRow(list, 0, Col::Name);
+    QTest::mouseDClick(&rows, Qt::LeftButton, {}, beside);
+    EXPECT_FALSE(view.Editor().isVisible());
+    DoubleClickRow(list, 0, Col::Name);
+    EXPECT_TRUE(view.Editor().isVisible());
+    view.Editor().hide();
 }

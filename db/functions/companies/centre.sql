@@ -26,6 +26,16 @@ BEGIN
     RETURN p_caller;
 END $$;
 
+-- Whether a company of the call group other than that one holds the line (a company not yet stored holds none).
+-- Two desks giving one line at once: the second waits here until the first commits, and then sees its line, so the
+-- caller writes the line in the same transaction.
+CREATE FUNCTION fn_LineKeyTaken(p_group integer, p_line text, p_company integer) RETURNS boolean
+LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM pg_advisory_xact_lock(hashtext('line key'), p_group);
+    RETURN EXISTS (SELECT FROM tbCompany WHERE CoGroup = p_group AND CtiNumber = p_line AND CoID <> p_company);
+END $$;
+
 -- Gives a company a line key. A line opens the reception of one company, so one that another company of the call
 -- group holds is refused (0); 1 when stored. An empty key is refused: it would leave the company without calls.
 CREATE FUNCTION fn_SetLineKey(p_company integer, p_line text) RETURNS integer
@@ -42,9 +52,7 @@ BEGIN
     IF NOT FOUND THEN
         RETURN 0;
     END IF;
-    -- Two desks giving one line at once: the second waits here and then sees the first's.
-    PERFORM pg_advisory_xact_lock(hashtext('line key'), v_group);
-    IF EXISTS (SELECT FROM tbCompany WHERE CoGroup = v_group AND CtiNumber = v_line AND CoID <> p_company) THEN
+    IF fn_LineKeyTaken(v_group, v_line, p_company) THEN
         RETURN 0;
     END IF;
     UPDATE tbCompany SET CtiNumber = v_line WHERE CoID = p_company AND CtiNumber <> v_line;
@@ -243,7 +251,8 @@ BEGIN
     ORDER BY c.OrgLevel, c.CoName COLLATE "ko-x-icu", c.CoID;
 END $$;
 
--- Writes those switches of one member; its desk hears of it through the change log. Answers 1.
+-- Writes those switches of one member, for the centre's administrator or deputy: they are the member's company
+-- settings, which the centre's staff may see but not change. Its desk hears of it through the change log. Answers 1.
 CREATE FUNCTION bp_CenterCompanySettingUpdate(
     p_company integer, p_rider_positions integer, p_rider_money_mode integer, p_rider_scope integer,
     p_own_company_only integer, p_shared_settlement integer, p_hides_cancel_menu integer, p_force_dispatch integer,
@@ -252,6 +261,9 @@ LANGUAGE plpgsql AS $$
 DECLARE
     v_caller tpCaller := fn_RequireCentreOf(fn_Caller(), p_company);
 BEGIN
+    IF v_caller.UserClass > 1 THEN
+        PERFORM fn_RefuseCall('only the centre''s administrator or deputy sets its members'' switches');
+    END IF;
     IF p_rider_money_mode NOT BETWEEN 0 AND 3 OR p_rider_scope NOT BETWEEN 0 AND 3
        OR NOT ARRAY[p_rider_positions, p_own_company_only, p_shared_settlement, p_hides_cancel_menu,
                     p_force_dispatch, p_full_numbers] <@ ARRAY[0, 1] THEN

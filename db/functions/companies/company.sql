@@ -156,7 +156,8 @@ END $$;
 
 -- Registers a company (a code that no company has, or 0 for the next free one) or saves one, in the order of the
 -- company dialog's fields. Answers the company's id, -2 for a login id that a user has, -3 for a mobile number that
--- another company has (an empty one is never taken), -4 for a registration under a code that a company has.
+-- another company has (an empty one is never taken), -4 for a registration under a code that a company has, -5 for a
+-- CTI number that another company of the call group holds.
 --
 -- What the desk offers only to some is kept as stored for the others: the business fields, numbers and SMS switches
 -- that a company of level 1 alone edits, the dividend that it and the top company choose, the account while it is
@@ -275,7 +276,7 @@ BEGIN
         v_new.cotel := coalesce(p_tel, '');
         v_new.canceltel := coalesce(p_cancel_tel, '');
         v_new.mainnumber := coalesce(p_main_number, '');
-        v_new.ctinumber := coalesce(p_cti, '');
+        v_new.ctinumber := btrim(coalesce(p_cti, ''));
         v_new.dialprefix := coalesce(p_dial_prefix, '');
         v_new.defaultfare := p_default_fare;
         v_new.defaultfee := p_default_fee;
@@ -306,6 +307,12 @@ BEGIN
         IF coalesce(v_old.PeriodEditable, 1) = 1 THEN
             v_new.periodcode := nullif(p_period, 0);
         END IF;
+    END IF;
+    -- A line opens the reception of one company, so the record gives one by the line dialogs' rule: none that another
+    -- company of the call group holds. An empty one leaves the company without calls of its own, as before.
+    IF v_new.CtiNumber <> '' AND v_new.CtiNumber IS DISTINCT FROM v_old.CtiNumber
+       AND fn_LineKeyTaken(coalesce(v_new.CoGroup, v_parent.CoGroup), v_new.CtiNumber, v_new.CoID) THEN
+        RETURN -5;
     END IF;
 
     BEGIN
@@ -374,7 +381,8 @@ BEGIN
         RETURN v_new.CoID;
     EXCEPTION WHEN unique_violation THEN
         GET STACKED DIAGNOSTICS v_constraint = CONSTRAINT_NAME;
-        RETURN CASE WHEN v_constraint LIKE 'tbuser%' THEN -2 WHEN v_constraint LIKE '%cohp%' THEN -3 ELSE -4 END;
+        RETURN CASE WHEN v_constraint LIKE 'tbuser%' THEN -2 WHEN v_constraint LIKE '%cohp%' THEN -3
+                    WHEN v_constraint = 'tbcompany_line_key' THEN -5 ELSE -4 END;
     END;
 END $$;
 

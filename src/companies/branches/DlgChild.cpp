@@ -13,7 +13,7 @@ class CRecordReportChild : public RecordOf<CallBranch>
 {
 public:
     explicit CRecordReportChild(const CallBranch& b)
-        : RecordOf(b, {b.branchId, b.name, b.memo, b.inUse ? "예" : "-", b.lines})
+        : RecordOf(b, {QString::number(b.branchId), b.name, b.memo, b.inUse ? "예" : "-", b.lines})
     {
     }
 

@@ -46,6 +46,7 @@ CDlgCenterCompanySetting::CDlgCenterCompanySetting(QWidget* parent) : Dialog("�
                        {"전체번호", 60}});
     m_list.SetMultipleSelection(false);
     SetBody(Column{m_list, Row{m_edit, Stretch, RejectButton("닫기")}});
+    m_edit.setEnabled(MayChange());
     m_edit.OnClick([this] { OnEdit(); });
     connect(&m_list, &ReportList::DoubleClicked, this, [this](const ReportHit& hit) {
         if (hit.record)
@@ -61,8 +62,15 @@ void CDlgCenterCompanySetting::LoadList()
         m_list.Fill<CRecordCenterCompanySetting>(*members);
 }
 
+bool CDlgCenterCompanySetting::MayChange()
+{
+    return theApp.IsCentre() && theApp.IsAdminOrDeputy();
+}
+
 void CDlgCenterCompanySetting::OnEdit()
 {
+    if (!MayChange())
+        return;
     const auto row = m_list.Selected<CRecordCenterCompanySetting>();
     if (row && CDlgCenterCompanySettingDetail(row->Value(), this).Run())
         LoadList();

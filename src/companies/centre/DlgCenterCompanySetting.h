@@ -12,6 +12,8 @@ class CDlgCenterCompanySetting : public Dialog
 public:
     explicit CDlgCenterCompanySetting(QWidget* parent = nullptr);
 
+    /// Every user of the centre sees the switches; its administrator or deputy alone changes them.
+    static bool MayChange();
     ReportList& List() { return m_list; }
 
 private:

@@ -3,6 +3,7 @@
 #include "controls/lists/ReportItems.h"
 #include "core/App.h"
 #include "core/Formatters.h"
+#include "kit/Theme.h"
 
 #include <set>
 
@@ -36,6 +37,23 @@ public:
     }
 };
 
+/// A member in the organisation chart, numbered in the order the chart was read, whatever the sorting.
+class CRecordReportOrgCenter : public ReportRecord
+{
+public:
+    CRecordReportOrgCenter(int number, const ChartMember& m)
+        : ReportRecord{ReportCell(number).WithIcon(Theme::Icon("go-home")),
+                       m.name,
+                       m.representative,
+                       FormatPhone(m.phone),
+                       FormatPhone(m.mobile),
+                       m.priNumber,
+                       m.account,
+                       FormatPhone(m.cancelPhone)}
+    {
+    }
+};
+
 void SayLineTaken(const QString& line)
 {
     Say(QString("CTI 번호 %1은(는) 다른 회사가 사용하고 있습니다.").arg(line));
@@ -47,18 +65,18 @@ CDlgCompanyFee::CDlgCompanyFee(FeeMode mode, QWidget* parent)
     : Dialog(mode == FeeMode::Centre ? "센터 설정" : "내부 설정", parent), m_mode(mode)
 {
     SetBackground(kBackground);
-    m_settlement.Add("미지정", kNoSettlement);
-    for (const SettlementCompany& company : LoadSettlementCompanies(theApp.m_nCompanyID, mode))
-        m_settlement.Add(company.name, company.companyId);
+    LoadPaymentCompanies();
     m_list.SetColumns({{"회사명", 200}, {"수수료", 150, Qt::AlignRight}, {"정산회사", 150}, {"CTI", 150}});
     m_list.SetFitToWidth(true);
+    m_apply = AcceptButton("적용");
     SetBody(Column{m_list, Form{{"회사명", m_name, "수수료", m_fee}, {"정산회사", m_settlement, "CTI", m_line}},
-                   Row{Stretch, AcceptButton("적용"), m_applyAll, RejectButton("닫기")}});
+                   Row{Stretch, m_apply, m_applyAll, RejectButton("닫기")}});
     m_fee.setAlignment(Qt::AlignRight);
     // The keyboard moves the selection as the mouse does, so the fields follow the selection itself.
     connect(&m_list, &ReportList::SelectionChanged, this, &CDlgCompanyFee::OnSelectionChanged);
     m_applyAll.OnClick([this] { OnApplyAll(); });
     LoadCompanyConfig();
+    OnSelectionChanged();
 }
 
 void CDlgCompanyFee::Open(FeeMode mode, QWidget* parent)
@@ -69,6 +87,13 @@ void CDlgCompanyFee::Open(FeeMode mode, QWidget* parent)
     if (!dialog.HasCompanies())
         return Say("수정할 업체가 없습니다.");
     dialog.Run();
+}
+
+void CDlgCompanyFee::LoadPaymentCompanies()
+{
+    m_settlement.Add("미지정", kNoSettlement);
+    for (const SettlementCompany& company : LoadSettlementCompanies(theApp.m_nCompanyID, m_mode))
+        m_settlement.Add(company.name, company.companyId);
 }
 
 void CDlgCompanyFee::LoadCompanyConfig()
@@ -95,9 +120,17 @@ void CDlgCompanyFee::ShowSettlement(int companyId)
 
 void CDlgCompanyFee::OnSelectionChanged()
 {
+    // With no company chosen there is nothing to write to: the fields are empty and neither button acts.
     const auto row = m_list.Selected<CRecordCompanyFee>();
-    if (!row)
+    m_apply->setEnabled(row != nullptr);
+    m_applyAll.setEnabled(row != nullptr);
+    if (!row) {
+        m_name.SetValue({});
+        m_fee.SetValue(0);
+        m_settlement.SetValue(kNoSettlement);
+        m_line.SetValue({});
         return;
+    }
     m_name.SetValue(row->Value().name);
     m_fee.SetValue(row->Value().fee);
     ShowSettlement(row->Value().settlementId);
@@ -218,9 +251,7 @@ CDlgOrgCenter::CDlgOrgCenter(QWidget* parent) : Dialog("센터 조직도", paren
     std::vector<RecordPtr> records;
     int number = 0;
     for (const ChartMember& m : *members)
-        records.push_back(std::make_shared<ReportRecord>(
-            std::vector<ReportCell>{++number, m.name, m.representative, FormatPhone(m.phone), FormatPhone(m.mobile),
-                                    m.priNumber, m.account, FormatPhone(m.cancelPhone)}));
+        records.push_back(std::make_shared<CRecordReportOrgCenter>(++number, m));
     m_list.SetRecords(std::move(records));
 }
 

@@ -22,6 +22,7 @@ protected:
     bool OnOK() override;
 
 private:
+    void LoadPaymentCompanies();
     void LoadCompanyConfig();
     void OnSelectionChanged();
     void OnApply();
@@ -36,6 +37,7 @@ private:
     IntField m_fee{0, 0, 99'999'999};
     ChoiceField m_settlement;
     TextField m_line{{.maxLength = 40}};
+    QPushButton* m_apply = nullptr;
     Button m_applyAll{"일괄적용"};
 };
 

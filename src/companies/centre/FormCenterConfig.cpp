@@ -51,7 +51,7 @@ public:
                        m.name,
                        m.representative,
                        FormatPhone(m.phone),
-                       CMessageRecordItemCNumber(m.baseCallMoney),
+                       FormatMoney(m.baseCallMoney),
                        m.centreFee,
                        m.coverFee,
                        m.lineKey,

@@ -98,7 +98,7 @@ struct CompanyRecord
 std::optional<CompanyRecord> LoadCompanyRecord(int companyId);
 
 /// What a save answers besides the company's id.
-enum class CompanySaveRefusal { DuplicateLogin = -2, DuplicateMobile = -3, CodeTaken = -4 };
+enum class CompanySaveRefusal { DuplicateLogin = -2, DuplicateMobile = -3, CodeTaken = -4, LineTaken = -5 };
 /// The company's id, or a refusal below 0; nothing when the call failed (its boxes are shown).
 std::optional<int> SaveCompanyRecord(const CompanyRecord& record);
 

@@ -414,6 +414,8 @@ bool CDlgCompany::OnOK()
     case CompanySaveRefusal::DuplicateMobile:
         return Warning(m_mobile, "중복된 핸드폰 번호가 있습니다. 확인 후 변경하세요");
     case CompanySaveRefusal::CodeTaken: SetCodeChecked(false); return Warning(m_code, "등록된 회사코드가 있습니다.");
+    case CompanySaveRefusal::LineTaken:
+        return Warning(m_cti, QString("CTI 번호 %1은(는) 다른 회사가 사용하고 있습니다.").arg(m_cti.Value().trimmed()));
     default: ShowError("회사 등록 실패.", "알림"); return false;
     }
 }

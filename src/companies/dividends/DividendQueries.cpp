@@ -17,7 +17,7 @@ std::optional<std::vector<DividendSetting>> LoadDividends(int companyId)
     for (const Row& row : result.Rows(&Row::id, &Row::region, &Row::pairs)) {
         DividendSetting& setting = settings.emplace_back(DividendSetting{row.id, row.region, {}});
         for (int i = 0; i < kDividendParties; ++i)
-            setting.shares[i] = {row.pairs[2 * i], row.pairs[2 * i + 1] == 1 ? ShareUnit::Percent : ShareUnit::Won};
+            setting.shares[i] = {row.pairs[2 * i], ShareUnit(row.pairs[2 * i + 1])};
     }
     return settings;
 }

@@ -10,6 +10,7 @@
 enum class DividendParty { Company, Centre, Head, Pick, SecondHead, District, Branch, Customer, Kin, Vip, Donation };
 inline constexpr int kDividendParties = 11;
 
+/// A unit stored as neither is shown without a label, as it stands.
 enum class ShareUnit { Won = 0, Percent = 1 };
 
 struct DividendShare

@@ -3,6 +3,7 @@
 #include "companies/dividends/DividendQueries.h"
 #include "companies/dividends/DlgDividend.h"
 #include "core/App.h"
+#include "core/Labels.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ const QColor kBackground = QColor(0xD0, 0xD4, 0xDD);
 
 QString ShareText(const DividendShare& share)
 {
-    return QString::number(share.value) + (share.unit == ShareUnit::Percent ? "%" : "원");
+    return QString::number(share.value) + g_strAmountUnit[share.unit];
 }
 
 class CReportRecordDividendList : public RecordOf<DividendSetting>
@@ -50,10 +51,7 @@ CDlgDividendList::CDlgDividendList(QWidget* parent) : Dialog("수익 배당금 �
     SetBody(Column{m_list, Row{add, m_edit, m_delete, Stretch, RejectButton("닫기")}});
     m_edit.OnClick([this] { OnEdit(); });
     m_delete.OnClick([this] { OnDelete(); });
-    connect(&m_list, &ReportList::DoubleClicked, this, [this](const ReportHit& hit) {
-        if (hit.record)
-            OnEdit();
-    });
+    connect(&m_list, &ReportList::DoubleClicked, this, &CDlgDividendList::OnRowDblClk);
     LoadList();
 }
 
@@ -69,6 +67,12 @@ void CDlgDividendList::LoadList()
     m_list.Clear();
     if (const auto settings = LoadDividends(theApp.m_nCompanyID))
         m_list.Fill<CReportRecordDividendList>(*settings);
+}
+
+void CDlgDividendList::OnRowDblClk(const ReportHit& hit)
+{
+    if (hit.record)
+        OnEdit();
 }
 
 void CDlgDividendList::OnAdd()

@@ -20,6 +20,7 @@ private:
     void LoadList();
     void OnAdd();
     void OnEdit();
+    void OnRowDblClk(const ReportHit& hit);
     void OnDelete();
 
     ReportList m_list;

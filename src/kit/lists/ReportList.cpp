@@ -322,32 +322,58 @@ Qt::SortOrder ReportList::NextSortOrder(int column) const
     return column == SortColumn() && SortOrder() == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
 }
 
+void ReportList::SetPreparer(std::function<void(const std::vector<RecordPtr>&)> prepare)
+{
+    m_private->model.SetPreparer(std::move(prepare));
+}
+
+std::vector<RecordPtr> ReportList::Prepared(std::vector<RecordPtr> records) const
+{
+    m_private->model.Prepare(records);
+    return records;
+}
+
 RecordPtr ReportList::RecordAt(int position) const
 {
-    return m_private->RecordAt(position);
+    RecordPtr record = m_private->RecordAt(position);
+    m_private->model.Prepare({record});
+    return record;
 }
 
 RecordPtr ReportList::RecordByKey(qint64 key) const
+{
+    RecordPtr record = m_private->model.Find(key);
+    m_private->model.Prepare({record});
+    return record;
+}
+
+RecordPtr ReportList::FindAsItStands(qint64 key) const
 {
     return m_private->model.Find(key);
 }
 
 std::vector<RecordPtr> ReportList::AllRecords() const
 {
-    return m_private->model.Rows();
+    return Prepared(m_private->model.Rows());
 }
 
 std::vector<RecordPtr> ReportList::SelectedRecords() const
+{
+    return Prepared(m_private->selection.Records());
+}
+
+std::vector<RecordPtr> ReportList::SelectedAsTheyStand() const
 {
     return m_private->selection.Records();
 }
 
 std::vector<RecordPtr> ReportList::TickedRecords() const
 {
-    std::vector<RecordPtr> records = AllRecords();
+    // A row that is not ready still tells its tick, so only the ticked ones are fetched.
+    std::vector<RecordPtr> records = m_private->model.Rows();
     std::erase_if(records, [this](const RecordPtr& record) {
         const int column = m_private->model.TickColumn(*record);
         return column < 0 || !*record->ShownCell(column).tick;
     });
-    return records;
+    return Prepared(std::move(records));
 }

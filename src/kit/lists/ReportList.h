@@ -77,6 +77,11 @@ public:
             records.push_back(std::make_shared<Record>(value, extra...));
         SetRecords(std::move(records));
     }
+    /// For a big list whose rows fetch their cells when they are needed (`ReportRecord::CellsReady`): the list hands
+    /// `prepare` the rows that are not ready before it reads their cells (those coming on screen as it paints, all of
+    /// them as it sorts or filters), and the rows it gives out (`At`, `Find`, `Records`, `Selection`, `Ticked`) are
+    /// ready. So the work of a list follows the rows shown, not the rows listed. `prepare` must not change the list.
+    void SetPreparer(std::function<void(const std::vector<RecordPtr>&)> prepare);
     /// Removes the total rows too.
     void Clear();
     /// Adds a row at its sorted place, or replaces the row of the same key.
@@ -114,6 +119,8 @@ public:
     {
         return std::dynamic_pointer_cast<Record>(RecordByKey(key));
     }
+    /// The row of that key as it stands, its cells ready or not.
+    RecordPtr FindAsItStands(qint64 key) const;
     /// The rows that the filter shows, top to bottom, with a tree's folded rows where unfolding would show them.
     template <class Record = ReportRecord>
     std::vector<std::shared_ptr<Record>> Records() const
@@ -133,8 +140,10 @@ public:
     template <class Record = ReportRecord>
     std::shared_ptr<Record> Selected() const
     {
-        const auto selection = Selection<Record>();
-        return selection.empty() ? nullptr : selection.front();
+        for (const RecordPtr& record : SelectedAsTheyStand())
+            if (auto typed = std::dynamic_pointer_cast<Record>(record))
+                return std::dynamic_pointer_cast<Record>(Prepared({std::move(typed)}).front());
+        return nullptr;
     }
     /// In the order selected.
     template <class Record = ReportRecord>
@@ -188,6 +197,9 @@ private:
     RecordPtr RecordByKey(qint64 key) const;
     std::vector<RecordPtr> AllRecords() const;
     std::vector<RecordPtr> SelectedRecords() const;
+    std::vector<RecordPtr> SelectedAsTheyStand() const;
+    /// `records`, their cells made ready.
+    std::vector<RecordPtr> Prepared(std::vector<RecordPtr> records) const;
     std::vector<RecordPtr> TickedRecords() const;
 
     template <class Record>

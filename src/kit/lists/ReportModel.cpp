@@ -173,7 +173,11 @@ QVariant ReportModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return {};
-    const ReportCell cell = NodeOf(index).record->Cell(index.column());
+    const RecordPtr& record = NodeOf(index).record;
+    // The view fetches the rows on screen before it paints them; this is for anything else that asks.
+    if (!record->CellsReady())
+        Prepare({record});
+    const ReportCell cell = record->Cell(index.column());
     if (role == Qt::DisplayRole)
         return cell.showsRowNumber ? QString::number(index.row() + 1) : cell.text;
     // Qt would take a memo that looks like markup for markup.
@@ -281,6 +285,8 @@ QModelIndex ReportModel::IndexOf(const Node& node, int column) const
 
 void ReportModel::Update(Node& node)
 {
+    if (m_filter || m_sortColumn >= 0)
+        Prepare({node.record});
     if (m_filter && !m_filter(*node.record)) {
         if (node.passesFilter)
             Hide(node);
@@ -343,6 +349,8 @@ void ReportModel::Move(Node& node, Place place)
 
 void ReportModel::FilterAll()
 {
+    if (m_filter)
+        PrepareAll();
     m_root.rows.clear();
     for (auto& [record, node] : m_nodes)
         node.rows.clear();
@@ -355,6 +363,8 @@ void ReportModel::FilterAll()
 
 void ReportModel::SortAll()
 {
+    if (m_sortColumn >= 0)
+        PrepareAll();
     const auto sortRows = [this](Node& parent) {
         for (Node* row : parent.rows)
             row->place = PlaceOf(*row->record, row->place.arrival);
@@ -363,4 +373,30 @@ void ReportModel::SortAll()
     sortRows(m_root);
     for (auto& [record, node] : m_nodes)
         sortRows(node);
+}
+
+void ReportModel::Prepare(const std::vector<RecordPtr>& records) const
+{
+    if (!m_prepare)
+        return;
+    std::vector<RecordPtr> waiting;
+    for (const RecordPtr& record : records)
+        if (record && !record->CellsReady())
+            waiting.push_back(record);
+    if (!waiting.empty())
+        m_prepare(waiting);
+}
+
+void ReportModel::PrepareAll() const
+{
+    if (!m_prepare)
+        return;
+    std::vector<RecordPtr> waiting;
+    for (const auto& [record, node] : m_nodes)
+        if (!record->CellsReady())
+            waiting.push_back(node.record);
+    // In the order the rows came, so that a preparer that fetches in parts sees them as they were listed.
+    std::ranges::sort(waiting, {}, [this](const RecordPtr& record) { return m_nodes.at(record.get()).place.arrival; });
+    if (!waiting.empty())
+        m_prepare(waiting);
 }

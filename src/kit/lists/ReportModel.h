@@ -16,6 +16,7 @@ class ReportModel : public QAbstractItemModel
 public:
     using Filter = std::function<bool(const ReportRecord&)>;
     using KeyRule = std::function<std::optional<double>(const ReportCell&, int column)>;
+    using Preparer = std::function<void(const std::vector<RecordPtr>&)>;
 
     explicit ReportModel(KeyRule keyRule);
     ~ReportModel() override;
@@ -27,6 +28,12 @@ public:
     Qt::SortOrder SortOrder() const { return m_sortOrder; }
 
     void SetRecords(std::vector<RecordPtr> records);
+    /// Makes the cells of rows that are not ready, before the model reads them: one row as it is asked for a cell, all
+    /// of them as it sorts or filters. It must not change the model.
+    void SetPreparer(Preparer prepare) { m_prepare = std::move(prepare); }
+    bool HasPreparer() const { return bool(m_prepare); }
+    /// Hands those of the rows whose cells are not ready to the preparer, in one go.
+    void Prepare(const std::vector<RecordPtr>& records) const;
     void SetFilter(Filter filter);
     /// Adds a row, under `parent` when there is one, or replaces the row of the same key where it stands.
     void Put(RecordPtr record, const RecordPtr& parent = {});
@@ -94,8 +101,10 @@ private:
     void Move(Node& node, Place place);
     void FilterAll();
     void SortAll();
+    void PrepareAll() const;
 
     KeyRule m_keyRule;
+    Preparer m_prepare;
     Filter m_filter;
     QCollator m_collator;
     QStringList m_captions;

@@ -88,6 +88,9 @@ public:
 
     /// What `ReportList::Find`, `Put` and `Remove` know the row by; it must not change. 0 for none.
     virtual qint64 Key() const { return 0; }
+    /// False for a row of a big list whose cells are fetched when they are needed (`ReportList::SetPreparer`). Before
+    /// that it gives its key and its tick, and empty cells.
+    virtual bool CellsReady() const { return true; }
 
 private:
     std::vector<ReportCell> m_cells;

@@ -104,6 +104,7 @@ protected:
         case QEvent::ContextMenu: // the release of the right button stands for it
             event->accept();
             return true;
+        case QEvent::Paint: PrepareShown(); return Base::viewportEvent(event);
         default: return Base::viewportEvent(event);
         }
     }
@@ -128,6 +129,24 @@ protected:
     }
 
 private:
+    /// The rows about to be painted fetch their cells in one go, rather than one at a time as each is drawn.
+    void PrepareShown()
+    {
+        const auto* model = dynamic_cast<const ReportModel*>(this->model());
+        if (!model || !model->HasPreparer())
+            return;
+        std::vector<RecordPtr> shown;
+        const int height = this->viewport()->height();
+        for (int y = 0; y < height;) {
+            const QModelIndex index = this->indexAt(QPoint(0, y));
+            if (!index.isValid())
+                break;
+            shown.push_back(model->RecordOf(index));
+            y = std::max(y + 1, this->visualRect(index).bottom() + 1);
+        }
+        model->Prepare(shown);
+    }
+
     ReportViewListener& m_listener;
 };
 

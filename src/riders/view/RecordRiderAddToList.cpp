@@ -113,14 +113,34 @@ QString ApprovalLabel(int state)
 }
 
 CRecordRiderAddToList::CRecordRiderAddToList(RiderListRow rider, int position)
-    : m_rider(std::move(rider)), m_nSequence(position + 1)
+    : m_nRiderID(rider.riderId),
+      m_nSequence(position + 1),
+      m_rider(std::make_unique<const RiderListRow>(std::move(rider)))
 {
+}
+
+CRecordRiderAddToList::CRecordRiderAddToList(int riderId, int position) : m_nRiderID(riderId), m_nSequence(position + 1)
+{
+}
+
+void CRecordRiderAddToList::Fill(RiderListRow rider)
+{
+    Q_ASSERT(rider.riderId == m_nRiderID);
+    m_rider = std::make_unique<const RiderListRow>(std::move(rider));
+}
+
+const RiderListRow& CRecordRiderAddToList::Rider() const
+{
+    if (m_rider)
+        return *m_rider;
+    // Only after a failed fetch, which has been told; the id is `RiderId()`'s.
+    static const RiderListRow unfilled;
+    return unfilled;
 }
 
 ReportCell CRecordRiderAddToList::Cell(int column) const
 {
     namespace Col = RiderColumn;
-    const RiderListRow& r = m_rider;
     switch (column) {
     case Col::Position: {
         ReportCell cell;
@@ -132,6 +152,13 @@ ReportCell CRecordRiderAddToList::Cell(int column) const
         tick.tick = false;
         return tick;
     }
+    default:
+        if (!m_rider)
+            return {};
+        break;
+    }
+    const RiderListRow& r = *m_rider;
+    switch (column) {
     case Col::Id: {
         // A resigned rider's id shows him gone.
         static const QIcon resigned = Theme::Icon("user-offline"), working = Theme::Icon("user-online");

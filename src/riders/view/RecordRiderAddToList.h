@@ -88,16 +88,24 @@ class CRecordRiderAddToList : public ReportRecord
 public:
     /// `position` counts from 0, in the order the rows were added.
     CRecordRiderAddToList(RiderListRow rider, int position);
+    /// A listed rider whose values come when the list needs them (`Fill`).
+    CRecordRiderAddToList(int riderId, int position);
 
     ReportCell Cell(int column) const override;
-    qint64 Key() const override { return m_rider.riderId; }
+    qint64 Key() const override { return m_nRiderID; }
+    bool CellsReady() const override { return m_rider != nullptr; }
+    /// The rider's values, fetched for his row.
+    void Fill(RiderListRow rider);
 
-    const RiderListRow& Rider() const { return m_rider; }
-    int RiderId() const { return m_rider.riderId; }
+    /// Empty, its id too, until the row is filled.
+    const RiderListRow& Rider() const;
+    int RiderId() const { return m_nRiderID; }
     /// From 1.
     int Sequence() const { return m_nSequence; }
 
 private:
-    RiderListRow m_rider;
+    int m_nRiderID;
     int m_nSequence;
+    /// Null until filled: a listed rider whose row has not been on screen costs a few bytes.
+    std::unique_ptr<const RiderListRow> m_rider;
 };

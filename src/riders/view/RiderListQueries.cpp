@@ -2,10 +2,14 @@
 
 #include "core/App.h"
 
+#include <QCoreApplication>
+#include <QStringList>
+#include <QTimer>
+
 namespace {
 
 /// The one reader of the list's 67 columns, for both searches and the reload of one row.
-std::optional<std::vector<RiderListRow>> ReadRiderRows(odbc::Result result)
+std::optional<std::vector<RiderListRow>> ReadRiderRows(odbc::Result& result)
 {
     using odbc::Skip;
     using R = RiderListRow;
@@ -29,17 +33,54 @@ std::optional<std::vector<RiderListRow>> SearchRiderList(const RiderSearch& sear
 {
     const int state = static_cast<int>(search.state);
     const int field = static_cast<int>(search.field);
-    if (search.companyId == 0)
-        return ReadRiderRows(theApp.Query("{ call dbo.bp_RiderSearchTypeGroup2(?,?,?,?,?,?,?,?)}", theApp.m_nGroupID,
-                                          theApp.m_nInGroupID, theApp.m_nCenterID, state, theApp.RiderScope(),
-                                          theApp.m_nCompanyID, field, search.text));
-    return ReadRiderRows(
-        theApp.Query("{ call dbo.bp_RiderSearchType2(?,?,?,?)}", search.companyId, state, field, search.text));
+    odbc::Result result =
+        search.companyId == 0
+            ? theApp.Query("{ call dbo.bp_RiderSearchTypeGroup2(?,?,?,?,?,?,?,?)}", theApp.m_nGroupID,
+                           theApp.m_nInGroupID, theApp.m_nCenterID, state, theApp.RiderScope(), theApp.m_nCompanyID,
+                           field, search.text)
+            : theApp.Query("{ call dbo.bp_RiderSearchType2(?,?,?,?)}", search.companyId, state, field, search.text);
+    return ReadRiderRows(result);
+}
+
+std::optional<std::vector<int>> SearchRiderIds(const RiderSearch& search)
+{
+    odbc::Result result = theApp.Query("{ call bp_RiderSearchIds(?,?,?,?)}", search.companyId,
+                                       static_cast<int>(search.state), static_cast<int>(search.field), search.text);
+    struct Listing
+    {
+        QString riders;
+    };
+    const auto listing = result.Row(&Listing::riders);
+    if (!result)
+        return std::nullopt;
+    std::vector<int> ids;
+    if (listing && !listing->riders.isEmpty()) {
+        const auto parts = QStringView(listing->riders).split(u',');
+        ids.reserve(parts.size());
+        for (const QStringView part : parts)
+            ids.push_back(part.toInt());
+    }
+    return ids;
+}
+
+std::optional<std::vector<RiderListRow>> LoadRiderListRows(const std::vector<int>& riderIds)
+{
+    QStringList ids;
+    for (const int riderId : riderIds)
+        ids << QString::number(riderId);
+    odbc::Result result = theApp.Connection().Run("{ call bp_RiderListRows(?)}", "{" + ids.join(',') + "}");
+    auto rows = ReadRiderRows(result);
+    if (!rows) {
+        auto failed = std::make_shared<odbc::Result>(std::move(result));
+        QTimer::singleShot(0, QCoreApplication::instance(), [failed] { ShowDiagnostics(*failed); });
+    }
+    return rows;
 }
 
 std::optional<RiderListRow> LoadRiderListRow(int riderId)
 {
-    auto rows = ReadRiderRows(theApp.Lookup("{ call bp_RiderListRow(?)}", riderId));
+    odbc::Result result = theApp.Lookup("{ call bp_RiderListRow(?)}", riderId);
+    auto rows = ReadRiderRows(result);
     if (!rows || rows->empty())
         return std::nullopt;
     return std::move(rows->front());

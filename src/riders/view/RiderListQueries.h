@@ -86,6 +86,12 @@ struct RiderSearch
 
 /// Nothing when the call failed (its diagnostics shown).
 std::optional<std::vector<RiderListRow>> SearchRiderList(const RiderSearch& search);
+/// The ids of the riders that `SearchRiderList` would list, in its order, without their rows. Nothing when the call
+/// failed (its diagnostics shown).
+std::optional<std::vector<int>> SearchRiderIds(const RiderSearch& search);
+/// The rows of these riders, in no order; a rider whom the list may no longer show is left out. Nothing when the call
+/// failed: the list asks for rows as it paints, so its diagnostics are shown once the event loop runs again.
+std::optional<std::vector<RiderListRow>> LoadRiderListRows(const std::vector<int>& riderIds);
 /// The rider's row afresh; nothing when the call failed or the list may not show him.
 std::optional<RiderListRow> LoadRiderListRow(int riderId);
 

@@ -25,6 +25,10 @@
 #include "riders/logs/RiderUseStop.h"
 #include "riders/view/RiderTab.h"
 
+#include <QTimer>
+
+#include <unordered_map>
+
 namespace {
 
 const QString kLayoutSection = "CViewRider";
@@ -95,6 +99,7 @@ CViewRider::CViewRider(RibbonTab& tab, QWidget* parent) : m_tab(tab)
     Tight(Column{m_wndReport}).FillToEdges(*this);
 
     m_wndReport.SetMultipleSelection(true);
+    m_wndReport.SetPreparer([this](const std::vector<RecordPtr>& records) { FetchRows(records); });
     m_wndReport.EnableHeaderMenu();
     SetColumns();
     m_wndReport.LoadLayout(kLayoutSection);
@@ -229,15 +234,53 @@ void CViewRider::SearchRiders()
         .field = static_cast<RiderSearchField>(std::clamp(m_tab.Combo(RiderTab::SearchKind).currentIndex(), 0, 2)),
         .text = m_tab.Edit(RiderTab::SearchWord).Value()};
     m_wndReport.Clear();
-    const auto riders = SearchRiderList(search);
+    m_bRowsFailed = false;
+    // The listing holds every rider's id; a row's values are fetched when it comes on screen, so a centre of ten
+    // thousand riders lists about as fast as a company of a hundred.
+    const auto riders = SearchRiderIds(search);
     if (!riders)
         return;
     std::vector<RecordPtr> rows;
     rows.reserve(riders->size());
-    for (const RiderListRow& rider : *riders)
-        rows.push_back(std::make_shared<CRecordRiderAddToList>(rider, static_cast<int>(rows.size())));
+    for (const int riderId : *riders)
+        rows.push_back(std::make_shared<CRecordRiderAddToList>(riderId, static_cast<int>(rows.size())));
     m_wndReport.SetRecords(std::move(rows));
     ShowRiderCount();
+}
+
+void CViewRider::FetchRows(const std::vector<RecordPtr>& records)
+{
+    // After a failed fetch the rows stay empty until the next search, rather than ask again at every paint.
+    if (m_bRowsFailed)
+        return;
+    std::vector<int> ids;
+    for (const RecordPtr& record : records)
+        ids.push_back(static_cast<int>(record->Key()));
+    auto riders = LoadRiderListRows(ids);
+    if (!riders) {
+        m_bRowsFailed = true;
+        return;
+    }
+    std::unordered_map<int, RiderListRow*> byId;
+    for (RiderListRow& rider : *riders)
+        byId.emplace(rider.riderId, &rider);
+    std::vector<int> gone;
+    for (const RecordPtr& record : records) {
+        auto& row = static_cast<CRecordRiderAddToList&>(*record);
+        if (const auto found = byId.find(row.RiderId()); found != byId.end()) {
+            row.Fill(std::move(*found->second));
+        } else {
+            // No longer within the list's reach: his row goes, once the list is no longer busy reading it.
+            row.Fill(RiderListRow{.riderId = row.RiderId()});
+            gone.push_back(row.RiderId());
+        }
+    }
+    if (!gone.empty())
+        QTimer::singleShot(0, this, [this, gone] {
+            for (const int riderId : gone)
+                m_wndReport.Remove(riderId);
+            ShowRiderCount();
+        });
 }
 
 void CViewRider::ShowRiderCount()
@@ -247,13 +290,16 @@ void CViewRider::ShowRiderCount()
 
 void CViewRider::UpdateRiderRow(int riderId)
 {
-    const auto shown = m_wndReport.Find<CRecordRiderAddToList>(riderId);
-    if (!shown)
+    const auto shown = std::dynamic_pointer_cast<CRecordRiderAddToList>(m_wndReport.FindAsItStands(riderId));
+    // A row whose values have not been fetched yet gets them fresh when it comes on screen.
+    if (!shown || !shown->CellsReady())
         return;
-    if (auto rider = LoadRiderListRow(riderId))
+    if (auto rider = LoadRiderListRow(riderId)) {
         m_wndReport.Put(std::make_shared<CRecordRiderAddToList>(std::move(*rider), shown->Sequence() - 1));
-    else
+    } else {
         m_wndReport.Remove(riderId);
+        ShowRiderCount();
+    }
 }
 
 std::shared_ptr<CRecordRiderAddToList> CViewRider::FirstSelected() const
@@ -294,7 +340,8 @@ void CViewRider::ChargeRider(int riderId)
 
 void CViewRider::OnRowDoubleClick(const ReportHit& hit)
 {
-    const auto row = FirstSelected();
+    // Beside the last column there is nothing to open.
+    const auto row = hit.column >= 0 ? FirstSelected() : nullptr;
     if (!row)
         return;
     // The pay column by what it is, wherever the operator has moved it.

@@ -46,6 +46,8 @@ public:
 
 private:
     void DeclareCommands();
+    /// Fills the rows that the list is about to show, sort or give out, in one call.
+    void FetchRows(const std::vector<RecordPtr>& records);
     void SetColumns();
     RiderFormOptions FormOptions() const;
     std::shared_ptr<CRecordRiderAddToList> FirstSelected() const;
@@ -78,6 +80,8 @@ private:
     MakePostLookup m_postLookup;
     /// 0 for every company of the chooser.
     int m_nCompanyID = 0;
+    /// The rows of this listing could not be fetched: they stay empty until the next search.
+    bool m_bRowsFailed = false;
     /// 보험가입 조회, KB손해보험 청약관리 and the row menu's insurance entries.
     RiderInsuranceEntries m_insurance{*this, [this] { return SelectedInsuranceRows(); }, [this] { SearchRiders(); }};
 };
