@@ -11,9 +11,19 @@ struct Case
     int cancelled, total, percent;
 };
 // The rate is cut down to the whole percent, never rounded up: 2 in 3 is 66, 1 in 6 is 16.
-constexpr Case kCases[] = {{1, 3, 33},  {2, 3, 66},     {1, 6, 16},     {1, 8, 12},
-                           {0, 5, 0},   {5, 5, 100},    {0, 0, 0},      {3, 0, 0},
-                           {999, 1000, 99}, {2'000'000'000, 2'000'000'000, 100}, {1, 2'000'000'000, 0}};
+constexpr Case kCases[] = {
+    {1, 3, 33},
+    {2, 3, 66},
+    {1, 6, 16},
+    {1, 8, 12},
+    {999, 1000, 99}, // cut down, never rounded up
+    {0, 5, 0},
+    {5, 5, 100},
+    {0, 0, 0},
+    {3, 0, 0}, // none, all, and no orders
+    {2'000'000'000, 2'000'000'000, 100},
+    {1, 2'000'000'000, 0}, // no overflow
+};
 
 class CancelRateOnTheServer : public DatabaseTest
 {

@@ -94,8 +94,9 @@ TEST_F(SharedSettlementScreens, PerCompanyAgreesWithTheOrdersAndLedgersWithItsTo
                      Day(m_from), Day(m_to)));
     EXPECT_EQ(ValueOf(company4->Cell(14)), Number("SELECT CallMoney FROM tbCompany WHERE CoID = 4"));
     EXPECT_EQ(company4->Cell(16).text, Text("SELECT Account FROM tbVirtualAccount WHERE CoID = 4"));
-    EXPECT_EQ(company4->Cell(5).text,
-              QString("%1%").arg(Reach("SELECT count(*) FILTER (WHERE o.State = 5) * 100 / count(*)", " AND o.CoID = 4")))
+    EXPECT_EQ(
+        company4->Cell(5).text,
+        QString("%1%").arg(Reach("SELECT count(*) FILTER (WHERE o.State = 5) * 100 / count(*)", " AND o.CoID = 4")))
         << "the server's rate, cut down to the whole percent";
     EXPECT_TRUE(Shows(company4->Cell(0), SharedRowIcon::Row));
 
@@ -182,8 +183,8 @@ TEST_F(SharedSettlementScreens, PerReceptionistTotalsOneCancelledInThreeAsAThird
     ExpectStandardLook(*total);
 
     // The day before: 2 cancelled in 3 is 66% in the row, and the two days' 3 in 8 are 37% in the total.
-    const std::pair<QString, int> dayBefore[] = {{"manager", 5}, {"manager", 5}, {"manager", 4}, {"admin", 4},
-                                                 {"admin", 4}};
+    const std::pair<QString, int> dayBefore[] = {
+        {"manager", 5}, {"manager", 5}, {"manager", 4}, {"admin", 4}, {"admin", 4}};
     for (const auto& [user, state] : dayBefore)
         Sql("INSERT INTO tbOrder (CoID, GroupID, InGroupID, UserID, TakenByCoID, ODate, State, Fare, Fee) "
             "VALUES (4, 10002, 4, ?, 4, ?, ?, 20000, 3000)",
@@ -353,8 +354,10 @@ TEST_F(SharedSettlementScreens, TheServerRefusesWhatLiesOutsideTheCallersReachAn
         QString from;
         QString outcome;
     } cases[] = {
-        {Sample::kAdmin, 1, from, "ran"},      {Sample::kManager, 4, from, "ran"},
-        {Sample::kAdmin, 1, year, "ran"},      {Sample::kAdmin, 1, dayMore, "22023"},
+        {Sample::kAdmin, 1, from, "ran"},      // the company's administrator
+        {Sample::kManager, 4, from, "ran"},    // a company in his reach, with 공유 정산
+        {Sample::kAdmin, 1, year, "ran"},      // a year at once
+        {Sample::kAdmin, 1, dayMore, "22023"}, // and a day more
         {Sample::kOperator, 1, from, "KV403"}, // without 공유 정산
         {"admin4", 1, from, "KV403"},          // above his reach
         {"admin4", 7, from, "KV403"},          // beside it
