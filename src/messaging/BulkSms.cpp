@@ -106,18 +106,20 @@ BulkSmsResult SendBulkSms(const std::vector<QString>& typed, const BulkSmsOption
 
     stage(BulkSmsStage::Copying);
     progress.Say(Format("%d 건이 선택 되었습니다. 임시저장 중입니다.", count));
-    const QString table = SmsWorkTable(options.companyId, messageId);
-    if (!CreateSmsWorkTable(table))
+    const QString table = SmsTempTable(options.companyId, messageId);
+    if (!CreateSmsTempTable(table))
         return {BulkSmsOutcome::Failed, messageId};
     // From here on a failed step has shown its error; the sending stays unqueued and the table goes.
     const auto fail = [&] {
-        DropSmsWorkTable(table);
+        DropSmsTempTable(table);
         return BulkSmsResult{BulkSmsOutcome::Failed, messageId};
     };
     for (int done = 0; done < copied;) {
         const int next = std::min(done + kNumbersPerStatement, copied);
-        if (!AddSmsWorkNumbers(table, {numbers.begin() + done, numbers.begin() + next}))
+        if (!AddSmsTempNumbers(table, {numbers.begin() + done, numbers.begin() + next})) {
+            Warn(Format("전화번호 전송 중 오류-%d", done), "전송실패");
             return fail();
+        }
         done = next;
         progress.Step(done);
     }
@@ -128,7 +130,7 @@ BulkSmsResult SendBulkSms(const std::vector<QString>& typed, const BulkSmsOption
     const std::optional<int> queued = QueueBulkSms(table, messageId, message);
     if (!queued)
         return fail();
-    DropSmsWorkTable(table);
+    DropSmsTempTable(table);
 
     // The box counts the numbers handed over; the queue holds each of them once, refusers left out, and charges that.
     progress.Step(copied);

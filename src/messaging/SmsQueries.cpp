@@ -40,21 +40,21 @@ std::optional<int> CreateBulkSmsMessage(const BulkSmsMessage& message)
                              message.companyId, message.request);
 }
 
-QString SmsWorkTable(int companyId, int messageId)
+QString SmsTempTable(int companyId, int messageId)
 {
     return Format("senddata.smstemp_%d_%d", companyId, messageId);
 }
 
-bool CreateSmsWorkTable(const QString& table)
+bool CreateSmsTempTable(const QString& table)
 {
     return static_cast<bool>(theApp.Query("{ call bp_SmsWorkTableCreate(?) }", table));
 }
 
 // One call carries many numbers, which hold only digits, so a comma can part them.
-bool AddSmsWorkNumbers(const QString& table, const std::vector<QString>& numbers)
+bool AddSmsTempNumbers(const QString& table, const std::vector<QString>& numbers)
 {
     const QStringList list(numbers.begin(), numbers.end());
-    return static_cast<bool>(theApp.Query("{ call bp_SmsWorkTableAdd(?,?) }", table, list.join(',')));
+    return static_cast<bool>(theApp.Connection().Run("{ call bp_SmsWorkTableAdd(?,?) }", table, list.join(',')));
 }
 
 bool RemoveSmsRefusers(const QString& table, int companyId)
@@ -74,7 +74,7 @@ std::optional<int> QueueBulkSms(const QString& table, int messageId, const BulkS
     return result.Value<int>();
 }
 
-bool DropSmsWorkTable(const QString& table)
+bool DropSmsTempTable(const QString& table)
 {
     return static_cast<bool>(theApp.Query("{ call bp_SmsWorkTableDrop(?) }", table));
 }

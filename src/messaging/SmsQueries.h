@@ -40,12 +40,12 @@ struct BulkSmsMessage
 /// The sending's id.
 std::optional<int> CreateBulkSmsMessage(const BulkSmsMessage& message);
 /// The work table of one sending, which exists only while its numbers are being queued.
-QString SmsWorkTable(int companyId, int messageId);
-bool CreateSmsWorkTable(const QString& table);
-/// `numbers` hold digits only.
-bool AddSmsWorkNumbers(const QString& table, const std::vector<QString>& numbers);
+QString SmsTempTable(int companyId, int messageId);
+bool CreateSmsTempTable(const QString& table);
+/// `numbers` hold digits only. A failure shows nothing: the sending tells the operator how far it came.
+bool AddSmsTempNumbers(const QString& table, const std::vector<QString>& numbers);
 /// Takes out the numbers of the company's customers who refuse SMS.
 bool RemoveSmsRefusers(const QString& table, int companyId);
 /// The numbers queued, and paid for from the company's call money.
 std::optional<int> QueueBulkSms(const QString& table, int messageId, const BulkSmsMessage& message);
-bool DropSmsWorkTable(const QString& table);
+bool DropSmsTempTable(const QString& table);

@@ -47,6 +47,8 @@ TEST_F(MoneyScreens, APayChangeIsBookedSignedAndTheHistoryListsTheWholeDay)
     CDlgCash change;
     ShowActive(change);
     Inspect(change, "pay-change");
+    // The reset is known to the booking but offered to no one.
+    EXPECT_ANY_THROW(ButtonIn(change, "0원으로 초기화"));
     Retype(Child<IntField>(change), "2500");
     Type(Child<TextField>(change, 1), "환불");
     Click(change, "확인");

@@ -35,6 +35,7 @@ TEST_F(CuAppScreens, ABannerWithAPictureIsAddedChangedAndDeleted)
     UploadServer server;
     CDlgCuAppBanner dialog;
     Inspect(dialog, "customer-app-banners");
+    EXPECT_EQ(dialog.windowTitle(), "고객앱 팝업관리");
 
     Click(dialog, "수정");
     Click(dialog, "삭제");

@@ -291,6 +291,22 @@ TEST_F(BulkSms, StopsAtTheFirstFailureAndDropsTheTable)
     EXPECT_EQ(Number("SELECT count(*)::integer FROM tbSmsMsg"), 1);
 }
 
+TEST_F(BulkSms, SaysHowManyNumbersWereStoredWhenStoringThemFails)
+{
+    const int before = CallMoney();
+    BreakProcedure("bp_SmsWorkTableAdd");
+    Compose("실패할 문자");
+    EXPECT_EQ(SendBulkSms({"01011112222", "01033334444"}, {.companyId = 1}).outcome, BulkSmsOutcome::Failed);
+    const std::vector<Box> boxes = TakeWholeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "전화번호 전송 중 오류-0");
+    EXPECT_EQ(boxes[0].title, "전송실패");
+    EXPECT_EQ(boxes[0].icon, Box::Icon::Warning);
+    EXPECT_EQ(WorkTables(), 0);
+    EXPECT_EQ(Queued(), 0);
+    EXPECT_EQ(CallMoney(), before);
+}
+
 TEST_F(BulkSms, TheQueueTakesOnlyAWorkTableOfItsOwnSendingAndOnlyOnce)
 {
     auto desk = Connect();

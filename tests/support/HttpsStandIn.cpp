@@ -7,6 +7,7 @@
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 
+#include <csignal>
 #include <sys/socket.h>
 
 #include <stdexcept>
@@ -49,6 +50,9 @@ std::optional<WebRequest> ReadRequest(SSL* tls)
 
 StandInHttpsServer::StandInHttpsServer(std::function<WebAnswer(const WebRequest&)> answer) : m_answer(std::move(answer))
 {
+    // A client that turns the server's certificate down hangs up mid-handshake; the server's next write to that
+    // socket must fail as an error, not end the test process with SIGPIPE.
+    std::signal(SIGPIPE, SIG_IGN);
     if (!m_folder.isValid())
         throw std::runtime_error("No folder for the stand-in's keys");
     const QString folder = m_folder.path();

@@ -173,7 +173,7 @@ $$;
 
 -- The head of a rider's deposit pop-up: his company, name, number and balance. Deposits need 기사충전.
 CREATE FUNCTION bp_GetRiderDepositHeader(p_rider integer)
-RETURNS TABLE (CompanyName text, RiderName text, RiderNumber integer, Balance bigint)
+RETURNS TABLE (CoName text, RName text, RNum integer, MISU bigint)
 LANGUAGE sql STABLE AS $$
     SELECT fn_RequireRight('MayChargeRiders'), fn_RequireRider(p_rider);
     SELECT c.CoName, r.RName, r.RNum::integer, r.MISU

@@ -149,7 +149,7 @@ END $$;
 
 -- The rider ledger's rows of a company's riders from `p_from` up to `p_to` (timestamps), left riders' too.
 CREATE FUNCTION bp_GetRiderDeposits(p_company integer, p_from timestamp, p_to timestamp)
-RETURNS TABLE (RNum integer, RName text, Type integer, Price integer, MovedAt timestamp, CoUID text, Remark text)
+RETURNS TABLE (RNum integer, RName text, Type integer, Price integer, TDate timestamp, CoUID text, Remark text)
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_caller tpCaller := fn_RequireDepositCompany(p_company);

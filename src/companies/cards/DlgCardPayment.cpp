@@ -41,7 +41,7 @@ CDlgCardPayment::CDlgCardPayment(int companyId, int customerId, int orderId, int
     m_instalments.setEnabled(false);
     m_amountField.SetValue(QString::number(amount));
     m_pay.setEnabled(false);
-    m_pay.OnClick([this] { Pay(); });
+    m_pay.OnClick([this] { OnPay(); });
     m_register.OnClick([this] { RegisterCard(); });
     m_delete.OnClick([this] { DeleteSelectedCard(); });
     m_changeTel.OnClick([this] { ChangeTel(); });
@@ -58,8 +58,13 @@ CDlgCardPayment::CDlgCardPayment(int companyId, int customerId, int orderId, int
                         {"고객연락처", Row{Grow(m_tel), m_changeTel}},
                         {"고객이메일", Row{Grow(m_email), m_changeEmail}}},
                    Row{m_pay, m_register, m_delete, Stretch, RejectButton("닫기")}});
-    m_merchant = LoadMerchantAccount(companyId).value_or(MerchantAccount{});
+    LoadMerchantInfo();
     LoadCardList();
+}
+
+void CDlgCardPayment::LoadMerchantInfo()
+{
+    m_merchant = LoadMerchantAccount(m_companyId).value_or(MerchantAccount{});
 }
 
 void CDlgCardPayment::LoadCardList()
@@ -82,7 +87,7 @@ void CDlgCardPayment::ShowCard()
     m_cardNumber.SetValue(MaskCardNumber(m_card.cardNumber));
 }
 
-void CDlgCardPayment::Pay()
+void CDlgCardPayment::OnPay()
 {
     CardPayment payment{.companyId = m_companyId,
                         .customerId = m_customerId,

@@ -12,13 +12,15 @@ class CDlgCardPayment : public Dialog
 public:
     CDlgCardPayment(int companyId, int customerId, int orderId, int amount, QWidget* parent = nullptr);
 
-    void Pay();
+    void OnPay();
     void RegisterCard();
     void DeleteSelectedCard();
     void ChangeTel();
     void ChangeEmail();
 
 private:
+    /// The company's merchant id and key at the gateway, and the e-mail to use when the buyer gives none.
+    void LoadMerchantInfo();
     void LoadCardList();
     void SelectCard(const RegisteredCard& card);
     void ShowCard();

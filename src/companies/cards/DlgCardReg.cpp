@@ -36,10 +36,10 @@ CDlgCardReg::CDlgCardReg(int companyId, int customerId, const MerchantAccount& m
                         {"고객명", m_name},
                         {"고객전화", m_tel},
                         {"고객 이메일", m_email}},
-                   Row{Stretch, new Button("카드등록", [this] { Register(); }), RejectButton()}});
+                   Row{Stretch, new Button("카드등록", [this] { OnRegister(); }), RejectButton()}});
 }
 
-void CDlgCardReg::Register()
+void CDlgCardReg::OnRegister()
 {
     if (!CheckFields(*this))
         return;

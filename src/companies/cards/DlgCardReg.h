@@ -13,7 +13,7 @@ public:
     CDlgCardReg(int companyId, int customerId, const MerchantAccount& merchant, const QString& email,
                 QWidget* parent = nullptr);
 
-    void Register();
+    void OnRegister();
 
 private:
     int m_companyId;

@@ -53,13 +53,13 @@ CDlgCompany::CDlgCompany(int companyId, Mode mode, QWidget* parent)
     // that it never checks a code or issues an account by the way.
     SetEnterPresses({&m_changePassword});
     m_kind.OnChange([this] { OnKindChange(); });
-    m_parent.OnChange([this] { m_nParentCoID = m_parent.Value(); });
+    m_parent.OnChange([this] { OnParentChange(); });
     m_checkCode.OnClick([this] { OnCheckCode(); });
     m_changePassword.OnClick([this] { OnChangePassword(); });
     m_issueAccount.OnClick([this] { OnIssueVirtualAccount(); });
     m_withdraw.OnClick([this] { OnWithdrawalRequest(); });
     // The company's automatic texts are its administrator's to change, as the server holds too.
-    m_happyCall.OnClick([this] { CDlgSmsSetting(m_nCoID, this).Run(); });
+    m_happyCall.OnClick([this] { OnHappyCallSetting(); });
     m_happyCall.setEnabled(theApp.IsCompanyAdmin());
 
     QPushButton* save = AcceptButton(m_bNewCompany ? "회사등록" : "저장하기(&S)");
@@ -223,10 +223,10 @@ void CDlgCompany::ShowRecord()
     m_pay.SetValue(FormatMoney(r.payBalance));
     m_limit.SetValue(FormatMoney(r.withdrawalLimit));
 
-    ChooseOrKeep(m_bank, r.bankCode, theApp.GetBankName(r.bankCode));
-    ChooseOrKeep(m_remittance, r.remittanceCode, r.remittanceCode == 0 ? "미선택" : QString());
-    ChooseOrKeep(m_dividend, r.dividendId, {});
-    ChooseOrKeep(m_kind, r.orgKind, KindLabel(r.orgKind));
+    FindBankIndex();
+    FindRemittanceIndex();
+    SelectDividend();
+    SelectKind();
     // A locked account is only shown: the database keeps it as it is whatever comes back.
     const bool accountEditable = r.accountEditable != 0;
     m_bank.setEnabled(accountEditable);
@@ -234,6 +234,36 @@ void CDlgCompany::ShowRecord()
     m_account.setReadOnly(!accountEditable);
     m_holder.setReadOnly(!accountEditable);
     m_withdraw.setEnabled(!r.account.isEmpty());
+}
+
+void CDlgCompany::FindBankIndex()
+{
+    ChooseOrKeep(m_bank, m_record.bankCode, theApp.GetBankName(m_record.bankCode));
+}
+
+void CDlgCompany::FindRemittanceIndex()
+{
+    ChooseOrKeep(m_remittance, m_record.remittanceCode, m_record.remittanceCode == 0 ? "미선택" : QString());
+}
+
+void CDlgCompany::SelectDividend()
+{
+    ChooseOrKeep(m_dividend, m_record.dividendId, {});
+}
+
+void CDlgCompany::SelectKind()
+{
+    ChooseOrKeep(m_kind, m_record.orgKind, KindLabel(m_record.orgKind));
+}
+
+void CDlgCompany::OnParentChange()
+{
+    m_nParentCoID = m_parent.Value();
+}
+
+void CDlgCompany::OnHappyCallSetting()
+{
+    CDlgSmsSetting(m_nCoID, this).Run();
 }
 
 void CDlgCompany::ReloadParentList()

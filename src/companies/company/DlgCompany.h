@@ -25,8 +25,15 @@ private:
     void LoadDividendList();
     void LoadCompany();
     void ShowRecord();
+    /// The record's bank, remittance, dividend and kind chosen in their lists; one that a list lacks is added.
+    void FindBankIndex();
+    void FindRemittanceIndex();
+    void SelectDividend();
+    void SelectKind();
     void ReloadParentList();
     void OnKindChange();
+    void OnParentChange();
+    void OnHappyCallSetting();
     void OnCheckCode();
     void OnChangePassword();
     void OnIssueVirtualAccount();
@@ -89,6 +96,6 @@ private:
     TextField m_businessAddress{{.maxLength = 150}};
     TextField m_businessPhone{{.maxLength = 40}};
     TextField m_businessEmail{{.maxLength = 80}};
-    /// The happy-call texts have a screen of their own, which this program does not have yet.
+    /// The company's automatic texts, which its administrator alone changes.
     Button m_happyCall{"해피콜 설정"};
 };

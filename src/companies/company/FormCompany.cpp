@@ -10,12 +10,10 @@ CFormCompany::CFormCompany(RibbonTab& /*tab*/, QWidget* parent)
     setParent(parent);
     setAutoFillBackground(true);
     setPalette(QPalette(Qt::white));
-    m_tabs.addTab(&m_companies, "회사정보");
-    if (theApp.m_nCompanyID == theApp.m_nCenterID) {
-        m_tabs.addTab(&m_centreSettings, "센터설정");
-        m_centreSettings.SearchCenterConfig();
-    }
     Tight(Column{m_tabs}).FillToEdges(*this);
+    AddTabView(m_companies, "회사정보");
+    if (theApp.m_nCompanyID == theApp.m_nCenterID)
+        AddTabView(m_centreSettings, "센터설정");
     connect(&m_tabs, &QTabWidget::currentChanged, this, &CFormCompany::OnTabChange);
 
     for (const CommandId excel : {ViewCommand::RunExcel, ViewCommand::ExportExcel})
@@ -25,11 +23,7 @@ CFormCompany::CFormCompany(RibbonTab& /*tab*/, QWidget* parent)
             else
                 m_centreSettings.OnExcel();
         });
-    m_commands.On(kRegisterCompany, [this] {
-        if (ShowsCompanyList())
-            m_companies.OnRegisterCompany();
-    });
-    m_companies.OnInitialUpdate();
+    m_commands.On(kRegisterCompany, [this] { OnCompanyNew(); });
 }
 
 CFormCompany::~CFormCompany()
@@ -47,10 +41,28 @@ void CFormCompany::Reload()
     m_companies.SearchCompanies(m_companies.NameBox().Value(), false);
 }
 
-void CFormCompany::OnTabChange()
+void CFormCompany::AddTabView(QWidget& view, const QString& caption)
 {
-    if (ShowsCompanyList())
+    m_tabs.addTab(&view, caption);
+    LoadTab(view);
+}
+
+void CFormCompany::LoadTab(QWidget& view)
+{
+    if (&view == &m_companies)
         m_companies.OnInitialUpdate();
     else
         m_centreSettings.SearchCenterConfig();
+}
+
+void CFormCompany::OnTabChange()
+{
+    if (QWidget* view = m_tabs.currentWidget())
+        LoadTab(*view);
+}
+
+void CFormCompany::OnCompanyNew()
+{
+    if (ShowsCompanyList())
+        m_companies.OnRegisterCompany();
 }

@@ -33,7 +33,12 @@ public:
     QTabWidget& Tabs() { return m_tabs; }
 
 private:
+    /// Adds `view` as the last tab and loads its list.
+    void AddTabView(QWidget& view, const QString& caption);
+    void LoadTab(QWidget& view);
     void OnTabChange();
+    /// Only the company list registers; on the centre's settings the command does nothing.
+    void OnCompanyNew();
     bool ShowsCompanyList() const { return m_tabs.currentWidget() == &m_companies; }
 
     QTabWidget m_tabs;

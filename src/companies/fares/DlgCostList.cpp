@@ -76,21 +76,19 @@ CDlgCostList::CDlgCostList(QWidget* parent) : Dialog("요금표 관리", parent)
         consonantRow.emplace_back(button);
     }
     m_consonants.button(kAllConsonants)->setChecked(true);
-    connect(&m_consonants, &QButtonGroup::idClicked, this, &CDlgCostList::ChooseConsonant);
+    connect(&m_consonants, &QButtonGroup::idClicked, this, &CDlgCostList::OnConsonant);
 
     m_list.SetColumns({{"출발지", 100}, {"도착지", 100}, {"요금", 90, Qt::AlignRight}, {"처리자", 100}});
     m_list.SetFitToWidth(true);
     m_list.SetSortable(true);
     m_list.SortBy(0, Qt::AscendingOrder);
-    connect(&m_list, &ReportList::DoubleClicked, this, [this](const ReportHit& hit) {
-        if (const auto row = hit.As<CReportRecordCostList>())
-            ChangeFare(*row);
-    });
+    connect(&m_list, &ReportList::DoubleClicked, this, &CDlgCostList::OnRowDblClk);
 
-    SetBody(Column{Row{"검색 :", m_from, m_to, new Button("검색", [this] { ApplySearch(); }),
-                       new Button("요금 추가", [this] { AddFare(); }),
-                       new Button("요금 삭제", [this] { DeleteFare(); }), new Button("초기화", [this] { Reset(); })},
-                   Tight(Row(consonantRow)), m_list});
+    SetBody(
+        Column{Row{"검색 :", m_from, m_to, new Button("검색", [this] { ApplySearch(); }),
+                   new Button("요금 추가", [this] { OnAddFare(); }),
+                   new Button("요금 삭제", [this] { OnDeleteFare(); }), new Button("초기화", [this] { OnReset(); })},
+               Tight(Row(consonantRow)), m_list});
     RefreshList();
 }
 
@@ -110,27 +108,30 @@ void CDlgCostList::ApplySearch()
     });
 }
 
-void CDlgCostList::ChooseConsonant(int index)
+void CDlgCostList::OnConsonant(int index)
 {
     m_consonant = index;
     RefreshList();
 }
 
-void CDlgCostList::AddFare()
+void CDlgCostList::OnAddFare()
 {
     CDlgCostAdd dialog(this);
     if (dialog.Run())
         RefreshList();
 }
 
-void CDlgCostList::ChangeFare(const CReportRecordCostList& row)
+void CDlgCostList::OnRowDblClk(const ReportHit& hit)
 {
-    CDlgCostAdd dialog(row.GetFare(), this);
+    const auto row = hit.As<CReportRecordCostList>();
+    if (!row)
+        return;
+    CDlgCostAdd dialog(row->GetFare(), this);
     if (dialog.Run())
         RefreshList();
 }
 
-void CDlgCostList::DeleteFare()
+void CDlgCostList::OnDeleteFare()
 {
     const auto row = m_list.Selected<CReportRecordCostList>();
     if (!row)
@@ -149,7 +150,7 @@ void CDlgCostList::DeleteFare()
     RefreshList();
 }
 
-void CDlgCostList::Reset()
+void CDlgCostList::OnReset()
 {
     m_from.SetValue(kFromPlaceholder);
     m_to.SetValue(kToPlaceholder);

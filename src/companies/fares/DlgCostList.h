@@ -17,13 +17,13 @@ public:
 
     void RefreshList();
     void ApplySearch();
-    void AddFare();
-    void DeleteFare();
-    void Reset();
+    void OnAddFare();
+    void OnDeleteFare();
+    void OnReset();
 
 private:
-    void ChooseConsonant(int index);
-    void ChangeFare(const CReportRecordCostList& row);
+    void OnConsonant(int index);
+    void OnRowDblClk(const ReportHit& hit);
 
     int m_consonant;
     TextField m_from;

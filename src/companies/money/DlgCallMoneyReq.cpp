@@ -44,8 +44,8 @@ CDlgCallMoneyReq::CDlgCallMoneyReq(WithdrawalOwner mode, int ownerId, QWidget* p
     m_status.setText("*계좌검증을 진행후 인증된 계좌만 출금요청 할 수 있습니다.");
     m_amount.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_request.setEnabled(false);
-    m_verify.OnClick([this] { VerifyAccount(); });
-    m_request.OnClick([this] { Request(); });
+    m_verify.OnClick([this] { OnVerifyAccount(); });
+    m_request.OnClick([this] { OnRequest(); });
     m_refresh.OnClick([this] { Refresh(); });
     m_list.SetColumns({{"요청일시", 85},
                        {"은행", 70, Qt::AlignCenter},
@@ -106,7 +106,7 @@ void CDlgCallMoneyReq::FailCheck(const QString& text, const QString& title)
     ShowError(text, title);
 }
 
-void CDlgCallMoneyReq::VerifyAccount()
+void CDlgCallMoneyReq::OnVerifyAccount()
 {
     const DepositorForm form = MakeDepositorForm(m_info.bankCode, m_info.account);
     if (!form.refusal.isEmpty())
@@ -126,7 +126,7 @@ void CDlgCallMoneyReq::VerifyAccount()
     m_request.setEnabled(true);
 }
 
-void CDlgCallMoneyReq::Request()
+void CDlgCallMoneyReq::OnRequest()
 {
     if (!CheckFields(*this))
         return;

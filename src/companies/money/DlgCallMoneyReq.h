@@ -23,8 +23,8 @@ public:
     void SetMemo(const QString& memo) { m_memo.SetValue(memo); }
 
     void Refresh();
-    void VerifyAccount();
-    void Request();
+    void OnVerifyAccount();
+    void OnRequest();
 
 private:
     void LoadBankInfo();

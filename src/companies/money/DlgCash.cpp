@@ -15,6 +15,7 @@ const QColor kBackground = QColor(0xD0, 0xD4, 0xDD);
 CDlgCash::CDlgCash(QWidget* parent) : Dialog("페이 일괄수정", parent)
 {
     SetBackground(kBackground);
+    m_choice.Choice(static_cast<int>(Choice::Reset)).hide();
     SetBody(Column{m_choice, Form{{"페이", m_amount}, {"메모", m_memo}}, Row{Stretch, AcceptButton(), RejectButton()}});
 }
 

@@ -8,12 +8,13 @@ class CDlgCash : public Dialog
 {
     Q_OBJECT
 public:
-    /// The stored values of the choice. `Reset` is known to the booking but offered by no window.
+    /// The stored values of the choice. `Reset` is known to the booking, but its button stays hidden: no window
+    /// offers it.
     enum class Choice { Subtract = 0, Add = 1, Reset = 2 };
 
     explicit CDlgCash(QWidget* parent = nullptr);
 
-    Choice GetChoice() const { return m_choice.Value() == 1 ? Choice::Add : Choice::Subtract; }
+    Choice GetChoice() const { return static_cast<Choice>(m_choice.Value()); }
     int Amount() const { return m_amount.Value(); }
     QString Memo() const { return m_memo.Value(); }
     /// The amount with the sign of the choice, as the booking takes it.
@@ -23,7 +24,7 @@ protected:
     bool OnOK() override;
 
 private:
-    RadioField m_choice{{"빼기", "더하기"}};
+    RadioField m_choice{{"빼기", "더하기", "0원으로 초기화"}};
     IntField m_amount{0};
     TextField m_memo{{.maxLength = 1000}};
 };

@@ -40,7 +40,7 @@ void CPopMoney::LoadRider()
     m_balance.SetValue(QString::number(rider.balance));
 }
 
-bool CPopMoney::OnOK()
+bool CPopMoney::OnConfirm()
 {
     if (std::abs(static_cast<qint64>(m_amount.Value())) > kLargestMovement) {
         Say(kLargestMovementText);

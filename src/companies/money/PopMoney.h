@@ -20,10 +20,12 @@ public:
     int RiderId() const { return m_riderId; }
 
 protected:
-    bool OnOK() override;
+    bool OnOK() override { return OnConfirm(); }
 
 private:
     void LoadRider();
+    /// Asks before closing with OK; a refused amount keeps the dialog open.
+    bool OnConfirm();
 
     int m_riderId;
     RadioField m_kind{{"현금", "송금"}};

@@ -26,21 +26,21 @@ std::optional<std::vector<OrgNode>> LoadCallGroups()
                  &N::name);
 }
 
-std::optional<std::vector<OrgNode>> LoadOrgChildren(const OrgNode& parent)
+std::optional<std::vector<OrgNode>> LoadCentresOf(const OrgNode& callGroup)
 {
-    odbc::Connection& connection = theApp.Connection();
-    switch (parent.level) {
-    case OrgTreeLevel::CallGroup:
-        return Nodes(connection.Run("{ call bp_GetListCenter(?) }", parent.callGroupId), OrgTreeLevel::Centre,
-                     &N::callGroupId, &N::centreId, &N::name);
-    case OrgTreeLevel::Centre:
-        return Nodes(connection.Run("{ call bp_GetListInGroup(?,?) }", parent.callGroupId, parent.centreId),
-                     OrgTreeLevel::InGroup, &N::callGroupId, &N::centreId, &N::inGroupId, &N::name);
-    case OrgTreeLevel::InGroup:
-        return Nodes(
-            connection.Run("{ call bp_GetListCompany(?,?,?) }", parent.callGroupId, parent.centreId, parent.inGroupId),
-            OrgTreeLevel::Company, &N::callGroupId, &N::centreId, &N::inGroupId, &N::companyId, &N::name);
-    case OrgTreeLevel::Company: break;
-    }
-    return std::vector<OrgNode>{};
+    return Nodes(theApp.Connection().Run("{ call bp_GetListCenter(?) }", callGroup.callGroupId), OrgTreeLevel::Centre,
+                 &N::callGroupId, &N::centreId, &N::name);
+}
+
+std::optional<std::vector<OrgNode>> LoadInGroupsOf(const OrgNode& centre)
+{
+    return Nodes(theApp.Connection().Run("{ call bp_GetListInGroup(?,?) }", centre.callGroupId, centre.centreId),
+                 OrgTreeLevel::InGroup, &N::callGroupId, &N::centreId, &N::inGroupId, &N::name);
+}
+
+std::optional<std::vector<OrgNode>> LoadCompaniesOf(const OrgNode& inGroup)
+{
+    return Nodes(theApp.Connection().Run("{ call bp_GetListCompany(?,?,?) }", inGroup.callGroupId, inGroup.centreId,
+                                         inGroup.inGroupId),
+                 OrgTreeLevel::Company, &N::callGroupId, &N::centreId, &N::inGroupId, &N::companyId, &N::name);
 }

@@ -23,6 +23,7 @@ struct OrgNode
 // Each gives nothing when the call failed; the caller tells the operator.
 
 std::optional<std::vector<OrgNode>> LoadCallGroups();
-/// The children of a node: centres of a call group, in-groups of a centre, companies of an in-group. A company has
-/// none.
-std::optional<std::vector<OrgNode>> LoadOrgChildren(const OrgNode& parent);
+/// The children of a node, which carry its path's ids on.
+std::optional<std::vector<OrgNode>> LoadCentresOf(const OrgNode& callGroup);
+std::optional<std::vector<OrgNode>> LoadInGroupsOf(const OrgNode& centre);
+std::optional<std::vector<OrgNode>> LoadCompaniesOf(const OrgNode& inGroup);

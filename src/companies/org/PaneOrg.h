@@ -17,8 +17,16 @@ public:
     QTreeWidget& Tree() { return m_tree; }
 
 private:
-    void AddNodes(QTreeWidgetItem* parent, const std::optional<std::vector<OrgNode>>& nodes);
     void OnItemExpanding(QTreeWidgetItem* item);
+    /// Each puts the nodes of its level under `item`, the node that was opened; the call groups go at the top.
+    void LoadCallGroups();
+    void LoadCentres(QTreeWidgetItem* item, const OrgNode& node);
+    void LoadInGroups(QTreeWidgetItem* item, const OrgNode& node);
+    void LoadCompanies(QTreeWidgetItem* item, const OrgNode& node);
+    /// Tells the operator of a failed load; inserts nothing then.
+    void InsertNodes(QTreeWidgetItem* parent, const std::optional<std::vector<OrgNode>>& nodes);
+    /// Last among its siblings; under no parent it is a call group at the top.
+    void InsertNode(QTreeWidgetItem* parent, const OrgNode& node);
 
     QTreeWidget m_tree;
 };

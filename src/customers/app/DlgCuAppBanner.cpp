@@ -22,20 +22,32 @@ QString Stamp(const QDateTime& time)
     return time.toString("yyyy-MM-dd HH:mm:ss");
 }
 
+/// A banner or a pop-up: what a click on the row puts in the form.
 class CRecordCuAppEntry : public RecordOf<CuAppEntry>
 {
 public:
-    CRecordCuAppEntry(const CuAppEntry& e, CuAppEntryDialog::Place place)
-        : RecordOf(e, place == CuAppEntryDialog::Place::Banner
-                          ? std::initializer_list<ReportCell>{Period(e), e.link, e.image, e.shown != 0 ? "y" : "n",
-                                                              Stamp(e.registered), Stamp(e.changed),
-                                                              e.kind == 0 ? "메인" : "출금"}
-                          : std::initializer_list<ReportCell>{
-                                e.title, e.content, Period(e), e.link, e.image, e.kind == 0 ? "텍스트" : "이미지",
+    CRecordCuAppEntry(const CuAppEntry& e, std::initializer_list<ReportCell> cells) : RecordOf(e, cells) {}
+    qint64 Key() const override { return Value().entryId; }
+};
+
+class CRecordCuAppBannerList final : public CRecordCuAppEntry
+{
+public:
+    explicit CRecordCuAppBannerList(const CuAppEntry& e)
+        : CRecordCuAppEntry(e, {Period(e), e.link, e.image, e.shown != 0 ? "y" : "n", Stamp(e.registered),
+                                Stamp(e.changed), e.kind == 0 ? "메인" : "출금"})
+    {
+    }
+};
+
+class CRecordCuAppPopupList final : public CRecordCuAppEntry
+{
+public:
+    explicit CRecordCuAppPopupList(const CuAppEntry& e)
+        : CRecordCuAppEntry(e, {e.title, e.content, Period(e), e.link, e.image, e.kind == 0 ? "텍스트" : "이미지",
                                 e.shown != 0 ? "y" : "n", Stamp(e.registered), Stamp(e.changed)})
     {
     }
-    qint64 Key() const override { return Value().entryId; }
 };
 
 void Tell(const QString& text)
@@ -46,7 +58,7 @@ void Tell(const QString& text)
 } // namespace
 
 CuAppEntryDialog::CuAppEntryDialog(Place place, QWidget* parent)
-    : Dialog(place == Place::Banner ? "고객앱 배너관리" : "고객팝업 공지사항", parent),
+    : Dialog(place == Place::Banner ? "고객앱 팝업관리" : "고객팝업 공지사항", parent),
       m_place(place),
       m_find(new Button("찾기", [this] { ChooseImage(); })),
       m_kind(place == Place::Banner ? QStringList{"메인", "출금"} : QStringList{"텍스트", "이미지"})
@@ -102,8 +114,12 @@ CuAppEntryDialog::CuAppEntryDialog(Place place, QWidget* parent)
 void CuAppEntryDialog::LoadEntries()
 {
     m_list.Clear();
-    if (const auto entries = m_place == Place::Banner ? LoadCuAppBanners() : LoadCuAppPopups())
-        m_list.Fill<CRecordCuAppEntry>(*entries, m_place);
+    if (const auto entries = m_place == Place::Banner ? LoadCuAppBanners() : LoadCuAppPopups()) {
+        if (m_place == Place::Banner)
+            m_list.Fill<CRecordCuAppBannerList>(*entries);
+        else
+            m_list.Fill<CRecordCuAppPopupList>(*entries);
+    }
 }
 
 void CuAppEntryDialog::FollowKind()
@@ -134,7 +150,8 @@ void CuAppEntryDialog::Fill(const CuAppEntry& entry)
 
 void CuAppEntryDialog::ChooseImage()
 {
-    const auto path = ChooseFileToOpen({.title = "이미지 선택", .filter = "이미지파일(*.jpg *.jpeg *.png)"}, this);
+    const auto path =
+        ChooseFileToOpen({.title = "이미지 선택", .filter = "이미지파일(*.jpg, *.png) (*.jpg *.jpeg *.png)"}, this);
     if (!path)
         return;
     m_strImagePath = *path;

@@ -169,10 +169,7 @@ void CustomerBulkCommands::OnSmsResultSearch()
                                  .success = dialog.m_bSuccess,
                                  .timeout = dialog.m_bTimeout,
                                  .otherFailure = dialog.m_bOtherFail};
-    m_view.RunSearch([this, filter] {
-        WaitCursor busy;
-        m_view.ShowCustomers(FindCustomersBySmsResult(filter).value_or(std::vector<CustomerListRow>()));
-    });
+    m_view.RunSearch([this, filter] { m_view.FillBySmsResult(filter); });
 }
 
 // Groups and names

@@ -15,6 +15,8 @@
 
 #include <QHeaderView>
 
+#include <utility>
+
 namespace {
 
 enum DmColumn { Tick, Number, Phone, Name, Group, UseCount, Pay, LastSms, SmsCount };
@@ -89,25 +91,17 @@ CDlgCustomerDm::CDlgCustomerDm(QWidget* parent) : Dialog("고객 문자 발송",
     m_list.SetMultipleSelection(true);
     m_list.setMinimumSize(660, 300);
 
-    m_companies.OnChange([this] {
-        m_nCompanyID = m_companies.Value();
-        FillGroups();
-    });
-    // What may be typed follows the choices, however they were made.
-    for (ChoiceField* kind : {&m_dateKind, &m_countKind, &m_payKind, &m_lastSmsKind})
-        connect(kind, &QComboBox::currentIndexChanged, this, &CDlgCustomerDm::Enable);
-    m_checkAll.OnChange([this] {
-        for (const RecordPtr& row : m_list.Records())
-            row->SetTick(Tick, m_checkAll.Value());
-        m_list.RefreshAll();
-    });
-    connect(&m_list, &ReportList::RightClicked, this, &CDlgCustomerDm::OnListRightClick);
+    m_companies.OnChange([this] { OnSelchangeCompany(); });
+    connect(&m_dateKind, &QComboBox::currentIndexChanged, this, &CDlgCustomerDm::OnSelchangeDateKind);
+    connect(&m_countKind, &QComboBox::currentIndexChanged, this, &CDlgCustomerDm::OnSelchangeUseCount);
+    connect(&m_payKind, &QComboBox::currentIndexChanged, this, &CDlgCustomerDm::OnSelchangePoints);
+    connect(&m_lastSmsKind, &QComboBox::currentIndexChanged, this, &CDlgCustomerDm::OnSelchangeLastSms);
+    m_checkAll.OnChange([this] { OnCheckAll(); });
+    connect(&m_list, &ReportList::RightClicked, this, &CDlgCustomerDm::OnListRClick);
     // The list has sorted itself by the time this runs.
     for (QHeaderView* header : m_list.findChildren<QHeaderView*>())
         if (header->orientation() == Qt::Horizontal)
-            connect(header, &QHeaderView::sectionClicked, this, [this] {
-                s_lastSort = {m_list.SortColumn(), m_list.SortOrder()};
-            });
+            connect(header, &QHeaderView::sectionClicked, this, &CDlgCustomerDm::OnHeaderClick);
 
     SetBody(Column{
         Row{"회사선택", Grow(m_companies), Space(10), "고객그룹", Grow(m_groups), Space(10), "고객명", Grow(m_name)},
@@ -123,7 +117,21 @@ CDlgCustomerDm::CDlgCustomerDm(QWidget* parent) : Dialog("고객 문자 발송",
         Row{"작업상태", Grow(m_status), m_progress, new Button("발송...", [this] { OnSend(); }),
             RejectButton("닫기")}});
     FillCompanies();
-    Enable();
+    OnSelchangeDateKind();
+    OnSelchangeUseCount();
+    OnSelchangePoints();
+    OnSelchangeLastSms();
+}
+
+void CDlgCustomerDm::OnSelchangeCompany()
+{
+    m_nCompanyID = m_companies.Value();
+    FillGroups();
+}
+
+void CDlgCustomerDm::OnHeaderClick()
+{
+    s_lastSort = {m_list.SortColumn(), m_list.SortOrder()};
 }
 
 void CDlgCustomerDm::FillCompanies()
@@ -150,15 +158,27 @@ void CDlgCustomerDm::FillGroups()
     m_groups.setCurrentIndex(0);
 }
 
-void CDlgCustomerDm::Enable()
+void CDlgCustomerDm::OnSelchangeDateKind()
 {
     const bool period = m_dateKind.currentIndex() > 0;
     m_from.setEnabled(period);
     m_to.setEnabled(period);
+}
+
+void CDlgCustomerDm::OnSelchangeUseCount()
+{
     m_countLow.setEnabled(m_countKind.currentIndex() > 0);
     m_countHigh.setEnabled(m_countKind.currentIndex() == 3);
+}
+
+void CDlgCustomerDm::OnSelchangePoints()
+{
     m_payLow.setEnabled(m_payKind.currentIndex() > 0);
     m_payHigh.setEnabled(m_payKind.currentIndex() == 3);
+}
+
+void CDlgCustomerDm::OnSelchangeLastSms()
+{
     m_days.setEnabled(m_lastSmsKind.currentIndex() == 1);
 }
 
@@ -194,18 +214,28 @@ void CDlgCustomerDm::OnSearch()
     m_status.setText("건수를 조회하고 있습니다. 검색 조건에 따라서 시간이 많이 걸릴 수 있습니다.");
     const DmConditions conditions = Conditions();
     theApp.SaveSearchLog(Format("고객문자발송,검색,%s", DmConditionText(conditions)));
-    const std::vector<DmCustomer> customers = FindDmCustomers(conditions).value_or(std::vector<DmCustomer>());
-    const int count = int(customers.size());
+    const int count = CountCustomers(conditions);
     if (count == 0) {
         m_status.setText("0 건이 검색 되었습니다. 수신 거부 고객 및 전화번호 미등록 고객은 검색 결과에 나타나지 "
                          "않습니다.");
         return;
     }
     m_status.setText(Format("%d 건이 검색 되었습니다. 데이타를 가져오는 중입니다.", count));
+    FillList(count);
+}
+
+int CDlgCustomerDm::CountCustomers(const DmConditions& conditions)
+{
+    m_found = FindDmCustomers(conditions).value_or(std::vector<DmCustomer>());
+    return int(m_found.size());
+}
+
+void CDlgCustomerDm::FillList(int count)
+{
     m_progress.setValue(0);
     std::vector<RecordPtr> rows;
-    rows.reserve(customers.size());
-    for (const DmCustomer& customer : customers) {
+    rows.reserve(m_found.size());
+    for (const DmCustomer& customer : std::exchange(m_found, {})) {
         rows.push_back(std::make_shared<CRecordDmCustomer>(customer));
         if (const int done = int(rows.size()) * 100 / count; done != m_progress.value())
             m_progress.setValue(done);
@@ -251,14 +281,14 @@ void CDlgCustomerDm::OnSend()
         {.companyId = m_nCompanyID, .count = count, .removeRefusers = true, .status = &m_status, .onStage = onStage});
 }
 
-void CDlgCustomerDm::OnListRightClick(const ReportHit& hit)
+void CDlgCustomerDm::OnListRClick(const ReportHit& hit)
 {
     if (!hit.record)
         return;
     CommandTarget commands;
-    commands.On(Menu271::CheckSelected, [this] { TickSelected(true); });
-    commands.On(Menu271::UncheckSelected, [this] { TickSelected(false); });
-    commands.On(Menu271::HideSelected, [this] { HideSelected(); });
+    commands.On(Menu271::CheckSelected, [this] { OnCheckSelected(); });
+    commands.On(Menu271::UncheckSelected, [this] { OnUncheckSelected(); });
+    commands.On(Menu271::HideSelected, [this] { OnHideSelected(); });
     CommandRouter router{{&commands}};
     const Menu menu{{Menu271::CheckSelected, "선택된 고객 체크표시", "checkbox"},
                     {Menu271::UncheckSelected, "선택된 고객 체크 해제"},
@@ -266,14 +296,35 @@ void CDlgCustomerDm::OnListRightClick(const ReportHit& hit)
     menu.Popup(router, hit.screenPos);
 }
 
-void CDlgCustomerDm::TickSelected(bool ticked)
+namespace {
+
+void TickSelection(ReportList& list, bool ticked)
 {
-    for (const RecordPtr& row : m_list.Selection())
+    for (const RecordPtr& row : list.Selection())
         row->SetTick(Tick, ticked);
+    list.RefreshAll();
+}
+
+} // namespace
+
+void CDlgCustomerDm::OnCheckAll()
+{
+    for (const RecordPtr& row : m_list.Records())
+        row->SetTick(Tick, m_checkAll.Value());
     m_list.RefreshAll();
 }
 
-void CDlgCustomerDm::HideSelected()
+void CDlgCustomerDm::OnCheckSelected()
+{
+    TickSelection(m_list, true);
+}
+
+void CDlgCustomerDm::OnUncheckSelected()
+{
+    TickSelection(m_list, false);
+}
+
+void CDlgCustomerDm::OnHideSelected()
 {
     const auto selection = m_list.Selection();
     if (selection.empty()) {

@@ -32,13 +32,27 @@ public:
 private:
     void FillCompanies();
     void FillGroups();
-    void Enable();
-    void OnListRightClick(const ReportHit& hit);
-    void TickSelected(bool ticked);
-    void HideSelected();
+    /// What may be typed follows each choice, however it was made.
+    void OnSelchangeCompany();
+    void OnSelchangeDateKind();
+    void OnSelchangeUseCount();
+    void OnSelchangePoints();
+    void OnSelchangeLastSms();
+    /// Keeps the order the operator chose, for the next search.
+    void OnHeaderClick();
+    void OnListRClick(const ReportHit& hit);
+    /// "전체선택" ticks or unticks every row on display.
+    void OnCheckAll();
+    void OnCheckSelected();
+    void OnUncheckSelected();
+    void OnHideSelected();
     DmConditions Conditions() const;
+    /// Finds the customers that the conditions pick, keeps them for `FillList` and answers how many there are.
+    int CountCustomers(const DmConditions& conditions);
+    void FillList(int count);
 
     int m_nCompanyID = 0;
+    std::vector<DmCustomer> m_found;
     std::vector<QString> m_groupNames; ///< of the group items after "전체 그룹"
     ChoiceField m_companies;
     ChoiceField m_groups;

@@ -45,6 +45,9 @@ AddressName SplitAddressName(const QString& address);
 /// The texts of one envelope: the sender's address, name and postal code at the top left; the recipient's address,
 /// his name with "고객님" (the name in his address's brackets, else his own) and postal code in the middle.
 std::vector<EnvelopeText> LayoutEnvelope(const EnvelopeSettings& settings, const EnvelopeRecipient& recipient);
+/// Its two halves: the sender's block, the same on every page, and the recipient's.
+std::vector<EnvelopeText> SenderBlock(const EnvelopeSettings& settings);
+std::vector<EnvelopeText> RecipientBlock(const EnvelopeSettings& settings, const EnvelopeRecipient& recipient);
 
 /// The fonts, in the same units.
 inline constexpr int kSenderFontHeight = 90;

@@ -28,13 +28,24 @@ void PaintEnvelope(QPainter& painter, const std::vector<EnvelopeText>& texts)
     }
 }
 
+void PrintSenderBlock(QPainter& painter, const EnvelopeSettings& settings)
+{
+    PaintEnvelope(painter, SenderBlock(settings));
+}
+
+void PrintRecipientBlock(QPainter& painter, const EnvelopeSettings& settings, const EnvelopeRecipient& recipient)
+{
+    PaintEnvelope(painter, RecipientBlock(settings, recipient));
+}
+
 bool PrintEnvelopes(const EnvelopeSettings& settings, const std::vector<EnvelopeRecipient>& recipients, QWidget* parent)
 {
     if (recipients.empty())
         return false;
     const PrintJob job{
         .title = "편지봉투", .pageCount = int(recipients.size()), .paintPage = [&](QPainter& painter, int page) {
-            PaintEnvelope(painter, LayoutEnvelope(settings, recipients[page - 1]));
+            PrintSenderBlock(painter, settings);
+            PrintRecipientBlock(painter, settings, recipients[page - 1]);
         }};
     return Print(job, parent);
 }

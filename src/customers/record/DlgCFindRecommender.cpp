@@ -14,10 +14,7 @@ const QString kFailed = "추천인 등록에 실패하였습니다.";
 CDlgCFindRecommender::CDlgCFindRecommender(int customerId, const QString& customerPhone, QWidget* parent)
     : Dialog("추천인검색", parent), m_nCustomerID(customerId), m_strCustomerPhone(customerPhone)
 {
-    m_list.SetColumns(
-        {{"이름", 100, Qt::AlignCenter}, {"닉네임", 100, Qt::AlignCenter}, {"전화번호", 120, Qt::AlignCenter}});
-    m_list.SetFitToWidth(true);
-    m_list.SetMultipleSelection(false);
+    BuildColumns();
     m_kind.OnChange([this] { OnKindChanged(); });
     m_search.OnEnter([this] { OnSearch(); });
     auto* apply = new Button("적용", [this] { OnApply(); });
@@ -27,6 +24,14 @@ CDlgCFindRecommender::CDlgCFindRecommender(int customerId, const QString& custom
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
     resize(420, 360);
+}
+
+void CDlgCFindRecommender::BuildColumns()
+{
+    m_list.SetColumns(
+        {{"이름", 100, Qt::AlignCenter}, {"닉네임", 100, Qt::AlignCenter}, {"전화번호", 120, Qt::AlignCenter}});
+    m_list.SetFitToWidth(true);
+    m_list.SetMultipleSelection(false);
 }
 
 bool CDlgCFindRecommender::eventFilter(QObject* watched, QEvent* event)

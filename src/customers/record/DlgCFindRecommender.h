@@ -27,6 +27,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void BuildColumns();
     void OnKindChanged();
 
     int m_nCustomerID;

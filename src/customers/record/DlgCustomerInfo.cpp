@@ -49,10 +49,7 @@ CDlgCustomerInfo::CDlgCustomerInfo(QWidget* parent) : Dialog("고객정보", par
     SetUpStamp(m_lastUse);
     m_phones.setMinimumHeight(60);
     m_phoneEntry.OnEnter([this] { OnAddPhone(); });
-    connect(&m_phones, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
-        if (item)
-            m_phoneEntry.SetValue(item->text());
-    });
+    connect(&m_phones, &QListWidget::currentItemChanged, this, &CDlgCustomerInfo::OnPhoneSelected);
 
     m_recommended.SetColumns({{"No", 40},
                               {"소속사", 110},
@@ -65,24 +62,12 @@ CDlgCustomerInfo::CDlgCustomerInfo(QWidget* parent) : Dialog("고객정보", par
                               {"등록일", 150, Qt::AlignCenter},
                               {"최근이용일", 150, Qt::AlignCenter}});
     m_recommended.SetMultipleSelection(false);
-    connect(&m_recommended, &ReportList::DoubleClicked, this, [this](const ReportHit& hit) {
-        if (const auto row = hit.As<CRecordCuRecomenderList>()) {
-            const int customerId = row->CustomerId();
-            ResetForm();
-            LoadCustomer(customerId);
-        }
-    });
+    connect(&m_recommended, &ReportList::DoubleClicked, this, &CDlgCustomerInfo::OnRecommendedDblClk);
 
     m_findRecommender = new Button("검색", [this] { OnFindRecommender(); });
     m_recommenderDetail = new Button("추천인 상세정보", [this] { OnRecommenderDetail(); });
-    m_orders = new Button("대리이용 내역", [this] {
-        if (RecordLinks().openOrders && m_nCustomerID > 0)
-            RecordLinks().openOrders(m_nCustomerID, m_nCompanyID, m_phone.Value());
-    });
-    auto* cash = new Button("고객 입출금 내역", [this] {
-        if (m_nCustomerID > 0)
-            CDlgCashList(m_nCustomerID, this).Run();
-    });
+    m_orders = new Button("대리이용 내역", [this] { OnOrderHistory(); });
+    auto* cash = new Button("고객 입출금 내역", [this] { OnCashHistory(); });
     m_save = AcceptButton("등록");
 
     SetBody(Column{
@@ -235,6 +220,33 @@ bool CDlgCustomerInfo::OnOK()
 {
     SaveCustomer();
     return false;
+}
+
+void CDlgCustomerInfo::OnPhoneSelected(QListWidgetItem* item)
+{
+    if (item)
+        m_phoneEntry.SetValue(item->text());
+}
+
+void CDlgCustomerInfo::OnRecommendedDblClk(const ReportHit& hit)
+{
+    if (const auto row = hit.As<CRecordCuRecomenderList>()) {
+        const int customerId = row->CustomerId();
+        ResetForm();
+        LoadCustomer(customerId);
+    }
+}
+
+void CDlgCustomerInfo::OnOrderHistory()
+{
+    if (RecordLinks().openOrders && m_nCustomerID > 0)
+        RecordLinks().openOrders(m_nCustomerID, m_nCompanyID, m_phone.Value());
+}
+
+void CDlgCustomerInfo::OnCashHistory()
+{
+    if (m_nCustomerID > 0)
+        CDlgCashList(m_nCustomerID, this).Run();
 }
 
 bool CDlgCustomerInfo::OnCancel()

@@ -44,6 +44,12 @@ public:
     void OnNewCustomer();
     void OnFindRecommender();
     void OnRecommenderDetail();
+    void OnPhoneSelected(QListWidgetItem* item);
+    /// Opens the recommended customer in this record.
+    void OnRecommendedDblClk(const ReportHit& hit);
+    /// "대리이용 내역": the customer's orders, through the link the program handed down.
+    void OnOrderHistory();
+    void OnCashHistory();
 
     TextField& NameField() { return m_name; }
     TextField& PhoneField() { return m_phone; }

@@ -8,8 +8,10 @@ CDlgCuSearch::CDlgCuSearch(QWidget* parent) : Dialog("고객 상세 검색", par
     const QDate today = BusinessDayOf(Clock::Now());
     m_from.SetValue(today);
     m_to.SetValue(today);
-    for (CheckField* check : {&m_dateOn, &m_countOn, &m_addressOn, &m_memoOn})
-        check->OnChange([this] { FollowChecks(); });
+    m_dateOn.OnChange([this] { OnDateCheck(); });
+    m_countOn.OnChange([this] { OnUseCountCheck(); });
+    m_addressOn.OnChange([this] { OnAddressCheck(); });
+    m_memoOn.OnChange([this] { OnMemoCheck(); });
     for (IntField* number : {&m_atLeast, &m_atMost, &m_low, &m_high}) {
         number->setAlignment(Qt::AlignRight);
         number->setFixedWidth(60);
@@ -30,24 +32,39 @@ CDlgCuSearch::CDlgCuSearch(QWidget* parent) : Dialog("고객 상세 검색", par
                         {"전화 구분:", m_phoneKind},
                         {"고객 구분:", m_customerKind}},
                    Row{Stretch, AcceptButton("검 색"), RejectButton("취소")}});
-    FollowChecks();
+    OnDateCheck();
+    OnUseCountCheck();
+    OnAddressCheck();
+    OnMemoCheck();
 }
 
-void CDlgCuSearch::FollowChecks()
+void CDlgCuSearch::OnDateCheck()
 {
     for (QWidget* field : std::initializer_list<QWidget*>{&m_dateKind, &m_from, &m_to})
         field->setEnabled(m_dateOn.Value());
+}
+
+void CDlgCuSearch::OnUseCountCheck()
+{
     for (QWidget* field :
          std::initializer_list<QWidget*>{&m_countKind.Choice(0), &m_countKind.Choice(1), &m_countKind.Choice(2),
                                          &m_atLeast, &m_atMost, &m_low, &m_high})
         field->setEnabled(m_countOn.Value());
+}
+
+void CDlgCuSearch::OnAddressCheck()
+{
     m_address.setEnabled(m_addressOn.Value());
     m_addressMatch.setEnabled(m_addressOn.Value());
+}
+
+void CDlgCuSearch::OnMemoCheck()
+{
     m_memo.setEnabled(m_memoOn.Value());
     m_memoMatch.setEnabled(m_memoOn.Value());
 }
 
-bool CDlgCuSearch::OnOK()
+bool CDlgCuSearch::OnSearch()
 {
     if (!m_dateOn.Value() && !m_countOn.Value() && !m_addressOn.Value() && !m_memoOn.Value()) {
         Say("조건을 한가지 이상 선택해 주세요");

@@ -29,11 +29,18 @@ public:
     RadioField& PhoneKind() { return m_phoneKind; }
     RadioField& SmsChoice() { return m_sms; }
 
+    /// "검 색": the conditions built from the checked parts, or a box and false when none is checked.
+    bool OnSearch();
+
 protected:
-    bool OnOK() override;
+    bool OnOK() override { return OnSearch(); }
 
 private:
-    void FollowChecks();
+    /// Each check box enables the fields of its condition.
+    void OnDateCheck();
+    void OnUseCountCheck();
+    void OnAddressCheck();
+    void OnMemoCheck();
 
     CheckField m_dateOn{"일자", true};
     RadioField m_dateKind{{"등록일", "마지막 사용일", "기간내"}};

@@ -34,48 +34,50 @@ RecentOrderCommands::RecentOrderCommands(CommandTarget& commands, Selection sele
         const auto row = First();
         return row && row->Order().riderId > 0;
     };
-    commands
-        .On(RiderStopDay,
-            [this] {
-                if (const auto row = First(); row && row->Order().riderId > 0)
-                    m_actions.RestrictRider(*RecentOrderAsOrder(row->Order()), false);
-            })
-        .EnabledWhen(withRider);
-    commands
-        .On(Dial,
-            [this] {
-                if (const auto row = First())
-                    m_actions.Dial(*RecentOrderAsOrder(row->Order()), MessageTarget::Rider);
-            })
-        .EnabledWhen(withRider);
-    commands.On(RiderSms, [this] {
-        std::vector<OrderPtr> orders;
-        for (const auto& row : m_selection())
-            orders.push_back(RecentOrderAsOrder(row->Order()));
-        if (!orders.empty())
-            m_actions.RiderSms(orders);
+    commands.Rules(RiderStopDay).EnabledWhen(withRider);
+    commands.Rules(Dial).EnabledWhen(withRider);
+    commands.Rules(CustomerSms).EnabledWhen([this] {
+        const auto row = First();
+        return row && !row->Order().phone.isEmpty();
     });
-    commands
-        .On(CustomerSms,
-            [this] {
-                if (const auto row = First()) {
-                    const auto company = theApp.Doc().FindCompany(row->Order().companyId);
-                    SmsToCustomer(row->Order(), company ? company->Phone() : QString());
-                }
-            })
-        .EnabledWhen([this] {
-            const auto row = First();
-            return row && !row->Order().phone.isEmpty();
-        });
-    // The same dialog, answered at the signed-in company's own number; it opens for a row without a number too, for
-    // the operator to type one.
-    commands
-        .On(VoiceMessage,
-            [this] {
-                if (const auto row = First())
-                    SmsToCustomer(row->Order(), theApp.m_strCompanyTel);
-            })
-        .EnabledWhen([this] { return First() != nullptr; });
+    // The voice message opens for a row without a number too, for the operator to type one.
+    commands.Rules(VoiceMessage).EnabledWhen([this] { return First() != nullptr; });
+}
+
+void RecentOrderCommands::OnRiderStopDay()
+{
+    if (const auto row = First(); row && row->Order().riderId > 0)
+        m_actions.RestrictRider(*RecentOrderAsOrder(row->Order()), false);
+}
+
+void RecentOrderCommands::OnDialRider()
+{
+    if (const auto row = First())
+        m_actions.Dial(*RecentOrderAsOrder(row->Order()), MessageTarget::Rider);
+}
+
+void RecentOrderCommands::OnRiderSms()
+{
+    std::vector<OrderPtr> orders;
+    for (const auto& row : m_selection())
+        orders.push_back(RecentOrderAsOrder(row->Order()));
+    if (!orders.empty())
+        m_actions.RiderSms(orders);
+}
+
+void RecentOrderCommands::OnCustomerSms()
+{
+    if (const auto row = First()) {
+        const auto company = theApp.Doc().FindCompany(row->Order().companyId);
+        SmsToCustomer(row->Order(), company ? company->Phone() : QString());
+    }
+}
+
+void RecentOrderCommands::OnVoiceMessage()
+{
+    // The same dialog, answered at the signed-in company's own number.
+    if (const auto row = First())
+        SmsToCustomer(row->Order(), theApp.m_strCompanyTel);
 }
 
 Menu RecentOrderCommands::MenuFor(const CRecordLastOrderSearch& row)
@@ -91,7 +93,7 @@ Menu RecentOrderCommands::MenuFor(const CRecordLastOrderSearch& row)
                 {Dial, "기사전화 걸기...", "call-start"}};
 }
 
-bool RecentOrderCommands::RestrictTowardsCustomer()
+bool RecentOrderCommands::OnRiderStopCustomer()
 {
     const auto row = First();
     if (!row)

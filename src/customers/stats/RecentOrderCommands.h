@@ -22,8 +22,16 @@ public:
 
     /// The row menu; without a rider it leaves out the rider SMS and disables the restriction by days.
     static Menu MenuFor(const CRecordLastOrderSearch& row);
+
+    /// The menu's commands on the first selected row (the rider SMS on every selected row). The screen owns the
+    /// handlers and hands them here; the enable rules are declared with this object.
+    void OnRiderStopDay();
+    void OnDialRider();
+    void OnRiderSms();
+    void OnCustomerSms();
+    void OnVoiceMessage();
     /// For the customer list's command of the same id, which acts on the list's own row when this answers false.
-    bool RestrictTowardsCustomer();
+    bool OnRiderStopCustomer();
 
 private:
     std::shared_ptr<CRecordLastOrderSearch> First() const;

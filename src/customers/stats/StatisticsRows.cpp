@@ -55,10 +55,15 @@ RecordPtr CountRow(CustomerMode mode, const CustomerCounts& c)
                             ReportCell("0"), ReportCell(c.groupName.isEmpty() ? "미지정" : ""), ReportCell(c.groupName),
                             ReportCell(c.dong), ReportCell(c.memo), ReportCell(), ReportCell(), ReportCell(c.address)})
         cells.push_back(std::move(cell));
-    return std::make_shared<CRecordCustomerStats>(c.customerId, c.phone, std::move(cells));
+    switch (mode) {
+    case CustomerMode::SmsRefusers:
+        return std::make_shared<CRecordCNSmsCustomer>(c.customerId, c.phone, std::move(cells));
+    case CustomerMode::Levels: return std::make_shared<CRecordCustomerLevel>(c.customerId, c.phone, std::move(cells));
+    default: return std::make_shared<CRecordUseCnt>(c.customerId, c.phone, std::move(cells));
+    }
 }
 
-template <std::size_t N>
+template <class Record, std::size_t N>
 StatisticsRows SpreadRows(const std::vector<SpreadCounts<N>>& customers)
 {
     StatisticsRows result;
@@ -76,14 +81,14 @@ StatisticsRows SpreadRows(const std::vector<SpreadCounts<N>>& customers)
         all += c.all;
         finished += c.finished;
         cancelled += c.cancelled;
-        result.rows.push_back(std::make_shared<CRecordSpreadCounts>(c.customerId, c.phone, std::move(cells)));
+        result.rows.push_back(std::make_shared<Record>(c.customerId, c.phone, std::move(cells)));
     }
     std::vector<ReportCell> totals{ReportCell(), "합계", "", "", "", "", Count(all), Count(finished), Count(cancelled)};
     for (const qint64 sum : sums) {
         totals.push_back(Count(sum));
         totals.push_back(Share(Percent(sum, all)));
     }
-    result.totals.push_back(std::make_shared<CRecordSpreadCounts>(0, QString(), std::move(totals)));
+    result.totals.push_back(std::make_shared<Record>(0, QString(), std::move(totals)));
     return result;
 }
 
@@ -152,19 +157,19 @@ StatisticsRows FinishedRows(const std::vector<FinishedCount>& customers)
                                       ReportCell(),
                                       c.groupName.isEmpty() ? "미지정" : "",
                                       c.groupName};
-        result.rows.push_back(std::make_shared<CRecordCustomerStats>(c.customerId, c.phone, std::move(cells)));
+        result.rows.push_back(std::make_shared<CRecordsuccessCnt>(c.customerId, c.phone, std::move(cells)));
     }
     return result;
 }
 
 StatisticsRows WeekdayRows(const std::vector<WeekdayCounts>& customers)
 {
-    return SpreadRows(customers);
+    return SpreadRows<CRecordReportWeekCnt>(customers);
 }
 
 StatisticsRows HourRows(const std::vector<HourCounts>& customers)
 {
-    return SpreadRows(customers);
+    return SpreadRows<CRecordReportHourlyCnt>(customers);
 }
 
 StatisticsRows NewCustomerRows(const std::vector<NewCustomerDay>& days)
@@ -172,8 +177,7 @@ StatisticsRows NewCustomerRows(const std::vector<NewCustomerDay>& days)
     StatisticsRows result;
     qint64 all = 0, finished = 0, cancelled = 0, calls = 0;
     for (const NewCustomerDay& d : days) {
-        result.rows.push_back(std::make_shared<CRecordCustomerStats>(
-            0, QString(),
+        result.rows.push_back(std::make_shared<CRecordNewCustomerPer>(
             std::vector<ReportCell>{d.day, d.company, Count(d.all), Count(d.newFinished), Count(d.newCancelled),
                                     Count(d.newCalls), Share(d.newPercent)}));
         all += d.all;
@@ -182,10 +186,8 @@ StatisticsRows NewCustomerRows(const std::vector<NewCustomerDay>& days)
         calls += d.newCalls;
     }
     if (all != 0)
-        result.totals.push_back(std::make_shared<CRecordCustomerStats>(
-            0, QString(),
-            std::vector<ReportCell>{"", "합 계", Count(all), Count(finished), Count(cancelled), Count(calls),
-                                    Share(Percent(calls, all))}));
+        result.totals.push_back(std::make_shared<CRecordNewCustomerPer>(std::vector<ReportCell>{
+            "", "합 계", Count(all), Count(finished), Count(cancelled), Count(calls), Share(Percent(calls, all))}));
     return result;
 }
 
@@ -193,8 +195,12 @@ StatisticsRows TrendRows(CustomerMode mode, const std::vector<UseTrend>& custome
 {
     StatisticsRows result;
     result.rows.reserve(customers.size());
-    for (const UseTrend& c : customers)
-        result.rows.push_back(std::make_shared<CRecordUseTrend>(c, mode == CustomerMode::UseTrend));
+    for (const UseTrend& c : customers) {
+        if (mode == CustomerMode::UseTrend)
+            result.rows.push_back(std::make_shared<CRecordUsePM>(c));
+        else
+            result.rows.push_back(std::make_shared<CRecordUseStop>(c));
+    }
     return result;
 }
 

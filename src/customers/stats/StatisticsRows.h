@@ -56,6 +56,58 @@ private:
     bool m_bWithCounts;
 };
 
+/// Each tab's own row, so that what acts on a row can tell the tabs apart by its type.
+class CRecordCNSmsCustomer final : public CRecordCustomerStats
+{
+public:
+    using CRecordCustomerStats::CRecordCustomerStats;
+};
+class CRecordCustomerLevel final : public CRecordCustomerStats
+{
+public:
+    using CRecordCustomerStats::CRecordCustomerStats;
+};
+class CRecordUseCnt final : public CRecordCustomerStats
+{
+public:
+    using CRecordCustomerStats::CRecordCustomerStats;
+};
+class CRecordsuccessCnt final : public CRecordCustomerStats
+{
+public:
+    using CRecordCustomerStats::CRecordCustomerStats;
+};
+/// A day of the new-customer rate, or its totals: it names no customer.
+class CRecordNewCustomerPer final : public CRecordCustomerStats
+{
+public:
+    explicit CRecordNewCustomerPer(std::vector<ReportCell> cells) : CRecordCustomerStats(0, QString(), std::move(cells))
+    {
+    }
+};
+class CRecordReportWeekCnt final : public CRecordSpreadCounts
+{
+public:
+    using CRecordSpreadCounts::CRecordSpreadCounts;
+};
+class CRecordReportHourlyCnt final : public CRecordSpreadCounts
+{
+public:
+    using CRecordSpreadCounts::CRecordSpreadCounts;
+};
+/// The trend, which shows the counts before and after the reference day.
+class CRecordUsePM final : public CRecordUseTrend
+{
+public:
+    explicit CRecordUsePM(UseTrend trend) : CRecordUseTrend(std::move(trend), true) {}
+};
+/// The stopped customers, whose counts after the reference day are nothing by definition.
+class CRecordUseStop final : public CRecordUseTrend
+{
+public:
+    explicit CRecordUseStop(UseTrend trend) : CRecordUseTrend(std::move(trend), false) {}
+};
+
 /// The rows of a search, and the totals that stay above them.
 struct StatisticsRows
 {

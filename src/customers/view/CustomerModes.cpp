@@ -3,6 +3,8 @@
 #include "controls/workspace/CommonCommands.h"
 #include "customers/view/CustomerTab.h"
 
+#include <utility>
+
 namespace {
 
 constexpr Qt::Alignment L = Qt::AlignLeft, C = Qt::AlignCenter, R = Qt::AlignRight;
@@ -124,9 +126,12 @@ std::vector<ReportColumn> PeriodCountColumns()
 std::vector<ReportColumn> WeekdayColumns()
 {
     std::vector<ReportColumn> columns = PeriodCountColumns();
-    for (const QString day : {"월", "화", "수", "목", "금", "토", "일"}) {
-        columns.push_back(Plain(day + "(건수)", 65, C));
-        columns.push_back(Plain(day + "(%)", 50, C));
+    for (const auto& [count, share] :
+         {std::pair{"월(건수)", "월(%)"}, std::pair{"화(건수)", "화(%)"}, std::pair{"수(건수)", "수(%)"},
+          std::pair{"목(건수)", "목(%)"}, std::pair{"금(건수)", "금(%)"}, std::pair{"토(건수)", "토(%)"},
+          std::pair{"일(건수)", "일(%)"}}) {
+        columns.push_back(Plain(count, 65, C));
+        columns.push_back(Plain(share, 50, C));
     }
     return columns;
 }

@@ -16,6 +16,7 @@
 #include "kit/Boxes.h"
 #include "kit/commands/Menu.h"
 #include "kit/forms/Layout.h"
+#include "orders/OrderRowMenu.h"
 #include "platform/Clock.h"
 #include "riders/DlgRiderStop.h"
 
@@ -157,12 +158,12 @@ CViewCustomer::CViewCustomer(RibbonTab& tab, QWidget* parent) : m_tab(tab), m_to
     Tight(Column{m_tabs, m_checkingRow, m_wndReport}).FillToEdges(*this);
 
     m_wndReport.SetMultipleSelection(true);
-    connect(&m_tabs, &QTabBar::currentChanged, this, &CViewCustomer::ApplyModeLayout);
+    connect(&m_tabs, &QTabBar::currentChanged, this, &CViewCustomer::OnModeTabChanged);
     connect(&m_wndReport, &ReportList::SelectionChanged, this, &CViewCustomer::OnListSelChanged);
     connect(&m_wndReport, &ReportList::TicksChanged, this, &CViewCustomer::CountCheckedRows);
     connect(&m_wndReport, &ReportList::RightClicked, this, &CViewCustomer::OnListRightClick);
     connect(&m_wndReport, &ReportList::DoubleClicked, this, &CViewCustomer::OnListDoubleClick);
-    connect(&m_dlgCustomerInfo, &CDlgCustomerInfo::Saved, this, &CViewCustomer::RepeatSearch);
+    connect(&m_dlgCustomerInfo, &CDlgCustomerInfo::Saved, this, &CViewCustomer::OnCustomerSaved);
 
     DeclareCommands();
     DeclareRowCommands();
@@ -183,14 +184,10 @@ void CViewCustomer::DeclareCommands()
     using namespace CustomerTab;
     m_commands.On(Search, [this] { OnSearch(); });
     m_commands.On(Query, [this] { OnSearch(); });
-    m_commands.On(SearchWord, [this] { OnSearch(); });
-    m_commands.On(Company, [this] {
-        m_nCompanyID = m_tab.Combo(Company).Value();
-        m_dlgCustomerInfo.SetNewCustomerCompany(m_nCompanyID);
-        FillGroupCombo();
-    });
+    m_commands.On(SearchWord, [this] { OnSearchEditEnter(); });
+    m_commands.On(Company, [this] { OnCompanyChanged(); });
     m_commands.On(Register, [this] { OnNewCustomer(); });
-    m_commands.On(AppNotice, [this] { CDlgCuNotice(this).Run(); }).EnabledWhen([] { return theApp.IsCompanyAdmin(); });
+    m_commands.On(AppNotice, [this] { OnCustomerAppNotice(); }).EnabledWhen([] { return theApp.IsCompanyAdmin(); });
     m_commands.On(EditCustomer, [this] { OnEditCustomer(); });
     m_commands.On(Details, [this] { OnShowDetails(); });
     // These fill the list with customer rows, which only the customer list's columns show.
@@ -199,20 +196,47 @@ void CViewCustomer::DeclareCommands()
     m_commands.On(SearchKind, [this] {
         m_tab.Edit(SearchWord).setPlaceholderText(SearchWordCue(m_tab.Combo(SearchKind).currentIndex()));
     });
-    m_commands.On(CustomerChoice, [this] { m_nCustomerChoice = m_tab.Combo(CustomerChoice).currentIndex(); });
+    m_commands.On(CustomerChoice, [this] { OnKindChanged(); });
     for (const CommandId id : {ShowAll, ShowRising, ShowFalling}) {
-        m_commands.On(id, [this, id] { m_nChangeFilter = id - ShowAll; }).CheckedWhen([this, id] {
-            return m_nChangeFilter == id - ShowAll;
+        m_commands.On(id, [this, id] { OnChangeFilter(id - ShowAll); }).CheckedWhen([this, id] {
+            return OnUpdateChangeFilter(id - ShowAll);
         });
     }
     for (int i = 0; i < std::ssize(Periods); ++i)
         m_commands.On(Periods[i], [this, i] { OnPeriodPreset(i); });
     for (int i = 0; i < std::ssize(TrendPeriods); ++i)
-        m_commands.On(TrendPeriods[i], [this, i] { OnReferencePreset(i); });
-    DeclareLayoutCommands(m_wndReport, kLayoutSection, [this] { SetModeColumns(); });
+        m_commands.On(TrendPeriods[i], [this, i] { OnBaseDatePreset(i); });
+    DeclareLayoutCommands(m_wndReport, kLayoutSection, [this] { SetupColumns(); });
     // The customer list's layout alone is kept; the other modes' are rebuilt from their tables every time.
     for (const CommandId id : {ViewCommand::SaveLayout, ViewCommand::ResetLayout})
         m_commands.Rules(id).EnabledWhen([this] { return Mode() == CustomerMode::Customers; });
+}
+
+void CViewCustomer::OnCompanyChanged()
+{
+    m_nCompanyID = m_tab.Combo(CustomerTab::Company).Value();
+    m_dlgCustomerInfo.SetNewCustomerCompany(m_nCompanyID);
+    FillGroupCombo();
+}
+
+void CViewCustomer::OnSearchEditEnter()
+{
+    OnSearch();
+}
+
+void CViewCustomer::OnKindChanged()
+{
+    m_nCustomerChoice = m_tab.Combo(CustomerTab::CustomerChoice).currentIndex();
+}
+
+void CViewCustomer::OnChangeFilter(int filter)
+{
+    m_nChangeFilter = filter;
+}
+
+bool CViewCustomer::OnUpdateChangeFilter(int filter) const
+{
+    return m_nChangeFilter == filter;
 }
 
 void CViewCustomer::ChooseMode(CustomerMode mode)
@@ -260,17 +284,80 @@ void CViewCustomer::OnSearch()
         Inform("조회 기간을 바르게 입력해 주십시오.", "알림");
         return;
     }
-    if (Mode() == CustomerMode::Customers)
-        SearchCustomers();
-    else
-        RunSearch([this] { SearchStatistics(); });
+    switch (Mode()) {
+    case CustomerMode::Customers: SearchCustomers(); break;
+    case CustomerMode::SmsRefusers: SearchSmsRefusers(); break;
+    case CustomerMode::Levels: SearchCustomerLevel(); break;
+    case CustomerMode::RecentOrders: SearchRecentOrders(); break;
+    case CustomerMode::UseCount: SearchUseCnt(); break;
+    case CustomerMode::Finished: SearchSuccessCnt(); break;
+    case CustomerMode::ByWeekday: SearchWeekCnt(); break;
+    case CustomerMode::ByHour: SearchHourlyCnt(); break;
+    case CustomerMode::NewCustomerRate: SearchNewCustomerPer(); break;
+    case CustomerMode::UseTrend: SearchUsePM(); break;
+    case CustomerMode::Stopped: SearchUseStop(); break;
+    }
 }
 
-void CViewCustomer::SearchStatistics()
+void CViewCustomer::SearchSmsRefusers()
+{
+    SearchStatistics(CustomerMode::SmsRefusers);
+}
+
+void CViewCustomer::SearchCustomerLevel()
+{
+    SearchStatistics(CustomerMode::Levels);
+}
+
+void CViewCustomer::SearchRecentOrders()
+{
+    SearchStatistics(CustomerMode::RecentOrders);
+}
+
+void CViewCustomer::SearchUseCnt()
+{
+    SearchStatistics(CustomerMode::UseCount);
+}
+
+void CViewCustomer::SearchSuccessCnt()
+{
+    SearchStatistics(CustomerMode::Finished);
+}
+
+void CViewCustomer::SearchWeekCnt()
+{
+    SearchStatistics(CustomerMode::ByWeekday);
+}
+
+void CViewCustomer::SearchHourlyCnt()
+{
+    SearchStatistics(CustomerMode::ByHour);
+}
+
+void CViewCustomer::SearchNewCustomerPer()
+{
+    SearchStatistics(CustomerMode::NewCustomerRate);
+}
+
+void CViewCustomer::SearchUsePM()
+{
+    SearchStatistics(CustomerMode::UseTrend);
+}
+
+void CViewCustomer::SearchUseStop()
+{
+    SearchStatistics(CustomerMode::Stopped);
+}
+
+void CViewCustomer::SearchStatistics(CustomerMode mode)
+{
+    RunSearch([this, mode] { ShowStatistics(mode); });
+}
+
+void CViewCustomer::ShowStatistics(CustomerMode mode)
 {
     using namespace CustomerTab;
     WaitCursor busy;
-    const CustomerMode mode = Mode();
     StatisticsFilters filters{.companyId = m_nCompanyID,
                               .customerChoice = m_nCustomerChoice,
                               .searchKind = std::max(m_tab.Combo(SearchKind).currentIndex(), 0),
@@ -316,6 +403,11 @@ void CViewCustomer::RepeatSearch()
         m_lastSearch();
 }
 
+void CViewCustomer::OnCustomerSaved()
+{
+    RepeatSearch();
+}
+
 void CViewCustomer::SearchCustomers()
 {
     using namespace CustomerTab;
@@ -350,18 +442,44 @@ void CViewCustomer::SearchCustomers()
     }
 
     theApp.SaveSearchLog("고객관리 - 검색버튼");
-    RunSearch([this, search] {
-        WaitCursor busy;
-        ShowCustomers(FindCustomers(search).value_or(std::vector<CustomerListRow>()));
-    });
+    RunSearch([this, search] { FillCustomerList(search); });
 }
 
-void CViewCustomer::ShowCustomers(std::vector<CustomerListRow> customers)
+int CViewCustomer::FillCustomerList(const CustomerSearch& search)
+{
+    WaitCursor busy;
+    return ShowCustomers(FindCustomers(search).value_or(std::vector<CustomerListRow>()));
+}
+
+int CViewCustomer::FillByCondition(const CustomerConditions& conditions)
+{
+    WaitCursor busy;
+    return ShowCustomers(FindCustomersByCondition(conditions).value_or(std::vector<CustomerListRow>()));
+}
+
+int CViewCustomer::FillDuplicates(int companyId)
+{
+    WaitCursor busy;
+    return ShowCustomers(FindDuplicateCustomers(companyId).value_or(std::vector<CustomerListRow>()));
+}
+
+int CViewCustomer::FillBySmsResult(const SmsResultFilter& filter)
+{
+    WaitCursor busy;
+    return ShowCustomers(FindCustomersBySmsResult(filter).value_or(std::vector<CustomerListRow>()));
+}
+
+void CViewCustomer::AddCustomerRow(std::vector<RecordPtr>& rows, CustomerListRow customer, int position)
+{
+    rows.push_back(std::make_shared<CRecordAddToList>(std::move(customer), position));
+}
+
+int CViewCustomer::ShowCustomers(std::vector<CustomerListRow> customers)
 {
     std::vector<RecordPtr> rows;
     rows.reserve(customers.size());
     for (CustomerListRow& customer : customers)
-        rows.push_back(std::make_shared<CRecordAddToList>(std::move(customer), static_cast<int>(rows.size())));
+        AddCustomerRow(rows, std::move(customer), static_cast<int>(rows.size()));
     m_nTotalCount = static_cast<int>(rows.size());
     m_ticks.Reset();
     m_wndReport.SetRecords(std::move(rows));
@@ -369,6 +487,7 @@ void CViewCustomer::ShowCustomers(std::vector<CustomerListRow> customers)
     m_rangeFirst.SetValue(1);
     m_rangeLast.SetValue(0);
     WriteCounts();
+    return m_nTotalCount;
 }
 
 void CViewCustomer::WriteCounts()
@@ -396,14 +515,24 @@ void CViewCustomer::ApplyModeLayout()
     m_nCheckedCount = 0;
     m_lastSearch = nullptr;
     m_ticks.Reset();
-    SetModeColumns();
+    SetupColumns();
     if (Mode() == CustomerMode::Customers)
-        m_wndReport.LoadLayout(kLayoutSection);
+        LoadListState();
     WriteCounts();
     UpdateSelectionInfo();
 }
 
-void CViewCustomer::SetModeColumns()
+void CViewCustomer::OnModeTabChanged()
+{
+    ApplyModeLayout();
+}
+
+void CViewCustomer::LoadListState()
+{
+    m_wndReport.LoadLayout(kLayoutSection);
+}
+
+void CViewCustomer::SetupColumns()
 {
     m_wndReport.Clear();
     m_wndReport.SetColumns(CustomerModeColumns(Mode()));
@@ -421,7 +550,7 @@ void CViewCustomer::OnPeriodPreset(int index)
     OnSearch();
 }
 
-void CViewCustomer::OnReferencePreset(int index)
+void CViewCustomer::OnBaseDatePreset(int index)
 {
     m_tab.Date(CustomerTab::ReferenceDate).SetValue(PresetStart(kReferencePresets[index], Clock::Today()));
     OnSearch();
@@ -429,7 +558,7 @@ void CViewCustomer::OnReferencePreset(int index)
 
 void CViewCustomer::UpdateSelectionInfo()
 {
-    ShowInPropertyGrid(SelectedCustomer());
+    FillPropertyGrid(SelectedCustomer());
     Workspace::Current().ShowRowCount(static_cast<int>(m_wndReport.Selection().size()));
 }
 
@@ -486,10 +615,7 @@ void CViewCustomer::OnConditionSearch()
     if (groupIndex > 0 && groupIndex <= std::ssize(m_groupNames))
         conditions.group = m_groupNames[groupIndex - 1];
     theApp.SaveSearchLog("고객관리 - 조건검색");
-    RunSearch([this, conditions] {
-        WaitCursor busy;
-        ShowCustomers(FindCustomersByCondition(conditions).value_or(std::vector<CustomerListRow>()));
-    });
+    RunSearch([this, conditions] { FillByCondition(conditions); });
 }
 
 void CViewCustomer::OnDuplicateSearch()
@@ -497,10 +623,7 @@ void CViewCustomer::OnDuplicateSearch()
     Inform("중복 고객 검색 작업은 고객 건수에 따라 약 1분 이상 소요될 수 있습니다. 프로그램을 강제 종료하지 마십시오.",
            "알림");
     theApp.SaveSearchLog("고객관리 - 중복고객검색");
-    RunSearch([this, company = m_nCompanyID] {
-        WaitCursor busy;
-        ShowCustomers(FindDuplicateCustomers(company).value_or(std::vector<CustomerListRow>()));
-    });
+    RunSearch([this, company = m_nCompanyID] { FillDuplicates(company); });
 }
 
 // Ticks
@@ -537,17 +660,60 @@ void CViewCustomer::OnApplyCheckRange()
 void CViewCustomer::DeclareRowCommands()
 {
     using namespace CustomerRowMenu;
-    m_rowCommands.On(CheckSelected, [this] { OnCheckSelected(true); });
-    m_rowCommands.On(UncheckSelected, [this] { OnCheckSelected(false); });
+    m_rowCommands.On(CheckSelected, [this] { OnCheckSelected(); });
+    m_rowCommands.On(UncheckSelected, [this] { OnUncheckSelected(); });
     m_rowCommands.On(HideSelected, [this] { OnHideSelected(); });
-    m_rowCommands.On(RestrictRider, [this] { OnRestrictRider(); });
-    m_rowCommands.On(RecentOrderMenu::RiderStopCustomer, [this] { m_recentOrders.RestrictTowardsCustomer(); });
-    m_rowCommands.On(CashHistory, [this] {
-        if (const CustomerListRow* customer = SelectedCustomer())
-            CDlgCashList(customer->customerId, this).Run();
-        else if (const auto row = m_wndReport.Selected<CRecordLastOrderSearch>(); row && row->Order().customerId > 0)
-            CDlgCashList(row->Order().customerId, this).Run();
-    });
+    m_rowCommands.On(RestrictRider, [this] { OnRestrictRiderForCustomer(); });
+    m_rowCommands.On(CashHistory, [this] { OnCashHistory(); });
+    m_rowCommands.On(RecentOrderMenu::RiderStopCustomer, [this] { OnRiderStopCustomer(); });
+    m_rowCommands.On(OrderMenu::RiderStopDay, [this] { OnRiderStopDay(); });
+    m_rowCommands.On(OrderMenu::Dial, [this] { OnDialRider(); });
+    m_rowCommands.On(OrderMenu::CustomerSms, [this] { OnCustomerSms(); });
+    m_rowCommands.On(OrderMenu::VoiceMessage, [this] { OnVoiceMessage(); });
+    m_rowCommands.On(OrderMenu::RiderSms, [this] { OnRiderSms(); });
+}
+
+void CViewCustomer::OnRiderStopDay()
+{
+    m_recentOrders.OnRiderStopDay();
+}
+
+void CViewCustomer::OnRiderStopCustomer()
+{
+    m_recentOrders.OnRiderStopCustomer();
+}
+
+void CViewCustomer::OnDialRider()
+{
+    m_recentOrders.OnDialRider();
+}
+
+void CViewCustomer::OnCustomerSms()
+{
+    m_recentOrders.OnCustomerSms();
+}
+
+void CViewCustomer::OnVoiceMessage()
+{
+    m_recentOrders.OnVoiceMessage();
+}
+
+void CViewCustomer::OnRiderSms()
+{
+    m_recentOrders.OnRiderSms();
+}
+
+void CViewCustomer::OnCashHistory()
+{
+    if (const CustomerListRow* customer = SelectedCustomer())
+        CDlgCashList(customer->customerId, this).Run();
+    else if (const auto row = m_wndReport.Selected<CRecordLastOrderSearch>(); row && row->Order().customerId > 0)
+        CDlgCashList(row->Order().customerId, this).Run();
+}
+
+void CViewCustomer::OnCustomerAppNotice()
+{
+    CDlgCuNotice(this).Run();
 }
 
 void CViewCustomer::OnListRightClick(const ReportHit& hit)
@@ -584,10 +750,16 @@ void CViewCustomer::OnListRightClick(const ReportHit& hit)
     menu.Popup(m_rowRouter, hit.screenPos);
 }
 
-void CViewCustomer::OnCheckSelected(bool ticked)
+void CViewCustomer::OnCheckSelected()
 {
     WaitCursor busy;
-    m_ticks.TickSelected(ticked);
+    m_ticks.TickSelected(true);
+}
+
+void CViewCustomer::OnUncheckSelected()
+{
+    WaitCursor busy;
+    m_ticks.TickSelected(false);
 }
 
 void CViewCustomer::OnHideSelected()
@@ -606,7 +778,7 @@ void CViewCustomer::OnShowDetails()
     ShowRecord();
 }
 
-void CViewCustomer::OnRestrictRider()
+void CViewCustomer::OnRestrictRiderForCustomer()
 {
     const CustomerListRow* customer = SelectedCustomer();
     if (!customer)
@@ -642,7 +814,7 @@ void CViewCustomer::OnListSelChanged()
         m_dlgCustomerInfo.LoadCustomer(customer->customerId);
 }
 
-void CViewCustomer::ShowInPropertyGrid(const CustomerListRow* customer)
+void CViewCustomer::FillPropertyGrid(const CustomerListRow* customer)
 {
     CPanePropertyGrid& pane = Workspace::Current().PropertyGridPane();
     pane.m_nOwnerViewId = kViewId;

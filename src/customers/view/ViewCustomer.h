@@ -34,6 +34,7 @@ public:
 
     /// The number of selected rows in the status bar, each time the screen comes on display.
     void OnShowView() override { UpdateSelectionInfo(); }
+    using View::FillPropertyGrid;
     void UpdateSelectionInfo();
 
     CustomerMode Mode() const { return static_cast<CustomerMode>(m_tabs.currentIndex()); }
@@ -46,8 +47,13 @@ public:
     void FillGroupCombo();
 
     /// Replaces the list's rows with these customers, numbered from 1 in the order given, none ticked: the one way
-    /// that every search of customers fills the list.
-    void ShowCustomers(std::vector<CustomerListRow> customers);
+    /// that every search of customers fills the list. Answers the number of rows.
+    int ShowCustomers(std::vector<CustomerListRow> customers);
+    /// The fills of the customer list's four searches, each answering the number of rows it added.
+    int FillCustomerList(const CustomerSearch& search);
+    int FillByCondition(const CustomerConditions& conditions);
+    int FillDuplicates(int companyId);
+    int FillBySmsResult(const SmsResultFilter& filter);
 
     /// 251: a new customer in the record, or the record hidden again.
     void OnNewCustomer();
@@ -57,6 +63,8 @@ public:
     void OnDuplicateSearch();
     /// The search that filled the list, again: after a save in the record or a change of many customers.
     void RepeatSearch();
+    /// A customer or a recommender saved in the record: the list shows what was saved.
+    void OnCustomerSaved();
     /// Runs `search`, which fills the list, and keeps it for `RepeatSearch`.
     void RunSearch(std::function<void()> search);
     /// Selects exactly these rows.
@@ -65,10 +73,22 @@ public:
 
     void OnCheckAll();
     void OnApplyCheckRange();
-    void OnCheckSelected(bool ticked);
+    void OnCheckSelected();
+    void OnUncheckSelected();
     void OnHideSelected();
     void OnShowDetails();
-    void OnRestrictRider();
+    void OnRestrictRiderForCustomer();
+    void OnCustomerAppNotice();
+
+    /// The row actions of the recent orders, handed to their commands; 고객별기사사용제한 and 고객 입출금 내역 act
+    /// on a customer list's row too.
+    void OnRiderStopDay();
+    void OnRiderStopCustomer();
+    void OnDialRider();
+    void OnCustomerSms();
+    void OnVoiceMessage();
+    void OnRiderSms();
+    void OnCashHistory();
     /// The ticks of the rows on display.
     void CountCheckedRows();
     /// Shows `count` as "선택건수", as a command that counted the ticked rows its own way does.
@@ -93,19 +113,44 @@ private:
     void OnListRightClick(const ReportHit& hit);
     void OnListDoubleClick(const ReportHit& hit);
     void OnListSelChanged();
-    void ShowInPropertyGrid(const CustomerListRow* customer);
+    /// Shows the customer in the shared property grid, read-only; nothing for none. The grid's "신규" (the base's
+    /// overload) does nothing here.
+    void FillPropertyGrid(const CustomerListRow* customer);
     /// The customers of the first selected row, and of all selected rows, of the customer list.
     const CustomerListRow* SelectedCustomer() const;
     void ShowRecord();
     void ApplyModeLayout();
-    void SetModeColumns();
-    void SearchCustomers();
+    void OnModeTabChanged();
+    void SetupColumns();
+    /// The customer list's own column layout, kept in the profile.
+    void LoadListState();
+    void AddCustomerRow(std::vector<RecordPtr>& rows, CustomerListRow customer, int position);
     void WriteCounts();
     /// Sets the ribbon's period, or its reference date, and searches.
     void OnPeriodPreset(int monthsOrDaysIndex);
-    void OnReferencePreset(int index);
-    /// The tabs of counts and the recent orders: every one but the customer list.
-    void SearchStatistics();
+    void OnBaseDatePreset(int index);
+    void OnCompanyChanged();
+    void OnSearchEditEnter();
+    void OnKindChanged();
+    void OnChangeFilter(int filter);
+    bool OnUpdateChangeFilter(int filter) const;
+
+    /// Each tab's search.
+    void SearchCustomers();
+    void SearchSmsRefusers();
+    void SearchCustomerLevel();
+    void SearchRecentOrders();
+    void SearchUseCnt();
+    void SearchSuccessCnt();
+    void SearchWeekCnt();
+    void SearchHourlyCnt();
+    void SearchNewCustomerPer();
+    void SearchUsePM();
+    void SearchUseStop();
+    /// What the tabs of counts and the recent orders share: the filters read off the ribbon, the search kept for
+    /// `RepeatSearch`, and the rows shown.
+    void SearchStatistics(CustomerMode mode);
+    void ShowStatistics(CustomerMode mode);
     bool IsCustomerList() const { return Mode() == CustomerMode::Customers; }
 
     RibbonTab& m_tab;

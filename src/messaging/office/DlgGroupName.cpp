@@ -13,12 +13,16 @@ CDlgGroupName::CDlgGroupName(int companyId, Mode mode, QWidget* parent)
     m_names.setInsertPolicy(QComboBox::NoInsert);
     m_names.setMinimumWidth(200);
     m_names.lineEdit()->setMaxLength(mode == Mode::Group ? 80 : 40);
-    if (mode == Mode::Group) {
-        for (const QString& name : LoadCustomerGroupNames(companyId).value_or(std::vector<QString>()))
-            m_names.addItem(name);
-        m_names.setCurrentIndex(m_names.count() > 0 ? 0 : -1);
-    }
+    if (mode == Mode::Group)
+        FillGroupNames(companyId);
     SetBody(Column{Row{"이름", Grow(m_names)}, Row{Stretch, AcceptButton("확인"), RejectButton("취소")}});
+}
+
+void CDlgGroupName::FillGroupNames(int companyId)
+{
+    for (const QString& name : LoadCustomerGroupNames(companyId).value_or(std::vector<QString>()))
+        m_names.addItem(name);
+    m_names.setCurrentIndex(m_names.count() > 0 ? 0 : -1);
 }
 
 bool CDlgGroupName::OnOK()

@@ -21,6 +21,9 @@ protected:
     bool OnOK() override;
 
 private:
+    /// The company's group names, the first of them in the edit.
+    void FillGroupNames(int companyId);
+
     Mode m_mode;
     QComboBox m_names;
 };

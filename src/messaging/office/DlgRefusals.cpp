@@ -43,12 +43,11 @@ CDlgSpamLogList::CDlgSpamLogList(QWidget* parent) : Dialog("수신 거부 목록
     m_list.SetFitToWidth(true);
     m_start.SetValue(Clock::Today());
     m_end.SetValue(Clock::Today());
-    SetBody(
-        Column{Row{"조회기간:", m_start, "~", m_end, new Button("검색(&S)", [this] { Search(); }),
-                   new Button("오늘(&T)", [this] { SetPeriod(0); }), new Button("1주일(&W)", [this] { SetPeriod(7); }),
-                   new Button("한달(&M)", [this] { SetPeriod(30); }), Stretch},
-               Row{m_result, Stretch}, Grow(m_list),
-               Row{new Button("엑셀출력(&E)", [this] { OnExcel(); }), Stretch, AcceptButton("닫기(&C)")}});
+    SetBody(Column{Row{"조회기간:", m_start, "~", m_end, new Button("검색(&S)", [this] { Search(); }),
+                       new Button("오늘(&T)", [this] { OnToday(); }), new Button("1주일(&W)", [this] { OnWeek(); }),
+                       new Button("한달(&M)", [this] { OnMonth(); }), Stretch},
+                   Row{m_result, Stretch}, Grow(m_list),
+                   Row{new Button("엑셀출력(&E)", [this] { OnExcel(); }), Stretch, AcceptButton("닫기(&C)")}});
     resize(680, 460);
     Search();
 }
@@ -68,6 +67,21 @@ void CDlgSpamLogList::SetPeriod(int days)
     m_start.SetValue(businessDay.addDays(-days));
     m_end.SetValue(businessDay);
     Search();
+}
+
+void CDlgSpamLogList::OnToday()
+{
+    SetPeriod(0);
+}
+
+void CDlgSpamLogList::OnWeek()
+{
+    SetPeriod(7);
+}
+
+void CDlgSpamLogList::OnMonth()
+{
+    SetPeriod(30);
 }
 
 void CDlgSpamLogList::Search()

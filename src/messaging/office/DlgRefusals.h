@@ -23,6 +23,9 @@ public:
 private:
     /// Sets the period to `days` before the business day up to it, and searches.
     void SetPeriod(int days);
+    void OnToday();
+    void OnWeek();
+    void OnMonth();
     void OnExcel();
 
     DateField m_start;

@@ -77,24 +77,15 @@ CViewReportSms::CViewReportSms(RibbonTab& tab, QWidget* parent) : m_tab(tab)
     layout->addWidget(&m_batches);
     layout->addWidget(&m_results, 1);
 
-    connect(&m_batches, &ReportList::Clicked, this, [this](const ReportHit& hit) {
-        if (const auto row = hit.As<CRecordReportSms>())
-            ShowResults(row->Value());
-    });
-    connect(&m_batches, &ReportList::KeyedTo, this, [this](const ReportHit& hit) {
-        if (const auto row = hit.As<CRecordReportSms>())
-            ShowResults(row->Value());
-    });
-    connect(&m_results, &ReportList::DoubleClicked, this, [this](const ReportHit& hit) {
-        if (const auto row = hit.As<CRecordSmsResultDate>())
-            OpenReception(row->Value().phone);
-    });
+    connect(&m_batches, &ReportList::Clicked, this, &CViewReportSms::OnBatchClick);
+    connect(&m_batches, &ReportList::KeyedTo, this, &CViewReportSms::OnBatchClick);
+    connect(&m_results, &ReportList::DoubleClicked, this, &CViewReportSms::OnResultDblClick);
 
     const QDate businessDay = Clock::Now().addSecs(-7 * 3600).date();
     m_tab.Date(SmsTab::Start).SetValue(businessDay);
     m_tab.Date(SmsTab::End).SetValue(businessDay);
     m_tab.Edit(SmsTab::Account).SetValue("신한은행 " + LoadDepositAccount(theApp.m_nCompanyID));
-    ShowBalance();
+    OnShowBalance();
     const int linked = theApp.DistrictId();
     if (linked == 0 || linked == theApp.m_nCompanyID) {
         FillCompanyChoice();
@@ -117,10 +108,10 @@ void CViewReportSms::DeclareCommands()
     m_commands.On(ThreeOrMore, [this] { m_bThreeOrMore = !m_bThreeOrMore; }).CheckedWhen([this] {
         return m_bThreeOrMore;
     });
-    m_commands.On(Company, [this] { m_nCompanyID = m_tab.Combo(Company).Value(); });
-    m_commands.On(LookUpBalance, [this] { ShowBalance(); });
-    m_commands.On(Deposits, [this] { CDlgSmsInput2(this).Run(); });
-    m_commands.On(ResultCodes, [this] { CDlgSmsResultCode(this).Run(); });
+    m_commands.On(Company, [this] { OnCompanyChanged(); });
+    m_commands.On(LookUpBalance, [this] { OnShowBalance(); });
+    m_commands.On(Deposits, [this] { OnDepositHistory(); });
+    m_commands.On(ResultCodes, [this] { OnResultCodes(); });
     // The server asks the same of these: the administrator for the dead numbers and reservations, the customer right
     // for a group.
     m_commands.On(DeadNumbers, [this] { OnDeadNumbers(); }).EnabledWhen([] { return theApp.IsCompanyAdmin(); });
@@ -134,7 +125,7 @@ void CViewReportSms::DeclareCommands()
 
 void CViewReportSms::OnShowView()
 {
-    ShowBalance();
+    OnShowBalance();
 }
 
 int CViewReportSms::ListedCompanyId() const
@@ -155,9 +146,24 @@ void CViewReportSms::FillCompanyChoice()
     m_nCompanyID = 0;
 }
 
-void CViewReportSms::ShowBalance()
+void CViewReportSms::OnCompanyChanged()
+{
+    m_nCompanyID = m_tab.Combo(SmsTab::Company).Value();
+}
+
+void CViewReportSms::OnShowBalance()
 {
     m_tab.Edit(SmsTab::Balance).SetValue(QString::number(theApp.m_nSmsCount));
+}
+
+void CViewReportSms::OnDepositHistory()
+{
+    CDlgSmsInput2(this).Run();
+}
+
+void CViewReportSms::OnResultCodes()
+{
+    CDlgSmsResultCode(this).Run();
 }
 
 void CViewReportSms::OnSearch()
@@ -177,7 +183,13 @@ void CViewReportSms::SearchBatches()
         m_batches.Fill<CRecordReportSms>(*batches);
 }
 
-void CViewReportSms::ShowResults(const SmsBatch& batch)
+void CViewReportSms::OnBatchClick(const ReportHit& hit)
+{
+    if (const auto row = hit.As<CRecordReportSms>())
+        SearchResults(row->Value());
+}
+
+void CViewReportSms::SearchResults(const SmsBatch& batch)
 {
     WaitCursor busy;
     m_results.Clear();
@@ -254,7 +266,7 @@ void CViewReportSms::OnChangeGroup()
         phones.push_back(row->Value().phone);
     int changed = 0;
     if (!phones.empty()) {
-        const std::optional<int> done = ChangeGroupOfNumbers(m_shown->companyId, phones, dialog.m_strName);
+        const std::optional<int> done = ChangeCustomerGroup(m_shown->companyId, phones, dialog.m_strName);
         if (!done)
             return;
         changed = *done;
@@ -269,10 +281,19 @@ void CViewReportSms::OnExcel()
         ExportReportToExcel(m_results, {0, 1, 2, 3, 4});
 }
 
-void CViewReportSms::OpenReception(const QString& phone)
+std::optional<int> CViewReportSms::ChangeCustomerGroup(int companyId, const std::vector<QString>& phones,
+                                                       const QString& group)
 {
+    return ChangeGroupOfNumbers(companyId, phones, group);
+}
+
+void CViewReportSms::OnResultDblClick(const ReportHit& hit)
+{
+    const auto row = hit.As<CRecordSmsResultDate>();
     // The reception is for the sending's company, the customer's.
-    if (m_shown)
-        Workspace::Current().OnIncomingCall(
-            {.caller = phone, .line = IncomingCall::kNoLine, .companyId = m_shown->companyId, .noRiderCheck = true});
+    if (row && m_shown)
+        Workspace::Current().OnIncomingCall({.caller = row->Value().phone,
+                                             .line = IncomingCall::kNoLine,
+                                             .companyId = m_shown->companyId,
+                                             .noRiderCheck = true});
 }

@@ -19,7 +19,7 @@ public:
     void OnShowView() override;
     void OnSearch();
     /// Shows the results of that sending, which the result commands then act on.
-    void ShowResults(const SmsBatch& batch);
+    void SearchResults(const SmsBatch& batch);
     void OnDeadNumbers();
     void OnCancelReserved();
     void OnChangeGroup();
@@ -34,8 +34,17 @@ private:
     void DeclareCommands();
     void FillCompanyChoice();
     void SearchBatches();
-    void ShowBalance();
-    void OpenReception(const QString& phone);
+    void OnBatchClick(const ReportHit& hit);
+    /// An order reception for the number, as for a call from it.
+    void OnResultDblClick(const ReportHit& hit);
+    /// Only chooses: the next search lists the company's sendings.
+    void OnCompanyChanged();
+    /// The balance that the main window keeps, with no query.
+    void OnShowBalance();
+    void OnDepositHistory();
+    void OnResultCodes();
+    /// The customers of those numbers moved into `group` in one call: how many moved.
+    std::optional<int> ChangeCustomerGroup(int companyId, const std::vector<QString>& phones, const QString& group);
 
     RibbonTab& m_tab;
     ReportList m_batches;
