@@ -48,8 +48,8 @@ int RateOf(qint64 cancelled, qint64 total)
 
 QIcon SharedSettlementIcon(SharedRowIcon index)
 {
-    static const QIcon row = Theme::Icon("settlement-row");
-    static const QIcon total = Theme::Icon("settlement-total");
+    static const QIcon row = Theme::Icon("report-row");
+    static const QIcon total = Theme::Icon("report-total");
     return index == SharedRowIcon::Total ? total : row;
 }
 
