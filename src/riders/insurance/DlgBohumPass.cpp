@@ -18,6 +18,11 @@ CDlgBohumPass::CDlgBohumPass(QWidget* parent) : Dialog("비밀번호 입력", pa
         Group("비밀번호입력", Form{{"비밀번호", m_password}, {Row{Stretch, AcceptButton(), RejectButton()}}}),
         Group("비밀번호변경",
               Form{{"신규비밀번호", m_newPassword}, {"비밀번호확인", m_confirmPassword}, {Row{Stretch, m_change}}})});
+    LoadStoredPassword();
+}
+
+void CDlgBohumPass::LoadStoredPassword()
+{
     m_stored = HasInsurancePassword();
     // Only the company's administrator changes the group's password, and sets its first.
     const bool mayChange = theApp.IsCompanyAdmin() && m_stored.has_value();
