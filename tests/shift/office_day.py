@@ -1,0 +1,150 @@
+#!/usr/bin/python3
+"""An office's day in the real program, through the management screens.
+
+Starts the Korvel executable as the night shift does (a display of its own, the Hangul input method, a copy of the
+sample office) and works an office's day with real key presses: the administrator registers a company with its
+administrator in the company view; that administrator signs in on this PC once it is authorised for him, and goes on
+with his own company's day. Each step is checked in the database, and at the end `scripts/db audit` must hold.
+
+    office_day.py KORVEL [SCREENSHOT_FOLDER]
+
+It runs where scripts/test has started its throw-away server (KORVEL_TEST_SERVER, PGHOST, KORVEL_ADMIN_PASSWORD).
+With a screenshot folder (or KORVEL_SHIFT_SCREENSHOTS), and xwd and convert at hand, it keeps a picture of the screen
+after every step and at a failure.
+"""
+
+import os
+import subprocess
+from pathlib import Path
+
+from desk import ShiftFailed, Workday, run_day, wait_for
+
+ROOT = Path(__file__).resolve().parents[2]
+# The ribbon's tabs on the 1366 x 768 desk, and the company view's button 회사 등록.
+COMPANY_TAB = (558, 16)
+REGISTER_COMPANY = (39, 70)
+RIDER_TAB = (328, 16)
+REGISTER_RIDER = (107, 70)
+# The rider record's name field, from the record's corner.
+RIDER_NAME = (442, 78)
+
+# The company that the day registers, and its administrator.
+COMPANY = {"name": "새벽대리", "representative": "김새벽", "main": "063-555-0900", "phone": "063-555-0901",
+           "mobile": "010-5550-0900", "parent": 3, "kind": 4}
+ADMIN = ("saebyeok", "Dawn2026")
+RIDER = {"name": "박새벽", "number": 201, "mobile": "010-5550-0201"}
+
+
+class OfficeDay(Workday):
+    def run(self):
+        self.start()
+        self.sign_in()
+        self.fill_screen()
+        self.step("administrator signed in")
+        self.company = self.register_company()
+        self.step("company registered")
+        self.quit()
+        self.step_outside("administrator signed out")
+
+        self.office_tool("authorise", ADMIN[0])
+        self.start()
+        self.sign_in(*ADMIN)
+        self.fill_screen()
+        self.step("the company's administrator signed in")
+        self.rider = self.register_rider()
+        self.step("rider registered")
+
+        self.quit()
+        self.step_outside("the company's administrator signed out")
+        self.office_tool("audit")
+
+    def office_tool(self, *arguments):
+        """The office's database tool on the test's copy, as an administrator runs it at a desk. A copy made from a
+        template lacks the database's own search path."""
+        result = subprocess.run([str(ROOT / "scripts" / "db"), *arguments], capture_output=True, text=True,
+                                timeout=120, check=False, env=dict(os.environ, PGDATABASE=self.db.name,
+                                         PGOPTIONS="-c search_path=dbo,public"))
+        if result.returncode != 0:
+            raise ShiftFailed(f"scripts/db {' '.join(arguments)} failed: {result.stdout}{result.stderr}")
+        return result.stdout
+
+    def open_tab(self, position):
+        self.desk.xdotool("windowfocus", "--sync", self.main)
+        self.desk.click(self.main, *position)
+
+    def register_company(self):
+        """회사 등록 in the company view: a 본사 under 전주콜센타, with its administrator's login."""
+        self.open_tab(COMPANY_TAB)
+        self.desk.click(self.main, *REGISTER_COMPANY)
+        self.desk.window("^회사 정보$")
+        # The kind (상황실, 콜센타, 본사, ...) and then the parent, which the list offers by level and name: 한빛대리,
+        # 한빛상황실, 누리콜센타, 전주콜센타.
+        self.desk.key("Down", "Down", "Tab")
+        self.desk.key("Down", "Down", "Down", "Tab", "Tab", "space")
+        self.desk.window("^회사코드 중복검사$")
+        self.desk.key("Return")
+        self.desk.gone("^회사코드 중복검사$")
+        self.desk.window("^회사 정보$")
+        # From the code's 변경 past the call group to the name, then row by row.
+        self.desk.key("Tab", "Tab")
+        for text, moves in ((COMPANY["name"], 1), (COMPANY["representative"], 1), (ADMIN[0], 1), (ADMIN[1], 1),
+                            (COMPANY["main"], 1), (COMPANY["phone"], 2), (COMPANY["mobile"], 0)):
+            self.desk.type(text)
+            if moves:
+                self.desk.key(*(["Tab"] * moves))
+        # Back past the first fields to the kind, and on round to 회사등록.
+        self.desk.key(*(["shift+Tab"] * 14))
+        self.desk.key("Return")
+        self.desk.window("^알림$")
+        self.desk.key("Return")
+        self.desk.gone("^회사 정보$")
+        stored = self.db.value(
+            "SELECT concat_ws('|', c.CoID, c.OrgLevel, c.ParentID, c.CoInGroup, c.Representative, c.MainNumber, "
+            "c.CoTel, c.CoHp, u.UserClass) FROM tbCompany c JOIN tbUser u ON u.CoID = c.CoID "
+            f"WHERE c.CoName = '{COMPANY['name']}' AND u.UserID = '{ADMIN[0]}'")
+        if not stored:
+            raise ShiftFailed("The company or its administrator was not registered")
+        company = int(stored.split("|")[0])
+        expected = (f"{company}|{COMPANY['kind']}|{COMPANY['parent']}|{company}|{COMPANY['representative']}|"
+                    f"{COMPANY['main']}|{COMPANY['phone']}|{COMPANY['mobile']}|0")
+        if stored != expected:
+            raise ShiftFailed(f"The company is stored as {stored!r}, not {expected!r}")
+        # A company heading its own in-group has the in-group's row.
+        if not self.db.number(f"SELECT count(*) FROM tbInGroup WHERE InGroupID = {company}"):
+            raise ShiftFailed("The new company heads no in-group")
+        return company
+
+    def register_rider(self):
+        """기사 등록 in the rider view: the record opens empty; the rider joins the signed-in company."""
+        self.open_tab(RIDER_TAB)
+        self.desk.click(self.main, *REGISTER_RIDER)
+        record = self.desk.window("^기사정보$")
+        # The record keeps the field it last had; start from the name, and step back to the company, whose list
+        # offers 선택 and then the signed-in company.
+        self.desk.click(record, *RIDER_NAME)
+        self.desk.key("shift+Tab", "Down", "Tab")
+        self.desk.type(RIDER["name"])
+        # Past the resident number, its 입력 and the number's company part.
+        self.desk.key("Tab", "Tab", "Tab", "Tab")
+        self.desk.type(str(RIDER["number"]))
+        # Past the terminal's number to the mobile; Enter registers.
+        self.desk.key("Tab", "Tab")
+        self.desk.type(RIDER["mobile"])
+        self.desk.key("Return")
+        self.desk.window("^알림$")
+        self.desk.key("Return")
+        self.desk.gone("^기사정보$")
+        stored = self.db.value("SELECT concat_ws('|', RiderID, RCoID, RName, RHpNum) FROM tbRider "
+                               f"WHERE RNum = {RIDER['number']} AND RCoID = {self.company}")
+        if not stored:
+            raise ShiftFailed("The rider was not registered under the new company")
+        rider = int(stored.split("|")[0])
+        expected = f"{rider}|{self.company}|{RIDER['name']}|{RIDER['mobile'].replace('-', '')}"
+        if stored != expected:
+            raise ShiftFailed(f"The rider is stored as {stored!r}, not {expected!r}")
+        return rider
+
+
+if __name__ == "__main__":
+    run_day(OfficeDay, __doc__, "The office's day failed", "The office's day is worked and every balance equals "
+            "its ledger.")
