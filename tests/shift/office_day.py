@@ -27,12 +27,20 @@ RIDER_TAB = (328, 16)
 REGISTER_RIDER = (107, 70)
 # The rider record's name field, from the record's corner.
 RIDER_NAME = (442, 78)
+# The rider list's first row: its tick box; and the button 일괄 충전.
+FIRST_RIDER_TICK = (41, 162)
+CHARGE_TICKED = (750, 70)
+CUSTOMER_TAB = (479, 16)
+REGISTER_CUSTOMER = (138, 45)
+# The customer record's name field, from the record's corner.
+CUSTOMER_NAME = (265, 48)
 
 # The company that the day registers, and its administrator.
 COMPANY = {"name": "새벽대리", "representative": "김새벽", "main": "063-555-0900", "phone": "063-555-0901",
            "mobile": "010-5550-0900", "parent": 3, "kind": 4}
 ADMIN = ("saebyeok", "Dawn2026")
 RIDER = {"name": "박새벽", "number": 201, "mobile": "010-5550-0201"}
+CUSTOMER = {"name": "이손님", "phone": "010-5550-0301"}
 
 
 class OfficeDay(Workday):
@@ -53,6 +61,10 @@ class OfficeDay(Workday):
         self.step("the company's administrator signed in")
         self.rider = self.register_rider()
         self.step("rider registered")
+        self.charge_rider(30000, "첫 충전")
+        self.step("rider charged")
+        self.customer = self.register_customer()
+        self.step("customer registered")
 
         self.quit()
         self.step_outside("the company's administrator signed out")
@@ -143,6 +155,57 @@ class OfficeDay(Workday):
         if stored != expected:
             raise ShiftFailed(f"The rider is stored as {stored!r}, not {expected!r}")
         return rider
+
+    def charge_rider(self, amount, memo):
+        """일괄 충전 of the ticked rider, the new company's only one, who heads the list."""
+        balance = self.db.number(f"SELECT MISU FROM tbRider WHERE RiderID = {self.rider}")
+        last = self.db.number("SELECT coalesce(max(NID), 0) FROM tbTongjang")
+        self.desk.click(self.main, *FIRST_RIDER_TICK)
+        self.desk.click(self.main, *CHARGE_TICKED)
+        self.desk.window("^기사 일괄 충전/차감$")
+        self.desk.type(str(amount))
+        self.desk.key("Tab")
+        self.desk.type(memo)
+        self.desk.key("Return")
+        # The question names the count and the amount; 예(Y).
+        self.desk.window("^확인$")
+        self.desk.key("y")
+        self.desk.window("^알림$")
+        self.desk.key("Return")
+        self.desk.gone("^기사 일괄 충전/차감$")
+        wait_for("the charge", lambda: self.db.number(
+            f"SELECT MISU FROM tbRider WHERE RiderID = {self.rider}") == balance + amount)
+        booked = self.db.value(f"SELECT string_agg(concat_ws('|', RiderID, Price, Remark), ',') FROM tbTongjang "
+                               f"WHERE NID > {last}")
+        if booked != f"{self.rider}|{amount}|{memo}":
+            raise ShiftFailed(f"The ledger took {booked!r} for the charge")
+
+    def register_customer(self):
+        """고객 등록 in the customer view: a name and a telephone, and Enter registers; the record stays open with
+        the new customer, and 닫기 (Escape) closes it."""
+        self.open_tab(CUSTOMER_TAB)
+        self.desk.click(self.main, *REGISTER_CUSTOMER)
+        record = self.desk.window("^고객정보$")
+        self.desk.click(record, *CUSTOMER_NAME)
+        self.desk.type(CUSTOMER["name"])
+        self.desk.key("Tab")
+        self.desk.type(CUSTOMER["phone"])
+        self.desk.key("Return")
+        self.desk.window("^알림$")
+        self.desk.key("Return")
+        self.desk.gone("^알림$")
+        self.desk.window("^고객정보$")
+        self.desk.key("Escape")
+        self.desk.gone("^고객정보$")
+        stored = self.db.value("SELECT concat_ws('|', CustomerID, CName, CHp, CPay) FROM tbCustomer "
+                               f"WHERE CoID = {self.company}")
+        if not stored or "\n" in stored:
+            raise ShiftFailed(f"The new company holds the customers {stored!r}, not the one registered")
+        customer = int(stored.split("|")[0])
+        expected = f"{customer}|{CUSTOMER['name']}|{CUSTOMER['phone']}|0"
+        if stored != expected:
+            raise ShiftFailed(f"The customer is stored as {stored!r}, not {expected!r}")
+        return customer
 
 
 if __name__ == "__main__":
