@@ -15,6 +15,7 @@ after every step and at a failure.
 
 import os
 import subprocess
+import time
 from pathlib import Path
 
 from desk import ShiftFailed, Workday, run_day, wait_for
@@ -34,6 +35,11 @@ CUSTOMER_TAB = (479, 16)
 REGISTER_CUSTOMER = (138, 45)
 # The customer record's name field, from the record's corner.
 CUSTOMER_NAME = (265, 48)
+# The customer view's 검색, its list's first tick box, the menu 고객관리 버튼 and its 페이 변경.
+SEARCH_CUSTOMERS = (818, 45)
+FIRST_CUSTOMER_TICK = (10, 233)
+CUSTOMER_COMMANDS = (1035, 70)
+CHANGE_PAY = (1130, 160)
 
 # The company that the day registers, and its administrator.
 COMPANY = {"name": "새벽대리", "representative": "김새벽", "main": "063-555-0900", "phone": "063-555-0901",
@@ -65,6 +71,9 @@ class OfficeDay(Workday):
         self.step("rider charged")
         self.customer = self.register_customer()
         self.step("customer registered")
+        self.search_customers()
+        self.change_pay(5000, "가입 선물")
+        self.step("customer's pay changed")
 
         self.quit()
         self.step_outside("the company's administrator signed out")
@@ -206,6 +215,48 @@ class OfficeDay(Workday):
         if stored != expected:
             raise ShiftFailed(f"The customer is stored as {stored!r}, not {expected!r}")
         return customer
+
+    def search_customers(self):
+        """검색 lists the view's company's customers: here the one registered, on the first row."""
+        self.desk.click(self.main, *SEARCH_CUSTOMERS)
+        # The list fills from one call; give it a moment to be painted before a row is clicked.
+        time.sleep(1.5)
+
+    def commands_menu(self, position, item):
+        """Opens a ribbon button's panel of further buttons and presses one of them."""
+        shown = len(self.desk.all_windows())
+        self.desk.click(self.main, *position)
+        wait_for("the panel of buttons", lambda: len(self.desk.all_windows()) > shown)
+        self.desk.click(self.main, *item)
+
+    def answer_box(self):
+        """Confirms the box that comes under the application's title, as the main window's does."""
+        box = wait_for("the box", lambda: [window for window in self.desk.windows(self.main_title())
+                                          if window != self.main])
+        self.desk.xdotool("windowfocus", "--sync", box[0])
+        self.desk.key("Return")
+        wait_for("the box to close", lambda: self.desk.windows(self.main_title()) == [self.main])
+
+    def change_pay(self, amount, memo):
+        """페이 변경 of the ticked customer: 더하기, the amount and a memo."""
+        last = self.db.number("SELECT coalesce(max(NID), 0) FROM tbCash")
+        self.desk.click(self.main, *FIRST_CUSTOMER_TICK)
+        self.commands_menu(CUSTOMER_COMMANDS, CHANGE_PAY)
+        self.desk.window("^페이 일괄수정$")
+        # From 빼기 to 더하기, then the amount and the memo; Enter confirms.
+        self.desk.key("Right", "Tab")
+        self.desk.type(str(amount))
+        self.desk.key("Tab")
+        self.desk.type(memo)
+        self.desk.key("Return")
+        self.answer_box()
+        self.desk.gone("^페이 일괄수정$")
+        if self.db.number(f"SELECT CCash FROM tbCustomer WHERE CustomerID = {self.customer}") != amount:
+            raise ShiftFailed("The customer's pay did not change by the amount")
+        booked = self.db.value(f"SELECT string_agg(concat_ws('|', CustomerID, Amount::bigint, Memo), ',') FROM tbCash "
+                               f"WHERE NID > {last}")
+        if booked != f"{self.customer}|{amount}|{memo}":
+            raise ShiftFailed(f"The pay ledger took {booked!r}")
 
 
 if __name__ == "__main__":
