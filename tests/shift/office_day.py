@@ -57,6 +57,8 @@ class OfficeDay(Workday):
         self.step("administrator signed in")
         self.company = self.register_company()
         self.step("company registered")
+        self.transfer_call_money(100000, "운영 자금", "첫 입금")
+        self.step("call money transferred to the company")
         self.quit()
         self.step_outside("administrator signed out")
 
@@ -134,6 +136,54 @@ class OfficeDay(Workday):
         if not self.db.number(f"SELECT count(*) FROM tbInGroup WHERE InGroupID = {company}"):
             raise ShiftFailed("The new company heads no in-group")
         return company
+
+    def application_menu(self, *keys):
+        """파일's menu, walked by keys; each opened menu is waited for, lest a key meant for it reach the screen."""
+        self.desk.xdotool("windowfocus", "--sync", self.main)
+        shown = len(self.desk.all_windows())
+        self.desk.key("alt+f")
+        wait_for("the application menu", lambda: len(self.desk.all_windows()) > shown)
+        for key in keys:
+            self.desk.key(key)
+            if key == "Right":
+                shown += 1
+                wait_for("the sub-menu", lambda: len(self.desk.all_windows()) > shown)
+
+    def transfer_call_money(self, amount, memo, reason):
+        """관리자 > 정산관리 > 콜비 이체: the top company gives the new one call money to work with."""
+        before = self.db.value(f"SELECT string_agg(CallMoney::text, '|' ORDER BY CoID) FROM tbCompany "
+                               f"WHERE CoID IN (1, {self.company})").split("|")
+        # 관리자 is the menu's sixth item, 정산관리 its third, and 콜비 이체 the sixth of that.
+        self.application_menu("Down", "Down", "Down", "Down", "Down", "Down", "Right", "Down", "Down", "Right",
+                              "Down", "Down", "Down", "Down", "Down", "Return")
+        self.desk.window("^타사이체$")
+        # The paying company from the list under ▼ (전체회사 first, then 한빛대리), then back to the search word,
+        # past the paying company, the kinds (자사 stays) and 검색; one company found is picked at once.
+        self.desk.key("Tab", "space")
+        wait_for("the list of companies", lambda: len(self.desk.all_windows()) > 2)
+        self.desk.key("Down", "Down", "Return")
+        self.desk.key("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
+        self.desk.type(COMPANY["name"])
+        self.desk.key("Return")
+        wait_for("the company found", lambda: self.desk.windows("^타사이체$"))
+        time.sleep(1)
+        # Round the back to the amount, then the memo and the reason; Enter transfers after a question.
+        self.desk.key(*(["shift+Tab"] * 5))
+        self.desk.type(str(amount))
+        self.desk.key("Tab")
+        self.desk.type(memo)
+        self.desk.key("Tab")
+        self.desk.type(reason)
+        self.desk.key("Return")
+        self.answer_box("y")
+        self.answer_box()
+        self.desk.window("^타사이체$")
+        self.desk.key("Escape")
+        self.desk.gone("^타사이체$")
+        after = self.db.value(f"SELECT string_agg(CallMoney::text, '|' ORDER BY CoID) FROM tbCompany "
+                              f"WHERE CoID IN (1, {self.company})").split("|")
+        if [int(value) for value in after] != [int(before[0]) - amount, int(before[1]) + amount]:
+            raise ShiftFailed(f"Call money went from {before} to {after}, not {amount} from 한빛대리 to the company")
 
     def register_rider(self):
         """기사 등록 in the rider view: the record opens empty; the rider joins the signed-in company."""
@@ -229,13 +279,13 @@ class OfficeDay(Workday):
         wait_for("the panel of buttons", lambda: len(self.desk.all_windows()) > shown)
         self.desk.click(self.main, *item)
 
-    def answer_box(self):
-        """Confirms the box that comes under the application's title, as the main window's does."""
+    def answer_box(self, key="Return"):
+        """Answers the box that comes under the application's title, as the main window's does."""
         box = wait_for("the box", lambda: [window for window in self.desk.windows(self.main_title())
                                           if window != self.main])
         self.desk.xdotool("windowfocus", "--sync", box[0])
-        self.desk.key("Return")
-        wait_for("the box to close", lambda: self.desk.windows(self.main_title()) == [self.main])
+        self.desk.key(key)
+        wait_for("the box to close", lambda: box[0] not in self.desk.windows(self.main_title()))
 
     def change_pay(self, amount, memo):
         """페이 변경 of the ticked customer: 더하기, the amount and a memo."""
