@@ -40,6 +40,13 @@ SEARCH_CUSTOMERS = (818, 45)
 FIRST_CUSTOMER_TICK = (10, 233)
 CUSTOMER_COMMANDS = (1035, 70)
 CHANGE_PAY = (1130, 160)
+SEND_CUSTOMER_SMS = (930, 160)
+# The bulk SMS's 문자 전송, from its corner.
+SMS_SEND = (452, 426)
+# The notices tab of a company without the centre's tab, its first rider's tick box and its title field.
+NOTICE_TAB = (829, 16)
+FIRST_NOTICE_RIDER_TICK = (19, 253)
+NOTICE_TITLE = (421, 146)
 
 # The company that the day registers, and its administrator.
 COMPANY = {"name": "새벽대리", "representative": "김새벽", "main": "063-555-0900", "phone": "063-555-0901",
@@ -76,6 +83,11 @@ class OfficeDay(Workday):
         self.search_customers()
         self.change_pay(5000, "가입 선물")
         self.step("customer's pay changed")
+        self.search_customers()
+        self.send_customer_sms("새벽대리 개업 인사드립니다")
+        self.step("SMS sent to the customers")
+        self.send_rider_notice("오늘 안내", "새벽대리 첫날입니다")
+        self.step("notice sent to the riders")
 
         self.quit()
         self.step_outside("the company's administrator signed out")
@@ -307,6 +319,48 @@ class OfficeDay(Workday):
                                f"WHERE NID > {last}")
         if booked != f"{self.customer}|{amount}|{memo}":
             raise ShiftFailed(f"The pay ledger took {booked!r}")
+
+    def send_customer_sms(self, text):
+        """문자 메세지 to the ticked customers, after the sending agreement; the company's call money pays for it."""
+        last_sms = self.db.number("SELECT coalesce(max(MID), 0) FROM tbSmsQueue")
+        last_move = self.db.number("SELECT coalesce(max(NID), 0) FROM tbCallMoney")
+        money = self.db.number(f"SELECT CallMoney FROM tbCompany WHERE CoID = {self.company}")
+        self.desk.click(self.main, *FIRST_CUSTOMER_TICK)
+        self.commands_menu(CUSTOMER_COMMANDS, SEND_CUSTOMER_SMS)
+        self.desk.window("^문자메세지 발송 동의서$")
+        self.desk.key("Return")
+        sending = self.desk.window("^문자 메시지 일괄 전송$")
+        self.desk.type(text)
+        self.desk.click(sending, *SMS_SEND)
+        self.answer_box()
+        self.desk.gone("^문자 메시지 일괄 전송$")
+        queued = self.db.value(f"SELECT string_agg(concat_ws('|', Phone, Msg), ',') FROM tbSmsQueue "
+                               f"WHERE MID > {last_sms}")
+        if queued != f"{CUSTOMER['phone'].replace('-', '')}|{text}":
+            raise ShiftFailed(f"The SMS queue took {queued!r}")
+        paid = self.db.value(f"SELECT string_agg(concat_ws('|', CoID, Kind, Amount), ',') FROM tbCallMoney "
+                             f"WHERE NID > {last_move}")
+        drop = money - self.db.number(f"SELECT CallMoney FROM tbCompany WHERE CoID = {self.company}")
+        if drop <= 0 or paid != f"{self.company}|8|{-drop}":
+            raise ShiftFailed(f"The SMS cost {drop} won and the ledger took {paid!r}")
+
+    def send_rider_notice(self, title, text):
+        """A 개별공지 (kind 3) of importance 중 to the ticked rider from the notices tab: the title, past 과거내역 to
+        the text, and on to 발송."""
+        last = self.db.number("SELECT coalesce(max(MID), 0) FROM tbPdaMsg")
+        self.open_tab(NOTICE_TAB)
+        self.desk.click(self.main, *FIRST_NOTICE_RIDER_TICK)
+        self.desk.click(self.main, *NOTICE_TITLE)
+        self.desk.type(title)
+        self.desk.key("Tab", "Tab")
+        self.desk.type(text)
+        self.desk.key("Tab", "space")
+        self.answer_box()
+        sent = self.db.value(f"SELECT string_agg(concat_ws('|', m.CoID, m.Kind, m.Title, m.Msg, m.Receivers, "
+                             f"r.RiderID), ',') FROM tbPdaMsg m JOIN tbPdaRider r ON r.MID = m.MID "
+                             f"WHERE m.MID > {last}")
+        if sent != f"{self.company}|3|{title}|{text}|1|{self.rider}":
+            raise ShiftFailed(f"The notice is stored as {sent!r}")
 
 
 if __name__ == "__main__":
