@@ -2,22 +2,17 @@
 
 #include "kit/Theme.h"
 
-namespace {
-
-/// A rider's or a customer's complaint, with every second row shaded.
-class ComplaintRow : public RecordOf<Complaint>
+ComplaintRow::ComplaintRow(const Complaint& complaint)
+    : RecordOf(complaint, {complaint.registeredAt.toString("yyyy-MM-dd"), complaint.registrant, complaint.text})
 {
-public:
-    explicit ComplaintRow(const Complaint& complaint)
-        : RecordOf(complaint, {complaint.registeredAt.toString("yyyy-MM-dd"), complaint.registrant, complaint.text})
-    {
-    }
-    qint64 Key() const override { return Value().complaintId; }
-    void GetItemMetrics(const DrawnCell& drawn, ItemMetrics& metrics) const override
-    {
-        RowMetricsLight(drawn, metrics);
-    }
-};
+}
+
+void ComplaintRow::GetItemMetrics(const DrawnCell& drawn, ItemMetrics& metrics) const
+{
+    RowMetricsLight(drawn, metrics);
+}
+
+namespace {
 
 void Fail(const QString& text)
 {
@@ -26,8 +21,8 @@ void Fail(const QString& text)
 
 } // namespace
 
-ComplaintsDialog::ComplaintsDialog(const QString& title, bool keepsPick, QWidget* parent)
-    : Dialog(title, parent), m_title(title), m_keepsPick(keepsPick)
+ComplaintsDialog::ComplaintsDialog(const QString& name, const QString& caption, bool keepsPick, QWidget* parent)
+    : Dialog(name, parent), m_caption(caption), m_keepsPick(keepsPick)
 {
     SetBackground(Bgr(0xFEF7ED));
     m_list.SetColumns({{"등록일자", 80, Qt::AlignLeft, true, Qt::AlignCenter},
@@ -53,7 +48,7 @@ ComplaintsDialog::Subject ComplaintsDialog::CurrentSubject()
         m_shownSubject = subject.id;
         m_shownLabel = subject.label;
         m_pickedId = 0;
-        setWindowTitle(QString("(%1) %2").arg(subject.label, m_title));
+        setWindowTitle(m_caption.arg(subject.label));
     }
     return subject;
 }
@@ -62,8 +57,13 @@ void ComplaintsDialog::LoadComplaints()
 {
     m_list.Clear();
     const Subject subject = CurrentSubject();
-    if (const auto complaints = Load(subject.id))
-        m_list.Fill<ComplaintRow>(*complaints);
+    if (const auto complaints = Load(subject.id)) {
+        std::vector<RecordPtr> rows;
+        rows.reserve(complaints->size());
+        for (const Complaint& complaint : *complaints)
+            rows.push_back(MakeRow(complaint));
+        m_list.SetRecords(std::move(rows));
+    }
 }
 
 bool ComplaintsDialog::SaveText(int complaintId, const QString& emptyMessage)

@@ -21,6 +21,15 @@ struct Complaint
     QString text;
 };
 
+/// A complaint's row: the day it was registered, by whom, and its text; every second row shaded.
+class ComplaintRow : public RecordOf<Complaint>
+{
+public:
+    explicit ComplaintRow(const Complaint& complaint);
+    qint64 Key() const override { return Value().complaintId; }
+    void GetItemMetrics(const DrawnCell& drawn, ItemMetrics& metrics) const override;
+};
+
 /// The complaints about the person that the owner has open: they are listed, added, changed and deleted here. The
 /// window reads its person from the owner whenever it loads or saves; when that person changes, its title and the
 /// complaint picked for a change are renewed, so that nobody's complaint is changed under another's name.
@@ -44,10 +53,11 @@ signals:
     void Closed();
 
 protected:
-    /// `title` follows the person's label in parentheses. With `keepsPick`, "수정" without a selected row changes
-    /// the complaint picked before (or adds one when there is none).
-    ComplaintsDialog(const QString& title, bool keepsPick, QWidget* parent);
+    /// `name` is the title until a person is known, then `caption` with the person's label for %1. With `keepsPick`,
+    /// "수정" without a selected row changes the complaint picked before (or adds one when there is none).
+    ComplaintsDialog(const QString& name, const QString& caption, bool keepsPick, QWidget* parent);
 
+    virtual RecordPtr MakeRow(const Complaint& complaint) const = 0;
     virtual std::optional<std::vector<Complaint>> Load(int subjectId) = 0;
     virtual std::optional<int> Save(int complaintId, int subjectId, const QString& text) = 0;
     virtual std::optional<int> Delete(int complaintId) = 0;
@@ -62,7 +72,7 @@ private:
     /// False, and a box, when the save failed.
     bool SaveText(int complaintId, const QString& emptyMessage);
 
-    QString m_title;
+    QString m_caption;
     bool m_keepsPick;
     std::function<Subject()> m_subject;
     std::optional<int> m_shownSubject;

@@ -2,7 +2,14 @@
 
 #include "riders/ComplaintQueries.h"
 
-CDlgRiderComplaints::CDlgRiderComplaints(QWidget* parent) : ComplaintsDialog("기사민원", false, parent) {}
+CDlgRiderComplaints::CDlgRiderComplaints(QWidget* parent) : ComplaintsDialog("기사민원", "(%1) 기사민원", false, parent)
+{
+}
+
+RecordPtr CDlgRiderComplaints::MakeRow(const Complaint& complaint) const
+{
+    return std::make_shared<CRecordRiderComplants>(complaint);
+}
 
 std::optional<std::vector<Complaint>> CDlgRiderComplaints::Load(int riderId)
 {

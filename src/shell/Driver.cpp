@@ -178,8 +178,8 @@ void CDriverApp::DeclareCommands()
     m_commands.On(C::OrderCountsPerUser, [this] { CDlgUserCnt(IsCentre(), m_frame.get()).Run(); });
     // The riders' app is the installation's, shared by every company: only the top company's administrator keeps it.
     const auto keepsRiderApp = [this] { return IsCompanyAdmin() && m_nCompanyID == m_nHeadCompanyID; };
-    m_commands.On(C::ShopItems, [this] { CDlgAddShopItem(m_frame.get()).Run(); }).EnabledWhen(keepsRiderApp);
-    m_commands.On(C::RiderAppBanners, [this] { CDlgRiderBanner(m_frame.get()).Run(); }).EnabledWhen(keepsRiderApp);
+    m_commands.On(C::ShopItems, [this] { OnShopItems(); }).EnabledWhen(keepsRiderApp);
+    m_commands.On(C::RiderAppBanners, [this] { OnRiderBanner(); }).EnabledWhen(keepsRiderApp);
     // So is the customers' app's content.
     m_commands.On(C::CustomerAppBanners, [this] { CDlgCuAppBanner(m_frame.get()).Run(); }).EnabledWhen(keepsRiderApp);
     m_commands.On(C::CustomerAppPopups, [this] { CDlgCuAppPopup(m_frame.get()).Run(); }).EnabledWhen(keepsRiderApp);
@@ -240,4 +240,14 @@ void CDriverApp::OnPrintSetup()
 {
     QPrinter printer;
     QPageSetupDialog(&printer, m_frame.get()).exec();
+}
+
+void CDriverApp::OnShopItems()
+{
+    CDlgAddShopItem(m_frame.get()).Run();
+}
+
+void CDriverApp::OnRiderBanner()
+{
+    CDlgRiderBanner(m_frame.get()).Run();
 }

@@ -41,6 +41,9 @@ public:
     void OnCenterAreaTool();
     void OnAppAbout();
     void OnPrintSetup();
+    /// The riders' app's shop items and banners, kept by the top company's administrator.
+    void OnShopItems();
+    void OnRiderBanner();
 
 private:
     /// Connects the application's connection; a server that wants the program role's password is asked for it, and

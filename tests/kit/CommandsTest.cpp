@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -116,6 +118,32 @@ TEST(Menu, IsTrimmedTidiedAndRunsItsCommandOnceClosed)
 
     PickFromNextMenu("열기");
     EXPECT_EQ(menu.Pick({}), Open);
+}
+
+TEST(Menu, AnItemsPromptStandsOnTheWindowsStatusBarWhilePointedAt)
+{
+    QMainWindow window;
+    window.statusBar();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    CommandTarget target;
+    target.On(Open, [] {});
+    target.On(Save, [] {});
+    CommandRouter router({&target});
+    const Menu menu{MenuItem(Open, "열기").Prompted("선택한 파일을 엽니다."), {Save, "저장"}};
+
+    QString pointedAtOpen, pointedAtSave;
+    OnNextDialog<QMenu>([&](QMenu& shown) {
+        shown.setActiveAction(shown.actions()[0]);
+        pointedAtOpen = window.statusBar()->currentMessage();
+        shown.setActiveAction(shown.actions()[1]);
+        pointedAtSave = window.statusBar()->currentMessage();
+        shown.close();
+    });
+    menu.Popup(router, {});
+    EXPECT_EQ(pointedAtOpen, "선택한 파일을 엽니다.");
+    EXPECT_EQ(pointedAtSave, "");
 }
 
 } // namespace

@@ -337,6 +337,19 @@ TEST(ReportList, ATreeIndentsItsChosenColumnKeepsRowsOfOneKeyApartAndWalksFolded
     EXPECT_EQ(list.Find<Entry>(2)->name, "replaced");
 }
 
+TEST(ReportList, AFlatListRefusesARowUnderAnotherInPlaceOfHidingIt)
+{
+    ReportList list;
+    Prepare(list, 2);
+    EXPECT_FALSE(list.Add(Row(11, "child"), list.Find(1)));
+    EXPECT_FALSE(list.PutChild(list.Find(2), Row(12, "child")));
+    EXPECT_EQ(list.Find(11), nullptr);
+    EXPECT_EQ(list.Find(12), nullptr);
+    EXPECT_EQ(list.RowCount(), 2);
+    EXPECT_TRUE(list.Add(Row(13, "top")));
+    EXPECT_EQ(list.RowCount(), 3);
+}
+
 namespace {
 
 /// A row that learns its name only when the list asks for it to be prepared.

@@ -185,9 +185,10 @@ TEST_F(SmsOfficeScreens, AWorkbookAndPastedNumbersGoOutAsOneSendingOfTheTickedNu
     QTemporaryDir folder;
     CDlgSmsExcell dialog;
     ShowActive(dialog);
-    dialog.ReadWorkbookFile(MakeWorkbook(folder, "list.xls",
-                                         R"([["번호", "메모"], [1060000001, "단골"], )"
-                                         R"(["0123-4567", None], ["010-6000-0003", "x"]])"));
+    ChooseNextFile(MakeWorkbook(folder, "list.xls",
+                                R"([["번호", "메모"], [1060000001, "단골"], )"
+                                R"(["0123-4567", None], ["010-6000-0003", "x"]])"));
+    Click(dialog, "엑셀파일");
     EXPECT_EQ(dialog.FoundCount(), 3);
     EXPECT_EQ(dynamic_cast<QTableView&>(dialog.List().View()).horizontalHeader()->sectionSize(2), 90);
     QFile notAWorkbook(folder.filePath("numbers.xls"));

@@ -2,7 +2,10 @@
 
 #include "controls/workspace/CommonCommands.h"
 #include "core/App.h"
+#include "core/Formatters.h"
+#include "kit/Theme.h"
 #include "platform/Clock.h"
+#include "reports/company/CompanySettlementRows.h"
 #include "reports/company/CompanySettlementTab.h"
 #include "support/Lists.h"
 #include "support/Office.h"
@@ -40,7 +43,7 @@ TEST_F(CompanySettlementScreens, ListsTheDepositsOfTheLedgerWithTheirTotalFirst)
 {
     Sql("INSERT INTO tbCallMoney (CoID, Kind, Amount, Memo) VALUES (1, 0, 50000, '입금'), (1, 12, -4000, '출금')");
     auto& view = Show();
-    EXPECT_EQ(view.ModeChoice().currentText(), "입금내역조회");
+    ASSERT_TRUE(view.ChooseMode(CViewReportReport::Mode::Deposits));
     ASSERT_TRUE(Run(CompanySettlementTab::Query));
     EXPECT_EQ(view.List().RowCount(), Number("SELECT count(*) FROM tbCallMoney WHERE CoID = 1"));
     EXPECT_EQ(view.List().Totals().at(0)->Cell(2).sortKey.value_or(-1),
@@ -78,7 +81,7 @@ TEST_F(CompanySettlementScreens, ShowsEachCompanysDaysUnderItsOwnBranchWithTheLe
     const QDate today = Sql("SELECT current_date").Value<QDate>().value();
     Tab().Date(CompanySettlementTab::Start).SetValue(today.addDays(-20));
     Tab().Date(CompanySettlementTab::End).SetValue(today);
-    view.ModeChoice().setCurrentIndex(view.ModeChoice().findText("일자별 콜비 내역"));
+    ASSERT_TRUE(view.ChooseMode(CViewReportReport::Mode::DailyCallMoney));
     ASSERT_TRUE(Run(CompanySettlementTab::Query));
 
     Inspect(Frame().Window(), "company-settlement-daily-call-money");
@@ -112,4 +115,96 @@ TEST_F(CompanySettlementScreens, ShowsEachCompanysDaysUnderItsOwnBranchWithTheLe
         total->Cell(12).sortKey.value_or(-1),
         Number("SELECT count(*) FROM tbOrder WHERE State = 4 AND ODate BETWEEN ? AND ? AND CoID IN (" + reach + ")",
                today.addDays(-20).toString("yyyyMMdd").toInt(), today.toString("yyyyMMdd").toInt()));
+}
+
+TEST_F(CompanySettlementScreens, CountsEachRidersOrdersFeesAndBalancesAsTheOrdersAndTheLedgerDo)
+{
+    const QString day = "to_char(current_date - 2, 'YYYYMMDD')::integer";
+    Sql("SET session_replication_role = replica");
+    Sql("INSERT INTO tbOrder (CoID, GroupID, InGroupID, TakenByCoID, UserID, ODate, State, RiderID, Cover, Fare, "
+        "OrderTime, EndTime) "
+        "SELECT 1, 10002, 1, 1, 'admin', " +
+        day +
+        ", s, 1, c, 20000, t, t FROM (VALUES (4, 0), (4, 0), (5, 0), (4, 1), "
+        "(5, 1)) v(s, c) CROSS JOIN (SELECT current_date - 2 + time '22:00' AS t) x");
+    Sql("SET session_replication_role = DEFAULT");
+    Sql("INSERT INTO tbTongjang (RiderID, Type, Price, CoID, CoUID, Remark, tDate) SELECT 1, t, p, 1, 'admin', '', "
+        "localtimestamp - interval '1 day' FROM (VALUES (1, 30000), (2, -3000), (7, -1000), (8, -500), (10, -700)) "
+        "v(t, p)");
+    auto& view = Show();
+    const QDate today = Sql("SELECT current_date").Value<QDate>().value();
+    Tab().Date(CompanySettlementTab::Start).SetValue(today.addDays(-2));
+    Tab().Date(CompanySettlementTab::End).SetValue(today);
+    ASSERT_TRUE(view.ChooseMode(CViewReportReport::Mode::RiderCounts));
+    ASSERT_TRUE(Run(CompanySettlementTab::Query));
+    Inspect(Frame().Window(), "company-settlement-rider-counts");
+    ReportList& list = view.List();
+
+    const QString orders =
+        "SELECT count(*) FROM tbOrder o JOIN tbRider r ON r.RiderID = o.RiderID "
+        "WHERE r.RCoID IN (SELECT CoID FROM vwCompanyReach WHERE ViewerID = 1) AND o.ODate BETWEEN " +
+        day + " AND to_char(current_date, 'YYYYMMDD')::integer ";
+    const QString ledger =
+        "SELECT coalesce(-sum(t.Price), 0) FROM tbTongjang t JOIN tbRider r ON r.RiderID = t.RiderID "
+        "WHERE r.RCoID IN (SELECT CoID FROM vwCompanyReach WHERE ViewerID = 1) "
+        "AND t.tDate >= current_date - 2 + time '12:00' ";
+    const int row = RowOf(list, 1, QString::number(Number("SELECT RNum FROM tbRider WHERE RiderID = 1")));
+    ASSERT_GE(row, 0);
+    std::vector<QString> rider = RowTexts(list, row);
+    const QString own = orders + "AND o.RiderID = 1 ";
+    EXPECT_EQ(rider[3], QString::number(Number(own + "AND o.State = 4 AND o.Cover = 0")));
+    EXPECT_EQ(rider[4], QString::number(Number(own + "AND o.State = 5 AND o.Cover = 0")));
+    EXPECT_EQ(rider[6], "1");
+    EXPECT_EQ(rider[8], "2");
+    EXPECT_EQ(rider[9], QString::number(Number(own + "AND o.State IN (4, 5)")));
+    EXPECT_EQ(rider[10], FormatMoney(Number(ledger + "AND t.RiderID = 1 AND t.Type = 2")));
+    EXPECT_EQ(rider[11], "700");
+    EXPECT_EQ(rider[12], "1,000");
+    EXPECT_EQ(rider[13], "500");
+    EXPECT_EQ(rider[16], FormatMoney(Number("SELECT MISU FROM tbRider WHERE RiderID = 1")));
+    EXPECT_EQ(rider[16].remove(',').toInt() - rider[14].remove(',').toInt(),
+              Number("SELECT coalesce(sum(Price), 0) FROM tbTongjang WHERE RiderID = 1 "
+                     "AND tDate >= current_date - 2 + time '12:00'"));
+
+    const auto& total = list.Totals().at(0);
+    EXPECT_EQ(total->Cell(0).text, "합계");
+    EXPECT_EQ(total->Cell(1).text, "");
+    EXPECT_EQ(total->Cell(3).sortKey.value_or(-1), Number(orders + "AND o.State = 4 AND o.Cover = 0"));
+    EXPECT_EQ(total->Cell(9).sortKey.value_or(-1), Number(orders + "AND o.State IN (4, 5)"));
+    EXPECT_EQ(total->Cell(10).sortKey.value_or(-1), Number(ledger + "AND t.Type = 2"));
+    EXPECT_EQ(total->Cell(15).sortKey.value_or(-1),
+              -Number(ledger + "AND t.Type IN (0, 1, 9) AND t.tDate < current_date + 1 + time '12:00'"));
+
+    // The counts that the list sums stand out.
+    ItemMetrics metrics;
+    const ReportCell sum = list.At(row)->Cell(9);
+    list.At(row)->GetItemMetrics({0, 9, sum}, metrics);
+    EXPECT_EQ(metrics.background, Bgr(0xFAEFF9));
+    EXPECT_EQ(metrics.text, Bgr(0xFF0000));
+}
+
+TEST(CompanySettlementRows, OnlyTheTotalIsDrawnAsTheTotalNotARowOfCompanyOrRiderZero)
+{
+    const auto drawn = [](const ReportRecord& row, int column) {
+        ItemMetrics metrics;
+        const ReportCell cell = row.Cell(column);
+        row.GetItemMetrics({0, column, cell}, metrics);
+        return metrics;
+    };
+    const CallMoneyDailyReport companyZero(CompanyCallMoneyDay{.company = "미지정", .companyId = 0, .day = 20261201});
+    const CallMoneyDailyReport dailyTotal(CallMoneyDailyReport::TotalOf({}), true);
+    const CReportRecordCaba riderZero(RiderCallCount{.company = "한빛대리", .riderNumber = 0, .riderName = "무번호"});
+    const CReportRecordCaba ridersTotal(CReportRecordCaba::TotalOf({}), true);
+    for (const auto& [row, column, total] : std::initializer_list<std::tuple<const ReportRecord*, int, bool>>{
+             {&companyZero, 0, false}, {&dailyTotal, 0, true}, {&riderZero, 1, false}, {&ridersTotal, 1, true}}) {
+        const ItemMetrics metrics = drawn(*row, column);
+        EXPECT_EQ(metrics.bold, total) << row->Cell(0).text.toStdString();
+        EXPECT_EQ(metrics.text, total ? Bgr(0xFF0000) : QColor()) << row->Cell(0).text.toStdString();
+    }
+    EXPECT_EQ(riderZero.Cell(1).text, "0");
+    EXPECT_EQ(riderZero.Cell(2).text, "무번호");
+    EXPECT_EQ(ridersTotal.Cell(2).text, "");
+    EXPECT_EQ(companyZero.Cell(1).text, "2026-12-01");
+    EXPECT_EQ(dailyTotal.Cell(1).text, "");
+    EXPECT_EQ(dailyTotal.Cell(2).text, "0");
 }

@@ -1,5 +1,6 @@
 #include "reports/rider/ViewReportRider.h"
 
+#include "board/RecordRefreshList.h"
 #include "companies/money/PopMoney.h"
 #include "controls/workspace/CommonCommands.h"
 #include "core/Formatters.h"
@@ -7,12 +8,15 @@
 #include "platform/Clock.h"
 #include "reports/rider/RiderSettlementRows.h"
 #include "reports/rider/RiderSettlementTab.h"
+#include "riders/DlgRiderStop.h"
 #include "support/Lists.h"
 #include "support/Office.h"
 #include "support/Operator.h"
 #include "support/Screens.h"
 #include "support/TestWorkspace.h"
 #include "support/Workbooks.h"
+
+#include <QContextMenuEvent>
 
 namespace {
 
@@ -26,6 +30,22 @@ QString Outcome(odbc::Result result)
     if (!result)
         return result.Diagnostics().empty() ? QString("failed") : result.Diagnostics().front().state;
     return "answered";
+}
+
+/// Two icons are alike when they paint alike.
+bool SamePicture(const QIcon& a, const QIcon& b)
+{
+    return a.pixmap(16).toImage() == b.pixmap(16).toImage();
+}
+
+/// The items of a pop-up menu, as the operator finds them: "text" or "text (disabled)".
+std::vector<QString> MenuItems(const QMenu& menu)
+{
+    std::vector<QString> items;
+    for (const QAction* action : menu.actions())
+        if (!action->isSeparator())
+            items.push_back(action->text() + (action->isEnabled() ? "" : " (disabled)"));
+    return items;
 }
 
 /// A rider of company 1 with a past period of his own: three business days, 40 days ago, with orders in several
@@ -127,7 +147,11 @@ TEST_F(RiderSettlementScreens, OrderReportsAgreeWithTheRidersOrdersOfAPastPeriod
     orders.SortBy(6, Qt::AscendingOrder);
     EXPECT_EQ(orders.At(0)->Cell(6).text, "9,000");
     EXPECT_EQ(orders.At(1)->Cell(6).text, "10,000");
-    EXPECT_EQ(orders.At(0)->Cell(10).text, "정산고객");
+    // A rider's report shows no customer: the desk never receives the customer's number or name.
+    for (const auto& row : orders.Records<CRecordRiderRefreshList>()) {
+        EXPECT_EQ(row->Cell(9).text + row->Cell(10).text, "");
+        EXPECT_EQ(row->Value().m_strPhone + row->Value().CustomerName(), "");
+    }
     Inspect(Frame().Window(), "rider-settlement-orders");
 
     ASSERT_TRUE(Run(Tab::Kinds[Tab::kOrderChecks]));     // 완료
@@ -145,6 +169,7 @@ TEST_F(RiderSettlementScreens, OrderReportsAgreeWithTheRidersOrdersOfAPastPeriod
     EXPECT_EQ(Key(total->Cell(2)), Number("SELECT sum(Fare) " + ofPeriod + " AND State = 4"));
     EXPECT_EQ(Key(total->Cell(3)), Number("SELECT sum(Fee) " + ofPeriod + " AND State = 4"));
     EXPECT_EQ(sales.At(0)->Cell(0).text, m_first.toString("yyyy/MM/dd"));
+    Inspect(Frame().Window(), "rider-settlement-sales");
 
     PassNextPasswordCheck();
     ASSERT_TRUE(Run(ViewCommand::ExportExcel));
@@ -186,6 +211,7 @@ TEST_F(RiderSettlementScreens, LedgerReportsAgreeWithTheLedgerOfAPastPeriod)
     EXPECT_EQ(ledger.RowCount(), Number("SELECT count(*) " + ofPeriod));
     EXPECT_EQ(Key(ledger.Totals().front()->Cell(2)), Number("SELECT sum(Price) " + ofPeriod));
     EXPECT_EQ(ledger.Totals().front()->Cell(0).text, "합     계");
+    Inspect(Frame().Window(), "rider-settlement-ledger");
     ASSERT_TRUE(Run(Tab::Kinds[Tab::kLedgerKinds + 3])); // 수수료
     Search(view, Report::Ledger);
     EXPECT_EQ(ledger.RowCount(), Number("SELECT count(*) " + ofPeriod + " AND Type = 2"));
@@ -250,7 +276,7 @@ TEST_F(RiderSettlementScreens, ADepositFromTheFinderMovesTheBalanceOnScreen)
     EXPECT_TRUE(view.FinderRouter().Run(CViewReportRider::SendSms));
 }
 
-TEST_F(RiderSettlementScreens, AnotherCompanysOrderIsToldByItsIdAndShowsNoCustomer)
+TEST_F(RiderSettlementScreens, AnotherCompanysOrderIsToldByItsIdAndNoOrderShowsItsCustomer)
 {
     // Company 7 lies outside company 4's reach, and bears its name.
     Sql("UPDATE tbCompany SET CoName = (SELECT CoName FROM tbCompany WHERE CoID = 4) WHERE CoID = 7");
@@ -273,8 +299,8 @@ TEST_F(RiderSettlementScreens, AnotherCompanysOrderIsToldByItsIdAndShowsNoCustom
     for (const auto& row : orders.Records<CRecordRiderRefreshList>()) {
         const bool ours = row->Value().m_nCompanyID == 4;
         EXPECT_EQ(row->Cell(4).text, CompanyName(4));
-        EXPECT_EQ(row->Cell(9).text.isEmpty(), !ours);
-        EXPECT_EQ(row->Cell(10).text, ours ? "우리고객" : "");
+        EXPECT_EQ(row->Cell(9).text + row->Cell(10).text, "") << "our own order too";
+        EXPECT_EQ(row->Value().m_strPhone + row->Value().CustomerName(), "");
         EXPECT_EQ(row->Cell(5).text, "107") << "a rider of the chosen company shows by number";
         ItemMetrics metrics;
         row->GetItemMetrics({0, 4, row->Cell(4)}, metrics);
@@ -330,4 +356,129 @@ TEST(RiderOrderState, ReadsEachStateByItsOwnLabelWithTheTimeOfThatState)
         order.m_nState = state;
         EXPECT_EQ(RiderOrderStateLabel(order), label) << static_cast<int>(state);
     }
+}
+
+TEST_F(RiderSettlementScreens, TheOrderRowMenuSendsTheRiderATextAndRestrictsHim)
+{
+    auto& view = Show();
+    Search(view, Report::Orders);
+    ReportList& orders = view.List(Report::Orders);
+    ASSERT_GE(orders.RowCount(), 2);
+    const auto clicked = orders.At<CRecordRiderRefreshList>(1);
+
+    std::vector<QString> items;
+    OnNextDialog<QMenu>([&](QMenu& menu) {
+        items = MenuItems(menu);
+        PictureDesk({&Frame().Window(), &menu}, "rider-settlement-order-menu");
+    });
+    RightClickRow(orders, 1);
+    EXPECT_THAT(items, ElementsAre("기사문자...(G)", "기사사용제한"));
+    EXPECT_EQ(orders.Selected<CRecordRiderRefreshList>(), clicked) << "the right click selects the order";
+    ASSERT_TRUE(view.MenuOrder());
+    EXPECT_EQ(view.MenuOrder()->m_nOrderID, clicked->Value().m_nOrderID);
+
+    PickFromNextMenu("기사문자");
+    OnNextDialog<CDlgSms>([](CDlgSms& dialog) { EXPECT_EQ(dialog.m_strReceiver, "01077770001"); });
+    RightClickRow(orders, 1);
+
+    PickFromNextMenu("기사사용제한");
+    OnNextDialog<CDlgRiderStop>([](CDlgRiderStop& dialog) {
+        EXPECT_EQ(dialog.RiderId(), kRider);
+        Child<MemoField>(dialog).SetValue("콜을 자주 취소합니다 매번");
+        Click(dialog, "확인");
+    });
+    RightClickRow(orders, 1);
+    EXPECT_THAT(TakeBoxes(), ElementsAre("등록되었습니다."));
+    EXPECT_EQ(Number("SELECT count(*) FROM tbRiderStop WHERE RiderID = ? AND OrderID = ? AND CoID = 1", kRider,
+                     clicked->Value().m_nOrderID),
+              1);
+
+    // From the keyboard: the menu key opens it on the selected order.
+    orders.SelectRow(0);
+    items.clear();
+    OnNextDialog<QMenu>([&](QMenu& menu) { items = MenuItems(menu); });
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, {});
+    QApplication::sendEvent(&orders.View(), &menuKey);
+    EXPECT_THAT(items, ElementsAre("기사문자...(G)", "기사사용제한"));
+    EXPECT_EQ(view.MenuOrder()->m_nOrderID, orders.At<CRecordRiderRefreshList>(0)->Value().m_nOrderID);
+
+    // An order that no rider took offers no text and leaves the restriction disabled.
+    CObjOrder unridden = clicked->Value();
+    unridden.m_nRiderID = 0;
+    orders.Fill<CRecordRiderRefreshList>(std::vector<CObjOrder>{unridden}, Clock::Now(), 1);
+    OnNextDialog<QMenu>([&](QMenu& menu) { items = MenuItems(menu); });
+    RightClickRow(orders, 0);
+    EXPECT_THAT(items, ElementsAre("기사사용제한 (disabled)"));
+    EXPECT_FALSE(view.OrderRouter().Run(ViewCommand::RestrictRider));
+}
+
+TEST_F(RiderSettlementScreens, OrderRowsShowTheBoardsPicturesAndColours)
+{
+    // A colour of its own for each state, and one past the palette for 문의, which leaves the row's own. (The board
+    // paints a charge of the second kind black as well; the settlement keeps the state's colour there.)
+    theApp.m_arrStateColour = {1, 2, 3, 4, 5, 6, 7, 8, 0, 9};
+    const QDateTime now = Clock::Now();
+    const struct
+    {
+        OrderState state;
+        int minutesWaited;
+        int chargeKind;
+    } cases[] = {
+        {OrderState::Reserved, 0, 0},   {OrderState::Received, 5, 0}, {OrderState::Received, 45, 0},
+        {OrderState::Dispatched, 0, 0}, {OrderState::Finished, 0, 0}, {OrderState::Cancelled, 0, 0},
+        {OrderState::Charged, 0, 0},    {OrderState::Inquiry, 0, 0},
+    };
+    for (const auto& [state, minutesWaited, chargeKind] : cases) {
+        SCOPED_TRACE(static_cast<int>(state));
+        auto order = std::make_shared<CObjOrder>();
+        order->m_nOrderID = 1;
+        order->m_nState = state;
+        order->m_nCompanyID = theApp.m_nCompanyID;
+        order->m_dtReceive = now.addSecs(-60 * minutesWaited);
+        order->m_nColumn20 = chargeKind;
+        const CRecordRiderRefreshList row(*order, now, theApp.m_nCompanyID);
+        const CRecordRefreshList board(order, FillRule::Rebuilt, now);
+        EXPECT_FALSE(row.Cell(0).icon.isNull());
+        EXPECT_TRUE(SamePicture(row.Cell(0).icon, board.Cell(0).icon));
+        ItemMetrics shown, onBoard;
+        row.GetItemMetrics({0, 1, row.Cell(1)}, shown);
+        board.GetItemMetrics({0, 1, board.Cell(1)}, onBoard);
+        EXPECT_EQ(shown.background, onBoard.background);
+    }
+}
+
+TEST_F(RiderSettlementScreens, ReportRowsMarkTheirFirstCellAsDataTotalOrRider)
+{
+    const QIcon data = RiderRowImage(RiderRowIcon::Data);
+    const QIcon total = RiderRowImage(RiderRowIcon::Total);
+    const QIcon rider = RiderRowImage(RiderRowIcon::Rider);
+    ASSERT_FALSE(data.isNull() || total.isNull() || rider.isNull());
+    ASSERT_FALSE(SamePicture(data, total) || SamePicture(data, rider) || SamePicture(total, rider));
+
+    const RiderLedgerDetail detail{.amount = -5000, .movedAt = "2026/11/03"};
+    // A total is a total by its place above the data, not by its text: a day written like one stays a day.
+    const struct
+    {
+        const char* row;
+        RecordPtr record;
+        QIcon icon;
+    } cases[] = {
+        {"finder", std::make_shared<CRecordReportRiderFind>(SettledRider{.riderId = kRider, .number = 901}), rider},
+        {"sales", std::make_shared<CRecordReportRiderReport>(RiderSalesDay{.day = 20261103}), data},
+        {"sales total", RiderSalesTotal({RiderSalesDay{.day = 20261103, .orders = 2}}), total},
+        {"ledger", std::make_shared<CRecordReportRiderTongjang>(RiderStatementRow{.amount = 1000}), data},
+        {"ledger total", RiderLedgerTotal({}), total},
+        {"balances", std::make_shared<CRecordReportRiderBalanceAccounts>(RiderBalanceDay{.day = "합  계"}), data},
+        {"counts", std::make_shared<CRecordReportRiderCntReport>(RiderPeriodCount{.number = 901}), data},
+        {"details", std::make_shared<CRecordReportRiderDailyDetailLog>(detail), data},
+        {"details total", RiderDetailTotal({detail}), total},
+        {"months", std::make_shared<CRecordCoronaReport>(RiderMonth{.month = 202611}), data},
+        {"months total", RiderMonthTotal({RiderMonth{.month = 202611}}), total},
+    };
+    for (const auto& [name, record, icon] : cases)
+        EXPECT_TRUE(SamePicture(record->Cell(0).icon, icon)) << name;
+
+    const CRecordCoronaReport noMonth(RiderMonth{});
+    EXPECT_EQ(noMonth.Cell(0).text, "");
+    EXPECT_TRUE(noMonth.Cell(0).icon.isNull()) << "an empty month shows no picture";
 }

@@ -234,3 +234,41 @@ TEST_F(InsuranceRelayScreens, TheRiderScreensRowMenuReachesTheRelayForTheSelecte
     ASSERT_TRUE(Frame().Router().Run(RiderTab::InsuranceApplications));
     EXPECT_EQ(view.findChildren<CDlgKBINS*>().size(), 1);
 }
+
+TEST_F(InsuranceRelayScreens, TheRiderScreensInsuranceCallsReachOnlyTheRidersThatItListsForTheCaller)
+{
+    // Company 4 lists its in-group's riders (7, 8 and their like); rider 9 is company 7's, of the same call group.
+    Sql("INSERT INTO tbBohumRequest (RiderID, Cover, Stage, Result) VALUES (7, 1, 0, '동의'), (9, 1, 0, '동의'), "
+        "(7, 1, 1, '기명완료'), (9, 1, 1, '기명완료')");
+    odbc::Connection desk = Connect(Bound::As("admin4"));
+    const auto riders = [&](const QString& call) {
+        return desk.Run("SELECT string_agg(RiderID::text, ',' ORDER BY RiderID) FROM " + call).Value<QString>();
+    };
+    const struct
+    {
+        int scope;
+        QString listed;
+        bool reachesNine;
+    } cases[] = {
+        {1, "7", false},  // its reach alone
+        {3, "7,9", true}, // its centre's riders too
+    };
+    for (const auto& c : cases) {
+        Sql("UPDATE tbCompany SET RiderScope = ? WHERE CoID = 4", c.scope);
+        EXPECT_EQ(riders("bp_SelectUnderwriting(1)"), c.listed) << c.scope;
+        EXPECT_EQ(riders("bp_SelectRegister(1)"), c.listed) << c.scope;
+        EXPECT_TRUE(desk.Run("SELECT * FROM bp_BohumSearchRider(7)"));
+        EXPECT_EQ(bool(desk.Run("SELECT * FROM bp_BohumSearchRider(9)")), c.reachesNine) << c.scope;
+        EXPECT_EQ(bool(desk.Run("SELECT bp_RequestBohum(9, '')")), c.reachesNine) << c.scope;
+    }
+    EXPECT_EQ(Text("SELECT string_agg(RiderID || UserID, ',') FROM tbBohumApplication"), "9admin4")
+        << "only once within reach";
+
+    // Past the insurance password, the insurance screen lists the call group's riders, and its inquiry reaches them.
+    Sql("UPDATE tbCompany SET RiderScope = 1 WHERE CoID = 4");
+    Sql("INSERT INTO tbBohumPass (GroupID, PWD) VALUES (?, fn_HashPassword('보험1234'))", Sample::kCallGroup);
+    ASSERT_EQ(desk.Run("SELECT bp_BohumPassCheck(?, '보험1234')", Sample::kCallGroup).Value<int>(), 1);
+    EXPECT_TRUE(desk.Run("SELECT * FROM bp_BohumSearchRider(9)"));
+    EXPECT_FALSE(desk.Run("SELECT * FROM bp_BohumSearchRider(10)")) << "another call group's";
+    EXPECT_EQ(riders("bp_SelectRegister(1)"), "7") << "the rider screen's results stay within its list";
+}

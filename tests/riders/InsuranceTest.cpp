@@ -10,6 +10,9 @@
 #include "support/TestWorkspace.h"
 #include "support/Workbooks.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 using testing::_;
 
 namespace {
@@ -69,7 +72,7 @@ TEST_F(InsurancePasswordScreens, TheAdministratorSetsItAndTheServerAloneChecksAn
     odbc::Connection admin = Connect();
     odbc::Connection operatorDesk = Connect(Bound::As(Sample::kOperator));
     const QString check = "SELECT bp_BohumPassCheck(?, ?)";
-    const QString change = "SELECT bp_BohumPassChange(?, '', ?)";
+    const QString change = "SELECT bp_BohumPassChange(g, '', p, p) FROM (SELECT ?::integer g, ?::text p) typed";
 
     // No built-in password: with none stored nothing opens, an empty one included.
     EXPECT_EQ(operatorDesk.Run("SELECT bp_BohumPass(?)", Sample::kCallGroup).Value<int>(), 0);
@@ -95,11 +98,31 @@ TEST_F(InsurancePasswordScreens, TheAdministratorSetsItAndTheServerAloneChecksAn
     EXPECT_EQ(Answer(manager, check, kPassword), -2);
     EXPECT_EQ(Answer(admin, check, kPassword), 1);
 
-    // A change needs the old one.
-    EXPECT_EQ(admin.Run("SELECT bp_BohumPassChange(?, 'wrong', '5678')", Sample::kCallGroup).Value<int>(), 0);
-    EXPECT_EQ(admin.Run("SELECT bp_BohumPassChange(?, ?, '5678')", Sample::kCallGroup, kPassword).Value<int>(), 1);
+    // A change checks the old one first, then the new one's length, then its confirmation.
+    const QString changeFrom = "SELECT bp_BohumPassChange(?, ?, ?, ?)";
+    const struct
+    {
+        QString old, password, confirmation;
+        int answer;
+    } changes[] = {
+        {"wrong", "12", "34", 0},
+        {kPassword, "12", "34", -3},
+        {kPassword, "5678", "5679", -4},
+    };
+    for (const auto& c : changes)
+        EXPECT_EQ(admin.Run(changeFrom, Sample::kCallGroup, c.old, c.password, c.confirmation).Value<int>(), c.answer)
+            << c.old.toStdString() << " " << c.password.toStdString();
+    EXPECT_EQ(Answer(admin, check, "5678"), 0) << "nothing changed";
+
+    // A change shuts the gate to the sessions that passed with the old one, but not to the administrator's own.
+    ASSERT_EQ(Answer(admin, check, kPassword), 1);
+    EXPECT_TRUE(operatorDesk.Run(list, Sample::kCallGroup));
+    EXPECT_EQ(admin.Run(changeFrom, Sample::kCallGroup, kPassword, "5678", "5678").Value<int>(), 1);
+    EXPECT_FALSE(operatorDesk.Run(list, Sample::kCallGroup)) << "passed with the old password";
+    EXPECT_TRUE(admin.Run(list, Sample::kCallGroup));
     EXPECT_EQ(Answer(admin, check, kPassword), 0);
-    EXPECT_EQ(Answer(admin, check, "5678"), 1);
+    EXPECT_EQ(Answer(operatorDesk, check, "5678"), 1);
+    EXPECT_TRUE(operatorDesk.Run(list, Sample::kCallGroup));
 }
 
 TEST_F(InsurancePasswordScreens, AnotherUserGetsInOnlyWithThePasswordThatTheAdministratorSet)
@@ -114,6 +137,23 @@ TEST_F(InsurancePasswordScreens, AnotherUserGetsInOnlyWithThePasswordThatTheAdmi
         Retype(Child<TextField>(gate, 2), kPassword);
         Click(gate, "변경");
         EXPECT_THAT(TakeBoxes(), ElementsAre("비밀번호가 변경되었습니다.\n변경된 비밀번호를 입력해 주세요."));
+
+        // Now that there is one, the old password is checked before the new one and its confirmation.
+        const struct
+        {
+            QString old, password, confirmation, told;
+        } changes[] = {
+            {"wrong", "12", "34", "기존 비밀번호가 일치하지 않습니다."},
+            {kPassword, "12", "12", "신규 비밀번호를 4자리 이상 입력해주세요."},
+            {kPassword, "5678", "5679", "신규 비밀번호와 비밀번호확인이 일치하지 않습니다."},
+        };
+        for (const auto& c : changes) {
+            Retype(Child<TextField>(gate, 0), c.old);
+            Retype(Child<TextField>(gate, 1), c.password);
+            Retype(Child<TextField>(gate, 2), c.confirmation);
+            Click(gate, "변경");
+            EXPECT_THAT(TakeBoxes(), ElementsAre(c.told));
+        }
         Retype(Child<TextField>(gate, 0), kPassword);
         Click(gate, "확인");
     });
@@ -141,7 +181,8 @@ TEST_F(InsuranceScreens, TheFormListsTheCallGroupsRidersByKindAndInsured)
     SetCredit(1, 50000);
 
     CFormBohum form;
-    form.resize(1300, 600);
+    // As wide as the view area of the desk, up to 1300 pixels.
+    form.resize(std::min(1300, QGuiApplication::primaryScreen()->availableGeometry().width()), 600);
     Inspect(form, "insurance-form");
     const CQWListCtrl& list = form.List();
     EXPECT_EQ(list.RowCount(), 25) << "working riders of the call group, without company 8's";
@@ -297,6 +338,39 @@ TEST_F(InsuranceScreens, APremiumComesOutOfTheRidersCreditAndShowsUnderTheTotalL
     EXPECT_THAT(RowTexts(list, 0), ElementsAre(_, "한빛대리", "한빛대리", _, "101", "5,000", "12월분"));
 }
 
+TEST_F(InsuranceScreens, ACancelledRecordLeavesItsRowButForTheBalanceThatAPremiumChanged)
+{
+    SetCredit(1, 50000);
+    CFormBohum form;
+    CQWListCtrl& list = const_cast<CQWListCtrl&>(form.List());
+    const std::vector<QString> before = RowTexts(list, RowOf(list, 0, "1"));
+    const struct
+    {
+        bool pays;
+        QString balance;
+    } cases[] = {{false, "50,000"}, {true, "45,000"}};
+    for (const auto& c : cases) {
+        OnNextDialog<CDlgBohumEdit>([&](CDlgBohumEdit& record) {
+            Child<ChoiceField>(record, 0).SetValue(1);
+            Retype(Child<TextField>(record, 9), "PL-취소");
+            if (c.pays) {
+                OnNextDialog<CPopBohumMoney>([](CPopBohumMoney& pop) {
+                    Retype(Child<IntField>(pop), "5000");
+                    Click(pop, "확인");
+                });
+                Click(record, "보험금 납입");
+                TakeBoxes();
+            }
+            Click(record, "취소");
+        });
+        DoubleClickRow(list, RowOf(list, 0, "1"));
+        std::vector<QString> expected = before;
+        expected[9] = c.balance;
+        EXPECT_EQ(RowTexts(list, RowOf(list, 0, "1")), expected) << c.pays;
+    }
+    EXPECT_EQ(Balance(1), 45000);
+}
+
 TEST_F(InsuranceScreens, TheServerRefusesAPremiumThatHisCreditDoesNotCoverAndTwoDesksCannotOverdraw)
 {
     SetCredit(3, 50000);
@@ -396,10 +470,79 @@ TEST_F(InsuranceScreens, RestrictAndReleaseTheSelectedRidersThroughTheRestrictio
     Click(form, "검 색");
     ASSERT_EQ(list.RowCount(), 2);
     ClickRow(list, 0);
+    const QString released = list.CellAt(0, 0).text;
     Click(form, "제한해제");
     EXPECT_THAT(TakeBoxes(), IsEmpty()) << "a release does not ask";
     EXPECT_EQ(Number("SELECT count(*) FROM tbRider WHERE RIsStop = 1"), 1);
     EXPECT_EQ(list.RowCount(), 1);
+    EXPECT_EQ(Text("SELECT RiderID || '|' || Memo || '|' || WorkType FROM tbLogRider WHERE Memo LIKE '보험관리%' "
+                   "ORDER BY NID DESC LIMIT 1"),
+              released + "|보험관리제한해제|4");
+}
+
+TEST_F(InsuranceScreens, TheCorrectionsAskFirstCheckTheirValueAndAreLoggedAtOnce)
+{
+    Sql("UPDATE tbRider SET RName = '김기사', Jumin = '8001011234567', RRicence = '11-00' WHERE RiderID = 1");
+    CDlgBohumEdit record({.riderId = 1});
+    const struct
+    {
+        int button, field;
+        QString typed;
+        bool answer;
+        std::vector<QString> told;
+        QString stored, logged;
+    } cases[] = {
+        {0, 2, " ", true, {"이름을 입력하십시오."}, "김기사|8001011234567|11-00", ""},
+        {1, 6, "80-0101-1234567", true, {"주민번호는 13자리 숫자로 입력하십시오."}, "김기사|8001011234567|11-00", ""},
+        {1, 6, "8001011-234567", true, {"주민번호는 13자리 숫자로 입력하십시오."}, "김기사|8001011234567|11-00", ""},
+        {0, 2, "김수정", false, {"이름을 지금 수정하시겠습니까?"}, "김기사|8001011234567|11-00", ""},
+        {0,
+         2,
+         "김수정",
+         true,
+         {"이름을 지금 수정하시겠습니까?", "이름을 수정하였습니다."},
+         "김수정|8001011234567|11-00",
+         "이름 수정: 김수정 (RiderID = 1)"},
+        {2,
+         8,
+         "11-22-333333-44",
+         true,
+         {"면허번호를 지금 수정하시겠습니까?", "면허번호를 수정하였습니다."},
+         "김수정|8001011234567|11-22-333333-44",
+         "면허번호 수정: 11-22-333333-44 (RiderID = 1)"},
+        {1,
+         6,
+         "800101-7654321",
+         true,
+         {"주민번호를 지금 수정하시겠습니까?", "주민번호를 수정하였습니다."},
+         "김수정|800101-7654321|11-22-333333-44",
+         "주민번호 수정 (RiderID = 1)"},
+    };
+    for (const auto& c : cases) {
+        const qint64 logsBefore = Number("SELECT count(*) FROM tbLogRiderBH");
+        Retype(Child<TextField>(record, c.field), c.typed);
+        if (c.told.front().endsWith("수정하시겠습니까?"))
+            AnswerNextQuestion(c.answer);
+        ClickNth(record, "수정", c.button);
+        EXPECT_EQ(TakeBoxes(), c.told) << c.typed.toStdString();
+        EXPECT_EQ(Text("SELECT concat_ws('|', RName, Jumin, RRicence) FROM tbRider WHERE RiderID = 1"), c.stored)
+            << c.typed.toStdString();
+        const QString logged = Number("SELECT count(*) FROM tbLogRiderBH") > logsBefore
+                                   ? Text("SELECT Memo FROM tbLogRiderBH WHERE RiderID = 1 ORDER BY NID DESC LIMIT 1")
+                                   : QString();
+        EXPECT_EQ(logged, c.logged) << c.typed.toStdString();
+    }
+}
+
+TEST_F(InsuranceScreens, ARiderThatTheRecordDoesNotFindKeepsWhatTheListShowedAndSavesNothing)
+{
+    CDlgBohumEdit record({.riderId = 99999, .companyName = "목록의 회사", .name = "목록의 이름", .policy = "PL-9"});
+    EXPECT_THAT(TakeBoxes(), ElementsAre("기사 정보를 찾을 수 없습니다. (기사코드 99999)"));
+    EXPECT_EQ(Child<TextField>(record, 1).Value(), "목록의 회사");
+    EXPECT_EQ(Child<TextField>(record, 2).Value(), "목록의 이름");
+    EXPECT_EQ(Child<TextField>(record, 9).Value(), "PL-9");
+    for (const QString& button : {"확인", "보험금 납입"})
+        EXPECT_FALSE(ButtonIn(record, button).isEnabled()) << button.toStdString();
 }
 
 TEST_F(InsuranceScreens, ExportNeedsTheRightAndShowsOnlySixCharactersOfTheResidentNumber)
@@ -425,6 +568,7 @@ TEST_F(InsuranceScreens, InsurerResultsShowInTheirTwoListsRedWhereTheRiderWasNot
         "(10, 1, 1, NULL, '다른 그룹')");
     CDlgKBINS results;
     Inspect(results, "insurer-results");
+    EXPECT_EQ(results.minimumSize(), results.maximumSize()) << "it cannot be resized";
     EXPECT_THAT(ColumnTexts(results.Underwriting(), 0), ElementsAre("1"));
     const ReportList& registrations = results.Registrations();
     EXPECT_THAT(ColumnTexts(registrations, 0), ElementsAre("4", "3", "2")) << "newest first, of the call group";

@@ -17,6 +17,45 @@ namespace {
 
 using RiderAppScreens = OfficeTest;
 
+/// The `occurrence`th text field that the form puts beside `label`.
+TextField& Edit(QWidget& window, const QString& label, int occurrence = 0)
+{
+    for (TextField* field : window.findChildren<TextField*>())
+        if (FieldLabel(*field) == label && occurrence-- == 0)
+            return *field;
+    throw std::runtime_error("No field labelled " + label.toStdString());
+}
+
+/// An upload server that takes the file and answers with a refusal of its own.
+class RefusingUploadServer
+{
+public:
+    RefusingUploadServer()
+        : m_server([](PeerConnection& client) {
+              constexpr qint32 kMarker = 0xFAFE;
+              const QByteArray head = client.Read(24);
+              const auto word = [&](int index) { return qFromLittleEndian<qint32>(head.constData() + 4 * index); };
+              client.Read(word(3));
+              client.Read(word(4));
+              QByteArray reply(12, '\0');
+              qToLittleEndian<qint32>(kMarker, reply.data());
+              qToLittleEndian<qint32>(-3, reply.data() + 4);
+              qToLittleEndian<qint32>(kMarker, reply.data() + 8);
+              client.Write(reply);
+          })
+    {
+    }
+
+    void Aim() const
+    {
+        Profile::Write("Upload", "Host", "127.0.0.1");
+        Profile::Write("Upload", "Port", m_server.Port());
+    }
+
+private:
+    StandInServer m_server;
+};
+
 } // namespace
 
 TEST_F(RiderAppScreens, AddChangeAndDeleteABannerWhoseImageGoesUpUnderANameOfItsOwn)
@@ -150,6 +189,9 @@ TEST_F(RiderAppScreens, AddAShopItemOfAKindWithItsIconAndShowItInTheRidersEquipm
         editor.LoadRider(2);
         ASSERT_EQ(editor.Equipment().RowCount(), 1);
         EXPECT_THAT(RowTexts(editor.Equipment(), 0), ElementsAre("용사의 검", "공격용", "7", "2027-03-01", "O"));
+        EXPECT_EQ(Edit(editor, "장비", 0).Value(), "7") << "the attack equipment's levels";
+        EXPECT_EQ(Edit(editor, "합계", 0).Value(), "11") << "level 4 and the equipment's 7";
+        EXPECT_EQ(Edit(editor, "장비", 1).Value(), "0") << "no defence equipment";
     }
 
     // A click fills the form; 수정 changes that item.
@@ -170,4 +212,106 @@ TEST_F(RiderAppScreens, AddAShopItemOfAKindWithItsIconAndShowItInTheRidersEquipm
     Click(dialog, "삭제");
     EXPECT_THAT(TakeBoxes(), ElementsAre("'용사의 검' 상품을 삭제하시겠습니까?", "삭제성공"));
     EXPECT_EQ(dialog.List().RowCount(), 0);
+}
+
+TEST_F(RiderAppScreens, ABannerThatCannotBeSentSavedOrDeletedSaysSoAndSavesNothing)
+{
+    RefusingUploadServer refusing;
+    QTemporaryDir folder;
+    const QString image = folder.filePath("배너.png");
+    QFile file(image);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("\x89PNG") > 0);
+    file.close();
+    CDlgRiderBanner dialog;
+    dialog.TitleField().SetValue("공지");
+    Click(dialog, "등록");
+    ASSERT_THAT(TakeBoxes(), ElementsAre("등록 되었습니다."));
+    const auto banners = [this] { return Number("SELECT count(*) FROM tbAppContent WHERE Place = 'rider banner'"); };
+    const qint64 before = banners();
+
+    const struct
+    {
+        QString what;
+        std::function<void()> arrange;
+        QString button;
+        QString told; ///< the last box
+    } cases[] = {
+        {"the upload server refuses the image",
+         [&] {
+             refusing.Aim();
+             ChooseNextFile(image);
+             Click(dialog, "찾기");
+         },
+         "등록", "이미지 파일 전송이 실패했습니다. 다시시도하세요!"},
+        {"the save fails",
+         [&] {
+             BreakProcedure("bp_SetRiderAppBanner");
+             ClickRow(dialog.List(), RowOf(dialog.List(), 0, "공지")); // no image chosen since
+         },
+         "등록", "등록실패"},
+        {"the delete fails",
+         [&] {
+             BreakProcedure("bp_DelRiderAppBanner");
+             ClickRow(dialog.List(), RowOf(dialog.List(), 0, "공지"));
+         },
+         "삭제", "삭제실패"},
+    };
+    for (const auto& c : cases) {
+        c.arrange();
+        Click(dialog, c.button);
+        const std::vector<QString> boxes = TakeBoxes();
+        ASSERT_FALSE(boxes.empty()) << c.what.toStdString();
+        EXPECT_EQ(boxes.back(), c.told) << c.what.toStdString();
+        EXPECT_EQ(banners(), before) << c.what.toStdString();
+    }
+    EXPECT_GE(RowOf(dialog.List(), 0, "공지"), 0) << "the list still shows the banner";
+}
+
+TEST_F(RiderAppScreens, AShopItemThatIsRefusedOrFailsSaysSoAndSavesNothing)
+{
+    Sql("INSERT INTO tbGameItemKind (KindID, KindName, Picture) OVERRIDING SYSTEM VALUE VALUES (81, '황금검', 955)");
+    Sql("INSERT INTO tbShopItem (ItemID, KindID, ItemName, Defensive, Level, Days, Price) OVERRIDING SYSTEM VALUE "
+        "VALUES (91, 81, '있던 검', 0, 3, 30, 1000)");
+    CDlgAddShopItem dialog;
+    PickFromNextMenu("황금검");
+    Click(dialog, "…");
+    dialog.NameField().SetValue("새 검");
+    const auto items = [this] { return Number("SELECT count(*) FROM tbShopItem"); };
+
+    const struct
+    {
+        QString what;
+        std::function<void()> arrange;
+        QString button;
+        QString told; ///< the last box
+    } cases[] = {
+        {"no days", [&] { dialog.DaysField().SetValue(0); }, "추가", "종류를 선택하세요!"},
+        {"a negative level",
+         [&] {
+             dialog.DaysField().SetValue(30);
+             dialog.LevelField().SetValue(-1);
+         },
+         "추가", "레벨은 0 이상이어야 합니다."},
+        {"the save fails",
+         [&] {
+             dialog.LevelField().SetValue(1);
+             BreakProcedure("bp_SaveShopItem");
+         },
+         "추가", "등록실패"},
+        {"the delete fails",
+         [&] {
+             BreakProcedure("bp_DelShopItem");
+             dialog.List().SelectRow(0);
+         },
+         "삭제", "삭제실패"},
+    };
+    for (const auto& c : cases) {
+        c.arrange();
+        Click(dialog, c.button);
+        const std::vector<QString> boxes = TakeBoxes();
+        ASSERT_FALSE(boxes.empty()) << c.what.toStdString();
+        EXPECT_EQ(boxes.back(), c.told) << c.what.toStdString();
+        EXPECT_EQ(items(), 1) << c.what.toStdString();
+    }
+    EXPECT_EQ(dialog.List().RowCount(), 1);
 }

@@ -230,6 +230,13 @@ TEST_F(RiderEditorScreens, RegisterANewRiderOnceAndRefuseWhatCannotBeSaved)
     QObject::connect(&editor, &CDlgRiderInfo::RiderSaved, [&] { ++saveAttempts; });
     editor.Open(0, 0);
     const int riders = Number("SELECT count(*) FROM tbRider");
+    ChoiceField& companies = Choice(editor, "소속회사");
+    QStringList offered;
+    for (int i = 0; i < companies.count(); ++i)
+        offered << companies.itemText(i);
+    EXPECT_EQ(offered.join(','), "누리콜센타,모악대리,선택,온고을대리,전주콜센타,한빛대리,한빛상황실")
+        << "sorted by text, 선택 among them";
+    EXPECT_EQ(companies.currentText(), "선택");
     Retype(Edit(editor, "이름"), "신입 O'Neil");
     Retype(Labelled<IntField>(editor, "사번"), "190");
     Click(editor, "등록");
@@ -381,6 +388,40 @@ TEST_F(RiderEditorScreens, FindACompanyByPartOfItsNameAndHandItToTheEditor)
     ClickNth(editor, "검색", 0);
     EXPECT_EQ(Choice(editor, "소속회사").Value(), 7);
     EXPECT_EQ(Edit(editor, "회사코드").Value(), FormatCompanyCode(7));
+
+    // A company that the search finds and the list does not offer becomes none, and the save says so.
+    OnNextDialog<CDlgFindCompany>([](CDlgFindCompany& search) {
+        Type(search.NameField(), "덕진");
+        search.Search();
+        ASSERT_EQ(search.List().RowCount(), 1);
+        DoubleClickRow(search.List(), 0);
+    });
+    ClickNth(editor, "검색", 0);
+    EXPECT_EQ(Choice(editor, "소속회사").Value(), -1) << "덕진지부 heads no in-group";
+    EXPECT_EQ(Edit(editor, "회사코드").Value(), "");
+    ClickNth(editor, "수정", 1);
+    EXPECT_THAT(TakeBoxes(),
+                ElementsAre("검색한 회사는 소속회사로 정할 수 없습니다. 목록에서 소속회사를 선택하십시오."));
+    EXPECT_EQ(Number("SELECT RCoID FROM tbRider WHERE RiderID = 1"), 1) << "nothing saved";
+}
+
+TEST_F(RiderEditorScreens, ARiderCannotBeHisOwnRecommender)
+{
+    CDlgRiderInfo editor;
+    editor.LoadRider(2);
+    OnNextDialog<CDlgRFindRecommender>([](CDlgRFindRecommender& search) {
+        search.Target().SetValue(0);
+        search.SearchKind().SetValue(1);
+        Retype(search.SearchField(), "01055510002");
+        search.Search();
+        ASSERT_EQ(search.List().RowCount(), 1);
+        ClickRow(search.List(), 0);
+        Click(search, "적용");
+    });
+    ClickNth(editor, "검색", 1);
+    ClickNth(editor, "수정", 1);
+    EXPECT_THAT(TakeBoxes(), ElementsAre("추천인이 추천 할 수 없는 관계에 있습니다."));
+    EXPECT_EQ(Number("SELECT coalesce(RecommenderID, 0) FROM tbRider WHERE RiderID = 2"), 0) << "nothing saved";
 }
 
 TEST_F(RiderEditorCalls, RefuseWhatLiesOutsideTheCallersReachOrRights)
@@ -390,26 +431,32 @@ TEST_F(RiderEditorCalls, RefuseWhatLiesOutsideTheCallersReachOrRights)
         const odbc::Result result = connection.Run(sql);
         return result ? QString() : result.Diagnostics().front().state;
     };
-    // Rider 2 of company 1 as the editor sends him, with a resident number and a recommender of a kind.
-    const auto saveWith = [](const QString& jumin, int recommender, int kind) {
-        return QString("SELECT bp_Rider(1, 2, 'x', 102, '', '', '', '', '', '', '', '%1', '2026-01-01', '2026-01-01', "
+    // Rider 2 as the editor sends him under a company, with a resident number and a recommender of a kind.
+    const auto saveUnder = [](int company, const QString& jumin, int recommender, int kind) {
+        return QString("SELECT bp_Rider(%4, 2, 'x', 102, '', '', '', '', '', '', '', '%1', '2026-01-01', '2026-01-01', "
                        "'', '', '', 0, 0, 0, 0, 0, 0, '', 0, 1, 0, '', 1, 0, 0, '', 0, 0, 0, 0, 0, '', "
                        "'2026-01-01', 0, '', '', '', '', %2, '', '', 0, '', '', 0, 0, 0, '2026-01-01', '', '', '', "
                        "%3, '')")
             .arg(jumin)
             .arg(recommender)
-            .arg(kind);
+            .arg(kind)
+            .arg(company);
+    };
+    const auto saveWith = [&](const QString& jumin, int recommender, int kind) {
+        return saveUnder(1, jumin, recommender, kind);
     };
     const QString save = saveWith("", 0, 4);
     EXPECT_EQ(stateOf(desk, save), "KV403") << "기사관리 is needed";
     auto far = Connect(Bound::As("admin8"));
-    EXPECT_EQ(stateOf(far, save), "KV403") << "a rider outside the reach";
+    EXPECT_EQ(stateOf(far, saveUnder(8, "", 0, 4)), "KV403") << "a rider outside the reach, under its own company";
+    EXPECT_EQ(Number("SELECT RCoID FROM tbRider WHERE RiderID = 2"), 1);
     EXPECT_EQ(stateOf(far, "SELECT * FROM bp_GetRiderProfile(2)"), "KV403");
     EXPECT_EQ(stateOf(far, "SELECT * FROM bp_GetRiderInventory(2)"), "KV403");
     auto admin = Connect();
     EXPECT_EQ(stateOf(admin, save), "");
     EXPECT_EQ(stateOf(admin, saveWith("12345", 0, 4)), "22023") << "a resident number has 13 digits";
     EXPECT_EQ(stateOf(admin, saveWith("", 2, 4)), "22023") << "no rider recommends himself";
+    EXPECT_EQ(stateOf(admin, saveWith("", 99999, 4)), "22023") << "no such rider";
     EXPECT_EQ(stateOf(admin, saveWith("", 2, 0)), "") << "company 2 is no rider";
     EXPECT_EQ(stateOf(admin, saveWith("", 8, 0)), "") << "company 8 lies within company 1's reach";
     EXPECT_EQ(Text("SELECT concat_ws('|', RecommenderID, RecommenderKind) FROM tbRider WHERE RiderID = 2"), "8|0");
@@ -419,6 +466,7 @@ TEST_F(RiderEditorCalls, RefuseWhatLiesOutsideTheCallersReachOrRights)
         auto other = Connect(Bound::As(user));
         EXPECT_EQ(stateOf(other, "SELECT bp_SetRiderAppBanner(0, 1, 't', '', '', '', 0, 0)"), "KV403")
             << user.toStdString();
+        EXPECT_EQ(stateOf(other, "SELECT bp_DelRiderAppBanner(1)"), "KV403") << user.toStdString();
         EXPECT_EQ(stateOf(other, "SELECT bp_SaveShopItem(0, 1, 0, 'x', 1, 1, 1, '')"), "KV403") << user.toStdString();
         EXPECT_EQ(stateOf(other, "SELECT bp_DelShopItem(1)"), "KV403") << user.toStdString();
     }

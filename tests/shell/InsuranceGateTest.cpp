@@ -57,4 +57,18 @@ TEST_F(InsuranceGate, AStaffUserGetsIntoTheInsuranceScreenOnlyWithItsPasswordAnd
     // Shown already, the command asks nothing.
     EXPECT_TRUE(Frame().Router().Run(FrameCommand::Insurance));
     EXPECT_EQ(Frame().ViewIdOnDisplay(), ViewId::Insurance);
+
+    // The ribbon's rider buttons reach the screen on display.
+    CommandRouter& router = Frame().Router();
+    AnswerNextQuestion(false);
+    EXPECT_TRUE(router.Run(430));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("사용제한 하시겠습니까?"));
+    Sql("UPDATE tbRider SET RIsStop = 1 WHERE RiderID = 1");
+    EXPECT_TRUE(router.Run(437));
+    EXPECT_EQ(Frame().StatusText(int(StatusPane::RowCount)), "총건수: 26") << "searched again";
+    EXPECT_TRUE(router.Run(939));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("기사를 선택하세요"));
+    EXPECT_TRUE(router.Run(459));
+    EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("권한"))) << "the operator may not export";
+    EXPECT_FALSE(router.IsEnabled(566)) << "the insurer's applications belong to the rider screen";
 }

@@ -28,33 +28,38 @@ void StandInInsurerRelay::AnswerText(const QString& text, std::chrono::milliseco
 
 std::vector<QByteArray> StandInInsurerRelay::TakeRequests()
 {
-    const std::lock_guard lock(m_mutex);
+    std::unique_lock lock(m_mutex);
+    m_served.wait_for(lock, std::chrono::seconds(5), [this] { return m_serving == 0; });
     return std::exchange(m_requests, {});
 }
 
 void StandInInsurerRelay::Serve(PeerConnection& client)
 {
-    const QByteArray request = client.Read(12);
     QByteArray answer;
     std::chrono::milliseconds delay;
     bool inTwoPieces = false;
     {
         const std::lock_guard lock(m_mutex);
-        m_requests.push_back(request);
+        ++m_serving;
         answer = m_answer;
         delay = m_delay;
         inTwoPieces = m_inTwoPieces;
     }
-    if (answer.isEmpty()) {
-        client.Hang();
-        return;
+    QByteArray request = client.Read(12);
+    if (!answer.isEmpty()) {
+        std::this_thread::sleep_for(delay);
+        if (inTwoPieces) {
+            client.Write(answer.first(answer.size() / 2));
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            client.Write(answer.sliced(answer.size() / 2));
+        } else {
+            client.Write(answer);
+        }
     }
-    std::this_thread::sleep_for(delay);
-    if (!inTwoPieces) {
-        client.Write(answer);
-        return;
-    }
-    client.Write(answer.first(answer.size() / 2));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    client.Write(answer.sliced(answer.size() / 2));
+    // Whatever else the client sends before it leaves belongs to its request; with no answer set, it waits so.
+    request += client.Read(4096);
+    const std::lock_guard lock(m_mutex);
+    m_requests.push_back(request);
+    --m_serving;
+    m_served.notify_all();
 }

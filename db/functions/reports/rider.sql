@@ -98,12 +98,12 @@ BEGIN
 END $$;
 
 -- 접수 내역 조회: the rider's orders of the period's business days, newest first, filtered by the checks 완료 (state
--- 4), 취소 (5) and 픽업 (a pickup); none ticked lists all. The customer's phone and name stay blank on an order of a
--- company outside the caller's reach.
+-- 4), 취소 (5) and 픽업 (a pickup); none ticked lists all. A rider's report shows no customer, so the customer's phone
+-- and name never leave the server.
 CREATE FUNCTION br_ReportRiderOrderList2_ex(p_rider integer, p_from text, p_to text, p_finished integer,
                                             p_cancelled integer, p_pickup integer)
 RETURNS TABLE (OrderID integer, State integer, Share integer, CallOption integer, CoID integer, Fare integer,
-               Fee integer, Phone text, CustomerName text, StartPlace text, ChargeKind integer, OrderTime timestamp,
+               Fee integer, StartPlace text, ChargeKind integer, OrderTime timestamp,
                ReserveTime timestamp, ReceiveTime timestamp, DispatchTime timestamp, ProgressTime timestamp,
                EndTime timestamp, RiderID integer, RNum integer, RName text, RHPNum text, RCoID integer)
 LANGUAGE plpgsql STABLE AS $$
@@ -114,13 +114,11 @@ DECLARE
 BEGIN
     PERFORM fn_RequireSettledRider(v_caller, p_rider);
     RETURN QUERY
-    SELECT o.OrderID, o.State::integer, o.Share::integer, o.CallOption::integer, o.CoID, o.Fare, o.Fee,
-           CASE WHEN ours THEN o.Phone ELSE '' END, CASE WHEN ours THEN o.CustomerName ELSE '' END, o.StartPlace,
+    SELECT o.OrderID, o.State::integer, o.Share::integer, o.CallOption::integer, o.CoID, o.Fare, o.Fee, o.StartPlace,
            o.ChargeKind::integer, o.OrderTime, o.ReserveTime, o.ReceiveTime, o.DispatchTime, o.ProgressTime,
            o.EndTime, r.RiderID, r.RNum::integer, r.RName, r.RHPNum, r.RCoID
     FROM tbOrder o
     JOIN tbRider r ON r.RiderID = o.RiderID
-    CROSS JOIN LATERAL (SELECT fn_CallerReaches(v_caller, o.CoID)) reach(ours)
     WHERE o.RiderID = p_rider
       AND o.ODate BETWEEN to_char(lower(v_period), 'YYYYMMDD')::integer
                       AND to_char(upper(v_period) - 1, 'YYYYMMDD')::integer

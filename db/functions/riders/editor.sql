@@ -120,7 +120,9 @@ BEGIN
     IF p_recommender <> 0 AND (p_rider = 0 OR p_recommender IS DISTINCT FROM v_old.RecommenderID
                                OR p_recommender_kind IS DISTINCT FROM v_old.RecommenderKind::integer) THEN
         IF p_recommender_kind = 4 THEN
-            PERFORM fn_RequireRider(v_caller, p_recommender);
+            IF fn_RequireRider(v_caller, p_recommender) IS NULL THEN
+                RAISE USING ERRCODE = 'invalid_parameter_value', MESSAGE = '추천인을 찾을 수 없습니다.';
+            END IF;
         ELSE
             PERFORM fn_RequireReach(v_caller, p_recommender);
         END IF;

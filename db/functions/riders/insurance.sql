@@ -22,14 +22,34 @@ BEGIN
     RETURN v_rider.RCoID;
 END $$;
 
+-- The rider's company, for the rider screen's insurance entries: the rider must be of the caller's call group and of a
+-- company whose riders the rider screen lists for him (his reach, widened by his company's rider scope). NULL for no
+-- such rider, KV403 for one outside.
+CREATE FUNCTION fn_RequireListedInsuranceRider(p_caller tpCaller, p_rider integer) RETURNS integer
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    v_company integer := fn_RequireInsuranceRider(p_caller, p_rider);
+BEGIN
+    IF v_company IS NOT NULL AND NOT v_company = ANY (fn_RiderListCompanies(p_caller)) THEN
+        PERFORM fn_RefuseCall(format('rider %s is not among the riders the caller''s company manages', p_rider));
+    END IF;
+    RETURN v_company;
+END $$;
+
+-- Whether the caller's session has given his call group's insurance password.
+CREATE FUNCTION fn_PassedInsuranceGate(p_caller tpCaller) RETURNS boolean
+LANGUAGE sql STABLE AS $$
+    SELECT EXISTS (SELECT FROM tbBohumPassed
+                   WHERE SessionID = p_caller.SessionID AND GroupID = fn_CallerGroup(p_caller))
+$$;
+
 -- The caller, once his session has given his call group's insurance password.
 CREATE FUNCTION fn_RequireInsuranceGate() RETURNS tpCaller
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_caller tpCaller := fn_Caller();
 BEGIN
-    IF NOT EXISTS (SELECT FROM tbBohumPassed
-                   WHERE SessionID = v_caller.SessionID AND GroupID = fn_CallerGroup(v_caller)) THEN
+    IF NOT fn_PassedInsuranceGate(v_caller) THEN
         PERFORM fn_RefuseCall('the insurance password was not given in this session');
     END IF;
     RETURN v_caller;
@@ -99,10 +119,11 @@ BEGIN
     RETURN v_answer;
 END $$;
 
--- Sets the call group's insurance password, for a company's administrator alone: 1 when set; 0 when the group has one
--- and the old password typed is not it; -2 while he is locked out; -3 for a new one shorter than four characters.
--- The first password of a group needs no old one.
-CREATE FUNCTION bp_BohumPassChange(p_group integer, p_old text, p_new text) RETURNS integer
+-- Sets the call group's insurance password, for a company's administrator alone, checking in this order: 0 when the
+-- group has one and the old password typed is not it; -2 while he is locked out; -3 for a new one shorter than four
+-- characters; -4 when the confirmation differs from it; 1 when set. The first password of a group needs no old one.
+-- A new password closes the gate again to every other session that passed with the old one.
+CREATE FUNCTION bp_BohumPassChange(p_group integer, p_old text, p_new text, p_confirm text) RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
     v_caller tpCaller := fn_RequireCallGroup(fn_RequireAdministrator(), p_group);
@@ -119,8 +140,12 @@ BEGIN
     IF length(coalesce(p_new, '')) < 4 THEN
         RETURN -3;
     END IF;
+    IF p_new IS DISTINCT FROM p_confirm THEN
+        RETURN -4;
+    END IF;
     INSERT INTO tbBohumPass (GroupID, PWD) VALUES (p_group, fn_HashPassword(p_new))
     ON CONFLICT (GroupID) DO UPDATE SET PWD = EXCLUDED.PWD;
+    DELETE FROM tbBohumPassed WHERE GroupID = p_group AND SessionID <> v_caller.SessionID;
     RETURN 1;
 END $$;
 
@@ -217,8 +242,8 @@ BEGIN
     RETURN 1;
 END $$;
 
--- Corrects the rider's name (field 1), resident number (2: thirteen digits, dashes allowed) or licence number (3) at
--- once, and logs it; the resident number itself is never logged. 1 when corrected, 0 for a rider that does not exist.
+-- Corrects the rider's name (field 1), resident number (2: thirteen digits, a dash allowed after the sixth) or
+-- licence number (3) at once, and logs it; the resident number itself is never logged. 1 when corrected, 0 for a rider that does not exist.
 CREATE FUNCTION bp_BohumRiderCorrect(p_rider integer, p_field integer, p_value text) RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
@@ -234,7 +259,7 @@ BEGIN
         END IF;
         UPDATE tbRider SET RName = v_value WHERE RiderID = p_rider;
     WHEN 2 THEN
-        IF v_value !~ '^[0-9-]*$' OR length(replace(v_value, '-', '')) <> 13 THEN
+        IF v_value !~ '^[0-9]{6}-?[0-9]{7}$' THEN
             RAISE EXCEPTION '주민번호는 13자리 숫자로 입력하십시오.' USING ERRCODE = 'KV413';
         END IF;
         UPDATE tbRider SET Jumin = v_value WHERE RiderID = p_rider;
@@ -308,14 +333,19 @@ BEGIN
 END $$;
 
 -- What the database knows of a rider's insurance at the insurer: registered, consent, the last inquiry and the
--- insurer's latest answers, newest first. No row for a rider that does not exist.
+-- insurer's latest answers, newest first. No row for a rider that does not exist. The rider screen asks it of the
+-- riders it lists; a session past the insurance password asks it of any rider of its call group, as that screen lists.
 CREATE FUNCTION bp_BohumSearchRider(p_rider integer)
 RETURNS TABLE (BohumRegistered smallint, BohumConsent smallint, BohumInquiry text, InsuranceText text)
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_caller tpCaller := fn_Caller();
 BEGIN
-    PERFORM fn_RequireInsuranceRider(v_caller, p_rider);
+    IF fn_PassedInsuranceGate(v_caller) THEN
+        PERFORM fn_RequireInsuranceRider(v_caller, p_rider);
+    ELSE
+        PERFORM fn_RequireListedInsuranceRider(v_caller, p_rider);
+    END IF;
     RETURN QUERY
     SELECT r.BohumRegistered::smallint, r.BohumConsent::smallint, coalesce(to_char(r.BohumInquiry, 'YYYY-MM-DD HH24:MI:SS'), ''),
            coalesce((SELECT string_agg(format('%s %s %s: %s', to_char(q.RequestedAt, 'YYYY-MM-DD'),
@@ -328,7 +358,7 @@ BEGIN
     WHERE r.RiderID = p_rider;
 END $$;
 
--- The insurer's answers about the call group's riders, for one cover (1 대리, 2 탁송): the underwriting consents, and
+-- The insurer's answers about the call group's riders that the rider screen lists for the caller, for one cover (1 대리, 2 탁송): the underwriting consents, and
 -- the registrations with their cancellations. Newest first.
 CREATE FUNCTION fn_BohumRequests(p_cover integer, p_stage integer)
 RETURNS TABLE (RiderID integer, RNum integer, RName text, RPdaNum text, RequestedOn text, ReviewedOn text,
@@ -336,6 +366,7 @@ RETURNS TABLE (RiderID integer, RNum integer, RName text, RPdaNum text, Requeste
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_caller tpCaller := fn_Caller();
+    v_companies integer[] := fn_RiderListCompanies(v_caller);
 BEGIN
     RETURN QUERY
     SELECT q.RiderID, r.RNum::integer, r.RName, r.RPdaNum, to_char(q.RequestedAt, 'YYYY-MM-DD'),
@@ -345,6 +376,7 @@ BEGIN
     JOIN tbRider r ON r.RiderID = q.RiderID
     JOIN tbCompany c ON c.CoID = r.RCoID
     WHERE q.Cover = p_cover AND q.Stage = p_stage AND c.CoGroup = fn_CallerGroup(v_caller)
+      AND r.RCoID = ANY (v_companies)
     ORDER BY q.NID DESC;
 END $$;
 
@@ -373,7 +405,7 @@ LANGUAGE plpgsql AS $$
 DECLARE
     v_caller tpCaller := fn_RequireRight('MayManageRiders');
 BEGIN
-    IF fn_RequireInsuranceRider(v_caller, p_rider) IS NULL THEN
+    IF fn_RequireListedInsuranceRider(v_caller, p_rider) IS NULL THEN
         RAISE EXCEPTION '기사를 찾을 수 없습니다.';
     END IF;
     PERFORM RiderID FROM tbRider WHERE RiderID = p_rider FOR NO KEY UPDATE;

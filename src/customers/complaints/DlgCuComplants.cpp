@@ -2,7 +2,12 @@
 
 #include "customers/complaints/CuComplaintQueries.h"
 
-CDlgCuComplants::CDlgCuComplants(QWidget* parent) : ComplaintsDialog("고객민원", true, parent) {}
+CDlgCuComplants::CDlgCuComplants(QWidget* parent) : ComplaintsDialog("고객민원", "(%1) 고객민원", true, parent) {}
+
+RecordPtr CDlgCuComplants::MakeRow(const Complaint& complaint) const
+{
+    return std::make_shared<CRecordCustomerComplants>(complaint);
+}
 
 std::optional<std::vector<Complaint>> CDlgCuComplants::Load(int customerId)
 {

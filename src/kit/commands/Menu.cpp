@@ -2,8 +2,10 @@
 
 #include "kit/Theme.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QStatusTipEvent>
 
 namespace {
 
@@ -46,6 +48,7 @@ void Fill(QMenu& menu, const std::vector<MenuItem>& items, const ActionMaker& ma
             QAction* action = makeAction(item, menu);
             action->setIcon(Theme::Icon(item.icon));
             action->setData(item.id);
+            action->setStatusTip(item.prompt);
             menu.addAction(action);
         }
     }
@@ -55,6 +58,16 @@ std::optional<CommandId> Choose(const std::vector<MenuItem>& items, QPoint scree
 {
     QMenu menu;
     Fill(menu, items, makeAction);
+    // A pop-up is a window of its own, so a prompt would stop there: it goes to the window the menu was opened over.
+    const QPointer<QWidget> window = QApplication::activeWindow();
+    const auto sayOnWindow = [window](const QString& prompt) {
+        QStatusTipEvent tip(prompt);
+        if (window)
+            QApplication::sendEvent(window, &tip);
+    };
+    QObject::connect(&menu, &QMenu::hovered,
+                     [sayOnWindow](const QAction* action) { sayOnWindow(action->statusTip()); });
+    QObject::connect(&menu, &QMenu::aboutToHide, [sayOnWindow] { sayOnWindow({}); });
     const QAction* chosen = menu.isEmpty() ? nullptr : menu.exec(screenPos);
     return chosen ? std::optional(chosen->data().toInt()) : std::nullopt;
 }
@@ -66,6 +79,12 @@ MenuItem::MenuItem(CommandId id, QString text, QString icon) : id(id), text(std:
 MenuItem::MenuItem(QString text, std::vector<MenuItem> items)
     : kind(Kind::Submenu), text(std::move(text)), items(std::move(items))
 {
+}
+
+MenuItem MenuItem::Prompted(QString text) &&
+{
+    prompt = std::move(text);
+    return std::move(*this);
 }
 
 MenuItem MenuItem::Separator()

@@ -23,6 +23,10 @@ struct MenuItem
     QString text;
     QString icon; ///< a name for `Theme::Icon`
     std::vector<MenuItem> items;
+    /// What the window's status bar says while the item is pointed at.
+    QString prompt;
+
+    MenuItem Prompted(QString text) &&;
 };
 
 /// A menu as a value: copy it, trim it to fit the row that was clicked, and pop it up.

@@ -168,14 +168,29 @@ void ReportList::Put(RecordPtr record)
     PutChild(nullptr, std::move(record));
 }
 
-void ReportList::PutChild(const RecordPtr& parent, RecordPtr child)
+bool ReportList::PutChild(const RecordPtr& parent, RecordPtr child)
 {
+    if (RefusesParent(parent))
+        return false;
     m_private->Change([&] { m_private->model.Put(child, parent); }, child);
+    return true;
 }
 
-void ReportList::Add(RecordPtr record, const RecordPtr& parent)
+bool ReportList::Add(RecordPtr record, const RecordPtr& parent)
 {
+    if (RefusesParent(parent))
+        return false;
     m_private->Change([&] { m_private->model.Add(record, parent); }, record);
+    return true;
+}
+
+bool ReportList::RefusesParent(const RecordPtr& parent) const
+{
+    // A row filed under another in a flat list would be kept, counted nowhere and never drawn.
+    if (!parent || m_private->tree)
+        return false;
+    qCritical("ReportList: a flat list has no rows under others; the row was not added");
+    return true;
 }
 
 void ReportList::Remove(qint64 key)

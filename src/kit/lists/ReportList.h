@@ -87,11 +87,12 @@ public:
     /// Adds a row at its sorted place, or replaces the row of the same key.
     /// Selection, the operator's tick and the scroll position stay.
     void Put(RecordPtr record);
-    /// Adds a row under another in a tree, or replaces the row of the same key.
-    void PutChild(const RecordPtr& parent, RecordPtr child);
+    /// Adds a row under another in a tree, or replaces the row of the same key. A flat list has no rows under
+    /// others, so there it refuses a parent, adds nothing and answers false.
+    bool PutChild(const RecordPtr& parent, RecordPtr child);
     /// Adds a row, under `parent` in a tree, beside any row of the same key: two rows of one key are then both
-    /// shown, and `Find` gives the one that came first.
-    void Add(RecordPtr record, const RecordPtr& parent = {});
+    /// shown, and `Find` gives the one that came first. A flat list refuses a parent as `PutChild` does.
+    bool Add(RecordPtr record, const RecordPtr& parent = {});
     void Remove(qint64 key);
     void Remove(const RecordPtr& record);
     /// Shows, and sorts again, a row whose cells changed.
@@ -193,6 +194,7 @@ protected:
     virtual Qt::SortOrder NextSortOrder(int column) const;
 
 private:
+    bool RefusesParent(const RecordPtr& parent) const;
     RecordPtr RecordAt(int position) const;
     RecordPtr RecordByKey(qint64 key) const;
     std::vector<RecordPtr> AllRecords() const;

@@ -2,6 +2,7 @@
 
 #include "controls/lists/ReportItems.h"
 #include "core/App.h"
+#include "kit/FileChooser.h"
 #include "kit/Theme.h"
 #include "messaging/BulkSms.h"
 #include "messaging/office/NumberList.h"
@@ -9,7 +10,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QMimeData>
 
 namespace {
@@ -56,9 +56,8 @@ CDlgSmsExcell::CDlgSmsExcell(QWidget* parent) : Dialog("엑셀파일 문자발�
 
 void CDlgSmsExcell::OnPickWorkbook()
 {
-    const QString path = QFileDialog::getOpenFileName(this, "엑셀파일", {}, "Excel Files (*.xls *.xlsx)");
-    if (!path.isEmpty())
-        ReadWorkbookFile(path);
+    if (const auto path = ChooseFileToOpen({.title = "엑셀파일", .filter = "Excel Files (*.xls *.xlsx)"}, this))
+        ReadWorkbookFile(*path);
 }
 
 void CDlgSmsExcell::ReadWorkbookFile(const QString& path)

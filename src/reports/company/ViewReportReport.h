@@ -7,6 +7,7 @@
 #include "kit/forms/Fields.h"
 #include "kit/lists/ReportList.h"
 #include "reports/company/CompanySettlementQueries.h"
+#include "reports/company/SettlementOrderCommands.h"
 
 #include <set>
 
@@ -19,7 +20,7 @@ public:
     static constexpr int kViewId = 219;
 
     /// A mode that a report-tab right names has that right's bit for its number.
-    enum class Mode { Deposits = 3, DailyCallMoney = 100 };
+    enum class Mode { Orders = 0, Deposits = 3, DailyCallMoney = 100, RiderCounts = 101 };
 
     static std::vector<RibbonGroup> RibbonGroups();
 
@@ -29,22 +30,34 @@ public:
     void OnExcel();
 
     ChoiceField& ModeChoice() { return m_mode; }
+    /// Chooses the mode on the form, as the operator does; false when it is not offered.
+    bool ChooseMode(Mode mode);
     /// The list of the chosen mode.
-    ReportList& List() { return m_mode.Value() == static_cast<int>(Mode::DailyCallMoney) ? m_days : m_list; }
+    ReportList& List();
+    SettlementOrderCommands& OrderCommands() { return m_orderCommands; }
+    /// Shows these orders, with their total, as a search of that company's does.
+    void ListOrders(std::vector<SettlementOrder> orders, int companyId);
 
 private:
     void DeclareCommands();
     void FillCompanyChoice();
+    ReportList& ListOf(Mode mode);
+    Mode ChosenMode() const { return static_cast<Mode>(m_mode.Value()); }
     /// Empties the lists and shows the one of that mode.
     void ShowMode(Mode mode);
     void ListDeposits(const std::vector<CallMoneyMove>& moves);
     void ListCallMoneyDays(const std::vector<CompanyCallMoneyDay>& days);
+    void ListRiderCounts(const std::vector<RiderCallCount>& riders);
     CallMoneyFilter TickedKinds() const;
+    SettlementOrderFilter OrderFilter(int companyId, QDate from, QDate to) const;
 
     RibbonTab& m_tab;
     ChoiceField m_mode;
+    ReportList m_orders;
     ReportList m_list;
     ReportList m_days{ReportList::Shape::Tree};
+    ReportList m_riders;
+    SettlementOrderCommands m_orderCommands{m_orders};
     SearchGate m_gate{{}};
     std::set<CommandId> m_ticked;
     CommandId m_shown;            ///< 모든내역보기, 입금내역보기 or 출금내역보기

@@ -35,9 +35,9 @@ std::optional<std::vector<CObjOrder>> LoadRiderSettlementOrders(int riderId, QDa
                                        Day(to), int(checks.finished), int(checks.cancelled), int(checks.pickup));
     auto orders =
         result.Rows(&O::m_nOrderID, &O::m_nState, &O::m_nShare, &O::m_nPlaceKind, &O::m_nCompanyID, &O::m_nColumn8,
-                    &O::m_nColumn9, &O::m_strPhone, &O::m_strColumn12, &O::m_strColumn13, &O::m_nColumn20,
-                    &O::m_dtOrder, &O::m_dtReserve, &O::m_dtReceive, &O::m_dtDispatch, &O::m_dtProgress, &O::m_dtFinish,
-                    &O::m_nRiderID, &O::m_nRiderNumber, &O::m_strRiderName, &O::m_strRiderPhone, &O::m_nRiderCompanyID);
+                    &O::m_nColumn9, &O::m_strColumn13, &O::m_nColumn20, &O::m_dtOrder, &O::m_dtReserve, &O::m_dtReceive,
+                    &O::m_dtDispatch, &O::m_dtProgress, &O::m_dtFinish, &O::m_nRiderID, &O::m_nRiderNumber,
+                    &O::m_strRiderName, &O::m_strRiderPhone, &O::m_nRiderCompanyID);
     return Answer(result, std::move(orders));
 }
 

@@ -1,5 +1,6 @@
 #include "reports/rider/RiderSettlementRows.h"
 
+#include "board/RecordRefreshList.h"
 #include "controls/lists/ReportItems.h"
 #include "core/App.h"
 #include "core/Formatters.h"
@@ -9,6 +10,7 @@
 #include "orders/history/OrderRowTexts.h"
 #include "platform/Format.h"
 
+#include <array>
 #include <numeric>
 
 namespace {
@@ -20,6 +22,19 @@ constexpr int kRiderColumn = 5;
 const QColor kOtherCompany = Bgr(0x66C800);
 
 using Money = CMessageRecordItemCNumber;
+
+/// The first cell of a report row, with the picture of its kind.
+ReportCell Marked(ReportCell cell, RiderRowIcon icon)
+{
+    return std::move(cell).WithIcon(RiderRowImage(icon));
+}
+
+/// The palette colour of the company's setting for the state, as the board shows it; invalid outside the palette.
+QColor StateBackground(OrderState state)
+{
+    const auto position = static_cast<size_t>(state);
+    return BoardRowColour(position < theApp.m_arrStateColour.size() ? theApp.m_arrStateColour[position] : -1);
+}
 
 QString YesOrLocked(int flag)
 {
@@ -59,16 +74,29 @@ qint64 Sum(const std::vector<Row>& rows, Field field)
 
 } // namespace
 
+QIcon RiderRowImage(RiderRowIcon icon)
+{
+    static const std::array<QIcon, 3> images{Theme::Icon("report-row"), Theme::Icon("report-total"),
+                                             Theme::Icon("report-rider")};
+    return images[static_cast<size_t>(icon)];
+}
+
 CRecordReportRiderFind::CRecordReportRiderFind(const SettledRider& rider)
-    : RecordOf(rider, {rider.number, rider.name, Money(rider.balance), YesOrLocked(rider.serverOpen),
-                       YesOrLocked(rider.dailyFeePaid), Money(rider.previousBalance), CompanyName(rider.companyId)})
+    : RecordOf(rider, {Marked(rider.number, RiderRowIcon::Rider), rider.name, Money(rider.balance),
+                       YesOrLocked(rider.serverOpen), YesOrLocked(rider.dailyFeePaid), Money(rider.previousBalance),
+                       CompanyName(rider.companyId)})
 {
 }
 
 std::vector<ReportColumn> RiderFinderColumns()
 {
-    return {{"기사No", 55, Qt::AlignRight},   {"기사명", 70}, {"잔액", 75, Qt::AlignRight}, {"서버", 40}, {"일비", 40},
-            {"전일잔액", 75, Qt::AlignRight}, {"소속사", 90}};
+    return {ReportColumn{"기사No", 55, Qt::AlignRight}.Fits("00000", true),
+            {"기사명", 70},
+            {"잔액", 75, Qt::AlignRight},
+            {"서버", 40},
+            {"일비", 40},
+            {"전일잔액", 75, Qt::AlignRight},
+            {"소속사", 90}};
 }
 
 QString RiderOrderStateLabel(const CObjOrder& order)
@@ -94,7 +122,7 @@ CRecordRiderRefreshList::CRecordRiderRefreshList(const CObjOrder& order, const Q
            RiderOrderStateLabel(order), g_strShareScope[order.m_nShare], g_strPlaceKind[order.CallOption()],
            theApp.Doc().FindCompany(order.m_nCompanyID) ? CompanyName(order.m_nCompanyID) : "(외부)",
            ReportCell(RiderText(order, companyId)).WithToolTip(RiderToolTip(order)), Money(order.Fare()),
-           Money(order.Fee()), "", FormatPhone(order.m_strPhone), order.CustomerName(), order.Start()})
+           Money(order.Fee()), "", "", "", order.Start()})
 {
     for (int column = 12; column < 23; ++column)
         SetCell(column, {});
@@ -103,7 +131,8 @@ CRecordRiderRefreshList::CRecordRiderRefreshList(const CObjOrder& order, const Q
 void CRecordRiderRefreshList::GetItemMetrics(const DrawnCell& drawn, ItemMetrics& metrics) const
 {
     RowMetricsStandard(drawn, metrics);
-    metrics.background = theApp.StateColour(Value().m_nState);
+    if (const QColor colour = StateBackground(Value().m_nState); colour.isValid())
+        metrics.background = colour;
     // Another company's order: by its id, since two companies may share a name.
     if ((drawn.column == kCompanyColumn || drawn.column == kRiderColumn) && Value().m_nCompanyID != theApp.m_nCompanyID)
         metrics.background = kOtherCompany;
@@ -130,66 +159,75 @@ std::vector<ReportColumn> RiderOrderColumns()
 }
 
 CRecordReportRiderReport::CRecordReportRiderReport(const RiderSalesDay& day)
-    : RecordOf(day,
-               {ReportCell(FormatDateNumber(day.day), day.day), Money(day.orders), Money(day.fares), Money(day.fees)})
+    : RecordOf(day, {Marked({FormatDateNumber(day.day), double(day.day)}, RiderRowIcon::Data), Money(day.orders),
+                     Money(day.fares), Money(day.fees)})
 {
 }
 
 std::vector<ReportColumn> RiderSalesColumns()
 {
-    return {
-        {"일자", 100}, {"건 수", 70, Qt::AlignRight}, {"총금액", 100, Qt::AlignRight}, {"입금액", 100, Qt::AlignRight}};
+    return {ReportColumn{"일자", 100}.Fits("0000/00/00", true),
+            {"건 수", 70, Qt::AlignRight},
+            {"총금액", 100, Qt::AlignRight},
+            {"입금액", 100, Qt::AlignRight}};
 }
 
 RecordPtr RiderSalesTotal(const std::vector<RiderSalesDay>& days)
 {
-    return std::make_shared<ReportRecord>(ReportRecord{"합  계", Money(Sum(days, &RiderSalesDay::orders)),
-                                                       Money(Sum(days, &RiderSalesDay::fares)),
-                                                       Money(Sum(days, &RiderSalesDay::fees))});
+    return std::make_shared<ReportRecord>(
+        ReportRecord{Marked("합  계", RiderRowIcon::Total), Money(Sum(days, &RiderSalesDay::orders)),
+                     Money(Sum(days, &RiderSalesDay::fares)), Money(Sum(days, &RiderSalesDay::fees))});
 }
 
 CRecordReportRiderTongjang::CRecordReportRiderTongjang(const RiderStatementRow& row)
-    : RecordOf(row, {ReportCell(row.movedAt.toString("yyyy/MM/dd HH:mm"), double(row.movedAt.toSecsSinceEpoch())),
+    : RecordOf(row, {Marked({row.movedAt.toString("yyyy/MM/dd HH:mm"), double(row.movedAt.toSecsSinceEpoch())},
+                            RiderRowIcon::Data),
                      row.kind, Money(row.amount), row.worker, row.remark, row.item, Money(row.previousBalance)})
 {
 }
 
 std::vector<ReportColumn> RiderLedgerColumns()
 {
-    return {{"입금일시", 130}, {"입금방법", 70}, {"입금액", 90, Qt::AlignRight},  {"처리자", 80},
-            {"비  고", 200},   {"항  목", 90},   {"이전잔액", 90, Qt::AlignRight}};
+    return {ReportColumn{"입금일시", 130}.Fits("0000/00/00 00:00", true),
+            {"입금방법", 70},
+            {"입금액", 90, Qt::AlignRight},
+            {"처리자", 80},
+            {"비  고", 200},
+            {"항  목", 90},
+            {"이전잔액", 90, Qt::AlignRight}};
 }
 
 RecordPtr RiderLedgerTotal(const std::vector<RiderStatementRow>& rows)
 {
-    return std::make_shared<ReportRecord>(
-        ReportRecord{"합     계", "", Money(Sum(rows, &RiderStatementRow::amount)), "", "", "", ""});
+    return std::make_shared<ReportRecord>(ReportRecord{Marked("합     계", RiderRowIcon::Total), "",
+                                                       Money(Sum(rows, &RiderStatementRow::amount)), "", "", "", ""});
 }
 
 CRecordReportRiderBalanceAccounts::CRecordReportRiderBalanceAccounts(const RiderBalanceDay& day)
-    : RecordOf(day, {day.day, Money(day.deposits), Money(day.withdrawals), Money(day.reorders), Money(day.otherOut),
-                     Money(day.fees), Money(day.movement), Money(day.balance)})
+    : RecordOf(day,
+               {Marked(day.day, RiderRowIcon::Data), Money(day.deposits), Money(day.withdrawals), Money(day.reorders),
+                Money(day.otherOut), Money(day.fees), Money(day.movement), Money(day.balance)})
 {
 }
 
 std::vector<ReportColumn> RiderBalanceColumns()
 {
-    std::vector<ReportColumn> columns{{"일자", 100}};
+    std::vector<ReportColumn> columns{ReportColumn{"일자", 100}.Fits("0000-00-00", true)};
     for (const char* caption : {"총 입금", "총 출금", "재접 출금", "기타 출금", "수수료", "합계", "잔액"})
         columns.push_back({caption, 90, Qt::AlignRight});
     return columns;
 }
 
 CRecordReportRiderCntReport::CRecordReportRiderCntReport(const RiderPeriodCount& rider)
-    : RecordOf(rider, {rider.number, rider.name, Money(rider.workDays), rider.car, FormatPhone(rider.phone),
-                       Money(rider.previousBalance), Money(rider.balance), Money(rider.finished),
-                       Money(rider.cancelled), rider.memo})
+    : RecordOf(rider, {Marked(rider.number, RiderRowIcon::Data), rider.name, Money(rider.workDays), rider.car,
+                       FormatPhone(rider.phone), Money(rider.previousBalance), Money(rider.balance),
+                       Money(rider.finished), Money(rider.cancelled), rider.memo})
 {
 }
 
 std::vector<ReportColumn> RiderCountColumns()
 {
-    return {{"기사번호", 60, Qt::AlignRight},
+    return {ReportColumn{"기사번호", 60, Qt::AlignRight}.Fits("00000", true),
             {"기사명", 70},
             {"출근", 50, Qt::AlignRight},
             {"차량", 80},
@@ -202,15 +240,16 @@ std::vector<ReportColumn> RiderCountColumns()
 }
 
 CRecordReportRiderDailyDetailLog::CRecordReportRiderDailyDetailLog(const RiderLedgerDetail& row)
-    : RecordOf(row, {row.movedAt, row.number, row.name, Money(row.amount > 0 ? row.amount : 0),
-                     Money(row.amount < 0 ? -qint64(row.amount) : 0), Money(row.balance), row.start, row.destination,
-                     Money(row.fare), Money(row.fee), row.kind, row.worker, row.remark})
+    : RecordOf(row,
+               {Marked(row.movedAt, RiderRowIcon::Data), row.number, row.name, Money(row.amount > 0 ? row.amount : 0),
+                Money(row.amount < 0 ? -qint64(row.amount) : 0), Money(row.balance), row.start, row.destination,
+                Money(row.fare), Money(row.fee), row.kind, row.worker, row.remark})
 {
 }
 
 std::vector<ReportColumn> RiderDetailColumns()
 {
-    return {{"입금일", 120},
+    return {ReportColumn{"입금일", 120}.Fits("0000-00-00 00:00", true),
             {"기사번호", 60, Qt::AlignRight},
             {"기사명", 70},
             {"입금", 80, Qt::AlignRight},
@@ -233,19 +272,20 @@ RecordPtr RiderDetailTotal(const std::vector<RiderLedgerDetail>& rows)
         (row.amount > 0 ? in : out) += row.amount;
     // 출금 shows as its rows do, without the minus; the net keeps its sign.
     const qint64 count = static_cast<qint64>(rows.size());
-    return std::make_shared<ReportRecord>(ReportRecord{"합  계", ReportCell(FormatMoney(count) + " 건", double(count)),
-                                                       "", Money(in), Money(-out), Money(in + out), "", "", "", "", "",
-                                                       "", ""});
+    return std::make_shared<ReportRecord>(
+        ReportRecord{Marked("합  계", RiderRowIcon::Total), ReportCell(FormatMoney(count) + " 건", double(count)), "",
+                     Money(in), Money(-out), Money(in + out), "", "", "", "", "", "", ""});
 }
 
 CRecordCoronaReport::CRecordCoronaReport(const RiderMonth& month)
-    : RecordOf(month, {month.month, month.orders, Money(month.fares), Money(month.income)})
+    : RecordOf(month, {month.month ? Marked(month.month, RiderRowIcon::Data) : ReportCell(), month.orders,
+                       Money(month.fares), Money(month.income)})
 {
 }
 
 std::vector<ReportColumn> RiderMonthColumns()
 {
-    return {{"년월", 80},
+    return {ReportColumn{"년월", 80}.Fits("000000", true),
             {"콜수", 70, Qt::AlignRight},
             {"운행요금", 110, Qt::AlignRight},
             {"기사수입", 110, Qt::AlignRight}};
@@ -253,7 +293,7 @@ std::vector<ReportColumn> RiderMonthColumns()
 
 RecordPtr RiderMonthTotal(const std::vector<RiderMonth>& months)
 {
-    return std::make_shared<ReportRecord>(ReportRecord{"합  계", ReportCell(Sum(months, &RiderMonth::orders)),
-                                                       Money(Sum(months, &RiderMonth::fares)),
-                                                       Money(Sum(months, &RiderMonth::income))});
+    return std::make_shared<ReportRecord>(
+        ReportRecord{Marked("합  계", RiderRowIcon::Total), ReportCell(Sum(months, &RiderMonth::orders)),
+                     Money(Sum(months, &RiderMonth::fares)), Money(Sum(months, &RiderMonth::income))});
 }

@@ -9,6 +9,10 @@
 // The rows of the rider settlement view. Amounts and counts sort by value; a list's totals are rows of their own,
 // fixed above the data (`ReportList::SetTotals`), so no text marks them.
 
+/// The pictures of the rows' first cells: a report's data row, its total, and a rider of the finder.
+enum class RiderRowIcon { Data = 0, Total = 1, Rider = 2 };
+QIcon RiderRowImage(RiderRowIcon icon);
+
 /// One rider of the finder; the view's searches read his id back.
 class CRecordReportRiderFind : public RecordOf<SettledRider>
 {

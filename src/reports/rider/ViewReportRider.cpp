@@ -10,6 +10,7 @@
 #include "kit/commands/Menu.h"
 #include "kit/forms/Layout.h"
 #include "messaging/DlgSms.h"
+#include "orders/OrderRowMenu.h"
 #include "platform/Clock.h"
 #include "reports/rider/RiderSettlementRows.h"
 #include "reports/rider/RiderSettlementTab.h"
@@ -108,6 +109,7 @@ CViewReportRider::CViewReportRider(RibbonTab& tab, QWidget* parent) : m_tab(tab)
     }
     Tight(Row{Width(m_finder, 460), Grow(m_tabs)}).FillToEdges(*this);
     connect(&m_finder, &ReportList::RightClicked, this, &CViewReportRider::OnFinderRightClick);
+    connect(&List(Report::Orders), &ReportList::RightClicked, this, &CViewReportRider::OnOrderRightClick);
     ShowRunningBusinessDay(m_tab.Date(Tab::Start), m_tab.Date(Tab::End));
     FillCompanyChoice();
     DeclareCommands();
@@ -142,6 +144,21 @@ void CViewReportRider::DeclareCommands()
     m_finderCommands.On(CashDeposit, [this] { Deposit(DepositKind::Cash); });
     m_finderCommands.On(RemittanceDeposit, [this] { Deposit(DepositKind::Remittance); });
     m_finderCommands.On(SendSms, [this] { SendText(); });
+
+    m_orderCommands
+        .On(OrderMenu::RiderSms,
+            [this] {
+                if (m_menuOrder && m_menuOrder->m_nRiderID > 0)
+                    m_orderActions.RiderSms({m_menuOrder});
+            })
+        .EnabledWhen([this] { return m_orderActions.CanSendSms(); });
+    m_orderCommands
+        .On(ViewCommand::RestrictRider,
+            [this] {
+                if (m_menuOrder && m_menuOrder->m_nRiderID > 0)
+                    m_orderActions.RestrictRider(*m_menuOrder, false);
+            })
+        .EnabledWhen([this] { return m_menuOrder && m_menuOrder->m_nRiderID > 0; });
 }
 
 void CViewReportRider::FillCompanyChoice()
@@ -308,6 +325,21 @@ void CViewReportRider::OnFinderRightClick(const ReportHit& hit)
     if (!theApp.MayChargeRiders())
         menu.Remove({CashDeposit, RemittanceDeposit});
     menu.Popup(m_finderRouter, hit.screenPos);
+}
+
+void CViewReportRider::OnOrderRightClick(const ReportHit& hit)
+{
+    const auto row = hit.As<CRecordRiderRefreshList>();
+    if (!row)
+        return;
+    ReportList& orders = List(Report::Orders);
+    orders.SelectRows({row});
+    m_menuOrder = std::make_shared<CObjOrder>(row->Value());
+    Menu menu{{OrderMenu::RiderSms, "기사문자...(G)"}, {ViewCommand::RestrictRider, "기사사용제한"}};
+    // An order that no rider took has no one to write to; the restriction stays in sight, disabled.
+    if (m_menuOrder->m_nRiderID <= 0)
+        menu.Remove({OrderMenu::RiderSms});
+    menu.Popup(m_orderRouter, hit.screenPos);
 }
 
 void CViewReportRider::Deposit(DepositKind kind)

@@ -5,6 +5,7 @@
 #include "core/model/Kinds.h"
 #include "kit/commands/Ribbon.h"
 #include "kit/lists/ReportList.h"
+#include "orders/OrderRowActions.h"
 
 #include <QTabWidget>
 
@@ -43,6 +44,9 @@ public:
     CommandRouter& FinderRouter() { return m_finderRouter; }
     /// The rider whose row the finder's menu was opened on.
     int MenuRider() const { return m_menuRider; }
+    /// The order list's row menu: the rider SMS and the rider restriction, on the order it was opened on.
+    CommandRouter& OrderRouter() { return m_orderRouter; }
+    OrderPtr MenuOrder() const { return m_menuOrder; }
 
 private:
     void DeclareCommands();
@@ -57,6 +61,7 @@ private:
     void OnExcel();
     void OnRiderExcel();
     void OnFinderRightClick(const ReportHit& hit);
+    void OnOrderRightClick(const ReportHit& hit);
     void Deposit(DepositKind kind);
     void SendText();
 
@@ -78,4 +83,9 @@ private:
     int m_menuRider = 0;
     CommandTarget m_finderCommands;
     CommandRouter m_finderRouter{{&m_finderCommands}};
+    /// The order as its row showed it when the menu opened.
+    OrderPtr m_menuOrder;
+    OrderRowActions m_orderActions{DeskRowActions()};
+    CommandTarget m_orderCommands;
+    CommandRouter m_orderRouter{{&m_orderCommands}};
 };

@@ -50,9 +50,15 @@ CDlgAddShopItem::CDlgAddShopItem(QWidget* parent) : Dialog("게임상품 등록"
                    Row{Stretch, AcceptButton("추가"), new Button("수정", [this] { Change(); }),
                        new Button("삭제", [this] { Remove(); }), RejectButton("닫기")}});
     resize(520, 640);
+    LoadItemKinds();
+    LoadShopItems();
+}
+
+void CDlgAddShopItem::LoadItemKinds()
+{
+    m_kinds.clear();
     if (auto kinds = LoadGameItemKinds())
         m_kinds = std::move(*kinds);
-    LoadShopItems();
 }
 
 void CDlgAddShopItem::LoadShopItems()

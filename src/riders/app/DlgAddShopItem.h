@@ -12,6 +12,8 @@ class CDlgAddShopItem : public Dialog
 public:
     explicit CDlgAddShopItem(QWidget* parent = nullptr);
 
+    /// The kinds of the kind menu, once for each opening.
+    void LoadItemKinds();
     void LoadShopItems();
     void PickKind();
     void Change();

@@ -80,7 +80,8 @@ void CDlgRiderBanner::Fill(const RiderBanner& banner)
 
 void CDlgRiderBanner::ChooseImage()
 {
-    const auto path = ChooseFileToOpen({.title = "이미지 선택", .filter = "이미지파일(*.jpg *.jpeg *.png)"}, this);
+    const auto path =
+        ChooseFileToOpen({.title = "이미지 선택", .filter = "이미지파일(*.jpg, *.png) (*.jpg *.jpeg *.png)"}, this);
     if (!path)
         return;
     m_strImagePath = *path;

@@ -147,8 +147,8 @@ CDlgRiderInfo::~CDlgRiderInfo() = default;
 void CDlgRiderInfo::FillCompanies()
 {
     m_company.clear();
-    m_company.Add("선택", 0);
-    std::vector<std::pair<QString, int>> entries;
+    // The list sorts its entries by their text, "선택" (no company) among them.
+    std::vector<std::pair<QString, int>> entries{{"선택", 0}};
     if (theApp.m_nOrgLevel == OrgLevel::Company)
         entries.emplace_back(theApp.m_strCompanyName, theApp.m_nCompanyID);
     for (const auto& [id, company] : theApp.Doc().RiderCompanies()) {
@@ -165,6 +165,7 @@ void CDlgRiderInfo::FillCompanies()
     std::ranges::sort(entries);
     for (const auto& [name, id] : entries)
         m_company.Add(name, id);
+    m_company.SetValue(0);
 }
 
 void CDlgRiderInfo::OpenInsuranceInquiry()
@@ -441,8 +442,11 @@ void CDlgRiderInfo::FindCompany()
     CDlgFindCompany search(this);
     if (!search.Run())
         return;
-    SelectCompany(search.PickedCompany());
-    m_companyCode.SetValue(FormatCompanyCode(search.PickedCompany()));
+    // Only a company that the list offers becomes the rider's; another leaves none chosen, and the save says why.
+    const int picked = search.PickedCompany();
+    if (!m_company.SetValue(picked))
+        m_company.setCurrentIndex(-1);
+    m_companyCode.SetValue(m_company.Value() > 0 ? FormatCompanyCode(picked) : QString());
 }
 
 bool CDlgRiderInfo::OnOK()
@@ -450,7 +454,10 @@ bool CDlgRiderInfo::OnOK()
     if (!CheckFields(*this))
         return false;
     ReadForm();
-    if (m_profile.companyId <= 0)
+    if (m_profile.companyId < 0)
+        return Refuse(m_company, "검색한 회사는 소속회사로 정할 수 없습니다. 목록에서 소속회사를 선택하십시오.",
+                      "알림");
+    if (m_profile.companyId == 0)
         return Refuse(m_company, "소속회사를 선택하십시오.", "알림");
     if (m_profile.number <= 0)
         return Refuse(m_number, "사번을 입력하십시오.", "알림");

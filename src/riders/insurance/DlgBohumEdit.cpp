@@ -6,20 +6,20 @@
 #include "kit/Theme.h"
 #include "platform/Format.h"
 
-namespace {
+#include <QRegularExpression>
 
-constexpr int kResidentDigits = 13;
+namespace {
 
 QString WithoutDashes(QString text)
 {
     return text.remove('-');
 }
 
+/// Thirteen digits, perhaps with one dash after the birth date's six.
 bool IsResidentNumber(const QString& text)
 {
-    const QString digits = WithoutDashes(text);
-    return digits.size() == kResidentDigits && std::ranges::all_of(digits, [](QChar c) { return c.isDigit(); }) &&
-           std::ranges::all_of(text, [](QChar c) { return c.isDigit() || c == '-'; });
+    static const QRegularExpression form("^[0-9]{6}-?[0-9]{7}$");
+    return form.match(text).hasMatch();
 }
 
 Button* Small(const QString& text, std::function<void()> handler)
@@ -165,6 +165,7 @@ void CDlgBohumEdit::PayPremium()
     if (!pop.Run())
         return;
     m_balance = pop.Balance();
+    m_paidPremium = true;
     ShowBalance();
 }
 

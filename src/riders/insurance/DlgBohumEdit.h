@@ -29,6 +29,8 @@ public:
     const InsuranceChange& Saved() const { return m_saved; }
     /// As a premium left it, or as read.
     qint64 Balance() const { return m_balance; }
+    /// A premium stays paid whether the record ends with OK or not.
+    bool PaidPremium() const { return m_paidPremium; }
 
 protected:
     bool OnOK() override;
@@ -41,6 +43,7 @@ private:
 
     int m_riderId;
     qint64 m_balance = 0;
+    bool m_paidPremium = false;
     InsuranceChange m_saved;
     TextField m_riderCode{{.readOnly = true}};
     TextField m_company{{.readOnly = true}};

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int kShortestPassword = 4;
 const QString kLockedOut = "비밀번호를 여러 번 잘못 입력하였습니다. 잠시 후 다시 시도해 주십시오.";
 
 } // namespace
@@ -19,6 +18,11 @@ CDlgBohumPass::CDlgBohumPass(QWidget* parent) : Dialog("비밀번호 입력", pa
         Group("비밀번호입력", Form{{"비밀번호", m_password}, {Row{Stretch, AcceptButton(), RejectButton()}}}),
         Group("비밀번호변경",
               Form{{"신규비밀번호", m_newPassword}, {"비밀번호확인", m_confirmPassword}, {Row{Stretch, m_change}}})});
+    LoadStoredPassword();
+}
+
+void CDlgBohumPass::LoadStoredPassword()
+{
     m_stored = HasInsurancePassword();
     // Only the company's administrator changes the group's password, and sets its first.
     const bool mayChange = theApp.IsCompanyAdmin() && m_stored.has_value();
@@ -41,16 +45,9 @@ bool CDlgBohumPass::OnOK()
 
 void CDlgBohumPass::OnChangePassword()
 {
-    const QString password = m_newPassword.Value();
-    if (password.size() < kShortestPassword) {
-        Refuse(m_newPassword, "신규 비밀번호를 4자리 이상 입력해주세요.");
-        return;
-    }
-    if (password != m_confirmPassword.Value()) {
-        Refuse(m_confirmPassword, "신규 비밀번호와 비밀번호확인이 일치하지 않습니다.");
-        return;
-    }
-    const std::optional<PasswordCheck> changed = ChangeInsurancePassword(m_password.Value(), password);
+    // The server checks the old password first, as it alone knows it, then the new one and its confirmation.
+    const std::optional<PasswordCheck> changed =
+        ChangeInsurancePassword(m_password.Value(), m_newPassword.Value(), m_confirmPassword.Value());
     if (!changed)
         return;
     switch (*changed) {
@@ -65,5 +62,8 @@ void CDlgBohumPass::OnChangePassword()
     case PasswordCheck::Wrong: Refuse(m_password, "기존 비밀번호가 일치하지 않습니다."); return;
     case PasswordCheck::LockedOut: Refuse(m_password, kLockedOut); return;
     case PasswordCheck::TooShort: Refuse(m_newPassword, "신규 비밀번호를 4자리 이상 입력해주세요."); return;
+    case PasswordCheck::Unconfirmed:
+        Refuse(m_confirmPassword, "신규 비밀번호와 비밀번호확인이 일치하지 않습니다.");
+        return;
     }
 }

@@ -14,6 +14,9 @@ protected:
     bool OnOK() override;
 
 private:
+    /// Whether the group has a password, and so whether its administrator may change it (or set the first one). The
+    /// password itself never leaves the server.
+    void LoadStoredPassword();
     void OnChangePassword();
 
     TextField m_password{{.maxLength = 80, .password = true}};

@@ -67,11 +67,13 @@ CDlgKBINS::CDlgKBINS(QWidget* parent) : Dialog("KB손해보험기명결과현황
     m_cover.OnChange([this] { OnRefresh(); });
     SetBody(Column{Row{m_cover, new Button("갱신", [this] { OnRefresh(); }), Stretch},
                    Row{Column{"가입설계동의결과", m_underwriting}, Column{"기명 및 취소 결과", m_registrations}}});
-    // Both lists side by side, as wide as the desk allows.
+    // Both lists side by side, as wide as the desk allows; the window keeps that size.
+    QSize size(1320, 640);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
-        resize(std::min(1320, area.width() - 40), std::min(640, area.height() - 60));
+        size = {std::min(size.width(), area.width() - 40), std::min(size.height(), area.height() - 60)};
     }
+    setFixedSize(size);
     OnRefresh();
 }
 

@@ -11,9 +11,9 @@ CDlgRiderBohum::CDlgRiderBohum(QWidget* parent) : Dialog("기사보험조회", p
     m_consent.setEnabled(false);
     m_text.setReadOnly(true);
     SetBody(Column{Row{Column{m_registered, m_consent, Stretch},
-                       Column{new Button("보험개발원등록", [this] { OnRelay(InsuranceRelayRegister); }),
-                              new Button("보험개발원보험조회", [this] { OnRelay(InsuranceRelayInquire); }),
-                              new Button("보험개발원기사삭제", [this] { OnRelay(InsuranceRelayDelete); })}},
+                       Column{new Button("보험개발원등록", [this] { OnRelayRegister(); }),
+                              new Button("보험개발원보험조회", [this] { OnRelayInquire(); }),
+                              new Button("보험개발원기사삭제", [this] { OnRelayDelete(); })}},
                    Form{{"보험조회갱신일시 :", m_inquiredAt}}, Group("보험내용", m_text)});
 }
 
@@ -31,6 +31,21 @@ void CDlgRiderBohum::LoadRiderInsurance()
     m_consent.SetValue(state.consent);
     m_inquiredAt.SetValue(state.inquiredAt);
     m_text.SetValue(state.text);
+}
+
+void CDlgRiderBohum::OnRelayRegister()
+{
+    OnRelay(InsuranceRelayRegister);
+}
+
+void CDlgRiderBohum::OnRelayInquire()
+{
+    OnRelay(InsuranceRelayInquire);
+}
+
+void CDlgRiderBohum::OnRelayDelete()
+{
+    OnRelay(InsuranceRelayDelete);
 }
 
 void CDlgRiderBohum::OnRelay(int (*request)(int))

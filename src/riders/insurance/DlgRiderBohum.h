@@ -14,6 +14,10 @@ public:
     int RiderId() const { return m_nRiderID; }
     /// Empties what the last rider showed first, so a rider with no row shows nothing stale.
     void LoadRiderInsurance();
+    /// The three buttons: each sends its request to the insurer's relay, then reads the rider again.
+    void OnRelayRegister();
+    void OnRelayInquire();
+    void OnRelayDelete();
 
 private:
     void OnRelay(int (*request)(int));

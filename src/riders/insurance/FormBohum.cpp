@@ -200,11 +200,18 @@ void CFormBohum::OpenRecord(const RecordPtr& record)
                           .policy = rider.policy,
                           .memo = rider.memo},
                          this);
-    if (!dialog.Run())
-        return;
-    // The row shows what was saved.
-    const InsuranceChange& saved = dialog.Saved();
     InsuredRider changed = rider;
+    if (!dialog.Run()) {
+        // Cancelled, the row keeps what it showed, but for a premium paid meanwhile: it is paid, and the balance that
+        // the row showed is no more.
+        if (dialog.PaidPremium()) {
+            changed.balance = dialog.Balance();
+            m_list.Put(std::make_shared<CRecordBohum>(changed));
+        }
+        return;
+    }
+    // The row shows what was saved, and the balance as the record last read or left it.
+    const InsuranceChange& saved = dialog.Saved();
     changed.insured = saved.insured != 0;
     changed.side = int(saved.side);
     changed.kind = saved.kind;

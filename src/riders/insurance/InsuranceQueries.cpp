@@ -28,9 +28,11 @@ std::optional<PasswordCheck> CheckInsurancePassword(const QString& password)
     return AsCheck(theApp.ExecReturn("{? = call bp_BohumPassCheck(?,?)}", theApp.m_CallGroup, password));
 }
 
-std::optional<PasswordCheck> ChangeInsurancePassword(const QString& old, const QString& password)
+std::optional<PasswordCheck> ChangeInsurancePassword(const QString& old, const QString& password,
+                                                     const QString& confirmation)
 {
-    return AsCheck(theApp.ExecReturn("{? = call bp_BohumPassChange(?,?,?)}", theApp.m_CallGroup, old, password));
+    return AsCheck(
+        theApp.ExecReturn("{? = call bp_BohumPassChange(?,?,?,?)}", theApp.m_CallGroup, old, password, confirmation));
 }
 
 std::optional<std::vector<InsuredRider>> LoadInsuredRiders(const InsuranceFilter& filter)

@@ -131,15 +131,17 @@ struct InsurerAnswer
     QString result;
 };
 
-enum class PasswordCheck { Matches = 1, Wrong = 0, LockedOut = -2, TooShort = -3 };
+enum class PasswordCheck { Matches = 1, Wrong = 0, LockedOut = -2, TooShort = -3, Unconfirmed = -4 };
 
 // Each gives nothing when the call failed; the failure has been shown.
 
 /// Whether the signed-in call group has an insurance password.
 std::optional<bool> HasInsurancePassword();
 std::optional<PasswordCheck> CheckInsurancePassword(const QString& password);
-/// For the company's administrator alone; the first password of a group needs no old one.
-std::optional<PasswordCheck> ChangeInsurancePassword(const QString& old, const QString& password);
+/// For the company's administrator alone; the first password of a group needs no old one. The server checks the old
+/// one, then the new one's length, then its confirmation, and shuts the gate to every other session on a change.
+std::optional<PasswordCheck> ChangeInsurancePassword(const QString& old, const QString& password,
+                                                     const QString& confirmation);
 
 std::optional<std::vector<InsuredRider>> LoadInsuredRiders(const InsuranceFilter& filter);
 /// An empty vector for a rider that the database does not know.

@@ -45,8 +45,7 @@ void RiderInsuranceEntries::OpenInsurerResults()
 {
     if (!m_results) {
         m_results = new CDlgKBINS(&m_owner);
-        // In the middle of the work area the first time; where it was left later on.
-        m_results->adjustSize();
+        // In the middle of the work area the first time, at its own size; where it was left later on.
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();
             m_results->move(area.left() + (area.width() - m_results->width()) / 2,

@@ -399,7 +399,7 @@ void CViewRider::OnRowRightClick(const ReportHit& hit)
         MenuItem::Separator(),
         {M::AccountSms, "계좌번호 문자전송"},
         MenuItem::Separator(),
-        {M::InsuranceRequest, "보험 처리 요청"},
+        MenuItem(M::InsuranceRequest, "보험 처리 요청").Prompted("선택된 기사의 보험 처리를 요청합니다."),
         MenuItem::Separator(),
         {M::TickSelected, "선택된 고객 체크 표시"},
         {M::UntickSelected, "선택된 고객 체크 해제"},
