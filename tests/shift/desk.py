@@ -365,20 +365,20 @@ class Workday:
     def main_title(self):
         return f"^{TITLE} - {self.user}$"
 
-    def sign_in(self, user="admin", password=None):
-        self.user = user
+    def sign_in(self, login="admin", password=None):
+        self.user = login
         last = self.db.number("SELECT coalesce(max(LoginNo), 0) FROM tbLogin")
-        login = self.desk.window("^로그인$", timeout=60)
-        self.desk.type(user)
+        window = self.desk.window("^로그인$", timeout=60)
+        self.desk.type(login)
         self.desk.key("Tab")
         self.desk.type(password or self.password)
         self.desk.key("Return")
         self.desk.gone("^로그인$")
         self.main = self.desk.window(self.main_title(), timeout=60)
-        if self.main == login:
+        if self.main == window:
             raise ShiftFailed("The sign-in window is still the only one")
         self.session = wait_for("the sign-in's session", lambda: self.db.number(
-            f"SELECT LoginNo FROM tbLogin WHERE LoginNo > {last} AND UserID = '{user}' AND LogoutTime IS NULL"))
+            f"SELECT LoginNo FROM tbLogin WHERE LoginNo > {last} AND UserID = '{login}' AND LogoutTime IS NULL"))
 
     def fill_screen(self):
         # The display has no window manager to maximise the window: do as a user would and make it fill the screen.

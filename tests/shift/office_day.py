@@ -20,7 +20,7 @@ import subprocess
 import time
 from pathlib import Path
 
-from desk import ShiftFailed, Workday, run_day, wait_for
+from desk import BOARD_ROW, BOARD_ROW_HEIGHT, ShiftFailed, Workday, run_day, wait_for
 
 ROOT = Path(__file__).resolve().parents[2]
 # The ribbon's tabs on the 1366 x 768 desk, and the company view's button 회사 등록.
@@ -28,8 +28,8 @@ COMPANY_TAB = (558, 16)
 REGISTER_COMPANY = (39, 70)
 RIDER_TAB = (328, 16)
 REGISTER_RIDER = (107, 70)
-# The rider record's name field, from the record's corner.
-RIDER_NAME = (442, 78)
+# The rider record's company list, from the record's corner.
+RIDER_COMPANY = (412, 49)
 # The rider list's first row: its tick box; and the button 일괄 충전.
 FIRST_RIDER_TICK = (41, 162)
 CHARGE_TICKED = (750, 70)
@@ -49,6 +49,14 @@ SMS_SEND = (452, 426)
 NOTICE_TAB = (829, 16)
 FIRST_NOTICE_RIDER_TICK = (19, 253)
 NOTICE_TITLE = (421, 146)
+# On a board row: the rider's cell and the state's, and how far from the click their menus show 기사배차 and
+# 종료 상태; the dispatch dialog's first rider and its 확인, from its corner.
+RIDER_CELL_X = 450
+RIDER_MENU_DISPATCH = (50, 124)
+STATE_CELL_X = 122
+STATE_MENU_FINISH = (65, 120)
+DISPATCH_FIRST_RIDER = (40, 105)
+DISPATCH_OK = (261, 341)
 
 # The company that the day registers, and its administrator.
 COMPANY = {"name": "새벽대리", "representative": "김새벽", "main": "063-555-0900", "phone": "063-555-0901",
@@ -90,6 +98,15 @@ class OfficeDay(Workday):
         self.step("SMS sent to the customers")
         self.send_rider_notice("오늘 안내", "새벽대리 첫날입니다")
         self.step("notice sent to the riders")
+
+        self.open_board()
+        for caller in ("01071234570", "01071234571"):
+            order = self.take_call(caller, start="전주역", destination="효자동")
+            self.step("call saved")
+            self.dispatch_from_menu(order)
+            self.step("order dispatched")
+            self.finish_from_menu(order)
+            self.step("order finished")
 
         self.quit()
         self.step_outside("the company's administrator signed out")
@@ -204,10 +221,14 @@ class OfficeDay(Workday):
         self.open_tab(RIDER_TAB)
         self.desk.click(self.main, *REGISTER_RIDER)
         record = self.desk.window("^기사정보$")
-        # The record keeps the field it last had; start from the name, and step back to the company, whose list
-        # offers 선택 and then the signed-in company.
-        self.desk.click(record, *RIDER_NAME)
-        self.desk.key("shift+Tab", "Down", "Tab")
+        # The company's list sorts its entries by name, 선택 among them, and starts on 선택: 새벽대리 is just above it.
+        # From the company Tab goes to the name.
+        shown = len(self.desk.all_windows())
+        self.desk.click(record, *RIDER_COMPANY)
+        wait_for("the list of companies", lambda: len(self.desk.all_windows()) > shown)
+        self.desk.key("Up", "Return")
+        wait_for("the list to close", lambda: len(self.desk.all_windows()) == shown)
+        self.desk.key("Tab")
         self.desk.type(RIDER["name"])
         # Past the resident number, its 입력 and the number's company part.
         self.desk.key("Tab", "Tab", "Tab", "Tab")
@@ -363,6 +384,57 @@ class OfficeDay(Workday):
                              f"WHERE m.MID > {last}")
         if sent != f"{self.company}|3|{title}|{text}|1|{self.rider}":
             raise ShiftFailed(f"The notice is stored as {sent!r}")
+
+    def board_row(self, order):
+        """The y of the order's row on the board, which shows the newest orders on top."""
+        newest = self.db.value("SELECT string_agg(OrderID::text, ',' ORDER BY OrderID DESC) FROM "
+                               "(SELECT OrderID FROM tbOrder ORDER BY OrderID DESC LIMIT 5) o").split(",")
+        return BOARD_ROW[1] + newest.index(str(order)) * BOARD_ROW_HEIGHT
+
+    def row_menu(self, order, cell_x, item):
+        """Opens the menu of the order's row on one of its cells and clicks the item at `item` from the click."""
+        y = self.board_row(order)
+        self.desk.xdotool("windowfocus", "--sync", self.main)
+        self.desk.click(self.main, cell_x, y)
+        shown = len(self.desk.all_windows())
+        self.desk.click(self.main, cell_x, y, button="3")
+        wait_for("the row's menu", lambda: len(self.desk.all_windows()) > shown)
+        self.desk.click(self.main, cell_x + item[0], y + item[1])
+
+    def dispatch_from_menu(self, order):
+        """기사배차 from the rider cell's menu: the rider found by his number, picked, and 확인."""
+        self.row_menu(order, RIDER_CELL_X, RIDER_MENU_DISPATCH)
+        dialog = self.desk.window("^배 차$")
+        self.desk.type(str(RIDER["number"]))
+        self.desk.key("Return")
+        # Nothing outside the window tells when the list shows the rider found.
+        time.sleep(1)
+        self.desk.click(dialog, *DISPATCH_FIRST_RIDER)
+        self.desk.click(dialog, *DISPATCH_OK)
+        self.desk.gone("^배 차$")
+        wait_for("the dispatch", lambda: self.db.value(
+            f"SELECT RiderID FROM tbOrder WHERE OrderID = {order} AND State IN (2, 3)") == str(self.rider))
+        self.wait_on_board(order)
+
+    def finish_from_menu(self, order):
+        """종료 상태 from the state cell's menu."""
+        self.row_menu(order, STATE_CELL_X, STATE_MENU_FINISH)
+        # A question may come first, under the application's title.
+        deadline = time.monotonic() + 3
+        while time.monotonic() < deadline:
+            if self.db.number(f"SELECT State FROM tbOrder WHERE OrderID = {order}") == 4:
+                break
+            if [window for window in self.desk.windows(self.main_title()) if window != self.main]:
+                self.answer_box()
+                break
+            time.sleep(0.2)
+        wait_for("the finish", lambda: self.db.number(f"SELECT State FROM tbOrder WHERE OrderID = {order}") == 4)
+        fee = self.db.number(f"SELECT Fee FROM tbOrder WHERE OrderID = {order}")
+        charged = self.db.number(
+            f"SELECT coalesce(sum(Price), 0) FROM tbTongjang WHERE RiderID = {self.rider} AND OrderID = {order}")
+        if charged != -fee:
+            raise ShiftFailed(f"The rider's ledger holds {charged} for the order, not the fee {-fee}")
+        self.wait_on_board(order)
 
 
 if __name__ == "__main__":
