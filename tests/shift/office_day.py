@@ -5,7 +5,8 @@ Starts the Korvel executable as the night shift does (a display of its own, the 
 sample office) and works an office's day with real key presses, and clicks where a list or a panel needs them: the
 administrator registers a company with its administrator in the company view and transfers it call money; that
 administrator signs in on this PC once it is authorised for him, registers a rider in the rider view and charges him,
-registers a customer in the customer view and changes his pay, sends the customers an SMS and the riders a notice.
+registers a customer in the customer view and changes his pay, sends the customers an SMS and the riders a notice,
+and takes two calls that he dispatches and finishes from the board rows' menus.
 Each step is checked in the database, and at the end `scripts/db audit` must hold.
 
     office_day.py KORVEL [SCREENSHOT_FOLDER]
