@@ -76,9 +76,9 @@ protected:
 // The screen's search as it opens and as the operator picks a company: every rider of the chosen scope, from the call
 // to the painted list, for a centre of ten thousand riders against a company of a hundred. The screen lists every
 // rider's id and fetches the rows that come on screen. Beside it, without limits: the whole rows' search on the
-// server alone and with the fetch of every row's 67 columns (what the screen no longer does for a listing, and does
-// once to sort by a column), the listing of the ids on the server alone and with their fetch, the whole search
-// without its painting, and the painting, which fetches the rows shown.
+// server alone and with the fetch of every row's 67 columns (what the screen no longer does), the listing of the ids
+// on the server alone and with their fetch, the whole search without its painting, and the painting, which fetches
+// the rows shown.
 TEST_F(RiderBench, rider_search_10k_vs_100)
 {
     CViewRider& view = Show();
@@ -122,6 +122,29 @@ TEST_F(RiderBench, rider_search_10k_vs_100)
     Report("rider_list_10k_ids_ms", Median(ids) * 1000, std::nullopt);
     Report("rider_list_10k_search_unpainted_ms", Median(fill) * 1000, std::nullopt);
     Report("rider_list_10k_paint_ms", Median(paint) * 1000, std::nullopt);
+}
+
+// The same search with the list sorted by 이름, as a layout saved sorted brings it back: the server gives the ids in
+// the list's order, so the screen still fetches only the rows that come on screen.
+TEST_F(RiderBench, rider_search_sorted_10k_vs_100)
+{
+    CViewRider& view = Show();
+    view.List().SortBy(RiderColumn::Name, Qt::AscendingOrder);
+    const auto list = [&](int companyId, int expected) {
+        Choose(view, companyId);
+        Frame().Tab().Edit(RiderTab::SearchWord).SetValue({});
+        const double seconds = Seconds([&] {
+            view.SearchRiders();
+            Paint(view.List().View());
+        });
+        EXPECT_EQ(view.List().RowCount(), expected);
+        EXPECT_EQ(view.List().SortColumn(), RiderColumn::Name);
+        return seconds;
+    };
+    Report("rider_search_sorted_10k_vs_100",
+           Ratio(
+               7, [&] { return list(0, kCentreRiders); }, [&] { return list(kSmallCompany, kCompanyRiders); }),
+           3);
 }
 
 // A search for a rider by part of his name, with a caller waiting: the server keeps the matching rows through the

@@ -138,6 +138,8 @@ signals:
     void OrdersReloaded();
     /// For the riders pane: the rider's row, from the document.
     void RiderChanged(int riderId);
+    /// For the rider list: the change log named the rider, whether or not the document holds him.
+    void RiderNamed(int riderId);
     /// For the board's company choosers.
     void CompaniesReloaded();
     /// Every ten minutes, for the board's waiting minutes.

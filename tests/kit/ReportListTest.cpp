@@ -438,3 +438,67 @@ TEST(ReportList, FetchesTheCellsOfTheRowsShownInOneGoAndOfAllOnlyToSortThem)
     EXPECT_EQ(TopName(list), "기사 1000");
     EXPECT_EQ(list.RowCount(), 1000);
 }
+
+TEST(ReportList, AnOwnerThatSortsIsAskedOnAHeaderClickAndNoRowIsFetchedForIt)
+{
+    ReportList list;
+    Prepare(list);
+    list.resize(400, 300);
+    std::vector<int> prepared;
+    list.SetPreparer([&](const std::vector<RecordPtr>& rows) {
+        for (const RecordPtr& row : rows) {
+            auto& pending = static_cast<Pending&>(*row);
+            pending.name = QString("기사 %1").arg(pending.id, 4, 10, QChar('0'));
+            pending.ready = true;
+            prepared.push_back(pending.id);
+        }
+    });
+    // The owner keeps the rows' order where the rows are: here, by id, either way.
+    std::vector<std::pair<int, Qt::SortOrder>> asked;
+    const auto fill = [&] {
+        std::vector<RecordPtr> rows;
+        for (int n = 1; n <= 1000; ++n) {
+            const int id = list.SortOrder() == Qt::DescendingOrder ? 1001 - n : n;
+            const RecordPtr known = list.FindAsItStands(id);
+            rows.push_back(known ? known : std::make_shared<Pending>(id));
+        }
+        list.SetRecords(std::move(rows));
+    };
+    list.SetOwnerSorting([&] {
+        asked.emplace_back(list.SortColumn(), list.SortOrder());
+        fill();
+    });
+    fill();
+    list.View().viewport()->grab();
+    const size_t shown = prepared.size();
+    ASSERT_GT(shown, 5u);
+
+    ClickHeader(list, Name);
+    ClickHeader(list, Name);
+    list.View().viewport()->grab();
+    EXPECT_THAT(asked,
+                ElementsAre(std::pair(int(Name), Qt::AscendingOrder), std::pair(int(Name), Qt::DescendingOrder)));
+    EXPECT_EQ(TopName(list), "기사 1000");
+    // Only the rows that came on screen were fetched, not the thousand that a sort of the cells would read.
+    EXPECT_LT(prepared.size(), 3 * shown);
+
+    // A changed row keeps the place its owner gave it, and a new one comes last.
+    auto changed = std::make_shared<Pending>(1000);
+    changed->name = "가";
+    changed->ready = true;
+    list.Put(changed);
+    list.Put(std::make_shared<Pending>(2000));
+    EXPECT_EQ(list.At<Pending>(0)->name, "가");
+    EXPECT_EQ(list.At<Pending>(list.RowCount() - 1)->id, 2000);
+
+    // A restored layout sorts nothing by itself: the owner's next fill reads the sorting.
+    list.SaveLayout("OwnerSorted");
+    ReportList next;
+    Prepare(next);
+    int resorts = 0;
+    next.SetOwnerSorting([&] { ++resorts; });
+    next.LoadLayout("OwnerSorted");
+    EXPECT_EQ(resorts, 0);
+    EXPECT_EQ(next.SortColumn(), Name);
+    EXPECT_EQ(next.SortOrder(), Qt::DescendingOrder);
+}

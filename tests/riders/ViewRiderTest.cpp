@@ -503,3 +503,59 @@ TEST_F(RiderScreens, ALongListFetchesTheRowsShownAndStaysExactForEveryRider)
     EXPECT_TRUE(view.Editor().isVisible());
     view.Editor().hide();
 }
+
+// A sorted list comes from the server in the order that a sort of its cells would give, for every column and both
+// ways, and a header click fetches no more rows than the screen shows.
+TEST_F(RiderScreens, ASortedListComesFromTheServerInTheOrderOfItsCellsWithoutFetchingEveryRow)
+{
+    Sql("INSERT INTO tbRider (RCoID, RNum, RName, RHPNum) "
+        "SELECT 1, 1000 + n, '추가' || n, '010' || (90000000 + n) FROM generate_series(1, 300) n");
+    CViewRider& view = Show();
+    ReportList& list = view.List();
+    list.View().viewport()->grab();
+    ClickHeader(list, Col::Name);
+    ClickHeader(list, Col::Name);
+    list.View().viewport()->grab();
+    EXPECT_EQ(list.SortColumn(), Col::Name);
+    const int last = Number("SELECT max(RiderID) FROM tbRider");
+    int fetched = 0;
+    for (int riderId = 1; riderId <= last; ++riderId)
+        if (const RecordPtr row = list.FindAsItStands(riderId); row && row->CellsReady())
+            ++fetched;
+    EXPECT_LT(fetched, 100) << "of " << list.RowCount();
+
+    // Values that tell orders apart: case, Latin and Hangul, blanks, signs, labels, days, several companies.
+    Sql("DELETE FROM tbRider WHERE RNum > 1000");
+    Sql("UPDATE tbRider SET RName = (ARRAY['kim', 'Kim', '가람', 'lee', '나래', 'KIM', '가'])[RiderID % 7 + 1], "
+        "RPdaNum = CASE WHEN RiderID % 3 = 0 THEN '' ELSE '0107' || RiderID % 4 END, "
+        "RMemo = (ARRAY['', 'b', 'A', '메모'])[RiderID % 4 + 1], RIsStop = (RiderID % 3 = 1)::integer, "
+        "RIsOut = (RiderID % 5 = 2)::integer, RJoinDate = timestamp '2026-01-01' + (RiderID % 4) * interval '40 days', "
+        "ROutDate = timestamp '2026-06-01' - RiderID * interval '1 day', RGender = RiderID % 3, "
+        "CoverMode = RiderID % 3, PaidWeekly = RiderID % 2, Approval = RiderID % 5, BohumKind = RiderID % 4, "
+        "bBohum = RiderID % 2, AttackLevel = RiderID % 4 - 2, Other2 = RiderID % 3 * 1000, "
+        "RBankCode = CASE RiderID % 3 WHEN 0 THEN NULL WHEN 1 THEN (SELECT min(BankCode) FROM tbBank) "
+        "ELSE (SELECT max(BankCode) FROM tbBank) END, "
+        "BohumInquiry = CASE WHEN RiderID % 2 = 0 THEN timestamp '2026-03-01 10:00' + RiderID * interval '1 hour' END");
+    Sql("INSERT INTO tbTongjang (RiderID, Type, Price, CoID, CoUID) "
+        "SELECT RiderID, 0, (RiderID % 7 - 3) * 15000, 1, 'admin' FROM tbRider");
+    Sql("INSERT INTO tbVirtualAccount (Account, RiderID) VALUES ('5559200002', 4), ('1559200001', 9)");
+    Tab().Combo(RiderTab::RiderState).setCurrentIndex(3);
+    list.SortBy(-1, Qt::AscendingOrder);
+    Run(RiderTab::RiderState);
+    ASSERT_EQ(list.RowCount(), 18);
+
+    // The same rows, sorted by the desk as a list of cells does.
+    ReportList desk;
+    desk.SetColumns(RiderListColumns());
+    std::vector<RecordPtr> rows;
+    for (const auto& row : list.Records<CRecordRiderAddToList>())
+        rows.push_back(std::make_shared<CRecordRiderAddToList>(row->Rider(), int(rows.size())));
+    desk.SetRecords(rows);
+    for (int column = 0; column < Col::kCount; ++column)
+        for (const auto order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            list.SortBy(column, order);
+            desk.SortBy(column, order);
+            EXPECT_EQ(ColumnTexts(list, Col::Id), ColumnTexts(desk, Col::Id))
+                << list.Caption(column).toStdString() << (order == Qt::DescendingOrder ? " descending" : "");
+        }
+}

@@ -24,6 +24,7 @@
 #include "riders/DlgRiderPos.h"
 #include "riders/DlgStopRider2.h"
 #include "riders/logs/DlgLogRider.h"
+#include "riders/view/RiderTab.h"
 #include "riders/view/ViewRider.h"
 #include "shell/CommandIds.h"
 #include "shell/Driver.h"
@@ -378,6 +379,19 @@ TEST_F(MainFrame, CommandsFollowTheSignedInUsersRights)
     router.Run(FrameCommand::DetailsPane);
     EXPECT_TRUE(router.Run(FrameCommand::ResetLayout));
     EXPECT_FALSE(Frame().Panes().IsOpen(Pane::Details)) << "without a stored default, the panes go back as they began";
+}
+
+TEST_F(MainFrame, AScreensCommandShowsTickedWhileItsScreenIsUpButTheCentreSettlementNever)
+{
+    Open();
+    CommandRouter& router = Frame().Router();
+    ASSERT_TRUE(router.Run(FrameCommand::CompanySettlement));
+    EXPECT_EQ(router.IsChecked(FrameCommand::CompanySettlement), true);
+    ASSERT_TRUE(router.Run(FrameCommand::CentreSettlement));
+    ASSERT_NE(Frame().ActiveView(), nullptr);
+    EXPECT_EQ(Frame().ActiveView(), Frame().FindView(ViewId::CentreSettlement));
+    EXPECT_NE(router.IsChecked(FrameCommand::CentreSettlement), true);
+    EXPECT_NE(router.IsChecked(FrameCommand::CompanySettlement), true);
 }
 
 TEST_F(MainFrame, AdministratorOpensTheExportLog)
@@ -953,6 +967,29 @@ TEST_F(ViewSwitch, RibbonTabOpensItsScreenOnlyUnderTheCommandsRule)
     theApp.m_nUserKind = UserClass::Administrator;
     frame.OnTabChosen(ViewId::Staff);
     EXPECT_EQ(frame.ViewIdOnDisplay(), ViewId::Staff);
+}
+
+TEST_F(MainFrame, TheRiderScreenFollowsARiderWhomTheDocumentDoesNotHoldWhenAnotherDeskChargesHim)
+{
+    // A resigned rider is listed under 전체기사, but the document holds only working riders.
+    Sql("UPDATE tbRider SET RIsOut = 1 WHERE RiderID = 2");
+    Open();
+    ASSERT_EQ(theApp.Doc().FindRider(2), nullptr);
+    ASSERT_TRUE(Frame().Router().Run(FrameCommand::Riders));
+    auto* riders = dynamic_cast<CViewRider*>(Frame().ActiveView());
+    ASSERT_NE(riders, nullptr);
+    Frame().Tab(ViewId::Riders)->Combo(RiderTab::RiderState).setCurrentIndex(3);
+    ASSERT_TRUE(Frame().Router().Run(RiderTab::RiderState));
+    ReportList& list = riders->List();
+    ASSERT_NE(list.Find(2), nullptr);
+    const auto pay = [&] { return RowTexts(list, list.PositionOf(list.Find(2)))[RiderColumn::Pay]; };
+    const QString before = pay();
+
+    ASSERT_TRUE(Connect(Bound::As(Sample::kManager))
+                    .Run("{? = call bp_RSaveMoney (?,?,?,?,?,?,?,?)}", 2, 0, 7000, 1, 1, "manager", "충전", ""));
+    const QString after = FormatMoney(Number("SELECT MISU FROM tbRider WHERE RiderID = 2"));
+    ASSERT_NE(after, before);
+    EXPECT_TRUE(WaitUntil([&] { return pay() == after; })) << pay().toStdString();
 }
 
 TEST_F(MainFrame, TheRiderScreenLeavesThePaneMenusToTheFrameAndTakesOnlyAPickedAddress)

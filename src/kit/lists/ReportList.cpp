@@ -100,10 +100,17 @@ void ReportList::SetSortable(bool sortable)
     m_private->sortable = sortable;
 }
 
+void ReportList::SetOwnerSorting(std::function<void()> resort)
+{
+    m_private->model.SetSortedByOwner(bool(resort));
+    m_private->resort = std::move(resort);
+}
+
 void ReportList::SortBy(int column, Qt::SortOrder order)
 {
-    m_private->Change([&] { m_private->model.sort(column, order); }, {}, Private::Keep::ScrollValue);
-    m_private->parts.header.ShowSorting(SortColumn(), order);
+    m_private->Sort(column, order);
+    if (m_private->resort)
+        m_private->resort();
 }
 
 void ReportList::SortAgain()
@@ -148,7 +155,7 @@ void ReportList::LoadLayout(const QString& section)
     ReportHeader& header = m_private->parts.header;
     if (const auto layout = ReportLayout{header.Columns()}.Restored(Profile::Read(section, kLayoutKey).toString())) {
         header.Arrange(layout->columns, layout->order);
-        SortBy(layout->sortColumn, layout->sortOrder);
+        m_private->Sort(layout->sortColumn, layout->sortOrder);
     }
 }
 

@@ -48,6 +48,11 @@ public:
     /// Offers "항목 보기" and "정렬" on a right click on the header, or no longer.
     void EnableHeaderMenu(bool enabled = true);
     void SetSortable(bool sortable);
+    /// For a list whose owner sorts its rows (a big list sorted where its rows are kept): the rows then stay in the
+    /// order they are given, the header shows the sorting asked for, and a sorting asked for (`SortBy`, a click on a
+    /// header) calls `resort`, which gives the rows again in that order (`SortColumn`, `SortOrder`). Without it, the
+    /// list sorts by its cells, as before.
+    void SetOwnerSorting(std::function<void()> resort);
     /// Equal rows stay in the order they came in. Column -1 ends the sorting.
     void SortBy(int column, Qt::SortOrder order);
     /// Sorts all rows again, after many have changed.
@@ -61,7 +66,8 @@ public:
     QString Caption(int column) const;
     /// Order, widths, visibility, alignment and sorting, as "State" of a profile section.
     void SaveLayout(const QString& section) const;
-    /// A missing or damaged layout, or one of other columns, changes nothing.
+    /// A missing or damaged layout, or one of other columns, changes nothing. An owner that sorts is not called: its
+    /// next fill follows the sorting restored.
     void LoadLayout(const QString& section);
 
     // Rows

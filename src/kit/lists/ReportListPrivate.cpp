@@ -43,6 +43,12 @@ void ReportList::Private::Change(const std::function<void()>& change, const Reco
         OnSelectionChanged();
 }
 
+void ReportList::Private::Sort(int column, Qt::SortOrder order)
+{
+    Change([&] { model.sort(column, order); }, {}, Keep::ScrollValue);
+    parts.header.ShowSorting(model.SortColumn(), order);
+}
+
 int ReportList::Private::RowCount() const
 {
     return tree ? int(TreeRows().size()) : model.rowCount();

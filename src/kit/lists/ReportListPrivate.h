@@ -36,6 +36,11 @@ struct ReportList::Private : ReportViewListener
     QTreeView* const tree; ///< null for a flat list
     ReportSelection selection;
     bool sortable = true;
+    /// Set when the owner sorts the rows.
+    std::function<void()> resort;
+
+    /// Sorts, or has the owner sort, and shows it on the header.
+    void Sort(int column, Qt::SortOrder order);
 
 private:
     const std::vector<QModelIndex>& TreeRows() const;

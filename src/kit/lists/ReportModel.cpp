@@ -35,6 +35,14 @@ void ReportModel::sort(int column, Qt::SortOrder order)
     emit layoutChanged({}, VerticalSortHint);
 }
 
+void ReportModel::SetSortedByOwner(bool byOwner)
+{
+    beginResetModel();
+    m_sortedByOwner = byOwner;
+    SortAll();
+    endResetModel();
+}
+
 void ReportModel::SetRecords(std::vector<RecordPtr> records)
 {
     beginResetModel();
@@ -243,7 +251,7 @@ void ReportModel::Forget(Node& node)
 ReportModel::Place ReportModel::PlaceOf(const ReportRecord& record, qint64 arrival) const
 {
     Place place{.arrival = arrival};
-    if (m_sortColumn < 0)
+    if (m_sortColumn < 0 || m_sortedByOwner)
         return place;
     const ReportCell cell = record.ShownCell(m_sortColumn);
     if (const auto number = m_keyRule(cell, m_sortColumn); number && !std::isnan(*number))
@@ -285,7 +293,7 @@ QModelIndex ReportModel::IndexOf(const Node& node, int column) const
 
 void ReportModel::Update(Node& node)
 {
-    if (m_filter || m_sortColumn >= 0)
+    if (m_filter || (m_sortColumn >= 0 && !m_sortedByOwner))
         Prepare({node.record});
     if (m_filter && !m_filter(*node.record)) {
         if (node.passesFilter)
@@ -363,7 +371,7 @@ void ReportModel::FilterAll()
 
 void ReportModel::SortAll()
 {
-    if (m_sortColumn >= 0)
+    if (m_sortColumn >= 0 && !m_sortedByOwner)
         PrepareAll();
     const auto sortRows = [this](Node& parent) {
         for (Node* row : parent.rows)

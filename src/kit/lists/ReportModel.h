@@ -24,6 +24,8 @@ public:
     /// Ends any sorting.
     void SetCaptions(QStringList captions);
     void sort(int column, Qt::SortOrder order) override;
+    /// The rows keep the order they were given in, whatever the sorting says: their owner sorts them.
+    void SetSortedByOwner(bool byOwner);
     int SortColumn() const { return m_sortColumn; }
     Qt::SortOrder SortOrder() const { return m_sortOrder; }
 
@@ -109,6 +111,7 @@ private:
     QCollator m_collator;
     QStringList m_captions;
     int m_sortColumn = -1;
+    bool m_sortedByOwner = false;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     qint64 m_arrivals = 0;
     Node m_root;

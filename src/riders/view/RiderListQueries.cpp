@@ -44,8 +44,9 @@ std::optional<std::vector<RiderListRow>> SearchRiderList(const RiderSearch& sear
 
 std::optional<std::vector<int>> SearchRiderIds(const RiderSearch& search)
 {
-    odbc::Result result = theApp.Query("{ call bp_RiderSearchIds(?,?,?,?)}", search.companyId,
-                                       static_cast<int>(search.state), static_cast<int>(search.field), search.text);
+    odbc::Result result = theApp.Query("{ call bp_RiderSearchIds(?,?,?,?,?,?)}", search.companyId,
+                                       static_cast<int>(search.state), static_cast<int>(search.field), search.text,
+                                       search.sortColumn, int(search.sortOrder == Qt::DescendingOrder));
     struct Listing
     {
         QString riders;

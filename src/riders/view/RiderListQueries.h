@@ -82,12 +82,15 @@ struct RiderSearch
     RiderSearchField field = RiderSearchField::Number;
     /// As typed; empty lists every rider of the state.
     QString text;
+    /// The list's column that the ids come sorted by (`RiderColumn`), -1 for the listing's own order.
+    int sortColumn = -1;
+    Qt::SortOrder sortOrder = Qt::AscendingOrder;
 };
 
 /// Nothing when the call failed (its diagnostics shown).
 std::optional<std::vector<RiderListRow>> SearchRiderList(const RiderSearch& search);
-/// The ids of the riders that `SearchRiderList` would list, in its order, without their rows. Nothing when the call
-/// failed (its diagnostics shown).
+/// The ids of the riders that `SearchRiderList` would list, without their rows, in its order or by the sort column.
+/// Nothing when the call failed (its diagnostics shown).
 std::optional<std::vector<int>> SearchRiderIds(const RiderSearch& search);
 /// The rows of these riders, in no order; a rider whom the list may no longer show is left out. Nothing when the call
 /// failed: the list asks for rows as it paints, so its diagnostics are shown once the event loop runs again.

@@ -54,8 +54,9 @@ std::vector<PropertyCategory> RiderFormCategories(const RiderFormOptions& option
         Item::Text(I::Telephone, "전화번호", {})
             .Limited(80)
             .Described("기사 자택 전화번호를 입력하세요. 선택사항 입니다."),
-        options.postLookup ? CCustomItemPost(I::Dong, "거주지 동", {}, options.postLookup).Limited(80)
-                           : Item::Text(I::Dong, "거주지 동", {}).Limited(80),
+        (options.postLookup ? CCustomItemPost(I::Dong, "거주지 동", {}, options.postLookup).Limited(80)
+                            : Item::Text(I::Dong, "거주지 동", {}).Limited(80))
+            .Described("기사가 업무를 시작하는 지역을 입력하세요."),
         Item::Text(I::LicenceNumber, "면허번호", {}).Limited(80).Described("운전면허 번호를 입력해 주세요."),
         Item::Text(I::LicenceKind, "면허종류", {}).Limited(80).Described("운전면허 종류를 입력하세요."),
         Item::Text(I::Address, "주소", {}).Limited(150).Described("주소를 입력하세요."),

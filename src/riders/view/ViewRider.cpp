@@ -100,10 +100,12 @@ CViewRider::CViewRider(RibbonTab& tab, QWidget* parent) : m_tab(tab)
 
     m_wndReport.SetMultipleSelection(true);
     m_wndReport.SetPreparer([this](const std::vector<RecordPtr>& records) { FetchRows(records); });
+    // The server sorts: a sort of the cells would fetch every rider's row.
+    m_wndReport.SetOwnerSorting([this] { ResortRiders(); });
     m_wndReport.EnableHeaderMenu();
     SetColumns();
-    m_wndReport.LoadLayout(kLayoutSection);
-    connect(&m_wndReport, &ReportList::DoubleClicked, this, &CViewRider::OnRowDoubleClick);
+    LoadListLayout();
+    connect(&m_wndReport, &ReportList::DoubleClicked, this, &CViewRider::OnRowDblClk);
     connect(&m_wndReport, &ReportList::RightClicked, this, &CViewRider::OnRowRightClick);
     // A shown editor follows the operator's choice of rider.
     connect(&m_wndReport, &ReportList::SelectionChanged, this, [this] {
@@ -119,6 +121,11 @@ CViewRider::CViewRider(RibbonTab& tab, QWidget* parent) : m_tab(tab)
     SearchRiders();
 }
 
+void CViewRider::LoadListLayout()
+{
+    m_wndReport.LoadLayout(kLayoutSection);
+}
+
 void CViewRider::SetColumns()
 {
     m_wndReport.SetColumns(RiderListColumns());
@@ -129,68 +136,105 @@ void CViewRider::SetColumns()
 void CViewRider::DeclareCommands()
 {
     using namespace RiderTab;
-    m_commands.On(Register, [this] { ToggleEditor(EditorOpening::AsItIs); });
-    m_commands.On(EditRider, [this] { ToggleEditor(EditorOpening::SelectedIfAny); });
-    m_commands.On(RiderInfo, [this] { ToggleEditor(EditorOpening::SelectedOnly); });
+    m_commands.On(Register, [this] { OnRegisterRider(); });
+    m_commands.On(EditRider, [this] { OnEditRiderInfo(); });
+    m_commands.On(RiderInfo, [this] { OnRiderInfo(); });
     m_commands.On(Search, [this] { SearchRiders(); });
     m_commands.On(SearchWord, [this] { SearchRiders(); });
     m_commands.On(RiderState, [this] { SearchRiders(); });
     // The field is read by the next search.
     m_commands.On(SearchKind, [] {});
-    m_commands.On(Company, [this] {
-        m_nCompanyID = m_tab.Combo(Company).Value();
-        SearchRiders();
-    });
+    m_commands.On(Company, [this] { OnCompanyChanged(); });
 
-    m_commands
-        .On(Charge,
-            [this] {
-                if (const auto row = FirstSelected())
-                    ChargeRider(row->RiderId());
-            })
-        .EnabledWhen([] { return theApp.m_nOrgLevel == kChargingLevel; });
+    m_commands.On(Charge, [this] { OnChargeRider(); }).EnabledWhen([this] { return OnUpdateChargeRider(); });
     // The bulk charge needs both rights, on the desk as on the server.
-    m_commands.On(ChargeAll, [this] { ChargeTicked(); }).EnabledWhen([] {
+    m_commands.On(ChargeAll, [this] { OnBatchCharge(); }).EnabledWhen([] {
         return theApp.MayManageRiders() && theApp.MayChargeRiders();
     });
-    m_commands.On(Restrict, [this] { RestrictSelected(true); });
-    m_commands.On(Unrestrict, [this] { RestrictSelected(false); });
-    m_commands.On(SendSms, [this] { SendSmsToSelected(); });
-    m_commands.On(CheckLicence, [this] { OpenLicencePage(); }).EnabledWhen([] {
+    m_commands.On(Restrict, [this] { OnStopRider(); });
+    m_commands.On(Unrestrict, [this] { OnReleaseRider(); });
+    m_commands.On(SendSms, [this] { OnSendSms(); });
+    m_commands.On(CheckLicence, [this] { OnLicenceCheck(); }).EnabledWhen([] {
         return !kLicenceCheckPage.Get().isEmpty();
     });
     m_commands.On(BadRiders, [this] { CDlgStopRider2(this).Run(); });
-    m_commands.On(ViewCommand::ExportExcel, [this] { ExportToExcel(); });
-    m_commands.On(ViewCommand::RunExcel, [this] { ExportToExcel(); });
+    m_commands.On(ViewCommand::ExportExcel, [this] { OnExcel(); });
+    m_commands.On(ViewCommand::RunExcel, [this] { OnExcel(); });
     DeclareLayoutCommands(m_wndReport, kLayoutSection, [this] {
         SetColumns();
         SearchRiders();
     });
 
-    m_commands.On(RiderMenu::IssueAccount, [this] { ChangeAccount(true); });
-    m_commands.On(RiderMenu::WithdrawAccount, [this] { ChangeAccount(false); });
-    m_commands.On(RiderMenu::AccountSms, [this] { SendAccountSms(); });
-    m_commands.On(RiderMenu::TickSelected, [this] { TickSelected(true); });
-    m_commands.On(RiderMenu::UntickSelected, [this] { TickSelected(false); });
-    m_commands.On(RiderMenu::Score, [this] {
-        if (const auto row = FirstSelected();
-            row && AskRiderScore(row->RiderId(), row->Rider().number, row->Rider().name, this))
-            SearchRiders();
-    });
-    m_commands.On(RiderMenu::ChangeHistory, [this] {
-        if (const auto row = FirstSelected())
-            ShowRiderChanges(row->RiderId(), this);
-    });
-    // With no rider chosen it says so.
-    m_commands.On(RiderMenu::Notice, [this] { SendRiderNotice(SelectedNoticeRiders(), this); });
+    m_commands.On(RiderMenu::IssueAccount, [this] { OnAccountIssue(); });
+    m_commands.On(RiderMenu::WithdrawAccount, [this] { OnAccountWithdraw(); });
+    m_commands.On(RiderMenu::AccountSms, [this] { OnAccountSms(); });
+    m_commands.On(RiderMenu::TickSelected, [this] { OnCheckSelected(); });
+    m_commands.On(RiderMenu::UntickSelected, [this] { OnUncheckSelected(); });
+    m_commands.On(RiderMenu::Score, [this] { OnRiderScore(); });
+    m_commands.On(RiderMenu::ChangeHistory, [this] { OnRiderLog(); });
+    m_commands.On(RiderMenu::Notice, [this] { OnRiderNotice(); });
     m_insurance.Declare(m_commands);
-    m_commands.On(RiderMenu::Refund, [this] {
-        if (const auto row = FirstSelected()) {
-            CDlgCallMoneyReq request(WithdrawalOwner::Rider, row->RiderId(), this);
-            request.SetMemo("환급요청");
-            request.Run();
-        }
-    });
+    m_commands.On(RiderMenu::Refund, [this] { OnRefundRequest(); });
+}
+
+void CViewRider::OnRegisterRider()
+{
+    ToggleEditor(EditorOpening::AsItIs);
+}
+
+void CViewRider::OnEditRiderInfo()
+{
+    ToggleEditor(EditorOpening::SelectedIfAny);
+}
+
+void CViewRider::OnRiderInfo()
+{
+    ToggleEditor(EditorOpening::SelectedOnly);
+}
+
+void CViewRider::OnCompanyChanged()
+{
+    m_nCompanyID = m_tab.Combo(RiderTab::Company).Value();
+    SearchRiders();
+}
+
+void CViewRider::OnChargeRider()
+{
+    if (const auto row = FirstSelected())
+        ChargeRider(row->RiderId());
+}
+
+bool CViewRider::OnUpdateChargeRider() const
+{
+    return theApp.m_nOrgLevel == kChargingLevel;
+}
+
+void CViewRider::OnRiderScore()
+{
+    if (const auto row = FirstSelected();
+        row && AskRiderScore(row->RiderId(), row->Rider().number, row->Rider().name, this))
+        SearchRiders();
+}
+
+void CViewRider::OnRiderLog()
+{
+    if (const auto row = FirstSelected())
+        ShowRiderChanges(row->RiderId(), this);
+}
+
+void CViewRider::OnRiderNotice()
+{
+    // With no rider chosen it says so.
+    SendRiderNotice(SelectedNoticeRiders(), this);
+}
+
+void CViewRider::OnRefundRequest()
+{
+    if (const auto row = FirstSelected()) {
+        CDlgCallMoneyReq request(WithdrawalOwner::Rider, row->RiderId(), this);
+        request.SetMemo("환급요청");
+        request.Run();
+    }
 }
 
 void CViewRider::FillCompanyCombo()
@@ -228,24 +272,46 @@ void CViewRider::FillCompanyCombo()
 void CViewRider::SearchRiders()
 {
     WaitCursor busy;
-    RiderSearch search{
+    m_search = {
         .companyId = m_nCompanyID,
         .state = static_cast<RiderListState>(std::clamp(m_tab.Combo(RiderTab::RiderState).currentIndex(), 0, 3)),
         .field = static_cast<RiderSearchField>(std::clamp(m_tab.Combo(RiderTab::SearchKind).currentIndex(), 0, 2)),
         .text = m_tab.Edit(RiderTab::SearchWord).Value()};
     m_wndReport.Clear();
     m_bRowsFailed = false;
-    // The listing holds every rider's id; a row's values are fetched when it comes on screen, so a centre of ten
-    // thousand riders lists about as fast as a company of a hundred.
-    const auto riders = SearchRiderIds(search);
+    ListRiders();
+}
+
+void CViewRider::ResortRiders()
+{
+    // The same riders as the last search, in the new order; the rows already fetched keep their values.
+    WaitCursor busy;
+    ListRiders();
+}
+
+void CViewRider::ListRiders()
+{
+    m_search.sortColumn = m_wndReport.SortColumn();
+    m_search.sortOrder = m_wndReport.SortOrder();
+    // The listing holds every rider's id, in the list's order; a row's values are fetched when it comes on screen, so
+    // a centre of ten thousand riders lists about as fast as a company of a hundred.
+    const auto riders = SearchRiderIds(m_search);
     if (!riders)
         return;
     std::vector<RecordPtr> rows;
     rows.reserve(riders->size());
     for (const int riderId : *riders)
-        rows.push_back(std::make_shared<CRecordRiderAddToList>(riderId, static_cast<int>(rows.size())));
+        AddRiderRow(rows, riderId);
     m_wndReport.SetRecords(std::move(rows));
     ShowRiderCount();
+}
+
+void CViewRider::AddRiderRow(std::vector<RecordPtr>& rows, int riderId) const
+{
+    // A row already fetched keeps its values; a new one gets them when it comes on screen.
+    RecordPtr known = m_wndReport.FindAsItStands(riderId);
+    rows.push_back(known ? std::move(known)
+                         : std::make_shared<CRecordRiderAddToList>(riderId, static_cast<int>(rows.size())));
 }
 
 void CViewRider::FetchRows(const std::vector<RecordPtr>& records)
@@ -338,7 +404,7 @@ void CViewRider::ChargeRider(int riderId)
         theApp.SaveRiderMoney(charge->kind, charge->amount, riderId, charge->memo);
 }
 
-void CViewRider::OnRowDoubleClick(const ReportHit& hit)
+void CViewRider::OnRowDblClk(const ReportHit& hit)
 {
     // Beside the last column there is nothing to open.
     const auto row = hit.column >= 0 ? FirstSelected() : nullptr;
@@ -418,6 +484,16 @@ void CViewRider::OnRowRightClick(const ReportHit& hit)
     menu.Popup(Workspace::Current().Router(), hit.screenPos);
 }
 
+void CViewRider::OnStopRider()
+{
+    RestrictSelected(true);
+}
+
+void CViewRider::OnReleaseRider()
+{
+    RestrictSelected(false);
+}
+
 void CViewRider::RestrictSelected(bool restrict)
 {
     // The server logs each change under the rider's own company, and only when it was made.
@@ -426,7 +502,7 @@ void CViewRider::RestrictSelected(bool restrict)
         SearchRiders();
 }
 
-void CViewRider::ChargeTicked()
+void CViewRider::OnBatchCharge()
 {
     std::vector<int> riders;
     for (const auto& row : m_wndReport.Ticked<CRecordRiderAddToList>())
@@ -444,7 +520,7 @@ std::vector<tagRiderMsg> CViewRider::SelectedNoticeRiders() const
     return riders;
 }
 
-void CViewRider::SendSmsToSelected()
+void CViewRider::OnSendSms()
 {
     const auto selection = m_wndReport.Selection<CRecordRiderAddToList>();
     if (selection.empty()) {
@@ -461,19 +537,29 @@ void CViewRider::SendSmsToSelected()
                           .wording = BulkSmsWording::Coins});
 }
 
-void CViewRider::OpenLicencePage()
+void CViewRider::OnLicenceCheck()
 {
     if (Confirm("면허증 조회는 도로교통공단 홈페이지에서 직접 조회해야 합니다. 홈페이지로 이동할까요?", "확인"))
         OpenPageOrSay(QUrl(kLicenceCheckPage.Get()));
 }
 
-void CViewRider::ExportToExcel()
+void CViewRider::OnExcel()
 {
     WaitCursor busy;
     if (!PassExportGate(m_wndReport.RowCount(), "기사관리", m_nCompanyID))
         return;
     ExportReportToExcel(m_wndReport, TextColumns::AllBut({0,  3,  7,  29, 34, 46, 47, 48, 49, 50, 51,
                                                           52, 53, 54, 55, 56, 57, 58, 59, 60, 61}));
+}
+
+void CViewRider::OnAccountIssue()
+{
+    ChangeAccount(true);
+}
+
+void CViewRider::OnAccountWithdraw()
+{
+    ChangeAccount(false);
 }
 
 void CViewRider::ChangeAccount(bool issue)
@@ -490,7 +576,7 @@ void CViewRider::ChangeAccount(bool issue)
     UpdateRiderRow(row->RiderId());
 }
 
-void CViewRider::SendAccountSms()
+void CViewRider::OnAccountSms()
 {
     const auto row = FirstSelected();
     if (!row)
@@ -507,6 +593,16 @@ void CViewRider::SendAccountSms()
     sms.m_nMessageBytes = SmsBytes(sms.m_strMessage);
     sms.m_strReply = theApp.m_strCompanyTel;
     sms.Run();
+}
+
+void CViewRider::OnCheckSelected()
+{
+    TickSelected(true);
+}
+
+void CViewRider::OnUncheckSelected()
+{
+    TickSelected(false);
 }
 
 void CViewRider::TickSelected(bool ticked)

@@ -65,6 +65,8 @@ void CMainFrame::OnChangeLog(const ChangeLogEvent& event)
     case ChangeLogKind::RiderReload:
         if (doc.RefreshRider(event.targetId, event.kind == ChangeLogKind::RiderReload))
             emit RiderChanged(event.targetId);
+        // The rider list shows riders of companies that the document does not hold.
+        emit RiderNamed(event.targetId);
         break;
     case ChangeLogKind::Companies: OnCompaniesChanged(event.targetId); break;
     case ChangeLogKind::AllOrders:

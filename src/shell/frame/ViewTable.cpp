@@ -86,7 +86,7 @@ View* MakeNoticeScreen(CMainFrame& frame)
 /// The rider list follows the change log's riders, and the form's 거주지 동 line looks postal codes up for the frame.
 void ConnectRiders(CMainFrame& frame, CViewRider& riders)
 {
-    QObject::connect(&frame, &CMainFrame::RiderChanged, &riders, &CViewRider::UpdateRiderRow);
+    QObject::connect(&frame, &CMainFrame::RiderNamed, &riders, &CViewRider::UpdateRiderRow);
     riders.SetPostLookup(FramePostLookup(frame));
 }
 
