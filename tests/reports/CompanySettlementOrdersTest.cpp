@@ -247,13 +247,48 @@ TEST_F(CompanySettlementOrderScreens, TheReportTabRightGatesTheOrderListOnTheDes
     auto& view = Show();
     EXPECT_FALSE(view.ChooseMode(Mode::Orders));
     EXPECT_TRUE(view.ChooseMode(Mode::Deposits));
-    // The order list's choices have no other mode to serve, and the other-company choices none at all.
-    for (const CommandId choice :
-         {CompanySettlementTab::PayChoice, CompanySettlementTab::SearchWord, CompanySettlementTab::CustomerChoice,
-          CompanySettlementTab::OtherCompany, CompanySettlementTab::SearchCompany})
-        EXPECT_FALSE(Frame().Router().IsEnabled(choice)) << choice;
-    EXPECT_TRUE(Frame().Router().IsEnabled(CompanySettlementTab::ShowDeposits));
+    // The order list's choices have no other mode to serve, and the other-company choices none at all: the ribbon
+    // shows them disabled.
+    Frame().Router().Refresh();
+    for (const CommandId choice : {CompanySettlementTab::PayChoice, CompanySettlementTab::CustomerChoice,
+                                   CompanySettlementTab::OtherCompany, CompanySettlementTab::SearchCompany})
+        EXPECT_FALSE(Tab().Combo(choice).isEnabled()) << choice;
+    EXPECT_FALSE(Tab().Edit(CompanySettlementTab::SearchWord).isEnabled());
+    EXPECT_TRUE(Tab().Combo(CompanySettlementTab::Company).isEnabled());
+    EXPECT_TRUE(Tab().ButtonOf(CompanySettlementTab::ShowDeposits).isEnabled());
 
     Sql("UPDATE tbUser SET ReportTabs = 1 WHERE UserID = ?", Sample::kOperator);
     EXPECT_TRUE(Connect(Bound::As(Sample::kOperator)).Run(call));
+}
+
+TEST_F(CompanySettlementOrderScreens, TheDailyCallMoneyAndRiderCountsNeedTheRightToSettleAndNoReportTab)
+{
+    Sql("UPDATE tbUser SET MayCompanySettle = 0, ReportTabs = 0 WHERE UserID = ?", Sample::kOperator);
+    for (const QString function : {"bp_CallMoneyDailyReport_Ex3", "bp_ReportCaba2"}) {
+        const QString call = "SELECT count(*) FROM " + function +
+                             "(1, to_char(current_date - 5, 'YYYYMMDD'), to_char(current_date, 'YYYYMMDD'))";
+        odbc::Result refused = Connect(Bound::As(Sample::kOperator)).Run(call);
+        ASSERT_FALSE(refused) << function.toStdString();
+        EXPECT_EQ(refused.Diagnostics().at(0).state, "KV403") << function.toStdString();
+        Sql("UPDATE tbUser SET MayCompanySettle = 1 WHERE UserID = ?", Sample::kOperator);
+        EXPECT_TRUE(Connect(Bound::As(Sample::kOperator)).Run(call)) << function.toStdString();
+        Sql("UPDATE tbUser SET MayCompanySettle = 0 WHERE UserID = ?", Sample::kOperator);
+    }
+}
+
+TEST_F(CompanySettlementOrderScreens, ANumberShownMaskedFindsNoOrder)
+{
+    // Company 1's order for a private (개인) customer, searched by its number as company 1's staff.
+    Sql("UPDATE tbUser SET MayCompanySettle = 1, ReportTabs = 1 WHERE UserID = ?", Sample::kOperator);
+    const QString found = QString("SELECT count(*) FROM bp_ReportReportOrderList_Ex(1, "
+                                  "to_char(current_date - 5, 'YYYYMMDD'), to_char(current_date, 'YYYYMMDD'), "
+                                  "0, 0, -1, -1, -1, 0, '010-6000-0001') WHERE OrderID = %1")
+                              .arg(kTopsDriven);
+    for (const auto& [phoneRights, finds] : std::initializer_list<std::pair<int, int>>{{0, 0}, {2, 0}, {1, 1}}) {
+        Sql("UPDATE tbUser SET PhoneRights = ? WHERE UserID = ?", phoneRights, Sample::kOperator);
+        odbc::Result result = Connect(Bound::As(Sample::kOperator)).Run(found);
+        ASSERT_TRUE(result) << phoneRights;
+        EXPECT_EQ(result.Value<int>().value_or(-1), finds) << "phone rights " << phoneRights;
+    }
+    EXPECT_EQ(Connect().Run(found).Value<int>().value_or(-1), 1) << "the administrator sees every number";
 }

@@ -117,6 +117,33 @@ TEST_F(CompanySettlementScreens, ShowsEachCompanysDaysUnderItsOwnBranchWithTheLe
                today.addDays(-20).toString("yyyyMMdd").toInt(), today.toString("yyyyMMdd").toInt()));
 }
 
+TEST_F(CompanySettlementScreens, FilesEachDayUnderItsOwnCompanyWhereverItComes)
+{
+    // The server sends each company's days together; the list must not rely on that.
+    auto& view = Show();
+    ASSERT_TRUE(view.ChooseMode(CViewReportReport::Mode::DailyCallMoney));
+    const auto day = [](const char* company, int id, int date) {
+        return CompanyCallMoneyDay{.company = company, .companyId = id, .day = date};
+    };
+    view.ListCallMoneyDays({day("가나대리", 1, 20261201), day("다라대리", 2, 20261201), day("가나대리", 1, 20261202),
+                            day("다라대리", 2, 20261203), day("가나대리", 1, 20261204)});
+
+    const QAbstractItemModel& tree = *view.List().View().model();
+    std::map<QString, std::vector<QString>> under; // a top row's company and day, and the days below it
+    for (int top = 0; top < tree.rowCount(); ++top) {
+        const QModelIndex branch = tree.index(top, 0);
+        const QString company = branch.data().toString();
+        const QString key = company + " " + tree.index(top, 1).data().toString();
+        under[key];
+        for (int child = 0; child < tree.rowCount(branch); ++child) {
+            EXPECT_EQ(tree.index(child, 0, branch).data().toString(), company) << key.toStdString();
+            under[key].push_back(tree.index(child, 1, branch).data().toString());
+        }
+    }
+    EXPECT_EQ(under, (std::map<QString, std::vector<QString>>{{"가나대리 2026-12-01", {"2026-12-02", "2026-12-04"}},
+                                                              {"다라대리 2026-12-01", {"2026-12-03"}}}));
+}
+
 TEST_F(CompanySettlementScreens, CountsEachRidersOrdersFeesAndBalancesAsTheOrdersAndTheLedgerDo)
 {
     const QString day = "to_char(current_date - 2, 'YYYYMMDD')::integer";

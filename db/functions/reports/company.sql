@@ -14,6 +14,7 @@ DECLARE
     v_from date := to_date(p_from, 'YYYYMMDD');
     v_to date := to_date(p_to, 'YYYYMMDD');
 BEGIN
+    PERFORM fn_RequireRight(v_caller, 'MayCompanySettle');
     PERFORM fn_RequirePeriodWithinYear(v_from, v_to);
     RETURN QUERY
     WITH companies AS (
@@ -152,7 +153,10 @@ BEGIN
     FROM shown s
     WHERE coalesce(p_word, '') = ''
        OR CASE p_search
+              -- Only where the caller is shown the number: a masked one is not found by what it hides.
               WHEN 0 THEN s.Inside AND v_digits <> '' AND fn_Digits(s.Phone) LIKE '%' || v_digits || '%'
+                          AND (v_caller.UserClass = 0 OR (s.CustomerKind BETWEEN 0 AND 2
+                                                          AND (v_caller.PhoneRights >> s.CustomerKind) & 1 = 1))
               WHEN 1 THEN s.RName LIKE '%' || v_word || '%' OR s.RNum::text = p_word
               WHEN 2 THEN s.UserID LIKE '%' || v_word || '%'
               WHEN 3 THEN s.StartPlace LIKE '%' || v_word || '%'

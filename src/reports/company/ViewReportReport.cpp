@@ -223,6 +223,9 @@ void CViewReportReport::DeclareCommands()
     for (const CommandId choice : {PayChoice, SearchKind, CustomerChoice, PayScheme})
         m_commands.On(choice, [] {}).EnabledWhen(in(Mode::Orders));
     m_commands.On(SearchWord, [this] { OnSearch(); }).EnabledWhen(in(Mode::Orders));
+    // No mode reads the other-company choices; a combo without a rule would show enabled.
+    for (const CommandId unread : {OtherCompany, SearchCompany})
+        m_commands.Rules(unread).EnabledWhen([] { return false; });
     m_commands.On(ViewCommand::ExportExcel, [this] { OnExcel(); }).EnabledWhen([this] {
         return m_listed.has_value() && m_listed == ChosenMode();
     });

@@ -37,6 +37,8 @@ public:
     SettlementOrderCommands& OrderCommands() { return m_orderCommands; }
     /// Shows these orders, with their total, as a search of that company's does.
     void ListOrders(std::vector<SettlementOrder> orders, int companyId);
+    /// Shows these days, each company's under its first, with their total, as a search of 일자별 콜비 내역 does.
+    void ListCallMoneyDays(const std::vector<CompanyCallMoneyDay>& days);
 
 private:
     void DeclareCommands();
@@ -46,7 +48,6 @@ private:
     /// Empties the lists and shows the one of that mode.
     void ShowMode(Mode mode);
     void ListDeposits(const std::vector<CallMoneyMove>& moves);
-    void ListCallMoneyDays(const std::vector<CompanyCallMoneyDay>& days);
     void ListRiderCounts(const std::vector<RiderCallCount>& riders);
     CallMoneyFilter TickedKinds() const;
     SettlementOrderFilter OrderFilter(int companyId, QDate from, QDate to) const;
