@@ -1,5 +1,6 @@
 #pragma once
 
-/// The share of a period's orders that were cancelled (취소 ÷ 전체), in whole percent rounded to the nearest:
-/// 1 in 3 is 33, 2 in 3 is 67. No orders is 0. Every settlement row that shows a cancel rate shows this one.
+/// The share of a period's orders that were cancelled (취소 ÷ 전체), in whole percent cut down to the whole: 1 in 3 is
+/// 33, 2 in 3 is 66. No orders is 0. The server's `fn_CancelRate` gives the same for the rows it counts; the desk
+/// uses this one for the sums it adds itself.
 int CancelRate(int cancelled, int total);

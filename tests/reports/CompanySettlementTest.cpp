@@ -70,6 +70,22 @@ TEST_F(CompanySettlementScreens, ListsTheDepositsOfTheLedgerWithTheirTotalFirst)
     EXPECT_EQ(Text("SELECT Title FROM tbLogExcell ORDER BY WDate DESC LIMIT 1"), "회사정산-입금내역조회");
 }
 
+TEST_F(CompanySettlementScreens, RefusesMoreThanTheYearTheServerReadsAtOnce)
+{
+    auto& view = Show();
+    ASSERT_TRUE(view.ChooseMode(CViewReportReport::Mode::DailyCallMoney));
+    const QDate end = Tab().Date(CompanySettlementTab::End).Value();
+    Tab().Date(CompanySettlementTab::Start).SetValue(end.addDays(-366));
+    const int searches = Number("SELECT count(*) FROM tbLogSearch");
+    ASSERT_TRUE(Run(CompanySettlementTab::Query));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("최대 366일까지 조회할 수 있습니다."));
+    EXPECT_EQ(Number("SELECT count(*) FROM tbLogSearch"), searches) << "the server's refusal box never comes";
+
+    Tab().Date(CompanySettlementTab::Start).SetValue(end.addDays(-365));
+    ASSERT_TRUE(Run(CompanySettlementTab::Query));
+    EXPECT_THAT(TakeBoxes(), testing::IsEmpty());
+}
+
 TEST_F(CompanySettlementScreens, ShowsEachCompanysDaysUnderItsOwnBranchWithTheLedgersTotal)
 {
     const int other = Number("SELECT min(CoID) FROM vwCompanyReach WHERE ViewerID = 1 AND CoID <> 1");

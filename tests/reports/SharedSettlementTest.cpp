@@ -26,6 +26,25 @@ qint64 ValueOf(const ReportCell& cell)
     return static_cast<qint64>(cell.sortKey.value_or(-1));
 }
 
+bool Shows(const ReportCell& cell, SharedRowIcon icon)
+{
+    return !cell.icon.isNull() && cell.icon.cacheKey() == SharedSettlementIcon(icon).cacheKey();
+}
+
+/// A total drawn as any row of the list: the standard shading, in the list's own font.
+void ExpectStandardLook(const ReportRecord& row)
+{
+    for (const int position : {0, 1}) {
+        const ReportCell cell = row.Cell(0);
+        ItemMetrics drawn, standard;
+        row.GetItemMetrics({position, 0, cell}, drawn);
+        RowMetricsStandard({position, 0, cell}, standard);
+        EXPECT_EQ(drawn.background, standard.background) << position;
+        EXPECT_EQ(drawn.text, standard.text) << position;
+        EXPECT_FALSE(drawn.bold) << position;
+    }
+}
+
 class SharedSettlementScreens : public OfficeTest
 {
 protected:
@@ -75,15 +94,22 @@ TEST_F(SharedSettlementScreens, PerCompanyAgreesWithTheOrdersAndLedgersWithItsTo
                      Day(m_from), Day(m_to)));
     EXPECT_EQ(ValueOf(company4->Cell(14)), Number("SELECT CallMoney FROM tbCompany WHERE CoID = 4"));
     EXPECT_EQ(company4->Cell(16).text, Text("SELECT Account FROM tbVirtualAccount WHERE CoID = 4"));
+    EXPECT_EQ(
+        company4->Cell(5).text,
+        QString("%1%").arg(Reach("SELECT count(*) FILTER (WHERE o.State = 5) * 100 / count(*)", " AND o.CoID = 4")))
+        << "the server's rate, cut down to the whole percent";
+    EXPECT_TRUE(Shows(company4->Cell(0), SharedRowIcon::Row));
 
     const auto totals = list.Totals();
     ASSERT_EQ(totals.size(), 1u);
     const auto total = std::dynamic_pointer_cast<CRecordReportComapny>(totals[0]);
     ASSERT_TRUE(total && total->IsTotal());
     EXPECT_EQ(total->Cell(0).text, "합계");
-    const int all = Reach("SELECT count(*)"), cancelled = Reach("SELECT count(*)", " AND o.State = 5");
+    EXPECT_TRUE(Shows(total->Cell(0), SharedRowIcon::Total));
+    ExpectStandardLook(*total);
+    const int all = Reach("SELECT count(*)");
     EXPECT_EQ(ValueOf(total->Cell(1)), all);
-    EXPECT_EQ(total->Cell(5).text, QString("%1%").arg(qRound(100.0 * cancelled / all)));
+    EXPECT_EQ(total->Cell(5).text, "") << "the total shows no cancel rate";
     EXPECT_EQ(ValueOf(total->Cell(10)), Reach("SELECT sum(o.Fee)", " AND o.State = 4"));
     EXPECT_EQ(ValueOf(total->Cell(14)),
               Number("SELECT sum(CallMoney) FROM tbCompany WHERE CoID IN (SELECT CoID FROM vwCompanyReach "
@@ -113,6 +139,7 @@ TEST_F(SharedSettlementScreens, InternalShareRunsEachDayFromTheLedgersBalances)
     ReportList& list = view.List();
     ASSERT_EQ(list.RowCount(), m_from.daysTo(m_to) + 1);
     EXPECT_TRUE(list.Totals().empty());
+    EXPECT_TRUE(Shows(list.At(0)->Cell(0), SharedRowIcon::Row));
     qint64 closing = Number("SELECT coalesce(sum(Amount), 0) FROM tbCallMoney WHERE CoID = 1 AND WDate < ?", m_from);
     for (int i = 0; i < list.RowCount(); ++i) {
         const auto day = list.At(i);
@@ -151,18 +178,54 @@ TEST_F(SharedSettlementScreens, PerReceptionistTotalsOneCancelledInThreeAsAThird
     EXPECT_EQ(total->Cell(0).text, "합 계");
     EXPECT_EQ(total->Cell(7).text, "33%");
     EXPECT_EQ(ValueOf(total->Cell(2)), 3);
+    EXPECT_TRUE(Shows(total->Cell(0), SharedRowIcon::Total));
+    EXPECT_TRUE(Shows(list.At(0)->Cell(0), SharedRowIcon::Row));
+    ExpectStandardLook(*total);
+
+    // The day before: 2 cancelled in 3 is 66% in the row, and the two days' 3 in 8 are 37% in the total.
+    const std::pair<QString, int> dayBefore[] = {
+        {"manager", 5}, {"manager", 5}, {"manager", 4}, {"admin", 4}, {"admin", 4}};
+    for (const auto& [user, state] : dayBefore)
+        Sql("INSERT INTO tbOrder (CoID, GroupID, InGroupID, UserID, TakenByCoID, ODate, State, Fare, Fee) "
+            "VALUES (4, 10002, 4, ?, 4, ?, ?, 20000, 3000)",
+            user, Day(quiet.addDays(-1)), state);
+    Frame().Tab().Date(Tab::Start).SetValue(quiet.addDays(-1));
+    Clock::Set(Clock::Now().addSecs(3));
+    ASSERT_TRUE(Search());
+    Clock::Set(QDateTime::currentDateTime());
+    ASSERT_EQ(list.RowCount(), 3);
+    EXPECT_EQ(RowTexts(list, 1), (std::vector<QString>{"온고을대리", "manager", "3", "1", "2", "0", "0", "66%", "1",
+                                                       "0", "0", "20,000", "3,000"}));
+    EXPECT_EQ(list.Totals().at(0)->Cell(7).text, "37%");
+    Inspect(Frame().Window(), "shared-settlement-receptionists");
 
     // The month: every receptionist's orders add up to the reach's.
     m_to = Sql("SELECT current_date").Value<QDate>().value();
     m_from = m_to.addDays(-30);
     Frame().Tab().Date(Tab::Start).SetValue(m_from);
     Frame().Tab().Date(Tab::End).SetValue(m_to);
-    Clock::Set(Clock::Now().addSecs(3));
+    Clock::Set(Clock::Now().addSecs(7));
     ASSERT_TRUE(Search());
     Clock::Set(QDateTime::currentDateTime());
     EXPECT_EQ(ValueOf(list.Totals().at(0)->Cell(2)), Reach("SELECT count(*)"));
     EXPECT_EQ(ValueOf(list.Totals().at(0)->Cell(11)), Reach("SELECT sum(o.Fare)", " AND o.State = 4"));
     EXPECT_EQ(list.RowCount(), Reach("SELECT count(DISTINCT (o.TakenByCoID, o.UserID))"));
+}
+
+TEST_F(SharedSettlementScreens, PerReceptionistCountsTheReachsOrdersUnderTheCompanyOfWhoeverTookThem)
+{
+    // A receptionist of the outside company took an order for company 4, and one of company 4's took an order for
+    // the outside company: only the first is the reach's, and it stands under the company of whoever took it.
+    const QDate quiet = m_to.addDays(-250);
+    Sql("INSERT INTO tbOrder (CoID, GroupID, InGroupID, UserID, TakenByCoID, ODate, State, Fare, Fee) "
+        "VALUES (4, 10002, 4, 'outsider', ?, ?, 4, 20000, 3000), (?, 10003, ?, 'manager', 4, ?, 4, 20000, 3000)",
+        kOutsideCompany, Day(quiet), kOutsideCompany, kOutsideCompany, Day(quiet));
+    m_from = m_to = quiet;
+    auto& view = Show(Mode::Receptionists);
+    ASSERT_TRUE(Search());
+    ASSERT_EQ(view.List().RowCount(), 1);
+    EXPECT_EQ(RowTexts(view.List(), 0), (std::vector<QString>{"바깥대리", "outsider", "1", "1", "0", "0", "0", "0%",
+                                                              "1", "0", "0", "20,000", "3,000"}));
 }
 
 TEST_F(SharedSettlementScreens, DailySalesKeepEachCompanysDaysUnderItWithTheGrandTotalFixed)
@@ -190,6 +253,27 @@ TEST_F(SharedSettlementScreens, DailySalesKeepEachCompanysDaysUnderItWithTheGran
     EXPECT_EQ(companies, Reach("SELECT count(DISTINCT o.CoID)"));
     EXPECT_EQ(daysOf[4], Reach("SELECT count(DISTINCT o.ODate)", " AND o.CoID = 4"));
 
+    // The tree as the operator unfolds it: the companies at the top, and under each exactly its own days.
+    const QAbstractItemModel& tree = *list.View().model();
+    ASSERT_EQ(tree.rowCount(), companies);
+    for (int i = 0; i < tree.rowCount(); ++i) {
+        const QModelIndex branch = tree.index(i, 0);
+        const QString company = branch.data().toString();
+        QStringList shown;
+        for (int d = 0; d < tree.rowCount(branch); ++d) {
+            EXPECT_EQ(tree.index(d, 0, branch).data().toString(), "") << company.toStdString();
+            shown << tree.index(d, 1, branch).data().toString() + " " + tree.index(d, 2, branch).data().toString();
+            EXPECT_EQ(tree.rowCount(tree.index(d, 0, branch)), 0);
+        }
+        const QString days = Text("SELECT string_agg(to_char(to_date(o.ODate::text, 'YYYYMMDD'), 'YYYY-MM-DD') || ' ' "
+                                  "|| n, ',' ORDER BY o.ODate) FROM (SELECT o.ODate, count(*) AS n" +
+                                      kReachOrders +
+                                      " AND o.CoID = (SELECT CoID FROM tbCompany WHERE CoName = ?) "
+                                      "GROUP BY o.ODate) o",
+                                  Day(m_from), Day(m_to), company);
+        EXPECT_EQ(shown.join(','), days) << company.toStdString();
+    }
+
     const auto total = std::dynamic_pointer_cast<DailyCompanyReport>(list.Totals().at(0));
     ASSERT_TRUE(total);
     EXPECT_EQ(total->RowKind(), DailyCompanyReport::Kind::GrandTotal);
@@ -203,6 +287,24 @@ TEST_F(SharedSettlementScreens, DailySalesKeepEachCompanysDaysUnderItWithTheGran
     ItemMetrics metrics;
     total->GetItemMetrics({0, 0, total->Cell(0)}, metrics);
     EXPECT_TRUE(metrics.bold);
+}
+
+TEST_F(SharedSettlementScreens, TheGateRefusesMoreThanAYearBeforeLoggingOrResting)
+{
+    m_from = m_to.addDays(-366);
+    auto& view = Show(Mode::DailySales);
+    const int searches = Number("SELECT count(*) FROM tbLogSearch");
+    EXPECT_TRUE(Search());
+    EXPECT_THAT(TakeBoxes(), ElementsAre("최대 366일까지 조회할 수 있습니다."));
+    EXPECT_EQ(Number("SELECT count(*) FROM tbLogSearch"), searches) << "a refused search is not logged";
+    EXPECT_TRUE(view.List().Totals().empty());
+
+    // A year at once passes, at the desk and on the server, without waiting out a rest.
+    Frame().Tab().Date(Tab::Start).SetValue(m_to.addDays(-365));
+    ASSERT_TRUE(Search());
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
+    EXPECT_EQ(view.List().Totals().size(), 1u);
+    EXPECT_EQ(Number("SELECT count(*) FROM tbLogSearch"), searches + 1);
 }
 
 TEST(DailySales, GroupsEachCompanysDaysByItsIdWhereverTheyCome)
@@ -229,7 +331,7 @@ TEST(DailySales, GroupsEachCompanysDaysByItsIdWhereverTheyCome)
         std::vector<CompanySalesDay> days;
         QString rate;
     } rates[] = {
-        {groups[0].days, "17%"}, // 1 of 6
+        {groups[0].days, "16%"}, // 1 of 6
         {groups[1].days, "100%"},
         {groups[2].days, "0%"},
         {{}, "0%"},
@@ -243,7 +345,8 @@ TEST_F(SharedSettlementScreens, TheServerRefusesWhatLiesOutsideTheCallersReachAn
 {
     Sql("UPDATE tbCompany SET SharedSettlement = 0 WHERE CoID = 7");
     const QString from = m_from.toString("yyyyMMdd"), to = m_to.toString("yyyyMMdd");
-    const QString yearAgo = m_to.addDays(-400).toString("yyyyMMdd");
+    // A year is 366 days, both ends counted, as the desk's search gate has it.
+    const QString year = m_to.addDays(-365).toString("yyyyMMdd"), dayMore = m_to.addDays(-366).toString("yyyyMMdd");
     const struct
     {
         QString user;
@@ -251,8 +354,10 @@ TEST_F(SharedSettlementScreens, TheServerRefusesWhatLiesOutsideTheCallersReachAn
         QString from;
         QString outcome;
     } cases[] = {
-        {Sample::kAdmin, 1, from, "ran"},      {Sample::kManager, 4, from, "ran"},
-        {Sample::kAdmin, 1, yearAgo, "22023"}, // more than a year
+        {Sample::kAdmin, 1, from, "ran"},      // the company's administrator
+        {Sample::kManager, 4, from, "ran"},    // a company in his reach, with 공유 정산
+        {Sample::kAdmin, 1, year, "ran"},      // a year at once
+        {Sample::kAdmin, 1, dayMore, "22023"}, // and a day more
         {Sample::kOperator, 1, from, "KV403"}, // without 공유 정산
         {"admin4", 1, from, "KV403"},          // above his reach
         {"admin4", 7, from, "KV403"},          // beside it

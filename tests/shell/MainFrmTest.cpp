@@ -381,6 +381,19 @@ TEST_F(MainFrame, CommandsFollowTheSignedInUsersRights)
     EXPECT_FALSE(Frame().Panes().IsOpen(Pane::Details)) << "without a stored default, the panes go back as they began";
 }
 
+TEST_F(MainFrame, AScreensCommandShowsTickedWhileItsScreenIsUpButTheCentreSettlementNever)
+{
+    Open();
+    CommandRouter& router = Frame().Router();
+    ASSERT_TRUE(router.Run(FrameCommand::CompanySettlement));
+    EXPECT_EQ(router.IsChecked(FrameCommand::CompanySettlement), true);
+    ASSERT_TRUE(router.Run(FrameCommand::CentreSettlement));
+    ASSERT_NE(Frame().ActiveView(), nullptr);
+    EXPECT_EQ(Frame().ActiveView(), Frame().FindView(ViewId::CentreSettlement));
+    EXPECT_NE(router.IsChecked(FrameCommand::CentreSettlement), true);
+    EXPECT_NE(router.IsChecked(FrameCommand::CompanySettlement), true);
+}
+
 TEST_F(MainFrame, AdministratorOpensTheExportLog)
 {
     Open();

@@ -42,11 +42,12 @@ BEGIN
     ORDER BY m.WDate, m.NID;
 END $$;
 
--- Refuses a period of days [p_from, p_to] longer than a year: the daily call-money reports read no more at once.
+-- Refuses a period of days [p_from, p_to] longer than a year, 366 days with both ends counted: the daily reports read
+-- no more at once, and the desk's search gate stops the same periods first (`SearchGate::kYearOfDays`).
 CREATE FUNCTION fn_RequirePeriodWithinYear(p_from date, p_to date) RETURNS void
 LANGUAGE plpgsql IMMUTABLE AS $$
 BEGIN
-    IF p_to - p_from > 366 THEN
+    IF p_to - p_from + 1 > 366 THEN
         RAISE EXCEPTION '조회 기간은 1년을 넘을 수 없습니다.' USING ERRCODE = 'invalid_parameter_value';
     END IF;
 END $$;

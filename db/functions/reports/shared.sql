@@ -1,7 +1,7 @@
 -- 공유 정산: the shared settlement of a company and those within its reach, over business days yyyymmdd to yyyymmdd,
 -- both included, at most a year. An order counts in 전체 whatever its state; 완료 is 종료, 취소 취소, 문의 문의 and 재접
 -- 재접. The calls by customer kind (개인, 업소, 법인) and the amounts (발주금액 the fares, 수수료 the commissions) are
--- those of the completed orders. The cancel rate is 취소 ÷ 전체 in whole percent, rounded to the nearest.
+-- those of the completed orders. The cancel rate is 취소 ÷ 전체 in whole percent, cut down to the whole (2 in 3 is 66).
 
 -- The company named, within the caller's reach, for a caller who holds 공유 정산 in a company that settles shared.
 CREATE FUNCTION fn_RequireSharedSettlement(p_company integer) RETURNS tpCaller
@@ -19,7 +19,7 @@ END $$;
 CREATE FUNCTION fn_CancelRate(p_cancelled bigint, p_total bigint) RETURNS integer
 LANGUAGE sql IMMUTABLE AS $$
     SELECT CASE WHEN p_total <= 0 OR p_cancelled <= 0 THEN 0
-                ELSE ((p_cancelled * 200 + p_total) / (p_total * 2))::integer END
+                ELSE (p_cancelled * 100 / p_total)::integer END
 $$;
 
 -- The orders of the companies within `p_company`'s reach over the period, with what the reports count of each.

@@ -15,6 +15,10 @@
 class SearchGate
 {
 public:
+    /// The longest period of the reports that read at most a year at once, both ends included; the server's
+    /// `fn_RequirePeriodWithinYear` refuses a day more.
+    static constexpr int kYearOfDays = 366;
+
     struct Rules
     {
         int maxDays = 0; ///< 0 for no limit

@@ -59,7 +59,7 @@ private:
     ReportList m_days{ReportList::Shape::Tree};
     ReportList m_riders;
     SettlementOrderCommands m_orderCommands{m_orders};
-    SearchGate m_gate{{}};
+    SearchGate m_gate{{.maxDays = SearchGate::kYearOfDays}};
     std::set<CommandId> m_ticked;
     CommandId m_shown;            ///< 모든내역보기, 입금내역보기 or 출금내역보기
     std::optional<Mode> m_listed; ///< the mode whose rows the list holds

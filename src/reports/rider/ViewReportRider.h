@@ -70,7 +70,7 @@ private:
     QTabWidget m_tabs;
     std::array<ReportList, kReportCount> m_lists;
     std::array<bool, kReportCount> m_listed{};
-    SearchGate m_gate{{}};
+    SearchGate m_gate{{.maxDays = SearchGate::kYearOfDays}};
     std::set<CommandId> m_ticked;
     /// What the finder last searched, which 갱신 and a deposit search again.
     struct FinderSearch

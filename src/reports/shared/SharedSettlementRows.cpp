@@ -46,14 +46,21 @@ int RateOf(qint64 cancelled, qint64 total)
 
 } // namespace
 
+QIcon SharedSettlementIcon(SharedRowIcon index)
+{
+    static const QIcon row = Theme::Icon("report-row");
+    static const QIcon total = Theme::Icon("report-total");
+    return index == SharedRowIcon::Total ? total : row;
+}
+
 CRecordReportComapny::CRecordReportComapny(const SharedCompanyRow& row, bool isTotal) : m_bTotal(isTotal)
 {
     using V = SharedCompanyRow;
-    SetCell(0, row.company);
+    SetCell(0, ReportCell(row.company).WithIcon(SharedSettlementIcon(Icon())));
     int cell = 1;
     for (const V::Value value : {V::Total, V::Completed, V::Cancelled, V::Reordered})
         SetCell(cell++, Amount(row.values[value]));
-    SetCell(cell++, Percent(RateOf(row.values[V::Cancelled], row.values[V::Total])));
+    SetCell(cell++, isTotal ? ReportCell() : Percent(static_cast<int>(row.values[V::Rate])));
     for (int value = V::Private; value <= V::Sms; ++value)
         SetCell(cell++, Amount(row.values[static_cast<size_t>(value)]));
     SetCell(cell, row.virtualAccount);
@@ -67,27 +74,21 @@ CRecordReportComapny CRecordReportComapny::TotalOf(const std::vector<SharedCompa
     return CRecordReportComapny(total, true);
 }
 
-void CRecordReportComapny::GetItemMetrics(const DrawnCell& drawn, ItemMetrics& metrics) const
-{
-    RowMetricsStandard(drawn, metrics);
-    metrics.bold = m_bTotal;
-}
-
 CRecordReportDailyBalanceIngroup::CRecordReportDailyBalanceIngroup(const IngroupDay& day)
 {
-    SetCell(0, day.dayText);
+    SetCell(0, ReportCell(day.dayText).WithIcon(SharedSettlementIcon(SharedRowIcon::Row)));
     for (size_t i = 0; i < day.values.size(); ++i)
         SetCell(1 + static_cast<int>(i), Amount(day.values[i]));
 }
 
 CRecordReportUsers::CRecordReportUsers(const ReceptionistRow& row, bool isTotal) : m_bTotal(isTotal)
 {
-    SetCell(0, isTotal ? QString("합 계") : row.company);
+    SetCell(0, ReportCell(isTotal ? QString("합 계") : row.company).WithIcon(SharedSettlementIcon(Icon())));
     SetCell(1, isTotal ? QString() : row.userId);
     int cell = 2;
     for (const S::Value value : {S::Total, S::Completed, S::Cancelled, S::Inquiries, S::Reordered})
         SetCell(cell++, Amount(row.values[value]));
-    SetCell(cell++, Percent(RateOf(row.values[S::Cancelled], row.values[S::Total])));
+    SetCell(cell++, Percent(static_cast<int>(row.values[S::Rate])));
     for (const S::Value value : {S::Private, S::Business, S::Corporate, S::OrderAmount, S::Fee})
         SetCell(cell++, Amount(row.values[value]));
 }
@@ -97,13 +98,8 @@ CRecordReportUsers CRecordReportUsers::TotalOf(const std::vector<ReceptionistRow
     ReceptionistRow total;
     for (const ReceptionistRow& row : rows)
         total.values = Sums(total.values, row.values);
+    total.values[S::Rate] = RateOf(total.values[S::Cancelled], total.values[S::Total]);
     return CRecordReportUsers(total, true);
-}
-
-void CRecordReportUsers::GetItemMetrics(const DrawnCell& drawn, ItemMetrics& metrics) const
-{
-    RowMetricsStandard(drawn, metrics);
-    metrics.bold = m_bTotal;
 }
 
 std::vector<CompanySales> GroupByCompany(const std::vector<CompanySalesDay>& days)
@@ -137,7 +133,7 @@ DailyCompanyReport::DailyCompanyReport(Kind kind, int companyId, const QString& 
     int cell = 2;
     for (const S::Value value : {S::Total, S::Completed, S::Cancelled, S::Inquiries, S::Reordered})
         SetCell(cell++, Amount(values[value]));
-    SetCell(cell++, Percent(RateOf(values[S::Cancelled], values[S::Total])));
+    SetCell(cell++, Percent(static_cast<int>(values[S::Rate])));
     for (const S::Value value : {S::Private, S::Business, S::Corporate, S::OrderAmount, S::Fee, S::CentreFee})
         SetCell(cell++, Amount(values[value]));
     SetCell(cell, Amount(values[S::Fee] + values[S::CentreFee]));

@@ -4,17 +4,22 @@
 #include "reports/shared/SharedSettlementQueries.h"
 
 // The rows of the shared settlement's reports. Amounts and counts show with separators and sort by value; a total
-// row says so by its flag, whatever its text, and the view fixes it above the data.
+// row says so by its flag, whatever its text, and the view fixes it above the data. A row shows the cancel rate of
+// whoever counted its orders: the server's for the rows it gives, `CancelRate` for the sums the desk adds.
+
+/// The pictures of the rows' first cells.
+enum class SharedRowIcon { Row = 0, Total = 1 };
+QIcon SharedSettlementIcon(SharedRowIcon index);
 
 /// 회사별 정산 조회: one company, or the sums of them all.
 class CRecordReportComapny : public ReportRecord
 {
 public:
     CRecordReportComapny(const SharedCompanyRow& row, bool isTotal = false);
-    /// "합계" over the rows, its 가상계좌 empty.
+    /// "합계" over the rows, its 취소율 and 가상계좌 empty.
     static CRecordReportComapny TotalOf(const std::vector<SharedCompanyRow>& rows);
     bool IsTotal() const { return m_bTotal; }
-    void GetItemMetrics(const DrawnCell& drawn, ItemMetrics& metrics) const override;
+    SharedRowIcon Icon() const { return m_bTotal ? SharedRowIcon::Total : SharedRowIcon::Row; }
 
 private:
     bool m_bTotal;
@@ -32,9 +37,10 @@ class CRecordReportUsers : public ReportRecord
 {
 public:
     explicit CRecordReportUsers(const ReceptionistRow& row, bool isTotal = false);
+    /// "합 계" over the rows, with the cancel rate of the sums.
     static CRecordReportUsers TotalOf(const std::vector<ReceptionistRow>& rows);
     bool IsTotal() const { return m_bTotal; }
-    void GetItemMetrics(const DrawnCell& drawn, ItemMetrics& metrics) const override;
+    SharedRowIcon Icon() const { return m_bTotal ? SharedRowIcon::Total : SharedRowIcon::Row; }
 
 private:
     bool m_bTotal;
@@ -49,10 +55,11 @@ struct CompanySales
 };
 /// Groups the days by company id: a company whose days are not together in the result still has them all under it.
 std::vector<CompanySales> GroupByCompany(const std::vector<CompanySalesDay>& days);
-/// The sums of the days' values, with the cancel rate of the sums.
+/// The sums of the days' values, with the cancel rate of the sums (`CancelRate`).
 SalesValues SumOf(const std::vector<CompanySalesDay>& days);
 
-/// 일자별영업통계: a company's sums ("합계" in 날짜), one of its days under it, or the grand total.
+/// 일자별영업통계: a company's sums ("합계" in 날짜), one of its days under it, or the grand total, each showing the
+/// cancel rate in its values.
 class DailyCompanyReport : public ReportRecord
 {
 public:

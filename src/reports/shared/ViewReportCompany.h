@@ -46,6 +46,6 @@ private:
     ReportList m_ingroup;
     ReportList m_receptionists;
     ReportList m_sales{ReportList::Shape::Tree};
-    SearchGate m_gate{{}};
+    SearchGate m_gate{{.maxDays = SearchGate::kYearOfDays}};
     std::set<Mode> m_listed; ///< the modes whose lists hold the rows of a search
 };

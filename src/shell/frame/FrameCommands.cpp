@@ -73,7 +73,10 @@ void CMainFrame::DeclareCommands()
                                                  ShowView(viewId);
                                              })
                              : m_commands.Rules(command);
-        rules.EnabledWhen([viewId] { return MayShowView(viewId, theApp, theApp); }).CheckedWhen(shows(viewId));
+        rules.EnabledWhen([viewId] { return MayShowView(viewId, theApp, theApp); });
+        // 센터 정산 is never shown ticked, even while its screen is up.
+        if (command != C::CentreSettlement)
+            rules.CheckedWhen(shows(viewId));
     }
     // The insurance screen opens only behind its call group's password, which the server checks; shown already, the
     // command asks nothing.
