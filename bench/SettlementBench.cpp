@@ -107,13 +107,17 @@ TEST_F(SettlementBench, settlement_month_vs_psql)
     {
         // Where the desk's time goes, printed beside the figure.
         std::optional<std::vector<SettlementOrder>> orders;
-        const double load =
-            Seconds([&] { orders = LoadSettlementOrders({.companyId = 1, .first = start, .last = end}); });
+        const SettlementOrderFilter month{.companyId = 1, .first = start, .last = end};
+        const double single = Seconds([&] { orders = LoadSettlementOrders(month, 1); });
+        orders.reset();
+        const double load = Seconds([&] { orders = LoadSettlementOrders(month); });
         const double list = Seconds([&] { view.ListOrders(std::move(*orders), 1); });
         const double paint = Seconds([&] { Paint(view.List().View()); });
         const double clear = Seconds([&] { view.List().Clear(); });
-        std::printf("call and fetch %.0f ms, rows %.0f ms, paint %.0f ms, clearing %.0f ms, psql %.0f ms\n",
-                    load * 1000, list * 1000, paint * 1000, clear * 1000, psql() * 1000);
+        std::printf("call and fetch %.0f ms in %d parts (%.0f ms in one), rows %.0f ms, paint %.0f ms, clearing "
+                    "%.0f ms, psql %.0f ms\n",
+                    load * 1000, kSettlementOrderParts, single * 1000, list * 1000, paint * 1000, clear * 1000,
+                    psql() * 1000);
     }
     Report("settlement_month_vs_psql", Ratio(5, search, psql), 1.5);
 }

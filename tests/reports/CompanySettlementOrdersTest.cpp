@@ -16,6 +16,8 @@
 
 #include <QMenu>
 
+#include <set>
+
 namespace {
 
 namespace C = OrderSearchColumn;
@@ -259,6 +261,59 @@ TEST_F(CompanySettlementOrderScreens, TheReportTabRightGatesTheOrderListOnTheDes
 
     Sql("UPDATE tbUser SET ReportTabs = 1 WHERE UserID = ?", Sample::kOperator);
     EXPECT_TRUE(Connect(Bound::As(Sample::kOperator)).Run(call));
+}
+
+TEST_F(CompanySettlementOrderScreens, TheOrdersFetchedInPartsAreExactlyTheRowsOfOneCall)
+{
+    // More orders of company 4, so that every part holds several, some of them cancelled by another company's desk.
+    Sql("SET session_replication_role = replica");
+    for (int id = 9010; id < 9040; ++id)
+        AddOrder(id, id % 3 == 0 ? 7 : 4, id % 4 == 0 ? 5 : 4, id % 2 == 0 ? 7 : 17, id % 5 == 0 ? 9 : 7,
+                 "0106000000" + QString::number(id % 10), "손님" + QString::number(id), id % 3, id % 5, 10000 + id,
+                 "적요 " + QString::number(id), id % 4 == 0 ? "고객취소" : "");
+    Sql("SET session_replication_role = DEFAULT");
+    const QDate today = Sql("SELECT current_date").Value<QDate>().value();
+
+    const struct
+    {
+        int company;
+        int searchKind;
+        QString word;
+    } searches[] = {
+        {4, 0, ""},
+        {4, 5, "손님"},
+        {4, 6, "적요"},
+        {1, 0, ""},
+    };
+    for (const auto& [company, searchKind, word] : searches) {
+        SignIn(company == 4 ? QString("admin4") : Sample::kAdmin);
+        const SettlementOrderFilter filter{.companyId = company,
+                                           .first = today.addDays(-5),
+                                           .last = today.addDays(-1),
+                                           .searchKind = searchKind,
+                                           .word = word};
+        const auto single = LoadSettlementOrders(filter, 1);
+        ASSERT_TRUE(single) << company << " " << word.toStdString();
+        ASSERT_FALSE(single->empty()) << company << " " << word.toStdString();
+        std::set<int> parts;
+        for (const SettlementOrder& order : *single)
+            parts.insert(order.orderId % kSettlementOrderParts);
+        if (company == 4)
+            EXPECT_EQ(parts.size(), size_t{kSettlementOrderParts}) << word.toStdString() << ": some part holds none";
+        for (const int count : {2, kSettlementOrderParts, 5}) {
+            const auto parted = LoadSettlementOrders(filter, count);
+            ASSERT_TRUE(parted) << count << " parts";
+            EXPECT_EQ(*parted, *single) << company << " " << word.toStdString() << ", " << count << " parts";
+        }
+    }
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
+
+    // A refusal is one box, however many parts asked.
+    Sql("UPDATE tbUser SET MayCompanySettle = 1, ReportTabs = 8 WHERE UserID = ?", Sample::kOperator);
+    SignIn(Sample::kOperator);
+    EXPECT_EQ(LoadSettlementOrders({.companyId = 1, .first = today.addDays(-5), .last = today.addDays(-1)}),
+              std::nullopt);
+    EXPECT_THAT(TakeBoxes(), ElementsAre(HasText(kNotAllowedText)));
 }
 
 TEST_F(CompanySettlementOrderScreens, TheDailyCallMoneyAndRiderCountsNeedTheRightToSettleAndNoReportTab)

@@ -77,9 +77,12 @@ END $$;
 -- he is) leaves without its customer's number, name, memo and use count, and a cancelled one shows its cancel reason
 -- as remarks; column 38 tells the desk which rows those are, and a search never finds them by what they left out.
 -- Within it, staff see a customer's number only for the customer kinds whose phone rights they hold.
+-- A desk may fetch a big period in parts over several connections: part p_part of p_parts holds the orders whose id
+-- leaves that remainder, so the parts together hold each order once. Without the last two arguments it is the whole.
 CREATE FUNCTION bp_ReportReportOrderList_Ex(p_company integer, p_from text, p_to text, p_states integer,
                                             p_cover integer, p_pay integer, p_kind integer, p_weekly integer,
-                                            p_search integer, p_word text)
+                                            p_search integer, p_word text, p_part integer DEFAULT 0,
+                                            p_parts integer DEFAULT 1)
 RETURNS TABLE (OrderID integer, State integer, Share integer, CallOption integer, CustomerID integer,
                RiderID integer, CoID integer, Fare integer, Fee integer, UseCount integer, Phone text,
                CustomerName text, StartPlace text, Destination text, Remarks text, UserID text, GroupID integer,
@@ -101,13 +104,13 @@ BEGIN
     RETURN QUERY
     WITH picked AS (
              SELECT o.* FROM tbOrder o
-             WHERE o.CoID = p_company AND o.ODate BETWEEN v_from AND v_to
+             WHERE o.CoID = p_company AND o.ODate BETWEEN v_from AND v_to AND o.OrderID % p_parts = p_part
              UNION ALL
              -- Another company's orders that the company's riders drove: they ended after the first day began.
              SELECT o.* FROM tbRider r JOIN tbOrder o ON o.RiderID = r.RiderID
              WHERE r.RCoID = p_company AND o.CoID <> p_company
                AND o.EndTime >= to_date(p_from, 'YYYYMMDD') + interval '7 hours'
-               AND o.ODate BETWEEN v_from AND v_to),
+               AND o.ODate BETWEEN v_from AND v_to AND o.OrderID % p_parts = p_part),
          shown AS (
              SELECT o.*, oc.CoName AS OrderCompany,
                     -- The top company has no parent, which must not leave the test unknown.

@@ -19,9 +19,9 @@ struct DeskOrders
     int reservationLeadMinutes = 0;
 };
 
-/// The orders of a desk, fetched in parts over several connections at once, each reading and building its share on a
-/// thread of its own. All the parts read one snapshot: the first connection exports the snapshot of its transaction
-/// and the others import it, so together they give exactly what one call would have given at that moment.
+/// The orders of a desk, fetched in parts over several connections at once (`ReadInParts`), each reading and building
+/// its share on a thread of its own. All the parts read one snapshot: the first connection exports the snapshot of its
+/// transaction and the others import it, so together they give exactly what one call would have given at that moment.
 /// The extra connections live for the load only; a part whose connection cannot open is fetched on the first one.
 class OrderLoad
 {

@@ -1,6 +1,7 @@
 #include "reports/company/CompanySettlementQueries.h"
 
 #include "core/App.h"
+#include "core/database/PartedRead.h"
 
 namespace {
 
@@ -22,22 +23,47 @@ std::optional<std::vector<CompanyCallMoneyDay>> LoadCompanyCallMoneyDays(int com
     return days;
 }
 
-std::optional<std::vector<SettlementOrder>> LoadSettlementOrders(const SettlementOrderFilter& f)
+std::optional<std::vector<SettlementOrder>> LoadSettlementOrders(const SettlementOrderFilter& f, int parts)
 {
     using O = SettlementOrder;
-    odbc::Result result = theApp.Query("{call bp_ReportReportOrderList_Ex (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) }",
-                                       f.companyId, Day(f.first), Day(f.last), f.states, int(f.coverOnly), f.payKind,
-                                       f.customerKind, f.riderPaidWeekly, f.searchKind, f.word);
-    auto rows = result.Rows(&O::orderId, &O::state, &O::share, &O::callSide, &O::customerId, &O::riderId, &O::companyId,
-                            &O::fare, &O::fee, &O::useCount, &O::phone, &O::customerName, &O::start, &O::destination,
-                            &O::remarks, &O::userId, odbc::Skip{}, &O::customerKind, odbc::Skip{}, &O::chargeKind,
-                            &O::cancelReason, &O::orderTime, &O::reserveTime, &O::receiveTime, &O::dispatchTime,
-                            &O::progressTime, &O::endTime, &O::riderName, &O::riderNumber, &O::riderPhone,
-                            &O::riderCompanyId, odbc::Skip{}, &O::childId, &O::payKind, &O::customerMemo,
-                            &O::riderPaidWeekly, &O::points, &O::inOrganisation, &O::takenByCompanyId, &O::cardFee);
-    if (!result)
+    // Each part comes newest first, and so does their merge.
+    std::vector<std::vector<O>> fetched(static_cast<size_t>(parts));
+    const auto read = [&](odbc::Connection& connection, int part) -> std::optional<odbc::Result> {
+        odbc::Result result =
+            connection.Run("{call bp_ReportReportOrderList_Ex (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) }", f.companyId,
+                           Day(f.first), Day(f.last), f.states, int(f.coverOnly), f.payKind, f.customerKind,
+                           f.riderPaidWeekly, f.searchKind, f.word, part, parts);
+        fetched[static_cast<size_t>(part)] = result.Rows(
+            &O::orderId, &O::state, &O::share, &O::callSide, &O::customerId, &O::riderId, &O::companyId, &O::fare,
+            &O::fee, &O::useCount, &O::phone, &O::customerName, &O::start, &O::destination, &O::remarks, &O::userId,
+            odbc::Skip{}, &O::customerKind, odbc::Skip{}, &O::chargeKind, &O::cancelReason, &O::orderTime,
+            &O::reserveTime, &O::receiveTime, &O::dispatchTime, &O::progressTime, &O::endTime, &O::riderName,
+            &O::riderNumber, &O::riderPhone, &O::riderCompanyId, odbc::Skip{}, &O::childId, &O::payKind,
+            &O::customerMemo, &O::riderPaidWeekly, &O::points, &O::inOrganisation, &O::takenByCompanyId, &O::cardFee);
+        if (!result)
+            return result;
         return std::nullopt;
-    return rows;
+    };
+    if (const std::optional<odbc::Result> failure = ReadInParts(theApp.Connection(), DatabaseSettings(), parts, read)) {
+        ShowDiagnostics(*failure);
+        return std::nullopt;
+    }
+
+    size_t count = 0;
+    for (const auto& part : fetched)
+        count += part.size();
+    std::vector<O> orders;
+    orders.reserve(count);
+    std::vector<size_t> next(fetched.size(), 0);
+    while (orders.size() < count) {
+        size_t newest = fetched.size();
+        for (size_t part = 0; part < fetched.size(); ++part)
+            if (next[part] < fetched[part].size() &&
+                (newest == fetched.size() || fetched[part][next[part]].orderId > fetched[newest][next[newest]].orderId))
+                newest = part;
+        orders.push_back(std::move(fetched[newest][next[newest]++]));
+    }
+    return orders;
 }
 
 std::optional<std::vector<RiderCallCount>> LoadRiderCallCounts(int companyId, QDate first, QDate last)

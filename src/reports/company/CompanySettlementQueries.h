@@ -71,6 +71,7 @@ struct SettlementOrder
     static QString ClockOf(const QString& stamp) { return stamp.mid(11, 5); }
     /// The mask that stands for a number the user may not see.
     bool PhoneMasked() const { return phone.startsWith('*'); }
+    bool operator==(const SettlementOrder&) const = default;
 };
 
 /// What the ribbon narrows 접수 내역 조회 to; -1 (or 0 for the masks) leaves a choice out.
@@ -87,8 +88,13 @@ struct SettlementOrderFilter
     QString word;
 };
 
-/// Newest first; nothing when the call failed or was refused.
-std::optional<std::vector<SettlementOrder>> LoadSettlementOrders(const SettlementOrderFilter& filter);
+/// A month of a big office is hundreds of thousands of orders: they are fetched in this many parts at once.
+inline constexpr int kSettlementOrderParts = 3;
+
+/// Newest first; nothing when the call failed or was refused. The orders are read in `parts` parts over as many
+/// connections that share one snapshot (`ReadInParts`), and merged into the order that one call gives.
+std::optional<std::vector<SettlementOrder>> LoadSettlementOrders(const SettlementOrderFilter& filter,
+                                                                 int parts = kSettlementOrderParts);
 
 /// A rider's counts, fees and balances over the period, as 기사건수 조회 lists them.
 struct RiderCallCount

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/odbc/Connection.h"
+
+#include <functional>
+#include <optional>
+
+/// Reads one answer in parts over several connections at once, so that the server's work, the driver's conversion of
+/// every cell and our building of the rows run side by side. All the parts read one snapshot: `own` begins a
+/// `REPEATABLE READ` transaction and exports its snapshot, the other connections import it, so together the parts see
+/// exactly what one call on `own` would have seen at that moment. The extra connections are opened from `extra` for
+/// this read only; a part whose connection cannot open is read on `own`, in the same transaction, after its own part.
+///
+/// `read(connection, part)` reads part `part` of `parts` and keeps its rows where only that part writes (a slot per
+/// part); it runs on a thread of its own for every part but 0, and answers the failed result, or nothing when its part
+/// was read. The whole read answers the first failure, or nothing when every part was read.
+using ReadPart = std::function<std::optional<odbc::Result>(odbc::Connection& connection, int part)>;
+std::optional<odbc::Result> ReadInParts(odbc::Connection& own, const odbc::ConnectionSettings& extra, int parts,
+                                        const ReadPart& read);
