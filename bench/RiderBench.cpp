@@ -49,6 +49,8 @@ protected:
             "SELECT ?, n, pg_temp.name(n + 20000), '010' || (80000000 + n) FROM generate_series(1, ?) n",
             kSmallCompany, kCompanyRiders);
         Sql("UPDATE tbCompany SET RiderScope = 3 WHERE CoID = 3");
+        // An office's rider table as autovacuum leaves it, not as it stands a moment after ten thousand inserts.
+        Sql("VACUUM ANALYZE tbRider");
         SignIn("admin3");
         m_centreName = Text("SELECT pg_temp.name(1234)");
         m_companyName = Text("SELECT pg_temp.name(20012)");

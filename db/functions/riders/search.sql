@@ -37,13 +37,16 @@ BEGIN
         v_order := v_key || CASE WHEN coalesce(p_descending, 0) <> 0 THEN ' DESC, ' ELSE ', ' END || v_order;
     END IF;
     -- Only constant texts are spliced: the key is one of fn_RiderListSortKey's, the values travel as parameters.
-    EXECUTE format('SELECT array_agg(v.RiderID ORDER BY %s) FROM vwRiderListRow v
-                    WHERE v.RCoID = ANY ($1) AND fn_RiderInState(v.RIsOut, v.RIsStop, v.Permission, $2) AND %s',
-                   v_order,
+    -- ARRAY() keeps the subquery's order, which the listing index can give without a sort (array_agg's ORDER BY
+    -- always sorts).
+    EXECUTE format('SELECT ARRAY(SELECT v.RiderID FROM vwRiderListRow v
+                    WHERE v.RCoID = ANY ($1) AND fn_RiderInState(v.RIsOut, v.RIsStop, v.Permission, $2) AND %s
+                    ORDER BY %s)',
                    CASE WHEN coalesce(p_text, '') = '' THEN 'true'
                         WHEN p_kind = 0 THEN 'v.RNum = $3'
                         WHEN p_kind = 1 THEN 'v.RName LIKE $4'
-                        ELSE 'v.RHPNum LIKE $4' END)
+                        ELSE 'v.RHPNum LIKE $4' END,
+                   v_order)
     INTO v_riders USING p_companies, p_state, v_number, v_pattern;
     RETURN coalesce(v_riders, '{}');
 END $$;

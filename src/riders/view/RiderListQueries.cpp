@@ -55,12 +55,21 @@ std::optional<std::vector<int>> SearchRiderIds(const RiderSearch& search)
     if (!result)
         return std::nullopt;
     std::vector<int> ids;
-    if (listing && !listing->riders.isEmpty()) {
-        const auto parts = QStringView(listing->riders).split(u',');
-        ids.reserve(parts.size());
-        for (const QStringView part : parts)
-            ids.push_back(part.toInt());
+    if (!listing || listing->riders.isEmpty())
+        return ids;
+    // Read in place: a centre's listing is ten thousand ids, and a list of its parts would copy them all.
+    const QString& text = listing->riders;
+    ids.reserve(text.count(u',') + 1);
+    int id = 0;
+    for (const QChar c : text) {
+        if (c == u',') {
+            ids.push_back(id);
+            id = 0;
+        } else {
+            id = id * 10 + c.digitValue();
+        }
     }
+    ids.push_back(id);
     return ids;
 }
 
