@@ -1,5 +1,6 @@
 #include "bench/Figures.h"
 
+#include <QProcess>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,4 +33,16 @@ double Ratio(int rounds, const std::function<double()>& measured, const std::fun
     std::ranges::generate(ratios, [&] { return measured() / baseline(); });
     std::ranges::sort(ratios);
     return ratios[ratios.size() / 2];
+}
+
+double PsqlSeconds(const QString& database, const QString& commands)
+{
+    const QStringList arguments{"--no-psqlrc", "--quiet",  "--tuples-only", "--no-align", "--output",
+                                "/dev/null",   "--dbname", database,        "--command",  commands};
+    return Seconds([&] {
+        QProcess process;
+        process.start("/usr/lib/postgresql/15/bin/psql", arguments);
+        ASSERT_TRUE(process.waitForFinished(-1) && process.exitCode() == 0)
+            << process.readAllStandardError().toStdString();
+    });
 }

@@ -8,7 +8,6 @@
 #include "support/TestWorkspace.h"
 
 #include <QAbstractItemView>
-#include <QProcess>
 #include <QTableWidget>
 
 namespace {
@@ -93,16 +92,7 @@ TEST_F(SettlementBench, settlement_month_vs_psql)
     const QString call = Format("SELECT bp_BindSession('%s'); SELECT * FROM dbo.bp_ReportReportOrderList_Ex(1, '%s', "
                                 "'%s', 0, 0, -1, -1, -1, 0, '')",
                                 SessionOf(theApp.m_strUserID), start.toString("yyyyMMdd"), end.toString("yyyyMMdd"));
-    const QStringList arguments{"--no-psqlrc", "--quiet",  "--tuples-only", "--no-align", "--output",
-                                "/dev/null",   "--dbname", DatabaseName(),  "--command",  call};
-    const auto psql = [&] {
-        return Seconds([&] {
-            QProcess process;
-            process.start("/usr/lib/postgresql/15/bin/psql", arguments);
-            ASSERT_TRUE(process.waitForFinished(-1) && process.exitCode() == 0)
-                << process.readAllStandardError().toStdString();
-        });
-    };
+    const auto psql = [&] { return PsqlSeconds(DatabaseName(), call); };
     std::printf("%d orders in the month\n", expected);
     {
         // Where the desk's time goes, printed beside the figure.

@@ -8,7 +8,6 @@
 #include "support/TestWorkspace.h"
 
 #include <QAbstractItemView>
-#include <QProcess>
 
 namespace {
 
@@ -103,16 +102,7 @@ TEST_F(StatisticsBench, customer_statistics_vs_psql)
 
     const QString call = Format("SELECT bp_BindSession('%s'); SELECT * FROM dbo.%s", SessionOf(theApp.m_strUserID),
                                 StatisticsCall(slowest, DayNumber(start), DayNumber(today), DayNumber(reference)));
-    const QStringList arguments{"--no-psqlrc", "--quiet",  "--tuples-only", "--no-align", "--output",
-                                "/dev/null",   "--dbname", DatabaseName(),  "--command",  call};
-    const auto psql = [&] {
-        return Seconds([&] {
-            QProcess process;
-            process.start("/usr/lib/postgresql/15/bin/psql", arguments);
-            ASSERT_TRUE(process.waitForFinished(-1) && process.exitCode() == 0)
-                << process.readAllStandardError().toStdString();
-        });
-    };
+    const auto psql = [&] { return PsqlSeconds(DatabaseName(), call); };
     std::printf("slowest: %s\n", CustomerModeCaptions()[static_cast<int>(slowest)].toStdString().c_str());
     Report("customer_statistics_vs_psql",
            Ratio(
