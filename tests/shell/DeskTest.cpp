@@ -126,20 +126,25 @@ TEST_F(DeskScreens, AdministratorMakesAStaffUserWhoseAuthorisedPcGivesHimExactly
     // The administrator's desk: every tab, the home page first, the counts below.
     {
         CMainFrame& frame = Start(Sample::kAdmin);
+        // His tabs and commands, which a refresh must bring back once every tab has been opened for a look.
+        const auto expectHisTabsAndCommands = [&](const char* when) {
+            SCOPED_TRACE(when);
+            EXPECT_EQ(OpenTabs(frame), (std::vector<int>{ViewId::Home, ViewId::Board, ViewId::Staff, ViewId::Riders,
+                                                         ViewId::RiderSettlement, ViewId::Customers, ViewId::Company,
+                                                         ViewId::CompanySettlement, ViewId::CentreSettlement,
+                                                         ViewId::SharedSettlement, ViewId::SmsReport, ViewId::Notices}))
+                << "the screens of later work stay shut";
+            EXPECT_EQ(EnabledOf(frame, watched),
+                      (std::vector<CommandId>{C::HomePage, C::OrderBoard, C::Staff, C::Riders, C::Customers,
+                                              C::SignInLog, C::PcAuthorisation, C::ExcelLog, C::SmsResults,
+                                              C::ReceptionistReport, C::TerminalNotices}));
+        };
         ASSERT_NE(dynamic_cast<CFormHome*>(frame.ActiveView()), nullptr);
         Ribbon& ribbon = RibbonOf(frame);
         ASSERT_EQ(Tabs().size(), 12u);
         for (const int id : Tabs())
             EXPECT_NE(ribbon.FindTab(id), nullptr) << id;
-        EXPECT_EQ(OpenTabs(frame), (std::vector<int>{ViewId::Home, ViewId::Board, ViewId::Staff, ViewId::Riders,
-                                                     ViewId::RiderSettlement, ViewId::Customers, ViewId::Company,
-                                                     ViewId::CompanySettlement, ViewId::CentreSettlement,
-                                                     ViewId::SharedSettlement, ViewId::SmsReport, ViewId::Notices}))
-            << "the screens of later work stay shut";
-        EXPECT_EQ(EnabledOf(frame, watched),
-                  (std::vector<CommandId>{C::HomePage, C::OrderBoard, C::Staff, C::Riders, C::Customers, C::SignInLog,
-                                          C::PcAuthorisation, C::ExcelLog, C::SmsResults, C::ReceptionistReport,
-                                          C::TerminalNotices}));
+        expectHisTabsAndCommands("on opening");
         ASSERT_NE(frame.StatusBarOrNull(), nullptr);
         EXPECT_THAT(frame.StatusBarOrNull()->PaneText(0), HasText("한빛"));
         EXPECT_THAT(frame.StatusBarOrNull()->PaneText(14), HasText("합계: "));
@@ -159,15 +164,7 @@ TEST_F(DeskScreens, AdministratorMakesAStaffUserWhoseAuthorisedPcGivesHimExactly
                 << "tab " << id;
         }
         frame.Router().Refresh();
-        EXPECT_EQ(OpenTabs(frame), (std::vector<int>{ViewId::Home, ViewId::Board, ViewId::Staff, ViewId::Riders,
-                                                     ViewId::RiderSettlement, ViewId::Customers, ViewId::Company,
-                                                     ViewId::CompanySettlement, ViewId::CentreSettlement,
-                                                     ViewId::SharedSettlement, ViewId::SmsReport, ViewId::Notices}))
-            << "the screens of later work stay shut";
-        EXPECT_EQ(EnabledOf(frame, watched),
-                  (std::vector<CommandId>{C::HomePage, C::OrderBoard, C::Staff, C::Riders, C::Customers, C::SignInLog,
-                                          C::PcAuthorisation, C::ExcelLog, C::SmsResults, C::ReceptionistReport,
-                                          C::TerminalNotices}));
+        expectHisTabsAndCommands("after a refresh");
 
         ribbon.ChooseTab(ViewId::Board);
         ASSERT_NE(dynamic_cast<CViewMain*>(frame.ActiveView()), nullptr);

@@ -1,8 +1,8 @@
 #include "riders/insurance/DlgBohumPass.h"
+#include "shell/AdminDesk.h"
 #include "shell/CommandIds.h"
 #include "shell/Driver.h"
 #include "shell/MainFrm.h"
-#include "shell/signin/SignInQueries.h"
 #include "support/Office.h"
 #include "support/Operator.h"
 
@@ -11,17 +11,7 @@ namespace {
 class InsuranceGate : public DatabaseTest
 {
 protected:
-    void Open(const QString& userId)
-    {
-        ASSERT_TRUE(m_app.ConnectDB());
-        m_app.m_strUserID = userId;
-        m_app.SetLoginPassword(Sample::Password());
-        ASSERT_TRUE(m_app.LoadUserInfo(SignInDesk(userId)));
-        m_app.m_nSessionNo =
-            RecordLogin(userId, m_app.m_nCompanyID, SignInKind::Staff, m_app.m_strHddSerial, m_app.m_strPcName);
-        ASSERT_TRUE(m_app.OpenDesk());
-        ASSERT_TRUE(WaitUntil([this] { return Frame().Poller() && Frame().Poller()->isRunning(); }));
-    }
+    void Open(const QString& userId) { ASSERT_TRUE(OpenDeskAs(*this, m_app, userId)) << userId.toStdString(); }
 
     CMainFrame& Frame() { return *m_app.MainFrame(); }
 

@@ -36,14 +36,7 @@ class SmsDeskScreens : public DatabaseTest
 protected:
     void Open(const QString& userId = Sample::kAdmin)
     {
-        ASSERT_TRUE(m_app.ConnectDB());
-        m_app.m_strUserID = userId;
-        m_app.SetLoginPassword(Sample::Password());
-        ASSERT_TRUE(m_app.LoadUserInfo(SignInDesk(userId)));
-        m_app.m_nSessionNo =
-            RecordLogin(userId, m_app.m_nCompanyID, SignInKind::Staff, m_app.m_strHddSerial, m_app.m_strPcName);
-        ASSERT_TRUE(m_app.OpenDesk());
-        ASSERT_TRUE(WaitUntil([this] { return Frame().Poller() && Frame().Poller()->isRunning(); }));
+        ASSERT_TRUE(OpenDeskAs(*this, m_app, userId)) << userId.toStdString();
     }
     CMainFrame& Frame() { return *m_app.MainFrame(); }
 
