@@ -3,6 +3,7 @@
 #include "messaging/notices/ViewGongji.h"
 #include "support/Lists.h"
 #include "support/Office.h"
+#include "support/Outcomes.h"
 #include "support/Screens.h"
 #include "support/TestWorkspace.h"
 
@@ -17,12 +18,6 @@ class TerminalNoticeScreens : public OfficeTest
 {
 protected:
     TerminalNoticeScreens() { Sql("DELETE FROM tbLog"); }
-
-    QString Outcome(const QString& user, const QString& call)
-    {
-        const odbc::Result result = Connect(Bound::As(user)).Run(call);
-        return result ? QString("ran") : result.Diagnostics().front().state;
-    }
 };
 
 } // namespace
@@ -126,12 +121,7 @@ TEST_F(TerminalNoticeScreens, GroupAndAreaKindsAreTheTopCompanysAlone)
     EXPECT_FALSE(view.SelectAllField().isEnabled());
 
     const QString group = Text("SELECT CoGroup::text FROM tbCompany WHERE CoID = 1");
-    const struct
-    {
-        QString user;
-        QString call;
-        QString outcome;
-    } cases[] = {
+    const CallOutcome cases[] = {
         {"admin4", "SELECT * FROM bp_SendPdaMsgArea(7, 1, 4, 300, " + group + ", 'c', 'admin4', 't')", "KV403"},
         {"admin4", "SELECT * FROM bp_SendPdaMsg(6, 1, 1, 2, 4, 't', 'c', '{}')", "KV403"},
         {Sample::kAdmin, "SELECT * FROM bp_SendPdaMsgArea(7, 1, 1, 100, " + group + ", 'c', 'admin', 't')", "22023"},
@@ -139,8 +129,7 @@ TEST_F(TerminalNoticeScreens, GroupAndAreaKindsAreTheTopCompanysAlone)
         {Sample::kAdmin, "SELECT * FROM bp_SendPdaMsgArea(7, 1, 1, 300, 1, 'c', 'admin', 't')", "KV403"},
         {Sample::kAdmin, "SELECT * FROM bp_SendPdaMsgArea(7, 1, 4, 300, " + group + ", 'c', 'admin', 't')", "KV403"},
     };
-    for (const auto& [user, call, outcome] : cases)
-        EXPECT_EQ(Outcome(user, call), outcome) << user.toStdString() << ": " << call.toStdString();
+    ExpectOutcomes(*this, cases);
     EXPECT_EQ(Number("SELECT count(*) FROM tbPdaMsg"), 0);
 }
 
@@ -227,12 +216,7 @@ TEST_F(TerminalNoticeScreens, ReadsStayWithinTheCallersReach)
         "VALUES (1, 0, 3, 'x', 'admin', localtimestamp + interval '1 day')");
     const int notice = Number("SELECT max(MID) FROM tbPdaMsg");
     Sql("INSERT INTO tbPdaRider (MID, RIDERID, COID) VALUES (?, 1, 1)", notice);
-    const struct
-    {
-        QString user;
-        QString call;
-        QString outcome;
-    } cases[] = {
+    const CallOutcome cases[] = {
         {"admin4", "SELECT * FROM bp_InitGongjiRiderList(1)", "KV403"},
         {"admin4", "SELECT * FROM bp_InitGongjiRiderList(6)", "ran"},
         {"admin4", "SELECT * FROM bp_SelectPdaMsgStill(1)", "KV403"},
@@ -241,6 +225,5 @@ TEST_F(TerminalNoticeScreens, ReadsStayWithinTheCallersReach)
         {"admin4", "SELECT * FROM bp_PdaResult(0)", "ran"},
         {Sample::kAdmin, QString("SELECT * FROM bp_PdaResult(%1)").arg(notice), "ran"},
     };
-    for (const auto& [user, call, outcome] : cases)
-        EXPECT_EQ(Outcome(user, call), outcome) << user.toStdString() << ": " << call.toStdString();
+    ExpectOutcomes(*this, cases);
 }

@@ -1,6 +1,7 @@
 #include "core/App.h"
 #include "riders/logs/DlgPopMoney.h"
 #include "support/Office.h"
+#include "support/Outcomes.h"
 #include "support/Screens.h"
 
 #include <QSignalSpy>
@@ -8,11 +9,6 @@
 namespace {
 
 using BulkChargeScreens = OfficeTest;
-
-QString Outcome(const odbc::Result& result)
-{
-    return result ? QString("ran") : result.Diagnostics().front().state;
-}
 
 /// Fills the dialog and confirms it.
 void Fill(CDlgPopMoney& dialog, const QString& amount, const QString& memo)

@@ -2,16 +2,12 @@
 #include "riders/logs/DlgRiderMsg.h"
 #include "support/Lists.h"
 #include "support/Office.h"
+#include "support/Outcomes.h"
 #include "support/Screens.h"
 
 namespace {
 
 using RiderNoticeScreens = OfficeTest;
-
-QString Outcome(const odbc::Result& result)
-{
-    return result ? QString("ran") : result.Diagnostics().front().state;
-}
 
 const std::vector<tagRiderMsg> kTwoRiders = {{1, 101, "첫째", "01055510001"}, {7, 107, "일곱째", "01055510007"}};
 
@@ -76,12 +72,7 @@ TEST_F(RiderNoticeScreens, SayWhenNoRiderIsChosenAndKeepTheTextsWhenTheSendFails
 // Company 4 is of level 4: the kinds beyond its in-group are not its to send.
 TEST_F(RiderNoticeScreens, RefuseGroupKindsBelowTheTopCompanyAndRidersOutsideTheReach)
 {
-    const struct
-    {
-        QString user;
-        QString call;
-        QString outcome;
-    } cases[] = {
+    const CallOutcome cases[] = {
         {"admin4", "SELECT * FROM bp_SendPdaMsg(0, 1, 1, 2, 4, 't', 'c', '{}')", "KV403"},
         {"admin4", "SELECT * FROM bp_SendPdaMsg(7, 1, 1, 2, 4, 't', 'c', '{}')", "KV403"},
         {"admin4", "SELECT * FROM bp_SendPdaMsg(2, 1, 1, 2, 4, 't', 'c', '{}')", "ran"},
@@ -92,9 +83,7 @@ TEST_F(RiderNoticeScreens, RefuseGroupKindsBelowTheTopCompanyAndRidersOutsideThe
         {Sample::kAdmin, "SELECT * FROM bp_SendPdaMsg(0, 1, 1, 2, 1, 't', 'c', '{}')", "ran"},
         {Sample::kAdmin, "SELECT * FROM bp_SendPdaMsg(8, 1, 1, 2, 1, 't', 'c', '{}')", "ran"},
     };
-    for (const auto& [user, call, outcome] : cases)
-        EXPECT_EQ(Outcome(Connect(Bound::As(user)).Run(call)), outcome)
-            << user.toStdString() << ": " << call.toStdString();
+    ExpectOutcomes(*this, cases);
     const QString inGroup = Text("SELECT CoInGroup::text FROM tbCompany WHERE CoID = 4");
     const QString group = Text("SELECT CoGroup::text FROM tbCompany WHERE CoID = 1");
     EXPECT_EQ(Text("SELECT string_agg(CoID || ':' || Kind || ':' || Area || ':' || GroupID, ' ' ORDER BY MID) "
