@@ -25,6 +25,17 @@ BEGIN
     PERFORM FROM tbCustomer c WHERE c.CustomerID = ANY (p_ids) ORDER BY c.CustomerID FOR NO KEY UPDATE;
 END $$;
 
+-- The ids of a list of the company's customers, each once, locked as fn_LockCompanyCustomers locks them: what every
+-- change below works on.
+CREATE FUNCTION fn_LockCompanyCustomerList(p_company integer, p_customers text) RETURNS integer[]
+LANGUAGE plpgsql AS $$
+DECLARE
+    v_ids integer[] := fn_CustomerIdList(p_customers);
+BEGIN
+    PERFORM fn_LockCompanyCustomers(p_company, v_ids);
+    RETURN v_ids;
+END $$;
+
 -- Puts the customers in one group, named as typed (an empty name takes them out of every group). Answers how many
 -- changed. The SMS office's change of a group by customers is this one.
 CREATE FUNCTION bp_SetCustomerGroup(p_company integer, p_customers text, p_group text) RETURNS integer
@@ -36,8 +47,7 @@ DECLARE
 BEGIN
     PERFORM fn_RequireRight(v_caller, 'MayManageCustomers');
     PERFORM fn_RequireWidths(80, '그룹', p_group);
-    v_ids := fn_CustomerIdList(p_customers);
-    PERFORM fn_LockCompanyCustomers(p_company, v_ids);
+    v_ids := fn_LockCompanyCustomerList(p_company, p_customers);
     UPDATE tbCustomer SET GroupName = coalesce(p_group, '') WHERE CustomerID = ANY (v_ids);
     GET DIAGNOSTICS v_changed = ROW_COUNT;
     RETURN v_changed;
@@ -56,8 +66,7 @@ BEGIN
     IF coalesce(p_name, '') = '' THEN
         RAISE EXCEPTION '고객명을 입력해주세요' USING ERRCODE = 'invalid_parameter_value';
     END IF;
-    v_ids := fn_CustomerIdList(p_customers);
-    PERFORM fn_LockCompanyCustomers(p_company, v_ids);
+    v_ids := fn_LockCompanyCustomerList(p_company, p_customers);
     UPDATE tbCustomer SET CName = p_name WHERE CustomerID = ANY (v_ids);
     GET DIAGNOSTICS v_changed = ROW_COUNT;
     RETURN v_changed;
@@ -75,8 +84,7 @@ BEGIN
     IF p_amount NOT BETWEEN 0 AND 100000000 THEN
         RAISE EXCEPTION '출금제한금액은 0원에서 100,000,000원까지입니다.' USING ERRCODE = 'KV413';
     END IF;
-    v_ids := fn_CustomerIdList(p_customers);
-    PERFORM fn_LockCompanyCustomers(p_company, v_ids);
+    v_ids := fn_LockCompanyCustomerList(p_company, p_customers);
     UPDATE tbCustomer SET RectrictedAmount = p_amount WHERE CustomerID = ANY (v_ids);
     GET DIAGNOSTICS v_changed = ROW_COUNT;
     RETURN v_changed;
@@ -95,8 +103,7 @@ BEGIN
     IF p_letter NOT IN ('A', 'B', 'C') OR p_level NOT BETWEEN 0 AND 15 THEN
         RAISE EXCEPTION 'no volume level %-%', p_letter, p_level USING ERRCODE = 'invalid_parameter_value';
     END IF;
-    v_ids := fn_CustomerIdList(p_customers);
-    PERFORM fn_LockCompanyCustomers(p_company, v_ids);
+    v_ids := fn_LockCompanyCustomerList(p_company, p_customers);
     UPDATE tbCustomer
     SET VolumeA = CASE p_letter WHEN 'A' THEN p_level ELSE VolumeA END,
         VolumeB = CASE p_letter WHEN 'B' THEN p_level ELSE VolumeB END,

@@ -89,14 +89,23 @@ BEGIN
         ORDER BY c.CLastUse DESC, c.CustomerID;
 END $$;
 
+-- The company's orders of the business days from p_start to p_end (both included) that name a customer: what every
+-- count of the statistics is taken over.
+CREATE FUNCTION fn_StatsOrders(p_company integer, p_start integer, p_end integer)
+RETURNS TABLE (CustomerID integer, State smallint, ODate integer, OrderTime timestamp)
+LANGUAGE sql STABLE AS $$
+    SELECT o.CustomerID, o.State, o.ODate, o.OrderTime
+    FROM tbOrder o
+    WHERE o.CoID = p_company AND o.ODate BETWEEN p_start AND p_end AND o.CustomerID IS NOT NULL
+$$;
+
 -- The orders of the company's customers over the period, one row a customer, for the tabs below.
 CREATE FUNCTION fn_StatsCounts(p_company integer, p_start integer, p_end integer)
 RETURNS TABLE (CustomerID integer, AllCount integer, DoneCount integer, CancelCount integer)
 LANGUAGE sql STABLE AS $$
     SELECT o.CustomerID, count(*)::integer, (count(*) FILTER (WHERE o.State = 4))::integer,
            (count(*) FILTER (WHERE o.State = 5))::integer
-    FROM tbOrder o
-    WHERE o.CoID = p_company AND o.ODate BETWEEN p_start AND p_end AND o.CustomerID IS NOT NULL
+    FROM fn_StatsOrders(p_company, p_start, p_end) o
     GROUP BY o.CustomerID
 $$;
 
@@ -199,8 +208,7 @@ BEGIN
                    count(*) FILTER (WHERE o.Weekday = 7) AS D6
             -- Each order's weekday is worked out once, not once a column.
             FROM (SELECT o.CustomerID, o.State, extract(isodow FROM to_date(o.ODate::text, 'YYYYMMDD')) AS Weekday
-                  FROM tbOrder o
-                  WHERE o.CoID = p_company AND o.ODate BETWEEN p_start AND p_end AND o.CustomerID IS NOT NULL
+                  FROM fn_StatsOrders(p_company, p_start, p_end) o
                   OFFSET 0) o
             GROUP BY o.CustomerID)
         SELECT c.CustomerID, fn_StatsDay(c.CLastUse), c.CName, c.CHp, c.CType::integer, n.AllCount::integer,
@@ -265,8 +273,7 @@ BEGIN
                    count(*) FILTER (WHERE o.Band = 11) AS B11
             -- Each order's band is worked out once, not once a column.
             FROM (SELECT o.CustomerID, o.State, fn_StatsHourBand(o.OrderTime) AS Band
-                  FROM tbOrder o
-                  WHERE o.CoID = p_company AND o.ODate BETWEEN p_start AND p_end AND o.CustomerID IS NOT NULL
+                  FROM fn_StatsOrders(p_company, p_start, p_end) o
                   OFFSET 0) o
             GROUP BY o.CustomerID)
         SELECT c.CustomerID, fn_StatsDay(c.CLastUse), c.CName, c.CHp, c.CType::integer, n.AllCount::integer,
@@ -342,8 +349,7 @@ BEGIN
                      count(*) FILTER (WHERE o.State = 5) AS CancelCount,
                      count(*) FILTER (WHERE o.ODate < p_reference) AS Before,
                      count(*) FILTER (WHERE o.ODate >= p_reference) AS After
-              FROM tbOrder o
-              WHERE o.CoID = p_company AND o.ODate BETWEEN v_from AND v_to AND o.CustomerID IS NOT NULL
+              FROM fn_StatsOrders(p_company, v_from, v_to) o
               GROUP BY o.CustomerID) n
         JOIN tbCustomer c ON c.CustomerID = n.CustomerID AND c.CoID = p_company
         WHERE fn_StatsMatches(p_kind, 0, '', '', 0, 0, c)
