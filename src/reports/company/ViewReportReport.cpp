@@ -94,8 +94,7 @@ std::vector<RibbonGroup> CViewReportReport::RibbonGroups()
           Control::Combo(CustomerChoice, "고객 타입", 120, {"전체", "개인", "업소"}).Separated(),
           Control::Combo(PayScheme, "코인/주급", 120, {"전체", "코인", "주급"}),
           Control::Radio(ShowAll, "모든내역보기").Separated(), Control::Radio(ShowDeposits, "입금내역보기"),
-          Control::Radio(ShowWithdrawals, "출금내역보기"),
-          ReportSearchButton(Query, 3)})
+          Control::Radio(ShowWithdrawals, "출금내역보기"), ReportSearchButton(Query, 3)})
         query.controls.push_back(std::move(control));
     return {query, {348, "기타", {ReportExcelButton()}}};
 }
