@@ -92,6 +92,22 @@ QColor BoardRowColour(int colourIndex)
     return AppBase::m_arrPalette[static_cast<size_t>(colourIndex)];
 }
 
+int BoardIconIndex(OrderState state, const QDateTime& received, int chargeKind, const QDateTime& now)
+{
+    CObjOrder pictured;
+    pictured.m_nState = state;
+    pictured.m_dtReceive = received;
+    pictured.m_nColumn20 = chargeKind;
+    return BoardIconIndex(pictured, now);
+}
+
+int PastOrderColourIndex(int state)
+{
+    if (state < 0 || state > static_cast<int>(OrderState::Reordered))
+        return 0;
+    return theApp.m_arrStateColour[static_cast<size_t>(state)];
+}
+
 CRecordRefreshList::CRecordRefreshList(OrderPtr order, FillRule rule, const QDateTime& now)
     : m_order(std::move(order)),
       m_nOrderID(m_order->m_nOrderID),

@@ -59,6 +59,13 @@ int ElapsedMinutes(const CObjOrder& order, FillRule rule, const QDateTime& now);
 /// The palette colour of the signed-in company's index; invalid for an index outside the palette.
 QColor BoardRowColour(int colourIndex);
 
+// The same rules for an order of a past period, known only by the values that its list keeps.
+
+/// The image of the 번호 cell from the order's state, its reception and its 부과 kind.
+int BoardIconIndex(OrderState state, const QDateTime& received, int chargeKind, const QDateTime& now);
+/// The palette entry of the company's colour for the state; 부과 and 문의 have none and take 0.
+int PastOrderColourIndex(int state);
+
 /// One order on the board. It keeps the order as it was when the row was made, and builds its cells' texts when the
 /// list asks for them, so that fifty thousand rows cost little more than their pointers.
 class CRecordRefreshList : public ReportRecord

@@ -19,26 +19,12 @@ ReportCell Number(qint64 value)
 
 } // namespace
 
-int CentreOrderIcon(const CentreOrder& order, const QDateTime& now)
-{
-    CObjOrder board;
-    board.m_nState = static_cast<OrderState>(order.state);
-    board.m_dtReceive = QDateTime::fromString(order.receivedAt, "yyyy-MM-dd HH:mm:ss");
-    board.m_nColumn20 = order.chargeKind;
-    return BoardIconIndex(board, now);
-}
-
-int CentreOrderColourIndex(int state)
-{
-    if (state < 0 || state >= static_cast<int>(OrderState::Charged))
-        return 0;
-    return theApp.m_arrStateColour[static_cast<size_t>(state)];
-}
-
 CRecordInsertOrderItem::CRecordInsertOrderItem(const CentreOrder& order, const QDateTime& now)
     : RecordOf(order, {}),
-      m_nIconIndex(CentreOrderIcon(order, now)),
-      m_nColourIndex(CentreOrderColourIndex(order.state))
+      m_nIconIndex(BoardIconIndex(static_cast<OrderState>(order.state),
+                                  QDateTime::fromString(order.receivedAt, "yyyy-MM-dd HH:mm:ss"), order.chargeKind,
+                                  now)),
+      m_nColourIndex(PastOrderColourIndex(order.state))
 {
 }
 

@@ -34,12 +34,7 @@ enum : int {
 inline constexpr int kCount = 22;
 } // namespace CentreColumn
 
-/// The picture of the 번호 cell, by the board's rule for the order's state.
-int CentreOrderIcon(const CentreOrder& order, const QDateTime& now);
-/// The palette entry of the signed-in company's colour for the order's state; 부과 and 문의 have none and take 0.
-int CentreOrderColourIndex(int state);
-
-/// One order of the centre settlement.
+/// One order of the centre settlement, pictured and coloured by the board's rules.
 class CRecordInsertOrderItem : public RecordOf<CentreOrder>
 {
 public:

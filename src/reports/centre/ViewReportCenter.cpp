@@ -9,6 +9,7 @@
 #include "kit/Boxes.h"
 #include "kit/forms/Layout.h"
 #include "platform/Clock.h"
+#include "reports/ReportRibbon.h"
 #include "reports/centre/CentreSettlementTab.h"
 #include "reports/centre/RecordInsertOrderItem.h"
 
@@ -42,23 +43,13 @@ public:
 std::vector<RibbonGroup> CViewReportCenter::RibbonGroups()
 {
     RibbonGroup query{Tab::QueryGroup, "조회", {}, true, true};
-    query.controls.push_back(Control::Text("시작일").Separated());
-    query.controls.push_back(Control::Date(Tab::Start, "시작일"));
-    query.controls.push_back(Control::Text());
-    query.controls.push_back(Control::Text("종료일").Separated());
-    query.controls.push_back(Control::Date(Tab::End, "종료일"));
-    query.controls.push_back(Control::Text());
+    AddReportPeriod(query.controls, Tab::Start, Tab::End);
     query.controls.push_back(Control::Check(Tab::WithReorders, "재접포함"));
     query.controls.push_back(Control::Small(Tab::Period, "기간", "view-calendar"));
-    Control search = Control::Large(Tab::Query, "조회", "edit-find");
-    search.width = 50;
-    query.controls.push_back(
-        std::move(search).Separated().Described("서버에 과부하를 막기 위해 검색후 10초간 제한합니다"));
-    Control excel = Control::Large(ViewCommand::ExportExcel, "엑셀 출력", "application-vnd.ms-excel");
-    excel.width = 50;
+    query.controls.push_back(ReportSearchButton(Tab::Query, 10));
     return {{Tab::CompanyGroup, "회사선택", {Control::Combo(Tab::Company, "회사", 120).Separated()}, false, true},
             query,
-            {348, "기타", {excel}}};
+            {348, "기타", {ReportExcelButton()}}};
 }
 
 CViewReportCenter::CViewReportCenter(RibbonTab& tab, QWidget* parent) : m_tab(tab)

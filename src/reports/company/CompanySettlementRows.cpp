@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kInquiryIcon = 40;
 constexpr QColor kNoRiderBackground = Bgr(0x66C800);
 constexpr QColor kBusinessBackground = Bgr(0xEBFFFF);
 constexpr QColor kTotalText = Bgr(0xFF0000);
@@ -25,14 +24,6 @@ QString Clock(const QString& stamp)
 ReportCell Money(qint64 amount)
 {
     return {FormatMoney(amount), static_cast<double>(amount)};
-}
-
-/// The company's colour for the states that have one; white for 부과 and 문의.
-int PaletteIndexOf(int state)
-{
-    if (state < 0 || state > static_cast<int>(OrderState::Reordered))
-        return 0;
-    return theApp.m_arrStateColour[static_cast<size_t>(state)];
 }
 
 QString NameOfCompany(int companyId)
@@ -98,19 +89,17 @@ CRecordOrderSearchList::CRecordOrderSearchList(SettlementOrder order, int search
     : m_order(std::move(order)),
       m_nSearchedCompanyID(searchedCompanyId),
       m_dtFilled(now),
-      m_nPaletteIndex(PaletteIndexOf(m_order.state))
+      m_nPaletteIndex(PastOrderColourIndex(m_order.state))
 {
 }
 
 int CRecordOrderSearchList::IconIndex() const
 {
-    // The board's rule, from the values that it reads; made when the cell is painted, as a search may list many.
-    CObjOrder pictured;
-    pictured.m_nState = static_cast<OrderState>(m_order.state);
-    if (pictured.m_nState == OrderState::Received)
-        pictured.m_dtReceive = SettlementOrder::TimeOf(m_order.receiveTime);
-    pictured.m_nColumn20 = m_order.chargeKind;
-    return OrderStateImage(pictured, m_dtFilled, kInquiryIcon);
+    // Made when the cell is painted, as a search may list many; only a received order's picture reads its time.
+    const auto state = static_cast<OrderState>(m_order.state);
+    const QDateTime received =
+        state == OrderState::Received ? SettlementOrder::TimeOf(m_order.receiveTime) : QDateTime();
+    return BoardIconIndex(state, received, m_order.chargeKind, m_dtFilled);
 }
 
 QString CRecordOrderSearchList::RiderText() const

@@ -10,6 +10,7 @@
 #include "kit/Boxes.h"
 #include "kit/forms/Layout.h"
 #include "platform/Clock.h"
+#include "reports/ReportRibbon.h"
 #include "reports/company/CompanySettlementRows.h"
 #include "reports/company/CompanySettlementTab.h"
 
@@ -19,13 +20,6 @@ namespace {
 
 using Control = RibbonControl;
 namespace Tab = CompanySettlementTab;
-
-Control Big(CommandId id, const QString& caption, const QString& icon, int width = 50)
-{
-    Control control = Control::Large(id, caption, icon);
-    control.width = width;
-    return control;
-}
 
 /// The ribbon's checks by position: the states and 카바 pick orders, the kinds pick call-money movements.
 enum Kind { Reorder = 6, Other = 8, CentreReorder = 9, VirtualAccount = 12, CallFee = 15, CentreFee = 16 };
@@ -88,12 +82,7 @@ std::vector<RibbonGroup> CViewReportReport::RibbonGroups()
          Control::Combo(PayChoice, "지불 방법", 150, {"전체", "현금", "법인후불", "현금+법인후불", "Z페이", "카드"})},
         false,
         true};
-    query.controls.push_back(Control::Text("시작일").Separated());
-    query.controls.push_back(Control::Date(Tab::Start, "시작일"));
-    query.controls.push_back(Control::Text());
-    query.controls.push_back(Control::Text("종료일").Separated());
-    query.controls.push_back(Control::Date(Tab::End, "종료일"));
-    query.controls.push_back(Control::Text());
+    AddReportPeriod(query.controls, Tab::Start, Tab::End);
     const QStringList kinds{"예약",   "접수", "배차", "진행",     "종료",   "취소",   "재접비", "카바비", "기타",
                             "재접수", "문의", "카바", "가상계좌", "입출금", "사용료", "수수료", "센터비", "SMS"};
     for (qsizetype i = 0; i < kinds.size(); ++i)
@@ -105,10 +94,9 @@ std::vector<RibbonGroup> CViewReportReport::RibbonGroups()
           Control::Combo(CustomerChoice, "고객 타입", 120, {"전체", "개인", "업소"}).Separated(),
           Control::Combo(PayScheme, "코인/주급", 120, {"전체", "코인", "주급"}),
           Control::Radio(ShowAll, "모든내역보기").Separated(), Control::Radio(ShowDeposits, "입금내역보기"),
-          Control::Radio(ShowWithdrawals, "출금내역보기"),
-          Big(Query, "조회", "edit-find").Separated().Described("서버에 과부하를 막기 위해 검색후 3초간 제한합니다")})
+          Control::Radio(ShowWithdrawals, "출금내역보기"), ReportSearchButton(Query, 3)})
         query.controls.push_back(std::move(control));
-    return {query, {348, "기타", {Big(ViewCommand::ExportExcel, "엑셀 출력", "application-vnd.ms-excel")}}};
+    return {query, {348, "기타", {ReportExcelButton()}}};
 }
 
 CViewReportReport::CViewReportReport(RibbonTab& tab, QWidget* parent) : m_tab(tab), m_shown(Tab::ShowAll)

@@ -6,6 +6,7 @@
 #include "core/App.h"
 #include "kit/Boxes.h"
 #include "kit/forms/Layout.h"
+#include "reports/ReportRibbon.h"
 #include "reports/shared/SharedSettlementRows.h"
 #include "reports/shared/SharedSettlementTab.h"
 
@@ -29,19 +30,9 @@ std::vector<ReportColumn> Columns(std::initializer_list<const char*> texts, std:
 std::vector<RibbonGroup> CViewReportCompany::RibbonGroups()
 {
     RibbonGroup query{Tab::QueryGroup, "조회", {}, true, true};
-    query.controls.push_back(Control::Text("시작일").Separated());
-    query.controls.push_back(Control::Date(Tab::Start, "시작일"));
-    query.controls.push_back(Control::Text());
-    query.controls.push_back(Control::Text("종료일").Separated());
-    query.controls.push_back(Control::Date(Tab::End, "종료일"));
-    query.controls.push_back(Control::Text());
-    Control search = Control::Large(Tab::Query, "조회", "edit-find");
-    search.width = 50;
-    query.controls.push_back(
-        std::move(search).Separated().Described("서버에 과부하를 막기 위해 검색후 3초간 제한합니다"));
-    Control excel = Control::Large(ViewCommand::ExportExcel, "엑셀 출력", "application-vnd.ms-excel");
-    excel.width = 50;
-    return {query, {348, "기타", {excel}}};
+    AddReportPeriod(query.controls, Tab::Start, Tab::End);
+    query.controls.push_back(ReportSearchButton(Tab::Query, 3));
+    return {query, {348, "기타", {ReportExcelButton()}}};
 }
 
 CViewReportCompany::CViewReportCompany(RibbonTab& tab, QWidget* parent) : m_tab(tab)
