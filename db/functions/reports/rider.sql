@@ -54,6 +54,17 @@ BEGIN
     RETURN daterange(v_from, v_to, '[]');
 END $$;
 
+-- The first and the last business day of a period as the orders' ODate holds them, yyyymmdd.
+CREATE FUNCTION fn_FirstODate(p_period daterange) RETURNS integer
+LANGUAGE sql STABLE AS $$
+    SELECT to_char(lower(p_period), 'YYYYMMDD')::integer
+$$;
+
+CREATE FUNCTION fn_LastODate(p_period daterange) RETURNS integer
+LANGUAGE sql STABLE AS $$
+    SELECT to_char(upper(p_period) - 1, 'YYYYMMDD')::integer
+$$;
+
 -- The period of a report on one rider, after the rider is found to be one of the caller's: the period is checked
 -- first, so a bad period is refused before the rider is looked at.
 CREATE FUNCTION fn_SettledRiderPeriod(p_caller tpCaller, p_rider integer, p_from text, p_to text) RETURNS daterange
@@ -130,8 +141,7 @@ BEGIN
     FROM tbOrder o
     JOIN tbRider r ON r.RiderID = o.RiderID
     WHERE o.RiderID = p_rider
-      AND o.ODate BETWEEN to_char(lower(v_period), 'YYYYMMDD')::integer
-                      AND to_char(upper(v_period) - 1, 'YYYYMMDD')::integer
+      AND o.ODate BETWEEN fn_FirstODate(v_period) AND fn_LastODate(v_period)
       AND (v_all OR (p_finished = 1 AND o.State = 4) OR (p_cancelled = 1 AND o.State = 5)
            OR (p_pickup = 1 AND o.Pickup = 1))
     ORDER BY o.OrderTime DESC, o.OrderID DESC;
@@ -150,8 +160,7 @@ BEGIN
     SELECT o.ODate, count(*)::integer, sum(o.Fare)::bigint, sum(o.Fee)::bigint
     FROM tbOrder o
     WHERE o.RiderID = p_rider AND o.State = 4
-      AND o.ODate BETWEEN to_char(lower(v_period), 'YYYYMMDD')::integer
-                      AND to_char(upper(v_period) - 1, 'YYYYMMDD')::integer
+      AND o.ODate BETWEEN fn_FirstODate(v_period) AND fn_LastODate(v_period)
     GROUP BY o.ODate
     ORDER BY o.ODate;
 END $$;
@@ -226,8 +235,8 @@ DECLARE
     v_caller tpCaller := fn_Caller();
     v_companies integer[] := fn_RiderSettlementCompanies(v_caller, p_company);
     v_period daterange := fn_SettlementPeriod(p_from, p_to);
-    v_first integer := to_char(lower(v_period), 'YYYYMMDD')::integer;
-    v_last integer := to_char(upper(v_period) - 1, 'YYYYMMDD')::integer;
+    v_first integer := fn_FirstODate(v_period);
+    v_last integer := fn_LastODate(v_period);
 BEGIN
     RETURN QUERY
     SELECT r.RNum::integer, r.RName, coalesce(o.Days, 0), r.RCar, r.RHPNum,
@@ -293,8 +302,7 @@ BEGIN
     SELECT o.ODate / 100, count(*)::integer, sum(o.Fare)::bigint, sum(o.Fare - o.Fee)::bigint
     FROM tbOrder o
     WHERE o.RiderID = p_rider AND o.State = 4
-      AND o.ODate BETWEEN to_char(lower(v_period), 'YYYYMMDD')::integer
-                      AND to_char(upper(v_period) - 1, 'YYYYMMDD')::integer
+      AND o.ODate BETWEEN fn_FirstODate(v_period) AND fn_LastODate(v_period)
     GROUP BY o.ODate / 100
     ORDER BY o.ODate / 100;
 END $$;
