@@ -26,6 +26,14 @@ BEGIN
     RETURN daterange(v_from, v_to, '[]');
 END $$;
 
+-- The period of a centre search, once the caller is found to hold the centre settlement: the caller is checked first.
+CREATE FUNCTION fn_CentreSettlementPeriod(p_caller tpCaller, p_from text, p_to text) RETURNS daterange
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    PERFORM fn_RequireCentreSettlement(p_caller);
+    RETURN fn_CentrePeriod(p_from, p_to);
+END $$;
+
 -- The 30 columns of a centre settlement's order, for the orders of `p_companies` and those that their riders drove,
 -- of the business days of `p_period`. The customer's phone, name and the remarks stay empty for an order of a company
 -- outside the caller's reach. The 전화 text is the place the customer called from, the number after the state the
@@ -88,10 +96,8 @@ RETURNS TABLE (OrderID integer, State integer, StateText text, PlaceText text, C
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_caller tpCaller := fn_RequireReach(p_centre);
-    v_period daterange;
+    v_period daterange := fn_CentreSettlementPeriod(v_caller, p_from, p_to);
 BEGIN
-    PERFORM fn_RequireCentreSettlement(v_caller);
-    v_period := fn_CentrePeriod(p_from, p_to);
     RETURN QUERY
     SELECT * FROM fn_CentreOrders(v_caller,
                                   ARRAY(SELECT r.CoID FROM vwCompanyReach r WHERE r.ViewerID = p_centre), v_period);
@@ -108,9 +114,7 @@ RETURNS TABLE (OrderID integer, State integer, StateText text, PlaceText text, C
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_caller tpCaller := fn_RequireReach(p_company);
-    v_period daterange;
+    v_period daterange := fn_CentreSettlementPeriod(v_caller, p_from, p_to);
 BEGIN
-    PERFORM fn_RequireCentreSettlement(v_caller);
-    v_period := fn_CentrePeriod(p_from, p_to);
     RETURN QUERY SELECT * FROM fn_CentreOrders(v_caller, ARRAY[p_company], v_period);
 END $$;

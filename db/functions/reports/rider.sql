@@ -54,6 +54,28 @@ BEGIN
     RETURN daterange(v_from, v_to, '[]');
 END $$;
 
+-- The first and the last business day of a period as the orders' ODate holds them, yyyymmdd.
+CREATE FUNCTION fn_FirstODate(p_period daterange) RETURNS integer
+LANGUAGE sql STABLE AS $$
+    SELECT to_char(lower(p_period), 'YYYYMMDD')::integer
+$$;
+
+CREATE FUNCTION fn_LastODate(p_period daterange) RETURNS integer
+LANGUAGE sql STABLE AS $$
+    SELECT to_char(upper(p_period) - 1, 'YYYYMMDD')::integer
+$$;
+
+-- The period of a report on one rider, after the rider is found to be one of the caller's: the period is checked
+-- first, so a bad period is refused before the rider is looked at.
+CREATE FUNCTION fn_SettledRiderPeriod(p_caller tpCaller, p_rider integer, p_from text, p_to text) RETURNS daterange
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    v_period daterange := fn_SettlementPeriod(p_from, p_to);
+BEGIN
+    PERFORM fn_RequireSettledRider(p_caller, p_rider);
+    RETURN v_period;
+END $$;
+
 -- The ledger day of a moment: the day whose noon it follows.
 CREATE FUNCTION fn_LedgerDay(p_at timestamp) RETURNS date
 LANGUAGE sql IMMUTABLE AS $$
@@ -109,10 +131,9 @@ RETURNS TABLE (OrderID integer, State integer, Share integer, CallOption integer
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_caller tpCaller := fn_Caller();
-    v_period daterange := fn_SettlementPeriod(p_from, p_to);
+    v_period daterange := fn_SettledRiderPeriod(v_caller, p_rider, p_from, p_to);
     v_all boolean := coalesce(p_finished, 0) = 0 AND coalesce(p_cancelled, 0) = 0 AND coalesce(p_pickup, 0) = 0;
 BEGIN
-    PERFORM fn_RequireSettledRider(v_caller, p_rider);
     RETURN QUERY
     SELECT o.OrderID, o.State::integer, o.Share::integer, o.CallOption::integer, o.CoID, o.Fare, o.Fee, o.StartPlace,
            o.ChargeKind::integer, o.OrderTime, o.ReserveTime, o.ReceiveTime, o.DispatchTime, o.ProgressTime,
@@ -120,8 +141,7 @@ BEGIN
     FROM tbOrder o
     JOIN tbRider r ON r.RiderID = o.RiderID
     WHERE o.RiderID = p_rider
-      AND o.ODate BETWEEN to_char(lower(v_period), 'YYYYMMDD')::integer
-                      AND to_char(upper(v_period) - 1, 'YYYYMMDD')::integer
+      AND o.ODate BETWEEN fn_FirstODate(v_period) AND fn_LastODate(v_period)
       AND (v_all OR (p_finished = 1 AND o.State = 4) OR (p_cancelled = 1 AND o.State = 5)
            OR (p_pickup = 1 AND o.Pickup = 1))
     ORDER BY o.OrderTime DESC, o.OrderID DESC;
@@ -134,15 +154,13 @@ RETURNS TABLE (Day integer, Orders integer, Fares bigint, Fees bigint)
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_caller tpCaller := fn_Caller();
-    v_period daterange := fn_SettlementPeriod(p_from, p_to);
+    v_period daterange := fn_SettledRiderPeriod(v_caller, p_rider, p_from, p_to);
 BEGIN
-    PERFORM fn_RequireSettledRider(v_caller, p_rider);
     RETURN QUERY
     SELECT o.ODate, count(*)::integer, sum(o.Fare)::bigint, sum(o.Fee)::bigint
     FROM tbOrder o
     WHERE o.RiderID = p_rider AND o.State = 4
-      AND o.ODate BETWEEN to_char(lower(v_period), 'YYYYMMDD')::integer
-                      AND to_char(upper(v_period) - 1, 'YYYYMMDD')::integer
+      AND o.ODate BETWEEN fn_FirstODate(v_period) AND fn_LastODate(v_period)
     GROUP BY o.ODate
     ORDER BY o.ODate;
 END $$;
@@ -163,10 +181,9 @@ RETURNS TABLE (NID bigint, Kind text, Price integer, MovedAt timestamp, Worker t
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_caller tpCaller := fn_Caller();
-    v_period daterange := fn_SettlementPeriod(p_from, p_to);
+    v_period daterange := fn_SettledRiderPeriod(v_caller, p_rider, p_from, p_to);
     v_kinds integer[] := fn_TickedLedgerKinds(p_kinds, fn_StatementKinds());
 BEGIN
-    PERFORM fn_RequireSettledRider(v_caller, p_rider);
     RETURN QUERY
     SELECT t.NID, k.Label, t.Price, t.tDate, t.CoUID, t.Remark,
            CASE WHEN t.OrderID IS NULL THEN '' ELSE '오더 ' || t.OrderID END, t.Balance - t.Price
@@ -185,9 +202,8 @@ RETURNS TABLE (Day text, Deposits bigint, Withdrawals bigint, Reorders bigint, O
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_caller tpCaller := fn_Caller();
-    v_period daterange := fn_SettlementPeriod(p_from, p_to);
+    v_period daterange := fn_SettledRiderPeriod(v_caller, p_rider, p_from, p_to);
 BEGIN
-    PERFORM fn_RequireSettledRider(v_caller, p_rider);
     RETURN QUERY
     WITH moves AS (
         SELECT fn_LedgerDay(t.tDate) AS d, t.Type, t.Price, t.Balance,
@@ -219,8 +235,8 @@ DECLARE
     v_caller tpCaller := fn_Caller();
     v_companies integer[] := fn_RiderSettlementCompanies(v_caller, p_company);
     v_period daterange := fn_SettlementPeriod(p_from, p_to);
-    v_first integer := to_char(lower(v_period), 'YYYYMMDD')::integer;
-    v_last integer := to_char(upper(v_period) - 1, 'YYYYMMDD')::integer;
+    v_first integer := fn_FirstODate(v_period);
+    v_last integer := fn_LastODate(v_period);
 BEGIN
     RETURN QUERY
     SELECT r.RNum::integer, r.RName, coalesce(o.Days, 0), r.RCar, r.RHPNum,
@@ -280,15 +296,13 @@ RETURNS TABLE (Month integer, Orders integer, Fares bigint, Income bigint)
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_caller tpCaller := fn_Caller();
-    v_period daterange := fn_SettlementPeriod(p_from, p_to);
+    v_period daterange := fn_SettledRiderPeriod(v_caller, p_rider, p_from, p_to);
 BEGIN
-    PERFORM fn_RequireSettledRider(v_caller, p_rider);
     RETURN QUERY
     SELECT o.ODate / 100, count(*)::integer, sum(o.Fare)::bigint, sum(o.Fare - o.Fee)::bigint
     FROM tbOrder o
     WHERE o.RiderID = p_rider AND o.State = 4
-      AND o.ODate BETWEEN to_char(lower(v_period), 'YYYYMMDD')::integer
-                      AND to_char(upper(v_period) - 1, 'YYYYMMDD')::integer
+      AND o.ODate BETWEEN fn_FirstODate(v_period) AND fn_LastODate(v_period)
     GROUP BY o.ODate / 100
     ORDER BY o.ODate / 100;
 END $$;
