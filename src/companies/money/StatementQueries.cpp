@@ -1,6 +1,7 @@
 #include "companies/money/StatementQueries.h"
 
 #include "core/App.h"
+#include "core/database/Answered.h"
 
 #include <numeric>
 
@@ -14,9 +15,7 @@ std::optional<std::vector<CallMoneyMove>> LoadCallMoneyMoves(int companyId, QDat
     std::vector<CallMoneyMove> moves =
         result.Rows(&CallMoneyMove::amount, &CallMoneyMove::balance, &CallMoneyMove::memo, &CallMoneyMove::movedAt,
                     &CallMoneyMove::companyId);
-    if (!result)
-        return std::nullopt;
-    return moves;
+    return Answered(result, std::move(moves));
 }
 
 qint64 CallMoneyDay::Total() const
@@ -29,9 +28,7 @@ std::optional<std::vector<CallMoneyDay>> LoadCallMoneyDays(int companyId, QDate 
     odbc::Result result = theApp.Query("{call bp_CallMoneyDailyReport (?, ?, ?) }", companyId,
                                        first.toString("yyyyMMdd"), last.toString("yyyyMMdd"));
     std::vector<CallMoneyDay> days = result.Rows(&CallMoneyDay::day, &CallMoneyDay::amounts);
-    if (!result)
-        return std::nullopt;
-    return days;
+    return Answered(result, std::move(days));
 }
 
 std::optional<std::vector<ReorderEntry>> LoadReorderLog(QDate day)
@@ -43,7 +40,5 @@ std::optional<std::vector<ReorderEntry>> LoadReorderLog(QDate day)
         &ReorderEntry::riderName, &ReorderEntry::takerCompanyId, &ReorderEntry::takerCompany, &ReorderEntry::takerId,
         &ReorderEntry::takerNumber, &ReorderEntry::takerName, &ReorderEntry::reorderedAt, &ReorderEntry::takenAt,
         &ReorderEntry::settled);
-    if (!result)
-        return std::nullopt;
-    return entries;
+    return Answered(result, std::move(entries));
 }

@@ -3,6 +3,7 @@
 #include "core/App.h"
 #include "core/Formatters.h"
 #include "core/Labels.h"
+#include "core/database/Answered.h"
 #include "core/document/DriverDoc.h"
 #include "kit/Theme.h"
 
@@ -85,7 +86,7 @@ std::optional<std::vector<RecentOrder>> LoadRecentOrders(const StatisticsFilters
         &R::receiveTime, &R::dispatchTime, &R::progressTime, &R::endTime, &R::riderName, &R::riderNumber,
         &R::riderPhone, &R::riderCompanyId, &R::regionCode, &R::childId, &R::payKind, &R::customerMemo,
         &R::riderPaidWeekly, &R::payAmount, odbc::Skip{}, &R::takenByCompanyId, &R::cardFee, &R::riderSecondPhone);
-    return result ? std::optional(std::move(rows)) : std::nullopt;
+    return Answered(result, std::move(rows));
 }
 
 QString RecentOrderStateText(const RecentOrder& o)

@@ -1,14 +1,9 @@
 #include "customers/stats/StatisticsQueries.h"
 
 #include "core/App.h"
+#include "core/database/Answered.h"
 
 namespace {
-
-template <class T>
-std::optional<std::vector<T>> Checked(odbc::Result& result, std::vector<T> rows)
-{
-    return result ? std::optional(std::move(rows)) : std::nullopt;
-}
 
 // The customer's columns that follow the counts in the first three tabs.
 std::optional<std::vector<CustomerCounts>> ReadCounts(odbc::Result result, bool vipSecond, bool vipLast)
@@ -27,7 +22,7 @@ std::optional<std::vector<CustomerCounts>> ReadCounts(odbc::Result result, bool 
         rows = result.Rows(&R::customerId, &R::lastUse, &R::name, &R::phone, &R::kind, &R::all, &R::finished,
                            &R::cancelled, &R::smsRefused, &R::usualPlace, &R::details, &R::firstUse, &R::groupName,
                            &R::dong, &R::memo, &R::address);
-    return Checked(result, std::move(rows));
+    return Answered(result, std::move(rows));
 }
 
 template <class T>
@@ -35,7 +30,7 @@ std::optional<std::vector<T>> ReadSpread(odbc::Result result)
 {
     auto rows = result.Rows(&T::customerId, &T::lastUse, &T::name, &T::phone, &T::kind, &T::all, &T::finished,
                             &T::cancelled, &T::pairs);
-    return Checked(result, std::move(rows));
+    return Answered(result, std::move(rows));
 }
 
 } // namespace
@@ -72,7 +67,7 @@ std::optional<std::vector<FinishedCount>> LoadFinishedCounts(const StatisticsFil
                                           DayNumber(f.end), f.customerChoice, f.searchKind, f.text, f.smsChoice);
     auto rows = result.Rows(&R::customerId, &R::lastUse, &R::name, &R::phone, &R::kind, &R::finished, &R::usualPlace,
                             &R::groupName, &R::vip);
-    return Checked(result, std::move(rows));
+    return Answered(result, std::move(rows));
 }
 
 std::optional<std::vector<WeekdayCounts>> LoadWeekdayCounts(const StatisticsFilters& f)
@@ -94,7 +89,7 @@ std::optional<std::vector<NewCustomerDay>> LoadNewCustomerRate(const StatisticsF
         theApp.ExecProc("bp_NewCustomerPer(?,?,?)", f.companyId, DayNumber(f.start), DayNumber(f.end));
     auto rows =
         result.Rows(&R::day, &R::company, &R::all, &R::newFinished, &R::newCancelled, &R::newCalls, &R::newPercent);
-    return Checked(result, std::move(rows));
+    return Answered(result, std::move(rows));
 }
 
 std::optional<std::vector<UseTrend>> LoadUseTrend(const StatisticsFilters& f)
@@ -104,7 +99,7 @@ std::optional<std::vector<UseTrend>> LoadUseTrend(const StatisticsFilters& f)
                                           f.customerChoice, f.changeFilter);
     auto rows = result.Rows(&R::customerId, &R::lastUse, &R::name, &R::phone, &R::kind, &R::all, &R::finished,
                             &R::cancelled, &R::firstUse, &R::lastSms, &R::before, &R::after, &R::vip);
-    return Checked(result, std::move(rows));
+    return Answered(result, std::move(rows));
 }
 
 std::optional<std::vector<UseTrend>> LoadStoppedCustomers(const StatisticsFilters& f)
@@ -114,7 +109,7 @@ std::optional<std::vector<UseTrend>> LoadStoppedCustomers(const StatisticsFilter
                                           DayNumber(f.end), f.customerChoice, f.searchKind, f.text);
     auto rows = result.Rows(&R::customerId, &R::lastUse, &R::name, &R::phone, &R::kind, &R::all, &R::finished,
                             &R::cancelled, &R::firstUse, &R::lastSms, &R::vip);
-    return Checked(result, std::move(rows));
+    return Answered(result, std::move(rows));
 }
 
 std::optional<int> QueueOrderCustomerSms(int orderId, const QString& message, const QString& reply,

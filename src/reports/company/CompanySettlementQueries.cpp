@@ -1,6 +1,7 @@
 #include "reports/company/CompanySettlementQueries.h"
 
 #include "core/App.h"
+#include "core/database/Answered.h"
 #include "core/database/PartedRead.h"
 
 namespace {
@@ -18,9 +19,7 @@ std::optional<std::vector<CompanyCallMoneyDay>> LoadCompanyCallMoneyDays(int com
         theApp.Query("{call bp_CallMoneyDailyReport_Ex3 (?, ?, ?) }", companyId, Day(first), Day(last));
     std::vector<CompanyCallMoneyDay> days = result.Rows(&CompanyCallMoneyDay::company, &CompanyCallMoneyDay::companyId,
                                                         &CompanyCallMoneyDay::day, &CompanyCallMoneyDay::values);
-    if (!result)
-        return std::nullopt;
-    return days;
+    return Answered(result, std::move(days));
 }
 
 std::optional<std::vector<SettlementOrder>> LoadSettlementOrders(const SettlementOrderFilter& f, int parts)
@@ -71,7 +70,5 @@ std::optional<std::vector<RiderCallCount>> LoadRiderCallCounts(int companyId, QD
     odbc::Result result = theApp.Query("{call bp_ReportCaba2 (?, ?, ?) }", companyId, Day(first), Day(last));
     auto rows = result.Rows(&RiderCallCount::company, &RiderCallCount::riderNumber, &RiderCallCount::riderName,
                             &RiderCallCount::values);
-    if (!result)
-        return std::nullopt;
-    return rows;
+    return Answered(result, std::move(rows));
 }
