@@ -73,6 +73,15 @@ protected:
         ASSERT_TRUE(Frame().Router().Run(RiderTab::Company));
         ASSERT_EQ(view.SelectedCompanyId(), companyId);
     }
+
+    /// The seconds of one search of the screen, from the call to the painted list.
+    static double SearchAndPaint(CViewRider& view)
+    {
+        return Seconds([&] {
+            view.SearchRiders();
+            Paint(view.List().View());
+        });
+    }
 };
 
 // The screen's search as it opens and as the operator picks a company: every rider of the chosen scope, from the call
@@ -87,10 +96,7 @@ TEST_F(RiderBench, rider_search_10k_vs_100)
     const auto list = [&](int companyId, int expected) {
         Choose(view, companyId);
         Frame().Tab().Edit(RiderTab::SearchWord).SetValue({});
-        const double seconds = Seconds([&] {
-            view.SearchRiders();
-            Paint(view.List().View());
-        });
+        const double seconds = SearchAndPaint(view);
         EXPECT_EQ(view.List().RowCount(), expected);
         return seconds;
     };
@@ -135,10 +141,7 @@ TEST_F(RiderBench, rider_search_sorted_10k_vs_100)
     const auto list = [&](int companyId, int expected) {
         Choose(view, companyId);
         Frame().Tab().Edit(RiderTab::SearchWord).SetValue({});
-        const double seconds = Seconds([&] {
-            view.SearchRiders();
-            Paint(view.List().View());
-        });
+        const double seconds = SearchAndPaint(view);
         EXPECT_EQ(view.List().RowCount(), expected);
         EXPECT_EQ(view.List().SortColumn(), RiderColumn::Name);
         return seconds;
@@ -158,10 +161,7 @@ TEST_F(RiderBench, rider_name_search_10k_vs_100)
         Choose(view, companyId);
         Frame().Tab().Combo(RiderTab::SearchKind).setCurrentIndex(static_cast<int>(RiderSearchField::Name));
         Frame().Tab().Edit(RiderTab::SearchWord).SetValue(name);
-        const double seconds = Seconds([&] {
-            view.SearchRiders();
-            Paint(view.List().View());
-        });
+        const double seconds = SearchAndPaint(view);
         EXPECT_EQ(view.List().RowCount(), 1) << name.toStdString();
         return seconds;
     };

@@ -26,6 +26,14 @@ TextField& Edit(QWidget& window, const QString& label, int occurrence = 0)
     throw std::runtime_error("No field labelled " + label.toStdString());
 }
 
+/// A picture file of `bytes` in `folder`; its path, or nothing when it could not be written.
+QString WritePicture(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? path : QString();
+}
+
 /// An upload server that takes the file and answers with a refusal of its own.
 class RefusingUploadServer
 {
@@ -62,10 +70,8 @@ TEST_F(RiderAppScreens, AddChangeAndDeleteABannerWhoseImageGoesUpUnderANameOfIts
 {
     UploadServer server;
     QTemporaryDir folder;
-    const QString image = folder.filePath("배너.PNG");
-    QFile file(image);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("\x89PNG-banner") > 0);
-    file.close();
+    const QString image = WritePicture(folder, "배너.PNG", "\x89PNG-banner");
+    ASSERT_FALSE(image.isEmpty());
 
     CDlgRiderBanner dialog;
     Inspect(dialog, "rider-banners");
@@ -218,10 +224,8 @@ TEST_F(RiderAppScreens, ABannerThatCannotBeSentSavedOrDeletedSaysSoAndSavesNothi
 {
     RefusingUploadServer refusing;
     QTemporaryDir folder;
-    const QString image = folder.filePath("배너.png");
-    QFile file(image);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("\x89PNG") > 0);
-    file.close();
+    const QString image = WritePicture(folder, "배너.png", "\x89PNG");
+    ASSERT_FALSE(image.isEmpty());
     CDlgRiderBanner dialog;
     dialog.TitleField().SetValue("공지");
     Click(dialog, "등록");

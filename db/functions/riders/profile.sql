@@ -121,10 +121,7 @@ BEGIN
              ('소속회사', v_old.RCoID::text, n.RCoID::text), ('사번', v_old.RNum::text, n.RNum::text),
              ('이름', v_old.RName, n.RName), ('단말기번호', v_old.RPdaNum, n.RPdaNum), ('핸드폰', v_old.RHPNum, n.RHPNum),
              ('주소', v_old.RAddress, n.RAddress),
-             ('주민번호', CASE WHEN v_old.Jumin <> '' THEN left(v_old.Jumin, 6) || '-*******' END,
-                         CASE WHEN n.Jumin <> '' THEN left(n.Jumin, 6) || '-*******' END
-                         || CASE WHEN n.Jumin <> v_old.Jumin AND left(n.Jumin, 6) = left(v_old.Jumin, 6)
-                                 THEN ' (변경)' ELSE '' END),
+             ('주민번호', fn_MaskedJumin(v_old.Jumin), fn_MaskedJuminChange(v_old.Jumin, n.Jumin)),
              ('입사일', v_old.RJoinDate::date::text, n.RJoinDate::date::text),
              ('퇴사일', v_old.ROutDate::date::text, n.ROutDate::date::text),
              ('면허번호', v_old.RRicence, n.RRicence), ('보험번호', v_old.RBohum, n.RBohum), ('메모', v_old.RMemo, n.RMemo),

@@ -1,14 +1,9 @@
 #include "customers/app/DlgCuAppBanner.h"
 
 #include "core/App.h"
-#include "core/Upload.h"
 #include "kit/Boxes.h"
-#include "kit/FileChooser.h"
 #include "kit/Theme.h"
 #include "kit/forms/Layout.h"
-#include "riders/app/DlgRiderBanner.h"
-
-#include <QFileInfo>
 
 namespace {
 
@@ -136,7 +131,7 @@ void CuAppEntryDialog::Fill(const CuAppEntry& entry)
 {
     m_nEntryID = entry.entryId;
     // A file chosen for another row must never go out under this one.
-    m_strImagePath.clear();
+    m_picture.Clear();
     m_title.SetValue(entry.title);
     m_content.SetValue(entry.content);
     m_link.SetValue(entry.link);
@@ -150,12 +145,7 @@ void CuAppEntryDialog::Fill(const CuAppEntry& entry)
 
 void CuAppEntryDialog::ChooseImage()
 {
-    const auto path =
-        ChooseFileToOpen({.title = "이미지 선택", .filter = "이미지파일(*.jpg, *.png) (*.jpg *.jpeg *.png)"}, this);
-    if (!path)
-        return;
-    m_strImagePath = *path;
-    m_image.SetValue(QFileInfo(*path).fileName());
+    m_picture.Choose(m_image, this);
 }
 
 std::optional<CuAppEntry> CuAppEntryDialog::FormEntry()
@@ -168,17 +158,14 @@ std::optional<CuAppEntry> CuAppEntryDialog::FormEntry()
                      .image = m_image.Value(),
                      .content = m_content.Value(),
                      .shown = m_shown.Value() ? 1 : 0};
-    if (!m_strImagePath.isEmpty()) {
+    if (m_picture.Chosen()) {
         const bool banner = m_place == Place::Banner;
-        const QString name = UniqueBannerImageName(m_strImagePath, banner ? "customer_banner_" : "customer_popup_");
-        // An unreadable file is a failure as much as a refused one: nothing is saved without its image.
-        if (UploadFile(banner ? UploadKind::CustomerBanner : UploadKind::CustomerPopup, name, m_strImagePath) <= 0) {
-            ShowBox({.text = "이미지 파일 전송이 실패했습니다. 다시시도하세요!"});
+        const std::optional<QString> name =
+            m_picture.Upload(banner ? UploadKind::CustomerBanner : UploadKind::CustomerPopup,
+                             banner ? "customer_banner_" : "customer_popup_", m_image);
+        if (!name)
             return std::nullopt;
-        }
-        entry.image = name;
-        m_image.SetValue(name);
-        m_strImagePath.clear();
+        entry.image = *name;
     }
     return entry;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/dialogs/BannerImage.h"
 #include "customers/app/CuAppQueries.h"
 #include "kit/forms/Dialog.h"
 #include "kit/lists/ReportList.h"
@@ -37,7 +38,7 @@ private:
 
     Place m_place;
     int m_nEntryID = 0;
-    QString m_strImagePath;
+    BannerImage m_picture;
     TextField m_title{{.maxLength = 80}};
     MemoField m_content{4, 4000};
     TextField m_image{{.readOnly = true}};

@@ -1,11 +1,6 @@
 #include "riders/app/DlgRiderBanner.h"
 
 #include "core/App.h"
-#include "core/Upload.h"
-#include "kit/FileChooser.h"
-
-#include <QFileInfo>
-#include <QUuid>
 
 namespace {
 
@@ -25,13 +20,6 @@ void Tell(const QString& text)
 }
 
 } // namespace
-
-QString UniqueBannerImageName(const QString& chosenPath, const QString& prefix)
-{
-    const QString suffix = QFileInfo(chosenPath).suffix().toLower();
-    const QString unique = prefix + QUuid::createUuid().toString(QUuid::Id128);
-    return suffix.isEmpty() ? unique : unique + "." + suffix;
-}
 
 CDlgRiderBanner::CDlgRiderBanner(QWidget* parent) : Dialog("기사 배너관리", parent)
 {
@@ -69,7 +57,7 @@ void CDlgRiderBanner::LoadBanners()
 void CDlgRiderBanner::Fill(const RiderBanner& banner)
 {
     m_nBannerID = banner.bannerId;
-    m_strImagePath.clear();
+    m_picture.Clear();
     m_title.SetValue(banner.title);
     m_link.SetValue(banner.link);
     m_image.SetValue(banner.image);
@@ -80,12 +68,7 @@ void CDlgRiderBanner::Fill(const RiderBanner& banner)
 
 void CDlgRiderBanner::ChooseImage()
 {
-    const auto path =
-        ChooseFileToOpen({.title = "이미지 선택", .filter = "이미지파일(*.jpg, *.png) (*.jpg *.jpeg *.png)"}, this);
-    if (!path)
-        return;
-    m_strImagePath = *path;
-    m_image.SetValue(QFileInfo(*path).fileName());
+    m_picture.Choose(m_image, this);
 }
 
 std::optional<RiderBanner> CDlgRiderBanner::FormBanner()
@@ -96,16 +79,11 @@ std::optional<RiderBanner> CDlgRiderBanner::FormBanner()
                        .region = m_region.Value(),
                        .kind = m_kind.Value(),
                        .shown = m_shown.Value() ? 1 : 0};
-    if (!m_strImagePath.isEmpty()) {
-        // Each upload gets a name of its own, so one banner's image never replaces another's on the server.
-        const QString name = UniqueBannerImageName(m_strImagePath);
-        if (UploadFile(UploadKind::RiderBanner, name, m_strImagePath) <= 0) {
-            ShowBox({.text = "이미지 파일 전송이 실패했습니다. 다시시도하세요!"});
+    if (m_picture.Chosen()) {
+        const std::optional<QString> name = m_picture.Upload(UploadKind::RiderBanner, "rider_banner_", m_image);
+        if (!name)
             return std::nullopt;
-        }
-        banner.image = name;
-        m_image.SetValue(name);
-        m_strImagePath.clear();
+        banner.image = *name;
     }
     return banner;
 }

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "controls/dialogs/BannerImage.h"
 #include "kit/forms/Dialog.h"
 #include "kit/lists/ReportList.h"
 #include "riders/app/RiderAppQueries.h"
-
-/// The name under which a chosen image is uploaded: unique, with the file's own extension.
-QString UniqueBannerImageName(const QString& chosenPath, const QString& prefix = "rider_banner_");
 
 /// The banners of the riders' app: listed, filled into the form by a click on a row, added, changed and deleted; a
 /// chosen image goes to the upload server first.
@@ -36,7 +34,7 @@ private:
     void Save(int bannerId, const QString& done, const QString& failed);
 
     int m_nBannerID = 0;
-    QString m_strImagePath;
+    BannerImage m_picture;
     TextField m_title{{.maxLength = 80}};
     TextField m_image{{.readOnly = true}};
     TextField m_link{{.maxLength = 500}};
