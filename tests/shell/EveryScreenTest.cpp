@@ -154,14 +154,16 @@ QAction* ActionOf(const QMenu& menu, CommandId id)
     return nullptr;
 }
 
-/// The enabled commands of a menu, submenus unfolded.
-void CollectEnabled(const QMenu& menu, std::vector<CommandId>& ids)
+/// The enabled commands of a menu, submenus unfolded; the disabled ones go to `disabled` with their texts.
+void CollectEnabled(const QMenu& menu, std::vector<CommandId>& ids, std::map<CommandId, QString>* disabled = nullptr)
 {
     for (const QAction* action : menu.actions()) {
         if (const QMenu* submenu = action->menu())
-            CollectEnabled(*submenu, ids);
+            CollectEnabled(*submenu, ids, disabled);
         else if (!action->isSeparator() && action->isEnabled())
             ids.push_back(action->data().toInt());
+        else if (!action->isSeparator() && disabled)
+            disabled->emplace(action->data().toInt(), action->text());
     }
 }
 
@@ -256,6 +258,15 @@ protected:
     {
         ASSERT_TRUE(OpenAdminDesk(*this, m_app));
         Open();
+    }
+
+    /// The items that the menus showed disabled, for the list of what the program does not do yet.
+    void TearDown() override
+    {
+        std::string disabled;
+        for (const auto& [id, text] : m_disabledInMenus)
+            disabled += std::to_string(id) + " " + text.toStdString() + "; ";
+        RecordProperty("disabled in menus", disabled);
     }
 
     void Open()
@@ -360,7 +371,7 @@ protected:
     }
 
     /// Runs the command through the main window's router, when it is enabled there.
-    void DriveRouted(const QString& where, CommandId id)
+    void DriveRouted(const QString& where, CommandId id, const QString& text = {})
     {
         if (m_ran.contains({where, id}))
             return;
@@ -372,15 +383,24 @@ protected:
         }
         if (Router().IsEnabled(id))
             Drive(where, id, [this, id] { Router().Run(id); });
+        else
+            NoteUnbuilt(id, text);
+    }
+
+    /// A command that no screen answers yet shows disabled, though nothing forbids it.
+    void NoteUnbuilt(CommandId id, const QString& text)
+    {
+        if (!Router().IsEnabled(id) && Router().IsAllowed(id))
+            m_unbuilt[id].insert(text);
     }
 
     /// The enabled items of the menu that `open` pops up, if it does.
-    static std::vector<CommandId> MenuCommands(const std::function<void()>& open)
+    std::vector<CommandId> MenuCommands(const std::function<void()>& open)
     {
         std::vector<CommandId> ids;
         OnAnyOtherWindow([&](QWidget& window) {
             if (auto* menu = qobject_cast<QMenu*>(&window))
-                CollectEnabled(*menu, ids);
+                CollectEnabled(*menu, ids, &m_disabledInMenus);
             else
                 ADD_FAILURE() << "Another window opened: " << window.windowTitle().toStdString();
         });
@@ -437,6 +457,8 @@ protected:
     std::set<std::pair<QString, CommandId>> m_ran;
     std::set<CommandId> m_skipped;
     std::map<CommandId, QString> m_unseen;
+    std::map<CommandId, std::set<QString>> m_unbuilt;
+    std::map<CommandId, QString> m_disabledInMenus;
     std::set<int> m_inspectedViews;
     bool m_inRowMenu = false;
     bool m_offered = true;
@@ -472,7 +494,7 @@ TEST_F(EveryScreens, OpensEveryTabAndRunsEveryEnabledCommandWithoutABox)
 
         for (const RibbonGroup& group : declared.groups) {
             if (group.hasOptionButton)
-                DriveRouted(where, group.id);
+                DriveRouted(where, group.id, group.caption + " (group's button)");
             for (const RibbonControl& control : group.controls) {
                 if (!Triggers(control) || m_ran.contains({where, control.id}))
                     continue;
@@ -497,6 +519,8 @@ TEST_F(EveryScreens, OpensEveryTabAndRunsEveryEnabledCommandWithoutABox)
                     QAbstractButton& button = tab->ButtonOf(control.id);
                     if (button.isVisible() && button.isEnabled())
                         Drive(where, control.id, [&button] { button.click(); });
+                    else if (button.isVisible())
+                        NoteUnbuilt(control.id, control.caption + " on " + declared.caption);
                 }
             }
         }
@@ -505,7 +529,7 @@ TEST_F(EveryScreens, OpensEveryTabAndRunsEveryEnabledCommandWithoutABox)
     // The menus and the commands of the operator's own bar, from the home page.
     ribbon.ChooseTab(ViewId::Home);
     for (const CommandChoice& choice : CustomisableCommands(theApp, theApp))
-        DriveRouted("menu " + choice.category, choice.id);
+        DriveRouted("menu " + choice.category, choice.id, choice.text);
     const auto openRibbonMenu = [&] {
         QContextMenuEvent click(QContextMenuEvent::Mouse, {10, 10}, ribbon.mapToGlobal(QPoint(10, 10)));
         QApplication::sendEvent(&ribbon, &click);
@@ -549,6 +573,10 @@ TEST_F(EveryScreens, OpensEveryTabAndRunsEveryEnabledCommandWithoutABox)
     for (const CommandId id : m_skipped)
         skipped += std::to_string(id) + " (" + kSkipped.at(id) + ") ";
     RecordProperty("skipped", skipped);
+    std::string unbuilt;
+    for (const auto& [id, texts] : m_unbuilt)
+        unbuilt += std::to_string(id) + " " + QStringList(texts.begin(), texts.end()).join('/').toStdString() + "; ";
+    RecordProperty("without a screen", unbuilt);
     ExpectEveryCommandSeen();
 }
 
