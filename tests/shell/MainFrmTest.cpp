@@ -6,6 +6,7 @@
 #include "companies/company/FormCompany.h"
 #include "companies/fares/DlgCostList.h"
 #include "companies/org/PaneOrg.h"
+#include "controls/dialogs/DlgProgress.h"
 #include "controls/grid/PanePropertyGrid.h"
 #include "controls/workspace/View.h"
 #include "core/Formatters.h"
@@ -113,6 +114,23 @@ TEST_F(MainFrame, LoadsTheDeskShowsItsCountsAndClosesCleanly)
         Number("SELECT count(*) FROM tbLogin WHERE LoginNo = ? AND LogoutTime IS NOT NULL", static_cast<int>(record)),
         1);
     EXPECT_TRUE(StoredLayout("User1Layout").isValid());
+}
+
+TEST_F(MainFrame, TheStartUpProgressIsGoneBeforeTheMoneyRefreshThatEndsTheLoad)
+{
+    // A refresh that fails shows its diagnostics and waits for the operator: the finished load's box must not stand
+    // over the desk meanwhile, at its last position, as if the load were still running.
+    BreakProcedure("bp_GetCoMoneyInfo1");
+    std::optional<bool> progressShown;
+    DuringNextBox([&] {
+        progressShown = std::ranges::any_of(QApplication::topLevelWidgets(), [](const QWidget* window) {
+            return qobject_cast<const CDlgProgress*>(window) && window->isVisible();
+        });
+    });
+    Open();
+    EXPECT_THAT(TakeBoxes(), testing::Contains(HasText("SQLSTATE")));
+    ASSERT_TRUE(progressShown.has_value());
+    EXPECT_FALSE(*progressShown);
 }
 
 TEST_F(MainFrame, ClosingTheDeskAsksWhileAReceptionHoldsUnsavedTyping)
