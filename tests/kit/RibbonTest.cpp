@@ -169,8 +169,9 @@ TEST_F(RibbonTest, AltGivesEveryTabAndEachOfItsControlsAKeyThatRunsIt)
                                       {{Second, "조회", {Control::Large(Search, "기사 검색", "edit-find")}}});
     CommandTarget about;
     about.On(Word + 100, [&menus] { ++menus; });
-    QObject::connect(&ribbon, &Ribbon::TabChosen,
-                     [&](int id) { router.SetChain({id == First ? &view : &other, &about}); });
+    QObject::connect(&ribbon, &Ribbon::TabChosen, [&](int id) {
+        router.SetChain({id == First ? &view : &other, &about});
+    });
     router.SetChain({&view, &about});
     ribbon.AddCornerButton(Control::Small(Word + 100, "정보"));
     ShowActive(ribbon);

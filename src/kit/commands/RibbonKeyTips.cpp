@@ -76,7 +76,7 @@ void PlaceBadge(QLabel& badge, const QWidget& target)
     const QRect area(target.mapTo(&window, QPoint()), target.size());
     // Under a large button or a tab, in the middle; on a small control, at its left end.
     const QPoint at = IsLargeTarget(target) || target.height() <= kRowHeight / 2
-                          ? QPoint(area.center().x() - badge.width() / 2, area.bottom() - badge.height() / 2)
+                          ? QPoint(area.center().x() - badge.width() / 2, area.bottom() - badge.height() / 3)
                           : QPoint(area.left() + 2, area.center().y() - badge.height() / 2 + 4);
     badge.move(std::clamp(at.x(), 0, std::max(window.width() - badge.width(), 0)),
                std::clamp(at.y(), 0, std::max(window.height() - badge.height(), 0)));
@@ -150,8 +150,7 @@ bool RibbonKeyTips::eventFilter(QObject* watched, QEvent* event)
         if (!IsShown()) {
             if (key.isAutoRepeat())
                 return false;
-            m_altAlone =
-                key.key() == Qt::Key_Alt && !(key.modifiers() & ~Qt::AltModifier) && WatchesWindowOf(watched);
+            m_altAlone = key.key() == Qt::Key_Alt && !(key.modifiers() & ~Qt::AltModifier) && WatchesWindowOf(watched);
             return false;
         }
         if (key.key() == Qt::Key_Alt) {
@@ -219,7 +218,8 @@ void RibbonKeyTips::ShowTabs()
 {
     std::vector<Tip> tips;
     if (m_ribbon.m_applicationButton && m_ribbon.m_applicationButton->isVisible())
-        tips.push_back({QString(kApplicationKey), m_ribbon.m_applicationButton, Activation(*m_ribbon.m_applicationButton)});
+        tips.push_back(
+            {QString(kApplicationKey), m_ribbon.m_applicationButton, Activation(*m_ribbon.m_applicationButton)});
 
     std::vector<std::pair<int, QAbstractButton*>> tabs;
     for (int index = 0; index < m_ribbon.m_tabRow->count(); ++index) {
