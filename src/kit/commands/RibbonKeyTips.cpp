@@ -203,6 +203,9 @@ bool RibbonKeyTips::eventFilter(QObject* watched, QEvent* event)
             Leave();
         return false;
     case QEvent::WindowDeactivate:
+        // Alt+Tab of the desktop takes the keyboard away before Alt comes up.
+        if (watched == m_ribbon.window())
+            m_altAlone = false;
         if (IsShown() && m_level != Level::UnfoldedGroup && watched == m_ribbon.window())
             Leave();
         return false;
