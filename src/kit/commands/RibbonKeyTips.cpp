@@ -175,11 +175,14 @@ bool RibbonKeyTips::eventFilter(QObject* watched, QEvent* event)
         const auto& key = static_cast<const QKeyEvent&>(*event);
         if (key.key() != Qt::Key_Alt || key.isAutoRepeat() || !std::exchange(m_altAlone, false))
             return IsShown();
-        if (IsShown())
+        if (IsShown()) {
             Leave();
-        else if (m_ribbon.isVisible() && m_ribbon.window()->isActiveWindow() && !QApplication::activeModalWidget() &&
-                 !QApplication::activePopupWidget() && WatchesWindowOf(watched))
-            ShowTabs();
+            return true;
+        }
+        if (!m_ribbon.isVisible() || !m_ribbon.window()->isActiveWindow() || QApplication::activeModalWidget() ||
+            QApplication::activePopupWidget() || !WatchesWindowOf(watched))
+            return false;
+        ShowTabs();
         return true;
     }
     case QEvent::InputMethod:
@@ -187,6 +190,8 @@ bool RibbonKeyTips::eventFilter(QObject* watched, QEvent* event)
             // Hangul input starts a syllable rather than send the key: the jamo stands for its key.
             const auto& input = static_cast<const QInputMethodEvent&>(*event);
             const QString text = input.commitString().isEmpty() ? input.preeditString() : input.commitString();
+            if (text.isEmpty())
+                return true;
             QGuiApplication::inputMethod()->reset();
             if (const auto letter = LetterKeyOf(text))
                 Type(QChar(*letter));
