@@ -142,10 +142,10 @@ TEST_F(RibbonTest, ANarrowRibbonShrinksItsGroupsFromTheRightBeforeItScrolls)
     EXPECT_EQ(tab.Combo(Kind).x(), tab.Edit(Word).x());
 }
 
-/// Alt pressed and let go, as the operator does it, on whatever has the keyboard.
+/// Alt pressed and let go, as the operator does it: the window system hands the key to the window first.
 void PressAlt()
 {
-    Press(Qt::Key_Alt);
+    QTest::keyClick(QApplication::activeWindow()->windowHandle(), Qt::Key_Alt);
 }
 
 std::vector<QWidget*> ShownKeyTips(QWidget& window)

@@ -107,8 +107,10 @@ TEST_F(MainFrameScreens, TheKeyboardReachesEveryTabAndEveryControlOnIt)
     auto& ribbon = dynamic_cast<Ribbon&>(*Frame().menuWidget());
     const RibbonKeyTips& tips = ribbon.KeyTips();
     const auto keyOf = [](const QString& keys) { return Qt::Key(keys.front().unicode()); };
+    // Alt as the window system hands it over: to the window first, then to what has the keyboard.
+    const auto pressAlt = [this] { QTest::keyClick(Frame().windowHandle(), Qt::Key_Alt); };
 
-    Press(Qt::Key_Alt);
+    pressAlt();
     ASSERT_TRUE(tips.IsShown());
     PictureDesk({&Frame()}, "ribbon-keys-tabs");
     std::vector<std::pair<QString, QString>> tabs;
@@ -124,7 +126,7 @@ TEST_F(MainFrameScreens, TheKeyboardReachesEveryTabAndEveryControlOnIt)
     // Each tab by its key: every control that stands in it has a key of its own.
     for (const auto& [caption, keys] : tabs) {
         SCOPED_TRACE(caption.toStdString());
-        Press(Qt::Key_Alt);
+        pressAlt();
         for (const QChar key : keys)
             Press(Qt::Key(key.unicode()));
         ASSERT_TRUE(tips.IsShown());
@@ -160,7 +162,7 @@ TEST_F(MainFrameScreens, TheKeyboardReachesEveryTabAndEveryControlOnIt)
     }
 
     // On the board, the key of 신규 주문 opens a reception, as its button does.
-    Press(Qt::Key_Alt);
+    pressAlt();
     const auto board = std::ranges::find_if(tabs, [](const auto& tab) { return tab.first == "접수 화면"; });
     ASSERT_NE(board, tabs.end());
     Press(keyOf(board->second));

@@ -148,7 +148,8 @@ bool RibbonKeyTips::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: {
         const auto& key = static_cast<const QKeyEvent&>(*event);
         if (!IsShown()) {
-            if (key.isAutoRepeat())
+            // A key reaches the window system's window before the widget that has the keyboard.
+            if (key.isAutoRepeat() || !watched->isWidgetType())
                 return false;
             m_altAlone = key.key() == Qt::Key_Alt && !(key.modifiers() & ~Qt::AltModifier) && WatchesWindowOf(watched);
             return false;
@@ -173,6 +174,8 @@ bool RibbonKeyTips::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::KeyRelease: {
         const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (!IsShown() && !watched->isWidgetType())
+            return false;
         if (key.key() != Qt::Key_Alt || key.isAutoRepeat() || !std::exchange(m_altAlone, false))
             return IsShown();
         if (IsShown()) {
