@@ -155,6 +155,6 @@ void CViewReportCenter::OnExcel()
 {
     if (m_listed)
         ExportReport(m_list, "센터정산",
-                     TextColumns::AllBut({CentreColumn::Number, CentreColumn::Fare, CentreColumn::Deposit,
-                                          CentreColumn::CallCount}));
+                     TextColumns::AllBut(
+                         {CentreColumn::Number, CentreColumn::Fare, CentreColumn::Deposit, CentreColumn::CallCount}));
 }

@@ -288,8 +288,8 @@ void CViewReportReport::OnSearch()
     const int mode = m_mode.Value();
     if (mode < 0)
         return;
-    const auto search = PassSearch(m_gate, m_tab.Date(Tab::Start), m_tab.Date(Tab::End),
-                                   "회사정산 - " + m_mode.currentText());
+    const auto search =
+        PassSearch(m_gate, m_tab.Date(Tab::Start), m_tab.Date(Tab::End), "회사정산 - " + m_mode.currentText());
     if (!search)
         return;
     const QDate from = search->from;

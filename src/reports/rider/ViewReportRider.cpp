@@ -71,17 +71,16 @@ std::vector<RibbonGroup> CViewReportRider::RibbonGroups()
         query.controls.push_back(Control::Check(Tab::Kinds[i], checks[i]));
     AddReportPeriod(query.controls, Tab::Start, Tab::End);
     query.controls.push_back(ReportSearchButton(Tab::Query, 3));
-    return {
-        {Tab::SearchGroup,
-         "기사검색",
-         {Control::Combo(Tab::Company, "회사", 150),
-          Control::Combo(Tab::RiderState, "기사", 150, {"근무기사", "잠긴기사", "퇴사기사", "전체기사"}),
-          Control::Edit(Tab::Rider, "사번/이름", 150),
-          ReportButton(Tab::FindRider, "기사검색", "edit-find-user").Separated(),
-          ReportButton(Tab::Refresh, "갱신", "view-refresh").Separated(),
-          ReportButton(Tab::RiderExcel, "기사정보 엑셀", "application-vnd.ms-excel").Separated()}},
-        query,
-        {348, "기타", {ReportExcelButton()}}};
+    return {{Tab::SearchGroup,
+             "기사검색",
+             {Control::Combo(Tab::Company, "회사", 150),
+              Control::Combo(Tab::RiderState, "기사", 150, {"근무기사", "잠긴기사", "퇴사기사", "전체기사"}),
+              Control::Edit(Tab::Rider, "사번/이름", 150),
+              ReportButton(Tab::FindRider, "기사검색", "edit-find-user").Separated(),
+              ReportButton(Tab::Refresh, "갱신", "view-refresh").Separated(),
+              ReportButton(Tab::RiderExcel, "기사정보 엑셀", "application-vnd.ms-excel").Separated()}},
+            query,
+            {348, "기타", {ReportExcelButton()}}};
 }
 
 CViewReportRider::CViewReportRider(RibbonTab& tab, QWidget* parent) : m_tab(tab)

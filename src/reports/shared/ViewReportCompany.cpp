@@ -114,8 +114,8 @@ void CViewReportCompany::ShowMode(Mode mode)
 
 void CViewReportCompany::OnSearch()
 {
-    const auto search = PassSearch(m_gate, m_tab.Date(Tab::Start), m_tab.Date(Tab::End),
-                                   "공유정산 - " + m_mode.currentText());
+    const auto search =
+        PassSearch(m_gate, m_tab.Date(Tab::Start), m_tab.Date(Tab::End), "공유정산 - " + m_mode.currentText());
     if (!search)
         return;
     const QDate from = search->from;
