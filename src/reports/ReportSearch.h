@@ -2,6 +2,7 @@
 
 #include "controls/excel/ExcelExport.h"
 #include "kit/Boxes.h"
+#include "kit/commands/Commands.h"
 
 #include <QDate>
 
@@ -9,6 +10,7 @@
 
 class DateField;
 class ReportList;
+class RibbonTab;
 class SearchGate;
 
 // The steps that every settlement view takes alike before a search and for an export.
@@ -25,6 +27,10 @@ public:
 private:
     WaitCursor m_wait;
 };
+
+/// Enter in either picker of the tab's period runs `search`, as its button would: the ribbon's buttons take no
+/// keyboard focus, and the pickers are where a keyboard user sets a search up.
+void SearchOnEnter(const RibbonTab& tab, CommandId start, CommandId end, CommandId search);
 
 /// The period that the pickers hold, when `gate` lets the search run (logged under `description`); nothing when it
 /// refuses, and a box has said why.

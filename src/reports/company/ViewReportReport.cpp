@@ -172,6 +172,7 @@ CViewReportReport::CViewReportReport(RibbonTab& tab, QWidget* parent) : m_tab(ta
     ShowRunningBusinessDay(m_tab.Date(Tab::Start), m_tab.Date(Tab::End));
     FillCompanyChoice();
     DeclareCommands();
+    SearchOnEnter(m_tab, Tab::Start, Tab::End, Tab::Query);
 }
 
 ReportList& CViewReportReport::List()

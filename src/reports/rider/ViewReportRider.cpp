@@ -100,6 +100,7 @@ CViewReportRider::CViewReportRider(RibbonTab& tab, QWidget* parent) : m_tab(tab)
     ShowRunningBusinessDay(m_tab.Date(Tab::Start), m_tab.Date(Tab::End));
     FillCompanyChoice();
     DeclareCommands();
+    SearchOnEnter(m_tab, Tab::Start, Tab::End, Tab::Query);
 }
 
 void CViewReportRider::DeclareCommands()

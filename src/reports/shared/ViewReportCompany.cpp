@@ -78,6 +78,7 @@ CViewReportCompany::CViewReportCompany(RibbonTab& tab, QWidget* parent) : m_tab(
     ShowMode(ChosenMode());
     ShowRunningBusinessDay(m_tab.Date(Tab::Start), m_tab.Date(Tab::End));
     DeclareCommands();
+    SearchOnEnter(m_tab, Tab::Start, Tab::End, Tab::Query);
 }
 
 void CViewReportCompany::DeclareCommands()
