@@ -11,6 +11,8 @@ using RightsGate = DatabaseTest;
 
 /// Today as the settlement screens send a day.
 const QString kToday = "to_char(current_date, 'YYYYMMDD')";
+/// The customer screen's search by SMS result lists its company's sendings.
+const QString kCompanySendings = "SELECT * FROM bp_SmsBatches(1, localtimestamp - interval '1 day', localtimestamp)";
 
 QString Period(const QString& function, const QString& company = "1")
 {
@@ -22,8 +24,9 @@ QString Period(const QString& function, const QString& company = "1")
 TEST_F(RightsGate, EachScreensCallIsRefusedWithoutItsRightAndAnsweredWithIt)
 {
     const int fare = Number("SELECT min(CID) FROM tbCostLocate WHERE CoID = 1");
-    const QString registration = "SELECT bp_Rider(1, 0, '새기사', 901, '', '', '', '', '', '', '', '9001011234567', "
-                                 "'2026-01-01', '', '', '', '', 0, 0, 0, 0, 0, 0, 'x', 1, 0, 1, 0, '', 0, 0, 0, 0, '')";
+    const QString registration =
+        "SELECT bp_Rider(1, 0, '새기사', 901, '', '', '', '', '', '', '', '9001011234567', "
+        "'2026-01-01', '2026-01-01', '', '', '', 0, 0, 0, 0, 0, 0, 'x', 1, 0, 1, 0, '', 0, 0, 0, 0, '')";
     const struct
     {
         QString right; ///< the column of tbUser, as StaffLacking names it
@@ -34,6 +37,7 @@ TEST_F(RightsGate, EachScreensCallIsRefusedWithoutItsRightAndAnsweredWithIt)
         {"MayManageRiders", "SELECT * FROM bp_GetRiderDebts(1)"},
         // 고객 관리
         {"MayManageCustomers", "SELECT * FROM bp_FindCustomer(1, '전체 그룹', 0, '', 0, 0, 0, 0)"},
+        {"MayManageCustomers", kCompanySendings},
         // 회사 정산, and its 접수 내역 조회 by the first report tab
         {"MayCompanySettle", Period("bp_CallMoneyDailyReport_Ex3")},
         {"MayCompanySettle", Period("bp_ReportCaba2")},
@@ -69,4 +73,7 @@ TEST_F(RightsGate, EachScreensCallIsRefusedWithoutItsRightAndAnsweredWithIt)
         SCOPED_TRACE(right.toStdString());
         ExpectOutcomes(*this, outcomes);
     }
+    // 문자발송 is the results screen's alone: a customer manager without it still searches his customers by a sending.
+    const CallOutcome customerScreen[] = {{lacking["MaySendSms"], kCompanySendings, "ran"}};
+    ExpectOutcomes(*this, customerScreen);
 }

@@ -25,6 +25,30 @@ struct GatedCommands
     std::vector<CommandId> commands;
 };
 
+/// The administrator's own: staff, company management and its dialogs, fees and lines, money between companies, SMS
+/// credit and the list sending, the centre settlement.
+const std::vector<CommandId> kAdministrators = {C::Staff,
+                                                C::CompanyManagement,
+                                                C::CentreSettlement,
+                                                C::CompanyInfo,
+                                                C::CancelReasons,
+                                                C::CallBranches,
+                                                C::RiderLog,
+                                                C::StateColours,
+                                                C::SignInLog,
+                                                C::ExcelLog,
+                                                C::PcAuthorisation,
+                                                C::CentreFees,
+                                                C::InGroupFees,
+                                                C::CtiSetup,
+                                                C::CentreChart,
+                                                C::InGroupWithdrawal,
+                                                C::CallMoneyTransfer,
+                                                C::BulkSms,
+                                                AppCommand::SmsCoin,
+                                                AppCommand::CustomerAppNotice,
+                                                AppCommand::ReorderFeeLog};
+
 const GatedCommands kGated[] = {
     {"MayManageRiders", 0, {C::Riders, C::Deposits}},
     {"MayManageCustomers", 0, {C::Customers}},
@@ -35,28 +59,7 @@ const GatedCommands kGated[] = {
     {"MayOpenRidersPane", 0, {C::RidersPane}},
     {"MayChargeRiders", ViewId::Riders, {RiderTab::ChargeAll}},
     {"MayEditPoints", ViewId::Customers, {CustomerTab::ChangePay}},
-    {"UserClass",
-     0,
-     {C::Staff,
-      C::CompanyManagement,
-      C::CompanyInfo,
-      C::CancelReasons,
-      C::CallBranches,
-      C::RiderLog,
-      C::StateColours,
-      C::SignInLog,
-      C::ExcelLog,
-      C::PcAuthorisation,
-      C::CentreFees,
-      C::InGroupFees,
-      C::CtiSetup,
-      C::CentreChart,
-      C::InGroupWithdrawal,
-      C::CallMoneyTransfer,
-      C::BulkSms,
-      AppCommand::SmsCoin,
-      AppCommand::CustomerAppNotice,
-      AppCommand::ReorderFeeLog}},
+    {"UserClass", 0, kAdministrators},
 };
 
 void PrintTo(const GatedCommands& gated, std::ostream* out)
