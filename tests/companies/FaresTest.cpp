@@ -96,4 +96,5 @@ TEST_F(FareScreens, DeletingNeedsTheRightHoweverTheWindowWasOpened)
     ClickRow(list, 0);
     EXPECT_FALSE(ButtonIn(window, "요금 삭제").isEnabled());
     EXPECT_EQ(list.RowCount(), 6);
+    Inspect(window, "fare-table-without-delete");
 }
