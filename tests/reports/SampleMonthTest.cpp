@@ -192,7 +192,8 @@ TEST_F(SampleMonth, TheSharedSettlementAgreesWithTheOrdersAndLedgersInEachMode)
         Expected expected;
     } cases[] = {
         {Mode::Companies,
-         {"회사별 정산", range(0, 16),
+         {"회사별 정산",
+          range(0, 16),
           "SELECT c.CoName || '|' || " + companySales + " || '|' || " + driven.arg("count(*)") + " || '|' || " +
               driven.arg("coalesce(sum(d.Fare), 0)") + " || '|' || " + driven.arg("coalesce(sum(d.Fee), 0)") +
               " || '|' || c.CallMoney || '|' || c.smsMoney || '|' || coalesce(va.Account, '') "
@@ -207,7 +208,8 @@ TEST_F(SampleMonth, TheSharedSettlementAgreesWithTheOrdersAndLedgersInEachMode)
           "(SELECT sum(CallMoney) FROM tbCompany WHERE CoID IN (SELECT CoID FROM vwCompanyReach WHERE ViewerID = 1))" +
               kReachOrders}},
         {Mode::Ingroup,
-         {"내부공유 정산", range(0, 13),
+         {"내부공유 정산",
+          range(0, 13),
           R"(SELECT to_char(d, 'YYYY-MM-DD') || '|' ||
                 (SELECT sum(Amount) FROM tbCallMoney WHERE CoID = 1 AND WDate < d) || '|' ||
                 (SELECT count(*) FROM tbOrder WHERE CoID = 1 AND State = 4 AND ODate = day) || '|' ||
@@ -322,14 +324,17 @@ TEST_F(SampleMonth, TheCompanySettlementAgreesWithTheOrdersAndLedgersInEachMode)
                 count(*) FILTER (WHERE o.State = 4 AND o.Cover = 1) || '|' ||
                 count(*) FILTER (WHERE o.State = 5 AND o.Cover = 1) || '|' ||
                 count(*) FILTER (WHERE o.State IN (4, 5) AND o.Cover = 1) || '|' ||
-                count(*) FILTER (WHERE o.State IN (4, 5)) )" + orders + R"() || '|' ||
+                count(*) FILTER (WHERE o.State IN (4, 5)) )" +
+                                orders + R"() || '|' ||
         (SELECT coalesce(-sum(t.Price) FILTER (WHERE t.Type = 2), 0) || '|' ||
                 coalesce(-sum(t.Price) FILTER (WHERE t.Type = 10), 0) || '|' ||
                 coalesce(-sum(t.Price) FILTER (WHERE t.Type = 7), 0) || '|' ||
-                coalesce(-sum(t.Price) FILTER (WHERE t.Type = 8), 0) )" + ledger + R"() || '|' ||
+                coalesce(-sum(t.Price) FILTER (WHERE t.Type = 8), 0) )" +
+                                ledger + R"() || '|' ||
         (SELECT coalesce(sum(t.Price), 0) FROM tbTongjang t WHERE t.RiderID = r.RiderID
          AND t.tDate < to_date(:from::text, 'YYYYMMDD') + time '12:00') || '|' ||
-        (SELECT coalesce(sum(t.Price) FILTER (WHERE t.Type IN (0, 1, 9)), 0) )" + ledger + R"() || '|' ||
+        (SELECT coalesce(sum(t.Price) FILTER (WHERE t.Type IN (0, 1, 9)), 0) )" +
+                                ledger + R"() || '|' ||
         (SELECT coalesce(sum(t.Price), 0) FROM tbTongjang t WHERE t.RiderID = r.RiderID
          AND t.tDate < to_date(:to::text, 'YYYYMMDD') + 1 + time '12:00'))";
     const struct
@@ -351,16 +356,20 @@ TEST_F(SampleMonth, TheCompanySettlementAgreesWithTheOrdersAndLedgersInEachMode)
           "SELECT '합계|' || count(*) || '건|' || sum(m.Amount)" + ownMoney}},
         {Mode::DailyCallMoney,
          {"일자별 콜비 내역", Columns(0, 13), QString(days).arg(kMoneyByKind), Columns(0, 13),
-          "SELECT '합계||0|' || " + kMoneyByKind + " || '|' || (SELECT count(*) FROM tbOrder WHERE State = 4 AND ODate "
-          "BETWEEN ? AND ? AND CoID IN (SELECT CoID FROM vwCompanyReach WHERE ViewerID = 1)) || '|' || "
-          "coalesce(sum(m.Amount), 0)" + reachMoney}},
+          "SELECT '합계||0|' || " + kMoneyByKind +
+              " || '|' || (SELECT count(*) FROM tbOrder WHERE State = 4 AND ODate "
+              "BETWEEN ? AND ? AND CoID IN (SELECT CoID FROM vwCompanyReach WHERE ViewerID = 1)) || '|' || "
+              "coalesce(sum(m.Amount), 0)" +
+              reachMoney}},
         {Mode::RiderCounts,
-         {"기사건수 조회", Columns(0, 16),
+         {"기사건수 조회",
+          Columns(0, 16),
           "SELECT c.CoName || '|' || r.RNum || '|' || r.RName || '|' || " + riderCounts +
               " FROM tbRider r JOIN tbCompany c ON c.CoID = r.RCoID "
               "WHERE r.RCoID IN (SELECT CoID FROM vwCompanyReach WHERE ViewerID = 1) AND (EXISTS (SELECT " +
               orders + " AND o.State IN (4, 5)) OR EXISTS (SELECT " + ledger + "))",
-          {}, {}}},
+          {},
+          {}}},
     };
     auto& view = Frame().ShowView<CViewReportReport>();
     for (const auto& [mode, expected] : cases) {

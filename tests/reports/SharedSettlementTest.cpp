@@ -2,7 +2,7 @@
 #include "reports/shared/SharedSettlementTab.h"
 #include "reports/shared/ViewReportCompany.h"
 
-#include "SharedMonth.h"
+#include "OutsideCompany.h"
 #include "controls/workspace/CommonCommands.h"
 #include "platform/Clock.h"
 #include "support/Lists.h"
@@ -50,7 +50,7 @@ class SharedSettlementScreens : public OfficeTest
 protected:
     SharedSettlementScreens()
     {
-        AddMonthOfOrders(*this);
+        AddOutsideCompany(*this);
         m_to = Sql("SELECT current_date").Value<QDate>().value();
         m_from = m_to.addDays(-30);
     }
