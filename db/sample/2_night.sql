@@ -71,8 +71,8 @@ SET LOCAL session_replication_role = DEFAULT;
 -- commissions had taken, a company topped up what it had paid, and a centre took out what it had received. So each
 -- balance stands where it began, as tonight finds it. The rows go in in the order they happened, before tonight's,
 -- so that each row's balance is the balance of its time. Only the first 2,000 past orders (all of them at the usual
--- size) have their money booked: each row moves its account's balance, and so many moves of one balance within the
--- one transaction that builds the office would take minutes.
+-- size) have their money booked: every row rewrites its account's balance, and a bigger office's thousands of
+-- rewrites of one company's balance, all in the one transaction that builds the office, would take minutes.
 WITH ledger AS (SELECT (localtimestamp - interval '12 hours')::date AS day), -- riders' days run from noon to noon
 commissions AS (
     SELECT o.RiderID, -o.Fee AS Price, o.CoID, o.OrderID, o.UserID, o.DispatchTime AS At,
