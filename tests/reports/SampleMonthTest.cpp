@@ -5,7 +5,6 @@
 #include "reports/company/ViewReportReport.h"
 #include "reports/rider/RiderSettlementTab.h"
 #include "reports/rider/ViewReportRider.h"
-#include "reports/shared/SharedSettlementRows.h"
 #include "reports/shared/SharedSettlementTab.h"
 #include "reports/shared/ViewReportCompany.h"
 
@@ -14,6 +13,7 @@
 #include "support/TestWorkspace.h"
 
 #include <algorithm>
+#include <set>
 
 // The four settlement views over the sample office's month, each figure against a query of its own over the same
 // orders and ledgers.
@@ -63,7 +63,7 @@ protected:
     }
     ~SampleMonth() override { Clock::Set(QDateTime::currentDateTime()); }
 
-    /// The query's rows for the period, with every `?` of it bound to the period's first and last days in turn.
+    /// The query's rows for the period, sorted.
     std::vector<QString> Checked(QString query)
     {
         QString bound;
@@ -74,7 +74,7 @@ protected:
         std::ranges::sort(rows);
         return rows;
     }
-    /// Compares the list with what the case expects, after a search.
+    /// Compares the list's rows, and its totals where the case has a query for them, with the case's queries.
     void ExpectAgrees(const ReportList& list, const Expected& expected)
     {
         SCOPED_TRACE(expected.name);
