@@ -12,8 +12,6 @@
 #include "kit/commands/Menu.h"
 #include "kit/frame/StatusBar.h"
 #include "messaging/PaneNotice.h"
-#include "platform/Format.h"
-#include "platform/InputMethod.h"
 #include "reception/panes/PaneAddr.h"
 #include "reception/panes/PaneCost.h"
 #include "riders/PaneRider.h"
@@ -330,33 +328,12 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         return;
     }
     event->ignore();
-    if (m_closing || !MayDiscardReceptions())
+    if (m_closing || !m_calls.MayDiscardReceptions())
         return;
     m_closing = true;
     m_pollerWatchdog.stop();
     m_paneManager.SaveLayout(kUserLayout);
     m_closeWait.start(kFirstCloseWait);
-}
-
-bool CMainFrame::MayDiscardReceptions()
-{
-    InputMethod::Commit();
-    std::vector<CDlgOrder*> unsaved;
-    for (int slot = 0; slot < ReceptionSlots::kCount; ++slot)
-        if (CDlgOrder* window = m_receptions.Window(slot);
-            window && m_receptions.IsBusy(slot) && window->HoldsUnsavedTyping())
-            unsaved.push_back(window);
-    if (unsaved.empty())
-        return true;
-    if (ShowBox({.text = Format("저장하지 않은 접수 창이 %d개 있습니다.\n종료하면 입력한 내용이 모두 지워집니다. "
-                                "종료하시겠습니까?",
-                                static_cast<int>(unsaved.size())),
-                 .icon = Box::Icon::Question,
-                 .buttons = Box::Buttons::YesNo,
-                 .defaultsToNo = true}))
-        return true;
-    unsaved.front()->Present();
-    return false;
 }
 
 void CMainFrame::OnCloseWait()
@@ -414,6 +391,36 @@ void CMainFrame::OnAutoPost(const QString& postCode, const QString& address)
     if (lines.first != 0)
         m_wndPropertyGrid.m_wndGrid.SetText(lines.first, postCode);
     m_wndPropertyGrid.m_wndGrid.SetText(lines.second, address);
+}
+
+void CMainFrame::OnIncomingCall(const IncomingCall& call)
+{
+    m_calls.OnIncomingCall(call);
+}
+
+void CMainFrame::OpenOrderForPhone(const QString& caller, int companyId)
+{
+    m_calls.OpenOrderForPhone(caller, companyId);
+}
+
+void CMainFrame::OpenOrderForCustomer(const IncomingCall& call, int customerId)
+{
+    m_calls.OpenOrderForCustomer(call, customerId);
+}
+
+void CMainFrame::OpenOrderEdit(int orderId, int customerId, int companyId)
+{
+    m_calls.OpenOrderEdit(orderId, customerId, companyId);
+}
+
+void CMainFrame::OpenOrderCopy(int orderId, int customerId)
+{
+    m_calls.OpenOrderCopy(orderId, customerId);
+}
+
+void CMainFrame::OpenRiderOrders(int riderId, const IncomingCall& call)
+{
+    m_calls.OpenRiderOrders(riderId, call);
 }
 
 void CMainFrame::OnCallNamed(int callId, const QString& name)

@@ -9,17 +9,17 @@
 #include "kit/frame/DockingPanes.h"
 #include "kit/frame/NoticePopup.h"
 #include "reception/order/DlgOrder.h"
-#include "reception/order/ReceptionSlots.h"
 #include "reception/telephony/DeskTelephone.h"
 #include "reception/telephony/DlgCallList.h"
-#include "shell/frame/ViewTable.h"
+#include "shell/frame/IncomingCalls.h"
+#include "shell/frame/ViewSlots.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTimer>
 
-#include <array>
+#include <map>
 #include <optional>
 
 class CDlgAllCall;
@@ -43,8 +43,7 @@ class CMainFrame : public QMainWindow, public Workspace
     Q_OBJECT
 public:
     /// Arms the start-up load, which runs once the event loop does. `screens` are those that the program has.
-    explicit CMainFrame(const CommandTarget& applicationCommands,
-                        const std::map<ViewSlot, ViewFactory>& screens = ViewFactories());
+    CMainFrame(const CommandTarget& applicationCommands, const std::map<ViewSlot, ViewFactory>& screens);
     ~CMainFrame() override;
 
     /// The view on display, if any, and the one of a view id's slot (none for 222, or for an empty slot).
@@ -78,7 +77,7 @@ public:
     /// Where a new poller goes on from.
     int LastLogId() const { return m_nLastLogId; }
     CThreadSend* Poller() const { return m_pThreadSend.get(); }
-    bool NewOrderRight() const { return m_bNewOrderRight; }
+    bool NewOrderRight() const { return m_calls.NewOrderRight(); }
 
     // Data services
 
@@ -114,9 +113,9 @@ public:
     /// The caller-ID terminals, the CTI link and the received-call list.
     DeskTelephone& DeskPhone() { return m_telephone; }
     /// The ten reception windows, and the ten rider-order windows (empty where a slot is free).
-    ReceptionSlots& Receptions() { return m_receptions; }
-    static constexpr int kRiderWindowCount = 10;
-    CDlgROrder2* RiderWindow(int slot) const { return m_riderWindows.at(slot); }
+    ReceptionSlots& Receptions() { return m_calls.Receptions(); }
+    static constexpr int kRiderWindowCount = IncomingCalls::kRiderWindowCount;
+    CDlgROrder2* RiderWindow(int slot) const { return m_calls.RiderWindow(slot); }
     CDlgCostList& FareList() { return *m_fareList; }
     CPaneNotice& NoticesPane() { return *m_notices; }
     CPaneRider& RidersPane() { return *m_riders; }
@@ -163,8 +162,6 @@ private:
     void OnCompaniesChanged(int inGroupId);
     void OnCloseWait();
     void CloseNow();
-    /// False, with the first such window brought forward, when the operator keeps receptions that hold unsaved typing.
-    bool MayDiscardReceptions();
     void Logout();
     void ReplacePoller(QThread::Priority priority);
     void DeclareCommands();
@@ -172,9 +169,6 @@ private:
     void ShowRiderPositions();
     void CreateRibbon();
     void SetChain(View* view);
-    void BringToFront();
-    /// A taken reception window's caption after it opened for a caller: new customer or known.
-    void LinkCallToCustomer(CDlgOrder& window, int callListId, int customerId);
 
     const CommandTarget& m_applicationCommands;
     const std::map<ViewSlot, ViewFactory> m_screens;
@@ -189,8 +183,7 @@ private:
     std::unique_ptr<CThreadSend> m_pThreadSend;
     NoticePopup m_wndNoticePopup{this};
     DeskTelephone m_telephone{*this};
-    ReceptionSlots m_receptions{*this};
-    std::array<QPointer<CDlgROrder2>, kRiderWindowCount> m_riderWindows;
+    IncomingCalls m_calls{*this};
     CDlgAllCall* m_allCalls = nullptr;
     CPaneNotice* m_notices = nullptr;
     CPaneRider* m_riders = nullptr;
@@ -202,7 +195,6 @@ private:
     StatusBar* m_wndStatusBar = nullptr;
     QHash<int, QString> m_statusTexts;
 
-    bool m_bNewOrderRight = false;
     QString m_strPickedPostCode;
     QString m_strPickedAddress;
     int m_nLastLogId = 0;

@@ -19,7 +19,7 @@
 #include "reception/maps/RouteFare.h"
 #include "reception/order/CardGateway.h"
 #include "reception/order/OrderRules.h"
-#include "reception/order/ReceptionSlots.h"
+#include "reception/order/ReceptionWindows.h"
 #include "reception/places/DlgAddUserPoint.h"
 #include "reception/telephony/CallListQueries.h"
 
@@ -81,7 +81,7 @@ void CDlgOrder::SetCardPaymentDialog(CardPaymentDialog dialog)
     CardPayment() = std::move(dialog);
 }
 
-CDlgOrder::CDlgOrder(ReceptionSlots& windows, int slot, QWidget* owner)
+CDlgOrder::CDlgOrder(ReceptionWindows& windows, int slot, QWidget* owner)
     : Dialog("신규 접수", owner),
       m_slots(windows),
       m_nSlot(slot),

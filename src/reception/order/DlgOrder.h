@@ -21,7 +21,7 @@
 
 #include <functional>
 
-class ReceptionSlots;
+class ReceptionWindows;
 
 /// The order reception window: a caller becomes an order, or a stored order is edited or copied.
 ///
@@ -32,7 +32,7 @@ class CDlgOrder : public Dialog
 {
     Q_OBJECT
 public:
-    CDlgOrder(ReceptionSlots& windows, int slot, QWidget* owner = nullptr);
+    CDlgOrder(ReceptionWindows& windows, int slot, QWidget* owner = nullptr);
     ~CDlgOrder() override;
 
     /// A caller's reception: the company follows from the line, else from the call.
@@ -147,7 +147,7 @@ private:
     void ShowCardCaption();
     void ShowBlinkPhase();
 
-    ReceptionSlots& m_slots;
+    ReceptionWindows& m_slots;
     int m_nSlot = 0;
     int m_nOrderID = 0;
     /// The save under way, which a retry after a lost link sends again under the same id.

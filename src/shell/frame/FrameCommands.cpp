@@ -187,13 +187,13 @@ void CMainFrame::DeclareCommands()
     m_commands
         .On(C::NewOrder,
             [this] {
-                if (!m_bNewOrderRight) {
+                if (!m_calls.NewOrderRight()) {
                     Inform("신규 접수 권한이 필요합니다. 관리자에게 문의하십시오.", "알림");
                     return;
                 }
                 OnIncomingCall({.noRiderCheck = true});
             })
-        .EnabledWhen([this] { return m_bNewOrderRight && theApp.MayTakeCalls(); });
+        .EnabledWhen([this] { return m_calls.NewOrderRight() && theApp.MayTakeCalls(); });
     m_commands
         .On(C::PcAuthorisation,
             [this] {

@@ -26,7 +26,7 @@ int FirstViewId(bool showsHomeFirst, bool mayViewBoard, bool mayOpenRiders)
 bool CMainFrame::RunStartupLoad()
 {
     CDriverDoc& doc = theApp.Doc();
-    m_bNewOrderRight = theApp.MayOpenNewOrder();
+    m_calls.SetNewOrderRight(theApp.MayOpenNewOrder());
 
     const auto loader = [&doc](bool (CDriverDoc::*load)()) { return [&doc, load] { return (doc.*load)(); }; };
     const auto reference = [&doc](bool (ReferenceData::*load)()) { return [&doc, load] { return (doc.*load)(); }; };
