@@ -28,7 +28,6 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr auto kStartupLoadDelay = 100ms;
-constexpr auto kWatchdogPeriod = 15000ms;
 constexpr auto kFirstCloseWait = 200ms;
 constexpr auto kCloseWait = 100ms;
 constexpr auto kCompanyMoneyPeriod = 30000ms;
@@ -87,13 +86,10 @@ CMainFrame::CMainFrame(const CommandTarget& applicationCommands, const std::map<
     m_startupLoad.setSingleShot(true);
     m_startupLoad.callOnTimeout(this, &CMainFrame::OnStartupLoad);
     m_startupLoad.start(kStartupLoadDelay);
-    m_pollerStart.setSingleShot(true);
-    m_pollerStart.callOnTimeout(this, &CMainFrame::StartPoller);
     m_boardRefresh.callOnTimeout(this, [this] {
         emit WaitingMinutesDue();
         CountWorkingRiders();
     });
-    m_pollerWatchdog.callOnTimeout(this, &CMainFrame::WatchPoller);
     m_closeWait.setSingleShot(true);
     m_closeWait.callOnTimeout(this, &CMainFrame::OnCloseWait);
     m_companyMoney.setSingleShot(true);
@@ -107,7 +103,7 @@ CMainFrame::CMainFrame(const CommandTarget& applicationCommands, const std::map<
 CMainFrame::~CMainFrame()
 {
     CDlgOrder::SetCardPaymentDialog({});
-    m_pThreadSend.reset();
+    m_poller.End();
     Logout();
     m_router.SetChain({});
     for (auto& [slot, view] : m_pViews)
@@ -281,45 +277,6 @@ bool CMainFrame::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
-void CMainFrame::StartPoller()
-{
-    m_pThreadSend = std::make_unique<CThreadSend>(*this, m_nLastLogId);
-    // The first poller gives way to the operator's work.
-    m_pThreadSend->start(QThread::IdlePriority);
-    m_pollerWatchdog.start(kWatchdogPeriod);
-}
-
-void CMainFrame::WatchPoller()
-{
-    if (!m_pThreadSend || m_pThreadSend->isRunning() || m_askingToReconnect)
-        return;
-    m_askingToReconnect = true;
-    const bool reconnect = ShowBox({.text = "서버와 연결이 끊어 졌습니다. 다시 접속하십시오.",
-                                    .icon = Box::Icon::Question,
-                                    .buttons = Box::Buttons::YesNo});
-    m_askingToReconnect = false;
-    // A close asked for while the question was open has taken the poller already.
-    if (m_closing || !m_pThreadSend)
-        return;
-    if (reconnect) {
-        ReplacePoller(QThread::NormalPriority);
-        return;
-    }
-    // Ending here keeps the layout of the last orderly close.
-    m_pollerWatchdog.stop();
-    m_pThreadSend.reset();
-    CloseNow();
-}
-
-void CMainFrame::ReplacePoller(QThread::Priority priority)
-{
-    // It has ended by itself, at the last row that it handled: the new one goes on from there.
-    m_pThreadSend->wait();
-    m_nLastLogId = m_pThreadSend->LastLogId();
-    m_pThreadSend = std::make_unique<CThreadSend>(*this, m_nLastLogId);
-    m_pThreadSend->start(priority);
-}
-
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
     if (m_mayClose) {
@@ -331,7 +288,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     if (m_closing || !m_calls.MayDiscardReceptions())
         return;
     m_closing = true;
-    m_pollerWatchdog.stop();
+    m_poller.StopWatching();
     m_paneManager.SaveLayout(kUserLayout);
     m_closeWait.start(kFirstCloseWait);
 }
@@ -342,14 +299,9 @@ void CMainFrame::OnCloseWait()
         m_closeWait.start(kCloseWait);
         return;
     }
-    if (m_pThreadSend) {
-        m_pThreadSend->Stop();
-        // Never more than a moment at a time, so that the window keeps painting.
-        if (!m_pThreadSend->wait(QDeadlineTimer(kCloseWait))) {
-            m_closeWait.start(kCloseWait);
-            return;
-        }
-        m_pThreadSend.reset();
+    if (!m_poller.StopWithin(kCloseWait)) {
+        m_closeWait.start(kCloseWait);
+        return;
     }
     CloseNow();
 }
@@ -363,8 +315,9 @@ void CMainFrame::CloseNow()
 void CMainFrame::Logout()
 {
     // Every call from now on would be refused for want of a session.
-    for (QTimer* timer : {&m_startupLoad, &m_pollerStart, &m_boardRefresh, &m_companyMoney})
+    for (QTimer* timer : {&m_startupLoad, &m_boardRefresh, &m_companyMoney})
         timer->stop();
+    m_poller.CancelStart();
     if (theApp.m_nSessionNo > 0 && CloseSignInRecord(theApp.m_nSessionNo))
         theApp.m_nSessionNo = 0;
     // The session closed with the record; nothing opened from now on should try to bind to it.
@@ -432,7 +385,7 @@ void CMainFrame::ReloadOrders()
 {
     const int position = theApp.Doc().LoadAllOrders();
     if (position >= 0)
-        m_nLastLogId = position;
+        m_poller.SetLastLogId(position);
     UpdateOrderCounts();
 }
 

@@ -4,13 +4,13 @@
 #include "controls/grid/PanePropertyGrid.h"
 #include "controls/workspace/Telephone.h"
 #include "controls/workspace/Workspace.h"
-#include "core/ThreadSend.h"
 #include "kit/commands/Commands.h"
 #include "kit/frame/DockingPanes.h"
 #include "kit/frame/NoticePopup.h"
 #include "reception/order/DlgOrder.h"
 #include "reception/telephony/DeskTelephone.h"
 #include "reception/telephony/DlgCallList.h"
+#include "shell/frame/DeskPoller.h"
 #include "shell/frame/IncomingCalls.h"
 #include "shell/frame/ViewSlots.h"
 
@@ -72,11 +72,11 @@ public:
 
     bool RunStartupLoad();
     void OnStartupLoad();
-    void StartPoller();
-    void WatchPoller();
+    /// Asks the operator to reconnect when the change-log poller has ended by itself.
+    void WatchPoller() { m_poller.Watch(); }
     /// Where a new poller goes on from.
-    int LastLogId() const { return m_nLastLogId; }
-    CThreadSend* Poller() const { return m_pThreadSend.get(); }
+    int LastLogId() const { return m_poller.LastLogId(); }
+    CThreadSend* Poller() const { return m_poller.Thread(); }
     bool NewOrderRight() const { return m_calls.NewOrderRight(); }
 
     // Data services
@@ -163,7 +163,6 @@ private:
     void OnCloseWait();
     void CloseNow();
     void Logout();
-    void ReplacePoller(QThread::Priority priority);
     void DeclareCommands();
     void DeclarePhoneBookCommands();
     void ShowRiderPositions();
@@ -180,10 +179,10 @@ private:
     std::unique_ptr<MainRibbon> m_mainRibbon;
     DockingPanes m_paneManager{*this};
     CPanePropertyGrid m_wndPropertyGrid;
-    std::unique_ptr<CThreadSend> m_pThreadSend;
     NoticePopup m_wndNoticePopup{this};
     DeskTelephone m_telephone{*this};
     IncomingCalls m_calls{*this};
+    DeskPoller m_poller{*this, [this] { return m_closing; }, [this] { CloseNow(); }};
     CDlgAllCall* m_allCalls = nullptr;
     CPaneNotice* m_notices = nullptr;
     CPaneRider* m_riders = nullptr;
@@ -197,7 +196,6 @@ private:
 
     QString m_strPickedPostCode;
     QString m_strPickedAddress;
-    int m_nLastLogId = 0;
     int m_nViewId = ViewId::Home;
     int m_nViewIdAsked = ViewId::Home;
     View* m_pActiveView = nullptr;
@@ -211,12 +209,9 @@ private:
     bool m_loadingStartup = false;
     /// A tab the operator chose before the start-up load: its screen is the first one shown.
     std::optional<int> m_viewChosenEarly;
-    QTimer m_pollerStart;
     QTimer m_boardRefresh;
-    QTimer m_pollerWatchdog;
     QTimer m_closeWait;
     QTimer m_companyMoney;
-    bool m_askingToReconnect = false;
     bool m_closing = false;
     bool m_mayClose = false;
 };

@@ -109,8 +109,7 @@ void CMainFrame::OnCompaniesChanged(int inGroupId)
     if (inGroupId == theApp.m_nInGroupID)
         doc.LoadJoinCompanies();
     theApp.LoadCancelReasons();
-    if (m_pThreadSend)
-        m_pThreadSend->SetScope(ChangeLogScope::Current());
+    m_poller.SetScope(ChangeLogScope::Current());
     emit CompaniesReloaded();
     UpdateSmsPane();
     UpdateMoneyPanes();

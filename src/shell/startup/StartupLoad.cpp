@@ -110,7 +110,7 @@ void CMainFrame::OnStartupLoad()
     const bool mayOpenRiders = MayShowView(ViewId::Riders, theApp, theApp) && m_screens.contains(ViewSlot::Riders);
     ShowView(m_viewChosenEarly.value_or(FirstViewId(theApp.m_bShowHomeFirst, theApp.MayViewBoard(), mayOpenRiders)));
     m_telephone.Start();
-    m_pollerStart.start(kPollerStartDelay);
+    m_poller.StartSoon(kPollerStartDelay);
     m_boardRefresh.start(kBoardRefreshPeriod);
     if (ReportsFilledBoard())
         ReportFilledBoard(*this);
