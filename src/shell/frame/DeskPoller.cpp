@@ -13,9 +13,7 @@ constexpr auto kWatchdogPeriod = 15000ms;
 } // namespace
 
 DeskPoller::DeskPoller(QObject& window, std::function<bool()> closing, std::function<void()> endDesk)
-    : m_window(window),
-      m_closing(std::move(closing)),
-      m_endDesk(std::move(endDesk))
+    : m_window(window), m_closing(std::move(closing)), m_endDesk(std::move(endDesk))
 {
     m_start.setSingleShot(true);
     m_start.callOnTimeout([this] { Start(); });
