@@ -242,18 +242,14 @@ void CMainFrame::OnTabChosen(int viewId)
 
 void CMainFrame::SetStatusBar(StatusBar* bar)
 {
-    m_wndStatusBar = bar;
     setStatusBar(bar);
-    for (auto text = m_statusTexts.cbegin(); text != m_statusTexts.cend(); ++text)
-        bar->SetPaneText(text.key(), text.value());
+    m_status.SetBar(bar);
     bar->setVisible(theApp.MayShowStatusBar());
 }
 
 void CMainFrame::SetPaneText(int pane, const QString& text)
 {
-    m_statusTexts[pane] = text;
-    if (m_wndStatusBar)
-        m_wndStatusBar->SetPaneText(pane, text);
+    m_status.SetText(pane, text);
 }
 
 void CMainFrame::SetStatusText(StatusPane pane, const QString& text)
@@ -264,7 +260,7 @@ void CMainFrame::SetStatusText(StatusPane pane, const QString& text)
 void CMainFrame::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    UpdateOrderCounts();
+    m_status.UpdateOrderCounts();
 }
 
 bool CMainFrame::event(QEvent* event)
@@ -386,7 +382,17 @@ void CMainFrame::ReloadOrders()
     const int position = theApp.Doc().LoadAllOrders();
     if (position >= 0)
         m_poller.SetLastLogId(position);
-    UpdateOrderCounts();
+    m_status.UpdateOrderCounts();
+}
+
+void CMainFrame::RefreshCompanyMoney()
+{
+    m_status.RefreshCompanyMoney();
+}
+
+void CMainFrame::InquireCompanyMoney()
+{
+    m_status.InquireCompanyMoney();
 }
 
 void CMainFrame::RefreshSidePanes()

@@ -12,6 +12,7 @@
 #include "reception/telephony/DlgCallList.h"
 #include "shell/frame/DeskPoller.h"
 #include "shell/frame/IncomingCalls.h"
+#include "shell/frame/StatusPanes.h"
 #include "shell/frame/ViewSlots.h"
 
 #include <QMainWindow>
@@ -66,7 +67,7 @@ public:
 
     /// The status bar that the frame writes to; the frame owns it.
     void SetStatusBar(StatusBar* bar);
-    StatusBar* StatusBarOrNull() const { return m_wndStatusBar; }
+    StatusBar* StatusBarOrNull() const { return m_status.Bar(); }
 
     // The start-up load and what follows it.
 
@@ -81,9 +82,6 @@ public:
 
     // Data services
 
-    void UpdateOrderCounts();
-    void UpdateMoneyPanes();
-    void UpdateSmsPane();
     void CountWorkingRiders();
     void PollNotices(int noticeId);
     void OnResetLayout();
@@ -126,8 +124,8 @@ public:
     /// Null until 기사위치 first opened it.
     CDlgRiderPos* RiderPositions() const { return m_riderPositions; }
 
-    static constexpr int kStatusPaneCount = 15;
-    QString StatusText(int pane) const { return m_statusTexts.value(pane); }
+    static constexpr int kStatusPaneCount = StatusPanes::kCount;
+    QString StatusText(int pane) const { return m_status.Text(pane); }
     void SetPaneText(int pane, const QString& text);
 
 signals:
@@ -191,8 +189,7 @@ private:
     CPaneAddr* m_phoneBook = nullptr;
     CPaneOrg* m_organisation = nullptr;
     CDlgRiderPos* m_riderPositions = nullptr;
-    StatusBar* m_wndStatusBar = nullptr;
-    QHash<int, QString> m_statusTexts;
+    StatusPanes m_status;
 
     QString m_strPickedPostCode;
     QString m_strPickedAddress;

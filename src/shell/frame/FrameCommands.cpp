@@ -148,11 +148,11 @@ void CMainFrame::DeclareCommands()
     m_commands
         .On(C::StatusBar,
             [this] {
-                if (m_wndStatusBar)
-                    m_wndStatusBar->setVisible(!m_wndStatusBar->isVisible());
+                if (StatusBar* bar = m_status.Bar())
+                    bar->setVisible(!bar->isVisible());
             })
-        .EnabledWhen([this] { return m_wndStatusBar && theApp.MayShowStatusBar(); })
-        .CheckedWhen([this] { return m_wndStatusBar && m_wndStatusBar->isVisible(); });
+        .EnabledWhen([this] { return m_status.Bar() && theApp.MayShowStatusBar(); })
+        .CheckedWhen([this] { return m_status.Bar() && m_status.Bar()->isVisible(); });
     m_commands.On(C::ResetLayout, [this] { OnResetLayout(); });
     m_commands.On(C::Exit, [this] { close(); });
 

@@ -73,7 +73,7 @@ bool CMainFrame::RunStartupLoad()
         {StartupStep::kSamePosition, "은행코드 초기화", reference(&R::LoadBankCodes), false},
         {StartupStep::kSamePosition, "송금코드 초기화", reference(&R::LoadPeriodCodes), false},
         {StartupStep::kSamePosition, "거리제요금 초기화", loader(&D::LoadDistanceCosts), false},
-        {80, {}, always([this] { UpdateOrderCounts(); }), false},
+        {80, {}, always([this] { m_status.UpdateOrderCounts(); }), false},
     };
 
     CDlgProgress progress(this);
