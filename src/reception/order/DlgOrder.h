@@ -7,6 +7,7 @@
 #include "kit/forms/Dialog.h"
 #include "orders/OrderStateCommands.h"
 #include "reception/customer/CustomerSection.h"
+#include "reception/history/PastOrderCommands.h"
 #include "reception/history/PastOrdersList.h"
 #include "reception/maps/BasePointMap.h"
 #include "reception/maps/DlgFindAddress.h"
@@ -103,8 +104,6 @@ private:
     // The customer's history
     void LoadHistory();
     void OnPastOrderPicked(const CObjOrder& order, PastOrderPick what);
-    void OnPastOrderMenu(const CObjOrder& order, const QPoint& screenPoint);
-    void RunPastOrderCommand(int command, const CObjOrder& order);
 
     // The customer
     void OnCustomerFound(const CObjCustomer& customer, UsualPlaceSide side, bool fromLookup);
@@ -220,10 +219,12 @@ private:
     CustomerSection m_customer;
     PastOrdersList m_history;
     OrderStateCommands m_stateCommands;
+    PastOrderCommands m_pastOrderCommands{
+        m_history,
+        m_stateCommands,
+        {.toCustomer = [this] { SmsToCustomer(); }, .toRider = [this](const CObjOrder& order) { SmsToRider(order); }},
+        *this};
     CDlgRiderInfo2 m_card{this};
     CDlgCuComplants m_cuComplaints{this};
     CDlgRiderComplaints m_riderComplaints{this};
 };
-
-/// Whether the reception carries out a command of its history rows' menu; the others are left out of the menu.
-bool ReceptionRunsPastOrderCommand(int command);
