@@ -92,6 +92,9 @@ bool CDriverApp::OpenDesk()
     if (!m_doc->OnNewDocument())
         return false;
     m_frame = std::make_unique<CMainFrame>(m_commands, ViewFactories());
+    if (ReportsFilledBoard())
+        QObject::connect(m_frame.get(), &CMainFrame::StartupLoaded, m_frame.get(),
+                         [frame = m_frame.get()] { ReportFilledBoard(*frame); });
     m_frame->setWindowTitle(ApplicationTitle());
     m_frame->showMaximized();
     return true;

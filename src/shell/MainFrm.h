@@ -147,6 +147,8 @@ signals:
     void PhoneBookChanged();
     /// A notice for this desk has come.
     void NoticeArrived(int noticeId);
+    /// The start-up load has filled the caches and shown the first screen; the desk's work begins.
+    void StartupLoaded();
 
 protected:
     bool event(QEvent* event) override;

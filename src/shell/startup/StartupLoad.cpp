@@ -7,7 +7,6 @@
 #include "kit/Boxes.h"
 #include "shell/MainFrm.h"
 #include "shell/ribbon/ViewRights.h"
-#include "shell/startup/FilledBoardReport.h"
 
 using namespace std::chrono_literals;
 
@@ -112,6 +111,5 @@ void CMainFrame::OnStartupLoad()
     m_telephone.Start();
     m_poller.StartSoon(kPollerStartDelay);
     m_boardRefresh.start(kBoardRefreshPeriod);
-    if (ReportsFilledBoard())
-        ReportFilledBoard(*this);
+    emit StartupLoaded();
 }
