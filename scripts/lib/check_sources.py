@@ -20,9 +20,9 @@ def includes_go_down():
 
 
 # The upper floors, whose files call each other most: between two of their files an include goes one way only, so
-# a call back up (a reception to the keeper of its windows, a collaborator of the main frame to the frame) goes
-# through an interface or a signal that the lower file declares.
-ONE_WAY = ("orders", "reception", "board", "shell")
+# a call back up (a reception to the keeper of its windows, a screen's or the main frame's collaborator to the one
+# that owns it) goes through an interface or a signal that the lower file declares.
+ONE_WAY = ("orders", "customers", "reception", "board", "shell")
 
 
 def includes_form_no_circle():
