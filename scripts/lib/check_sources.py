@@ -61,6 +61,23 @@ def includes_form_no_circle():
             yield from visit(node)
 
 
+def no_upward_declarations():
+    """A class declared ahead of its use is the way round the include rule: a lower file names no upper one's class."""
+    homes = {}
+    for path, text in SOURCES.items():
+        if path.suffix == ".h" and path.parts[1] in FOLDERS:
+            outside = re.sub(r"^namespace \w+ \{.*?^\} // namespace", "", text, flags=re.M | re.S)
+            for name in re.findall(r"^(?:class|struct) (\w+)(?: final)?(?: :[^;]*?)?\s*\{", outside, re.M):
+                homes[name] = path.parts[1]
+    for path, text in SOURCES.items():
+        folder = path.parts[1]
+        if folder in FOLDERS:
+            for name in re.findall(r"^(?:class|struct) (\w+);", text, re.M):
+                home = homes.get(name)
+                if home and FOLDERS.index(home) > FOLDERS.index(folder):
+                    yield f"{path}: may not name {name} of {home}/"
+
+
 def screens_hold_no_sql():
     sql = re.compile(r'"\s*(\{\s*(\?\s*=\s*)?call\b|select\b.*\bfrom\b|insert into\b|update \w+ set\b|delete from\b)', re.I)
     for path, text in SOURCES.items():
@@ -125,6 +142,7 @@ def settings_are_documented():
 problems = [
     *includes_go_down(),
     *includes_form_no_circle(),
+    *no_upward_declarations(),
     *screens_hold_no_sql(),
     *type_names_are_unique(),
     *functions_are_unique(),
