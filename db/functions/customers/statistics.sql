@@ -212,17 +212,12 @@ BEGIN
 END $$;
 
 -- The hour band of an order's call: 0 07~18시, 1 to 6 each hour from 18 to 24, 7 to 9 each hour from 0 to 3,
--- 10 03~05시 and 11 05~07시.
+-- 10 03~05시 and 11 05~07시. One expression, so that the statement that uses it takes it in: called once an order,
+-- it cost four times the whole count.
 CREATE FUNCTION fn_StatsHourBand(p_time timestamp) RETURNS integer
 LANGUAGE sql IMMUTABLE AS $$
-    SELECT CASE
-               WHEN h BETWEEN 7 AND 17 THEN 0
-               WHEN h >= 18 THEN h - 17
-               WHEN h <= 2 THEN h + 7
-               WHEN h <= 4 THEN 10
-               ELSE 11
-           END
-    FROM (SELECT extract(hour FROM p_time)::integer AS h) t
+    SELECT (ARRAY[7, 8, 9, 10, 10, 11, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6])
+           [extract(hour FROM p_time)::integer + 1]
 $$;
 
 -- The orders of the company's customers over the period, one row a customer, counted also in buckets: by the weekday
@@ -242,7 +237,8 @@ LANGUAGE sql STABLE AS $$
     -- Each order's bucket is worked out once, not once a bucket.
     FROM (SELECT o.CustomerID, o.State,
                  CASE WHEN p_by_hour THEN fn_StatsHourBand(o.OrderTime) + 1
-                      ELSE extract(isodow FROM to_date(o.ODate::text, 'YYYYMMDD'))::integer END AS Bucket
+                      ELSE extract(isodow FROM make_date(o.ODate / 10000, o.ODate / 100 % 100, o.ODate % 100))::integer
+                 END AS Bucket
           FROM fn_StatsOrders(p_company, p_start, p_end) o
           OFFSET 0) o
     GROUP BY o.CustomerID
