@@ -84,6 +84,7 @@ RIDER_SETTLEMENT_LEDGER = (701, 145)
 SHARED_SETTLEMENT_TAB = (692, 16)
 SHARED_SETTLEMENT_SEARCH = (331, 70)
 SHARED_SETTLEMENT_EXCEL = (790, 70)
+SHARED_SETTLEMENT_END = (288, 73)
 # The top company's administrator has 센터정산 after 회사정산.
 CENTRE_SETTLEMENT_TAB = (703, 16)
 CENTRE_SETTLEMENT_SEARCH = (539, 70)
@@ -725,8 +726,8 @@ class OfficeDay(Workday):
 
 
     def read_shared_settlement(self):
-        """통계 (the shared settlement)'s 회사별 정산 조회: each company of the in-group's counts, amounts and call
-        money."""
+        """통계 (the shared settlement): 회사별 정산 조회, each company of the in-group's counts, amounts and call
+        money; and 내부공유 정산, the company's days."""
         self.open_tab(SHARED_SETTLEMENT_TAB)
         rows = self.settlement_list(0, SHARED_SETTLEMENT_SEARCH, SHARED_SETTLEMENT_EXCEL)
         place = {caption: index for index, caption in enumerate(rows[0])}
@@ -745,6 +746,35 @@ class OfficeDay(Workday):
                 f"(SELECT CallMoney FROM tbCompany WHERE CoID = {member})) FROM tbOrder WHERE CoID = {member}")
             if shown != stored:
                 raise ShiftFailed(f"회사별 정산 조회 shows {name} as {shown}, its orders and ledger as {stored}")
+
+        # 내부공유 정산: a row for each day of the period, its ledger's by calendar day and its orders' by business
+        # day; from nothing before the first to the call money the company has now.
+        self.end_period_today(SHARED_SETTLEMENT_END)
+        rows = self.settlement_list(1, SHARED_SETTLEMENT_SEARCH, SHARED_SETTLEMENT_EXCEL)
+        place = {caption: index for index, caption in enumerate(rows[0])}
+        days = [row for row in rows[1:] if row[place["일자"]] and "합" not in str(row[place["일자"]])]
+        if not days:
+            raise ShiftFailed(f"내부공유 정산 shows no day: {rows}")
+        summed = ("완료건수", "수수료", "자체처리건수", "소속기사건수", "콜비입출금", "센터재접금액", "기사재접금액", "기타")
+        shown = "|".join([str(days[0][place["전일잔액"]])] +
+                         [str(sum(number(day[place[caption]]) for day in days)) for caption in summed] +
+                         [str(days[-1][place["잔액"]])])
+        company = self.company
+        stored = self.db.value(
+            "SELECT concat_ws('|', 0, o.done, m.fees, o.own, o.others, m.deposits, m.centre, m.riders, m.other, "
+            "c.CallMoney) FROM tbCompany c, "
+            f"LATERAL (SELECT count(*) FILTER (WHERE CoID = {company}) AS done, "
+            f"count(*) FILTER (WHERE CoID = {company} AND RCoID = {company}) AS own, "
+            f"count(*) FILTER (WHERE CoID <> {company} AND RCoID = {company}) AS others "
+            "FROM tbOrder LEFT JOIN tbRider USING (RiderID) WHERE State = 4) o, "
+            "LATERAL (SELECT coalesce(sum(Amount) FILTER (WHERE Kind = 2), 0) AS fees, "
+            "coalesce(sum(Amount) FILTER (WHERE Kind IN (0, 1)), 0) AS deposits, "
+            "coalesce(sum(Amount) FILTER (WHERE Kind = 6), 0) AS centre, "
+            "coalesce(sum(Amount) FILTER (WHERE Kind = 5), 0) AS riders, "
+            "coalesce(sum(Amount) FILTER (WHERE Kind NOT IN (0, 1, 2, 5, 6)), 0) AS other "
+            f"FROM tbCallMoney WHERE CoID = {company}) m WHERE c.CoID = {company}")
+        if shown != stored:
+            raise ShiftFailed(f"내부공유 정산 shows the days as {shown}, the orders and ledger as {stored}")
 
     def read_rider_settlement(self):
         """기사정산's 입출금 내역 of the company's rider: every row of his ledger, with the balance it found."""
