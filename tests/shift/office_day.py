@@ -3,11 +3,15 @@
 
 Starts the Korvel executable as the night shift does (a display of its own, the Hangul input method, a copy of the
 sample office) and works an office's day with real key presses, and clicks where a list or a panel needs them: the
-administrator registers a company with its administrator in the company view and transfers it call money; that
-administrator signs in on this PC once it is authorised for him, registers a rider in the rider view and charges him,
-registers a customer in the customer view and changes his pay, sends the customers an SMS and the riders a notice,
-and takes two calls that he dispatches and finishes from the board rows' menus.
-Each step is checked in the database, and at the end `scripts/db audit` must hold.
+administrator registers a company (a 본사 with a default fare) and a 지부 under it, each with its administrator, in
+the company view, and transfers each call money; the 본사's administrator signs in on this PC once it is authorised
+for him, registers a rider in the rider view and charges him, registers a customer in the customer view and changes
+his pay, sends the customers an SMS and the riders a notice, takes call money from the 지부 within the in-group
+(콜비 출금 요청 - 인그룹, on the desk's extra tool bar), takes two calls that he dispatches and finishes from the
+board rows' menus and a third that he takes again (신규 접수, which leaves it 재접 with a copy), and reads the day in
+the company, shared and rider settlements; the top company's administrator then reads it in the centre settlement.
+Each step is checked in the database; each settlement list is exported to a workbook, whose rows and totals are
+compared with queries over the day's orders and ledgers; and at the end `scripts/db audit` must hold.
 
     office_day.py KORVEL [SCREENSHOT_FOLDER]
 
@@ -29,6 +33,10 @@ ROOT = Path(__file__).resolve().parents[2]
 # The ribbon's tabs on the 1366 x 768 desk, and the company view's button 회사 등록.
 COMPANY_TAB = (558, 16)
 REGISTER_COMPANY = (39, 70)
+# The company record's 기본 금액 설정, 기본 입금액 and 휴대폰번호, from its corner.
+COMPANY_FARE = (200, 366)
+COMPANY_FEE = (463, 366)
+COMPANY_MOBILE = (450, 188)
 RIDER_TAB = (328, 16)
 REGISTER_RIDER = (107, 70)
 # The rider record's company list, from the record's corner.
@@ -93,9 +101,10 @@ CENTRE_SETTLEMENT_EXCEL = (998, 70)
 STATE_NAMES = {0: "예약", 1: "접수", 2: "배차", 3: "진행", 4: "종료", 5: "취소", 6: "대기", 7: "재접", 8: "부과", 9: "문의"}
 
 # The companies that the day registers, each with its administrator: a 본사 under 전주콜센타 and a 지부 under it,
-# which makes the 본사's in-group one of two companies. Each kind is moves down the kind list from 상황실.
+# which makes the 본사's in-group one of two companies. A kind is so many moves down the kind list from
+# 상황실.
 COMPANY = {"name": "새벽대리", "representative": "김새벽", "main": "063-555-0900", "phone": "063-555-0901",
-           "mobile": "010-5550-0900", "parent": 3, "kind": 4, "kind_moves": 2}
+           "mobile": "010-5550-0900", "parent": 3, "kind": 4, "kind_moves": 2, "fare": 16000, "fee": 3200}
 ADMIN = ("saebyeok", "Dawn2026")
 BRANCH = {"name": "새벽지부", "representative": "최새벽", "main": "063-555-0910", "phone": "063-555-0911",
           "mobile": "010-5550-0910", "kind": 5, "kind_moves": 3}
@@ -144,7 +153,6 @@ class OfficeDay(Workday):
         self.step("call money moved within the in-group")
 
         self.open_board()
-        self.orders = []
         for caller in ("01071234570", "01071234571"):
             order = self.take_call(caller, start="전주역", destination="효자동")
             self.step("call saved")
@@ -152,7 +160,6 @@ class OfficeDay(Workday):
             self.step("order dispatched")
             self.finish_from_menu(order)
             self.step("order finished")
-            self.orders.append(order)
         order = self.take_call("01071234572", start="전주역", destination="효자동")
         self.step("call saved")
         self.re_receive_from_menu(order)
@@ -217,6 +224,15 @@ class OfficeDay(Workday):
             self.desk.type(text)
             if moves:
                 self.desk.key(*(["Tab"] * moves))
+        # The fare and the rider's fee that its orders start with, and back to the mobile.
+        if "fare" in company:
+            record = self.desk.window("^회사 정보$")
+            for place, amount in ((COMPANY_FARE, company["fare"]), (COMPANY_FEE, company["fee"])):
+                self.desk.click(record, *place)
+                self.desk.key("ctrl+a")
+                self.desk.type(str(amount))
+            self.desk.click(record, *COMPANY_MOBILE)
+            self.desk.key("End")
         # Back past the first fields to the kind, and on round to 회사등록.
         self.desk.key(*(["shift+Tab"] * 14))
         self.desk.key("Return")
@@ -237,6 +253,10 @@ class OfficeDay(Workday):
                     f"{company['main']}|{company['phone']}|{company['mobile']}|0")
         if stored != expected:
             raise ShiftFailed(f"The company is stored as {stored!r}, not {expected!r}")
+        defaults = self.db.value(
+            f"SELECT concat_ws('|', DefaultFare, DefaultFee) FROM tbCompany WHERE CoID = {registered}")
+        if defaults != f"{company.get('fare', 0)}|{company.get('fee', 0)}":
+            raise ShiftFailed(f"The company's fare and fee are stored as {defaults!r}")
         if not self.db.number(f"SELECT count(*) FROM tbInGroup WHERE InGroupID = {in_group}"):
             raise ShiftFailed(f"The in-group of {company['name']} has no row")
         return registered
@@ -552,8 +572,8 @@ class OfficeDay(Workday):
                               f"WHERE CoID IN ({self.company}, {self.branch})").split("|")
         if [int(value) for value in after] != [int(money[0]) + amount, int(money[1]) - amount]:
             raise ShiftFailed(f"Call money of the in-group went from {money} to {after}, not {amount} from the branch")
-        booked = self.db.value("SELECT string_agg(concat_ws('|', CoID, Kind, Amount, OtherCoID, Memo), ',' ORDER BY CoID) "
-                               f"FROM tbCallMoney WHERE NID > {last}")
+        booked = self.db.value("SELECT string_agg(concat_ws('|', CoID, Kind, Amount, OtherCoID, Memo), ',' "
+                               f"ORDER BY CoID) FROM tbCallMoney WHERE NID > {last}")
         expected = (f"{self.company}|13|{amount}|{self.branch}|{memo},"
                     f"{self.branch}|13|{-amount}|{self.company}|{memo}")
         if booked != expected:
@@ -755,17 +775,20 @@ class OfficeDay(Workday):
         days = [row for row in rows[1:] if row[place["일자"]] and "합" not in str(row[place["일자"]])]
         if not days:
             raise ShiftFailed(f"내부공유 정산 shows no day: {rows}")
-        summed = ("완료건수", "수수료", "자체처리건수", "소속기사건수", "콜비입출금", "센터재접금액", "기사재접금액", "기타")
+        summed = ("완료건수", "수수료", "자체처리건수", "자체처리수수료", "소속기사건수", "소속기사수수료", "콜비입출금",
+                  "센터재접금액", "기사재접금액", "기타")
         shown = "|".join([str(days[0][place["전일잔액"]])] +
                          [str(sum(number(day[place[caption]]) for day in days)) for caption in summed] +
                          [str(days[-1][place["잔액"]])])
         company = self.company
         stored = self.db.value(
-            "SELECT concat_ws('|', 0, o.done, m.fees, o.own, o.others, m.deposits, m.centre, m.riders, m.other, "
-            "c.CallMoney) FROM tbCompany c, "
+            "SELECT concat_ws('|', 0, o.done, m.fees, o.own, o.own_fees, o.others, o.others_fees, m.deposits, "
+            "m.centre, m.riders, m.other, c.CallMoney) FROM tbCompany c, "
             f"LATERAL (SELECT count(*) FILTER (WHERE CoID = {company}) AS done, "
             f"count(*) FILTER (WHERE CoID = {company} AND RCoID = {company}) AS own, "
-            f"count(*) FILTER (WHERE CoID <> {company} AND RCoID = {company}) AS others "
+            f"coalesce(sum(Fee) FILTER (WHERE CoID = {company} AND RCoID = {company}), 0) AS own_fees, "
+            f"count(*) FILTER (WHERE CoID <> {company} AND RCoID = {company}) AS others, "
+            f"coalesce(sum(Fee) FILTER (WHERE CoID <> {company} AND RCoID = {company}), 0) AS others_fees "
             "FROM tbOrder LEFT JOIN tbRider USING (RiderID) WHERE State = 4) o, "
             "LATERAL (SELECT coalesce(sum(Amount) FILTER (WHERE Kind = 2), 0) AS fees, "
             "coalesce(sum(Amount) FILTER (WHERE Kind IN (0, 1)), 0) AS deposits, "
