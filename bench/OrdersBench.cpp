@@ -2,8 +2,6 @@
 #include "platform/Format.h"
 #include "support/Office.h"
 
-#include <QProcess>
-
 #include <malloc.h>
 
 namespace {
@@ -36,17 +34,8 @@ TEST_F(BigNight, load_orders_vs_psql)
 {
     ASSERT_EQ(theApp.Doc().Orders().size(), size_t{kOrders});
     const QString call = OrdersCall();
-    const QStringList arguments{"--no-psqlrc", "--quiet",  "--tuples-only", "--no-align", "--output",
-                                "/dev/null",   "--dbname", DatabaseName(),  "--command",  call};
     const auto loadAll = [] { return Seconds([] { theApp.Doc().LoadAllOrders(); }); };
-    const auto psql = [&] {
-        return Seconds([&] {
-            QProcess process;
-            process.start("/usr/lib/postgresql/15/bin/psql", arguments);
-            ASSERT_TRUE(process.waitForFinished(-1) && process.exitCode() == 0)
-                << process.readAllStandardError().toStdString();
-        });
-    };
+    const auto psql = [&] { return PsqlSeconds(DatabaseName(), call); };
     Report("load_orders_vs_psql", Ratio(9, loadAll, psql), 1.0);
     EXPECT_EQ(theApp.Doc().Orders().size(), size_t{kOrders});
 }

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kListed = 20'000;
-
 /// A big office: 1,500,000 orders over the last half year, of 100,000 customers, driven by 300 riders.
 class SettlementBench : public OfficeTest
 {
@@ -46,6 +44,9 @@ protected:
         Sql("VACUUM ANALYZE tbOrder");
     }
 
+    /// The big office itself.
+    void GrowBig() { Grow(100'000, 1'500'000); }
+
     CViewReportReport& ShowMonth(QDate start, QDate end)
     {
         auto& view = Frame().ShowView<CViewReportReport>();
@@ -68,7 +69,7 @@ void Paint(QAbstractItemView& view)
 // answer fetched by psql.
 TEST_F(SettlementBench, settlement_month_vs_psql)
 {
-    Grow(100'000, 1'500'000);
+    GrowBig();
     ASSERT_GE(Number("SELECT count(*) FROM tbOrder"), 1'500'000);
     const QDate end = Clock::Today();
     const QDate start = end.addMonths(-1);
@@ -112,29 +113,30 @@ TEST_F(SettlementBench, settlement_month_vs_psql)
     Report("settlement_month_vs_psql", Ratio(5, search, psql), 1.5);
 }
 
-// The order list keeps each order's values and makes a cell's text only when it is painted, so filling it with a
-// search's orders costs far less than the plain way of showing the same cells.
+// The order list keeps each order's values and makes a cell's text only when it is painted, so filling it with the
+// big office's month of orders costs far less than the plain way of showing the same cells.
 TEST_F(SettlementBench, settlement_list_vs_tablewidget)
 {
-    Grow(20'000, 400'000);
+    GrowBig();
     const QDate end = Clock::Today();
     const QDate start = end.addMonths(-1);
     CViewReportReport& view = ShowMonth(start, end);
-    auto orders =
+    const auto orders =
         LoadSettlementOrders({.companyId = 1, .first = start, .last = end}).value_or(std::vector<SettlementOrder>());
-    ASSERT_GE(std::ssize(orders), kListed);
-    orders.resize(kListed);
+    const int listed = static_cast<int>(orders.size());
+    ASSERT_GT(listed, 100'000);
+    std::printf("%d orders in the month\n", listed);
     view.ListOrders(orders, 1);
 
     const ReportList& list = view.List();
     const int columns = OrderSearchColumn::kCount;
-    std::vector<std::vector<QString>> cells(kListed, std::vector<QString>(columns));
-    for (int row = 0; row < kListed; ++row) {
+    std::vector<std::vector<QString>> cells(static_cast<size_t>(listed), std::vector<QString>(columns));
+    for (int row = 0; row < listed; ++row) {
         const auto record = list.At(row);
         for (int column = 0; column < columns; ++column)
             cells[static_cast<size_t>(row)][static_cast<size_t>(column)] = record->Cell(column).text;
     }
-    QTableWidget table(kListed, columns);
+    QTableWidget table(listed, columns);
     table.resize(view.size());
     table.show();
     const auto fillList = [&] {
@@ -146,7 +148,7 @@ TEST_F(SettlementBench, settlement_list_vs_tablewidget)
     const auto fillTable = [&] {
         return Seconds([&] {
             table.clearContents();
-            for (int row = 0; row < kListed; ++row)
+            for (int row = 0; row < listed; ++row)
                 for (int column = 0; column < columns; ++column)
                     table.setItem(row, column,
                                   new QTableWidgetItem(cells[static_cast<size_t>(row)][static_cast<size_t>(column)]));

@@ -9,21 +9,16 @@ BEGIN
     END IF;
 END $$;
 
--- The period of a centre search, yyyymmdd to yyyymmdd, both included: forwards and at most 31 days, as the desk's
--- search gate checks it.
+-- The period of a centre search: forwards and at most 31 days, as the desk's search gate checks it.
 CREATE FUNCTION fn_CentrePeriod(p_from text, p_to text) RETURNS daterange
 LANGUAGE plpgsql IMMUTABLE AS $$
 DECLARE
-    v_from date := to_date(p_from, 'YYYYMMDD');
-    v_to date := to_date(p_to, 'YYYYMMDD');
+    v_period daterange := fn_ForwardPeriod(p_from, p_to);
 BEGIN
-    IF v_from > v_to THEN
-        RAISE EXCEPTION '시작일이 종료일보다 늦습니다. 기간을 확인하십시오.' USING ERRCODE = 'invalid_parameter_value';
-    END IF;
-    IF v_to - v_from + 1 > 31 THEN
+    IF upper(v_period) - lower(v_period) > 31 THEN
         RAISE EXCEPTION '최대 31일까지 조회할 수 있습니다.' USING ERRCODE = 'invalid_parameter_value';
     END IF;
-    RETURN daterange(v_from, v_to, '[]');
+    RETURN v_period;
 END $$;
 
 -- The period of a centre search, once the caller is found to hold the centre settlement: the caller is checked first.
@@ -34,22 +29,24 @@ BEGIN
     RETURN fn_CentrePeriod(p_from, p_to);
 END $$;
 
--- The 30 columns of a centre settlement's order, for the orders of `p_companies` and those that their riders drove,
--- of the business days of `p_period`. The customer's phone, name and the remarks stay empty for an order of a company
+-- The 30 columns of a centre settlement's order, as both of its lists answer them. The deploy makes the type anew
+-- with the functions that return it.
+CREATE TYPE tpCentreOrder AS (
+    OrderID integer, State integer, StateText text, PlaceText text, ChargeKind integer, RiderID integer,
+    RiderCompany text, RiderName text, RiderNumber integer, RiderPhone text, CoID integer, CustomerKind integer,
+    CoName text, Fare integer, Deposit integer, UseCount integer, Phone text, CustomerName text, StartPlace text,
+    Destination text, Remarks text, UserID text, Cancelled integer, CallKind text, ReceivedAt text,
+    ReservedClock text, ReceivedClock text, DispatchedClock text, DrivingClock text, FinishedClock text);
+
+-- The centre settlement's orders of `p_companies` and those that their riders drove, of the business days of
+-- `p_period`. The customer's phone, name and the remarks stay empty for an order of a company
 -- outside the caller's reach. The 전화 text is the place the customer called from, the number after the state the
 -- charge kind, and the one after the receiving company's id the customer kind. A step's time is empty until the order
 -- has reached it; the date is that of the reception, to the second, which the desk counts waiting minutes from.
 CREATE FUNCTION fn_CentreOrders(p_caller tpCaller, p_companies integer[], p_period daterange)
-RETURNS TABLE (OrderID integer, State integer, StateText text, PlaceText text, ChargeKind integer, RiderID integer,
-               RiderCompany text, RiderName text, RiderNumber integer, RiderPhone text, CoID integer,
-               CustomerKind integer, CoName text, Fare integer, Deposit integer, UseCount integer, Phone text,
-               CustomerName text, StartPlace text, Destination text, Remarks text, UserID text, Cancelled integer,
-               CallKind text, ReceivedAt text, ReservedClock text, ReceivedClock text, DispatchedClock text,
-               DrivingClock text, FinishedClock text)
+RETURNS SETOF tpCentreOrder
 LANGUAGE sql STABLE AS $$
-    WITH days AS (
-             SELECT to_char(lower(p_period), 'YYYYMMDD')::integer AS first,
-                    to_char(upper(p_period) - 1, 'YYYYMMDD')::integer AS last),
+    WITH days AS (SELECT fn_FirstODate(p_period) AS first, fn_LastODate(p_period) AS last),
          ids AS (
              SELECT o.OrderID FROM tbOrder o, days
              WHERE o.CoID = ANY (p_companies) AND o.ODate BETWEEN days.first AND days.last
@@ -87,12 +84,7 @@ $$;
 
 -- The centre's orders: those of every company within the reach of `p_centre`, which lies within the caller's.
 CREATE FUNCTION bp_GetOrderListCenter2(p_centre integer, p_from text, p_to text)
-RETURNS TABLE (OrderID integer, State integer, StateText text, PlaceText text, ChargeKind integer, RiderID integer,
-               RiderCompany text, RiderName text, RiderNumber integer, RiderPhone text, CoID integer,
-               CustomerKind integer, CoName text, Fare integer, Deposit integer, UseCount integer, Phone text,
-               CustomerName text, StartPlace text, Destination text, Remarks text, UserID text, Cancelled integer,
-               CallKind text, ReceivedAt text, ReservedClock text, ReceivedClock text, DispatchedClock text,
-               DrivingClock text, FinishedClock text)
+RETURNS SETOF tpCentreOrder
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_caller tpCaller := fn_RequireReach(p_centre);
@@ -105,12 +97,7 @@ END $$;
 
 -- One company's orders, the company within the caller's reach.
 CREATE FUNCTION bp_GetOrderListCompany2(p_company integer, p_from text, p_to text)
-RETURNS TABLE (OrderID integer, State integer, StateText text, PlaceText text, ChargeKind integer, RiderID integer,
-               RiderCompany text, RiderName text, RiderNumber integer, RiderPhone text, CoID integer,
-               CustomerKind integer, CoName text, Fare integer, Deposit integer, UseCount integer, Phone text,
-               CustomerName text, StartPlace text, Destination text, Remarks text, UserID text, Cancelled integer,
-               CallKind text, ReceivedAt text, ReservedClock text, ReceivedClock text, DispatchedClock text,
-               DrivingClock text, FinishedClock text)
+RETURNS SETOF tpCentreOrder
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_caller tpCaller := fn_RequireReach(p_company);

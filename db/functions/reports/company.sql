@@ -10,12 +10,11 @@ RETURNS TABLE (CoName text, CoID integer, Day integer, Opening bigint, VirtualDe
                Other bigint, Completed bigint)
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
-    v_caller tpCaller := fn_RequireReach(p_company);
-    v_from date := to_date(p_from, 'YYYYMMDD');
-    v_to date := to_date(p_to, 'YYYYMMDD');
+    v_caller tpCaller := fn_RequireRight(fn_RequireReach(p_company), 'MayCompanySettle');
+    v_period daterange := fn_SettlementPeriod(p_from, p_to);
+    v_from date := lower(v_period);
+    v_to date := upper(v_period) - 1;
 BEGIN
-    PERFORM fn_RequireRight(v_caller, 'MayCompanySettle');
-    PERFORM fn_RequirePeriodWithinYear(v_from, v_to);
     RETURN QUERY
     WITH companies AS (
              SELECT c.CoID, c.CoName FROM vwCompanyReach r JOIN tbCompany c ON c.CoID = r.CoID
@@ -93,14 +92,13 @@ RETURNS TABLE (OrderID integer, State integer, Share integer, CallOption integer
                InOrganisation integer, TakenByCoID integer, CardFee integer)
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
-    v_caller tpCaller := fn_RequireReach(p_company);
-    v_from integer := to_char(to_date(p_from, 'YYYYMMDD'), 'YYYYMMDD')::integer;
-    v_to integer := to_char(to_date(p_to, 'YYYYMMDD'), 'YYYYMMDD')::integer;
+    v_caller tpCaller := fn_RequireReportTab(fn_RequireReach(p_company), 0);
+    v_period daterange := fn_SettlementPeriod(p_from, p_to);
+    v_from integer := fn_FirstODate(v_period);
+    v_to integer := fn_LastODate(v_period);
     v_word text := fn_LikeLiteral(coalesce(p_word, ''));
     v_digits text := fn_Digits(coalesce(p_word, ''));
 BEGIN
-    PERFORM fn_RequireReportTab(v_caller, 0);
-    PERFORM fn_RequirePeriodWithinYear(to_date(p_from, 'YYYYMMDD'), to_date(p_to, 'YYYYMMDD'));
     RETURN QUERY
     WITH picked AS (
              SELECT o.* FROM tbOrder o
@@ -109,7 +107,7 @@ BEGIN
              -- Another company's orders that the company's riders drove: they ended after the first day began.
              SELECT o.* FROM tbRider r JOIN tbOrder o ON o.RiderID = r.RiderID
              WHERE r.RCoID = p_company AND o.CoID <> p_company
-               AND o.EndTime >= to_date(p_from, 'YYYYMMDD') + interval '7 hours'
+               AND o.EndTime >= lower(v_period) + interval '7 hours'
                AND o.ODate BETWEEN v_from AND v_to AND o.OrderID % p_parts = p_part),
          shown AS (
              SELECT o.*, oc.CoName AS OrderCompany,
@@ -184,14 +182,12 @@ RETURNS TABLE (CoName text, RiderNumber integer, RiderName text, Completed bigin
                UsageFee bigint, ManagementFee bigint)
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
-    v_caller tpCaller := fn_RequireReach(p_company);
-    v_first date := to_date(p_from, 'YYYYMMDD');
-    v_last date := to_date(p_to, 'YYYYMMDD');
-    v_begin timestamp := to_date(p_from, 'YYYYMMDD') + interval '12 hours';
-    v_end timestamp := to_date(p_to, 'YYYYMMDD') + interval '36 hours';
+    v_caller tpCaller := fn_RequireRight(fn_RequireReach(p_company), 'MayCompanySettle');
+    v_period daterange := fn_SettlementPeriod(p_from, p_to);
+    v_first date := lower(v_period);
+    v_begin timestamp := lower(v_period) + interval '12 hours';
+    v_end timestamp := upper(v_period) + interval '12 hours';
 BEGIN
-    PERFORM fn_RequireRight(v_caller, 'MayCompanySettle');
-    PERFORM fn_RequirePeriodWithinYear(v_first, v_last);
     RETURN QUERY
     WITH riders AS (
              SELECT r.RiderID, r.RNum, r.RName, c.CoID, c.CoName

@@ -19,3 +19,38 @@ BEGIN
     END IF;
     RETURN 0;
 END $$;
+
+-- The period of a settlement search, yyyymmdd to yyyymmdd, both days included, refused when it runs backwards, as the
+-- desk's search gate refuses it; each report adds its own limit on the length.
+CREATE FUNCTION fn_ForwardPeriod(p_from text, p_to text) RETURNS daterange
+LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+    v_from date := to_date(p_from, 'YYYYMMDD');
+    v_to date := to_date(p_to, 'YYYYMMDD');
+BEGIN
+    IF v_from > v_to THEN
+        RAISE EXCEPTION '시작일이 종료일보다 늦습니다. 기간을 확인하십시오.' USING ERRCODE = 'invalid_parameter_value';
+    END IF;
+    RETURN daterange(v_from, v_to, '[]');
+END $$;
+
+-- The period of a settlement report: forwards and at most a year, as no daily report reads more at once.
+CREATE FUNCTION fn_SettlementPeriod(p_from text, p_to text) RETURNS daterange
+LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+    v_period daterange := fn_ForwardPeriod(p_from, p_to);
+BEGIN
+    PERFORM fn_RequirePeriodWithinYear(lower(v_period), upper(v_period) - 1);
+    RETURN v_period;
+END $$;
+
+-- The first and the last business day of a period as the orders' ODate holds them, yyyymmdd.
+CREATE FUNCTION fn_FirstODate(p_period daterange) RETURNS integer
+LANGUAGE sql STABLE AS $$
+    SELECT to_char(lower(p_period), 'YYYYMMDD')::integer
+$$;
+
+CREATE FUNCTION fn_LastODate(p_period daterange) RETURNS integer
+LANGUAGE sql STABLE AS $$
+    SELECT to_char(upper(p_period) - 1, 'YYYYMMDD')::integer
+$$;

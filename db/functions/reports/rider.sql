@@ -41,30 +41,6 @@ BEGIN
     END IF;
 END $$;
 
-CREATE FUNCTION fn_SettlementPeriod(p_from text, p_to text) RETURNS daterange
-LANGUAGE plpgsql IMMUTABLE AS $$
-DECLARE
-    v_from date := to_date(p_from, 'YYYYMMDD');
-    v_to date := to_date(p_to, 'YYYYMMDD');
-BEGIN
-    IF v_from > v_to THEN
-        RAISE EXCEPTION '시작일이 종료일보다 늦습니다.' USING ERRCODE = 'invalid_parameter_value';
-    END IF;
-    PERFORM fn_RequirePeriodWithinYear(v_from, v_to);
-    RETURN daterange(v_from, v_to, '[]');
-END $$;
-
--- The first and the last business day of a period as the orders' ODate holds them, yyyymmdd.
-CREATE FUNCTION fn_FirstODate(p_period daterange) RETURNS integer
-LANGUAGE sql STABLE AS $$
-    SELECT to_char(lower(p_period), 'YYYYMMDD')::integer
-$$;
-
-CREATE FUNCTION fn_LastODate(p_period daterange) RETURNS integer
-LANGUAGE sql STABLE AS $$
-    SELECT to_char(upper(p_period) - 1, 'YYYYMMDD')::integer
-$$;
-
 -- The period of a report on one rider, after the rider is found to be one of the caller's: the period is checked
 -- first, so a bad period is refused before the rider is looked at.
 CREATE FUNCTION fn_SettledRiderPeriod(p_caller tpCaller, p_rider integer, p_from text, p_to text) RETURNS daterange
@@ -147,6 +123,21 @@ BEGIN
     ORDER BY o.OrderTime DESC, o.OrderID DESC;
 END $$;
 
+-- The orders that one of the caller's riders finished on the period's business days: what his sales and his months
+-- count.
+CREATE FUNCTION fn_SettledRiderFinished(p_caller tpCaller, p_rider integer, p_from text, p_to text)
+RETURNS TABLE (ODate integer, Fare integer, Fee integer)
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    v_period daterange := fn_SettledRiderPeriod(p_caller, p_rider, p_from, p_to);
+BEGIN
+    RETURN QUERY
+    SELECT o.ODate, o.Fare, o.Fee
+    FROM tbOrder o
+    WHERE o.RiderID = p_rider AND o.State = 4
+      AND o.ODate BETWEEN fn_FirstODate(v_period) AND fn_LastODate(v_period);
+END $$;
+
 -- The rider's sales: for each business day of the period on which he finished orders, how many, their fares and
 -- their commissions.
 CREATE FUNCTION br_RiderReport2(p_rider integer, p_from text, p_to text)
@@ -154,15 +145,12 @@ RETURNS TABLE (Day integer, Orders integer, Fares bigint, Fees bigint)
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_caller tpCaller := fn_Caller();
-    v_period daterange := fn_SettledRiderPeriod(v_caller, p_rider, p_from, p_to);
 BEGIN
     RETURN QUERY
-    SELECT o.ODate, count(*)::integer, sum(o.Fare)::bigint, sum(o.Fee)::bigint
-    FROM tbOrder o
-    WHERE o.RiderID = p_rider AND o.State = 4
-      AND o.ODate BETWEEN fn_FirstODate(v_period) AND fn_LastODate(v_period)
-    GROUP BY o.ODate
-    ORDER BY o.ODate;
+    SELECT f.ODate, count(*)::integer, sum(f.Fare)::bigint, sum(f.Fee)::bigint
+    FROM fn_SettledRiderFinished(v_caller, p_rider, p_from, p_to) f
+    GROUP BY f.ODate
+    ORDER BY f.ODate;
 END $$;
 
 -- The ledger's kinds behind the checks of 입출금 내역, in the order they stand: 입출금 (현금, 송금, 출금), 가상계좌,
@@ -296,13 +284,10 @@ RETURNS TABLE (Month integer, Orders integer, Fares bigint, Income bigint)
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_caller tpCaller := fn_Caller();
-    v_period daterange := fn_SettledRiderPeriod(v_caller, p_rider, p_from, p_to);
 BEGIN
     RETURN QUERY
-    SELECT o.ODate / 100, count(*)::integer, sum(o.Fare)::bigint, sum(o.Fare - o.Fee)::bigint
-    FROM tbOrder o
-    WHERE o.RiderID = p_rider AND o.State = 4
-      AND o.ODate BETWEEN fn_FirstODate(v_period) AND fn_LastODate(v_period)
-    GROUP BY o.ODate / 100
-    ORDER BY o.ODate / 100;
+    SELECT f.ODate / 100, count(*)::integer, sum(f.Fare)::bigint, sum(f.Fare - f.Fee)::bigint
+    FROM fn_SettledRiderFinished(v_caller, p_rider, p_from, p_to) f
+    GROUP BY f.ODate / 100
+    ORDER BY f.ODate / 100;
 END $$;

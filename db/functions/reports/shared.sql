@@ -28,7 +28,7 @@ RETURNS TABLE (OrderID integer, CoID integer, TakenByCoID integer, UserID text, 
                IsAll integer, IsCompleted integer, IsCancelled integer, IsInquiry integer, IsReordered integer,
                IsPrivate integer, IsBusiness integer, IsCorporate integer, Fare bigint, Fee bigint)
 LANGUAGE sql STABLE AS $$
-    SELECT fn_RequirePeriodWithinYear(to_date(p_from, 'YYYYMMDD'), to_date(p_to, 'YYYYMMDD'));
+    SELECT fn_SettlementPeriod(p_from, p_to);
 
     SELECT o.OrderID, o.CoID, o.TakenByCoID, o.UserID, o.ODate, coalesce(r.RCoID, 0), 1,
            (o.State = 4)::integer, (o.State = 5)::integer, (o.State = 9)::integer, (o.State = 7)::integer,
@@ -149,10 +149,10 @@ RETURNS TABLE (DayText text, Day integer, Opening bigint, Completed integer, Fee
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_caller tpCaller := fn_RequireSharedSettlement(p_company);
-    v_from date := to_date(p_from, 'YYYYMMDD');
-    v_to date := to_date(p_to, 'YYYYMMDD');
+    v_period daterange := fn_SettlementPeriod(p_from, p_to);
+    v_from date := lower(v_period);
+    v_to date := upper(v_period) - 1;
 BEGIN
-    PERFORM fn_RequirePeriodWithinYear(v_from, v_to);
     RETURN QUERY
     WITH days AS (SELECT d::date AS d, to_char(d, 'YYYYMMDD')::integer AS n
                   FROM generate_series(v_from, v_to, interval '1 day') d),

@@ -1,6 +1,7 @@
 #include "kit/commands/Ribbon.h"
 
 #include "kit/commands/RibbonItem.h"
+#include "kit/commands/RibbonKeyTips.h"
 #include "kit/commands/RibbonLook.h"
 
 #include <QBoxLayout>
@@ -25,7 +26,11 @@ QColor TintOf(Ribbon::TabColour colour)
 } // namespace
 
 Ribbon::Ribbon(CommandRouter& router)
-    : m_router(router), m_tabRow(new QHBoxLayout), m_corner(new QHBoxLayout), m_band(new QStackedWidget)
+    : m_router(router),
+      m_tabRow(new QHBoxLayout),
+      m_corner(new QHBoxLayout),
+      m_band(new QStackedWidget),
+      m_keyTips(new RibbonKeyTips(*this))
 {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     setContextMenuPolicy(Qt::PreventContextMenu);

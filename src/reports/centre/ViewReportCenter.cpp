@@ -1,15 +1,14 @@
 #include "reports/centre/ViewReportCenter.h"
 
-#include "controls/excel/ExportGate.h"
 #include "controls/lists/ReportItems.h"
 #include "controls/search/ReportPeriod.h"
 #include "controls/workspace/CommonCommands.h"
 #include "core/App.h"
 #include "core/document/DriverDoc.h"
-#include "kit/Boxes.h"
 #include "kit/forms/Layout.h"
 #include "platform/Clock.h"
 #include "reports/ReportRibbon.h"
+#include "reports/ReportSearch.h"
 #include "reports/centre/CentreSettlementTab.h"
 #include "reports/centre/RecordInsertOrderItem.h"
 
@@ -83,6 +82,7 @@ CViewReportCenter::CViewReportCenter(RibbonTab& tab, QWidget* parent) : m_tab(ta
     ShowRunningBusinessDay(m_tab.Date(Tab::Start), m_tab.Date(Tab::End));
     FillCompanyChoice();
     DeclareCommands();
+    SearchOnEnter(m_tab, Tab::Start, Tab::End, Tab::Query);
 }
 
 void CViewReportCenter::DeclareCommands()
@@ -111,16 +111,14 @@ void CViewReportCenter::FillCompanyChoice()
 
 void CViewReportCenter::OnSearch()
 {
-    const QDate from = m_tab.Date(Tab::Start).Value();
-    const QDate to = m_tab.Date(Tab::End).Value();
-    if (!m_gate.Pass(from, to, "센터정산"))
+    const auto search = PassSearch(m_gate, m_tab.Date(Tab::Start), m_tab.Date(Tab::End), "센터정산");
+    if (!search)
         return;
-    const WaitCursor wait;
     m_list.Clear();
     m_listed = false;
     const int company = m_tab.Combo(Tab::Company).Value();
-    const auto orders = company == kWholeCentre ? LoadCentreOrders(theApp.m_nCompanyID, from, to)
-                                                : LoadCompanyOrders(company, from, to);
+    const auto orders = company == kWholeCentre ? LoadCentreOrders(theApp.m_nCompanyID, search->from, search->to)
+                                                : LoadCompanyOrders(company, search->from, search->to);
     if (orders)
         ListOrders(*orders);
 }
@@ -156,10 +154,8 @@ void CViewReportCenter::ApplyReorderFilter()
 
 void CViewReportCenter::OnExcel()
 {
-    if (!m_listed)
-        return;
-    const WaitCursor wait;
-    if (PassExportGate(m_list.RowCount(), "센터정산"))
-        ExportReportToExcel(m_list, TextColumns::AllBut({CentreColumn::Number, CentreColumn::Fare,
-                                                         CentreColumn::Deposit, CentreColumn::CallCount}));
+    if (m_listed)
+        ExportReport(m_list, "센터정산",
+                     TextColumns::AllBut(
+                         {CentreColumn::Number, CentreColumn::Fare, CentreColumn::Deposit, CentreColumn::CallCount}));
 }

@@ -7,12 +7,15 @@
 #include "orders/DlgLogOrder.h"
 #include "orders/OrderRowMenu.h"
 
+#include <QKeySequence>
+
 SettlementOrderCommands::SettlementOrderCommands(ReportList& list) : m_list(list)
 {
     DeclareCommands();
     QObject::connect(&m_list, &ReportList::RightClicked, &m_list, [this](const ReportHit& hit) { OnRightClick(hit); });
     QObject::connect(&m_list, &ReportList::DoubleClicked, &m_list,
                      [this](const ReportHit& hit) { OnDoubleClick(hit); });
+    m_router.AddKey(m_list, QKeySequence(Qt::Key_Return), OpenCustomer);
 }
 
 Menu SettlementOrderCommands::MenuFor(const CRecordOrderSearchList& row)
@@ -48,6 +51,8 @@ void SettlementOrderCommands::DeclareCommands()
         const Telephone& phone = Workspace::Current().Phone();
         return phone.HasSerialPort() || phone.UsesCtiServer();
     };
+    // The row with the keyboard's mark: of several selected, the one the operator moved to.
+    m_commands.On(OpenCustomer, [this] { OpenCustomerOf(m_list.At<CRecordOrderSearchList>(m_list.CurrentRow())); });
     m_commands.On(History, [this] {
         if (m_current)
             CDlgLogOrder(m_current->Order().orderId).Run();
@@ -109,7 +114,12 @@ void SettlementOrderCommands::OnRightClick(const ReportHit& hit)
 
 void SettlementOrderCommands::OnDoubleClick(const ReportHit& hit)
 {
-    m_current = hit.As<CRecordOrderSearchList>();
+    OpenCustomerOf(hit.As<CRecordOrderSearchList>());
+}
+
+void SettlementOrderCommands::OpenCustomerOf(std::shared_ptr<CRecordOrderSearchList> row)
+{
+    m_current = std::move(row);
     // The customer of an order outside the organisation never reached this desk.
     if (!m_current || m_current->Order().customerId <= 0)
         return;

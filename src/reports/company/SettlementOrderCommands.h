@@ -7,10 +7,14 @@
 
 /// What the operator does from an order of 접수 내역 조회: the board's order menu trimmed to what a past order
 /// allows (its log, its rider's restriction, dialling and messages) and the double click that opens a reception for
-/// the order's customer. The orders are past ones, so no state command is offered.
+/// the order's customer, which Enter on the chosen row does too. The orders are past ones, so no state command is
+/// offered.
 class SettlementOrderCommands
 {
 public:
+    /// Enter on a row. The id is the list's own: no menu or bar shows it.
+    static constexpr CommandId OpenCustomer = 1;
+
     explicit SettlementOrderCommands(ReportList& list);
 
     /// Without a rider the rider SMS is left out and the restriction by days is disabled.
@@ -24,6 +28,8 @@ public:
 
 private:
     void DeclareCommands();
+    /// A reception for the row's customer, when the server gave the desk one.
+    void OpenCustomerOf(std::shared_ptr<CRecordOrderSearchList> row);
     OrderPtr CurrentOrder() const;
 
     ReportList& m_list;

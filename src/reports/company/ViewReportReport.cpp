@@ -1,16 +1,15 @@
 #include "reports/company/ViewReportReport.h"
 
-#include "controls/excel/ExportGate.h"
 #include "controls/lists/ReportItems.h"
 #include "controls/search/ReportPeriod.h"
 #include "controls/workspace/CommonCommands.h"
 #include "core/App.h"
 #include "core/Formatters.h"
 #include "core/document/DriverDoc.h"
-#include "kit/Boxes.h"
 #include "kit/forms/Layout.h"
 #include "platform/Clock.h"
 #include "reports/ReportRibbon.h"
+#include "reports/ReportSearch.h"
 #include "reports/company/CompanySettlementRows.h"
 #include "reports/company/CompanySettlementTab.h"
 
@@ -69,6 +68,22 @@ public:
     {
     }
 };
+
+/// The columns that a workbook keeps as text: the ones that are neither amounts nor counts.
+TextColumns TextColumnsOf(CViewReportReport::Mode mode)
+{
+    using Mode = CViewReportReport::Mode;
+    switch (mode) {
+    case Mode::Orders:
+        return TextColumns::AllBut({OrderSearchColumn::Number, OrderSearchColumn::Fare, OrderSearchColumn::Deposit,
+                                    OrderSearchColumn::CallCount, OrderSearchColumn::Points,
+                                    OrderSearchColumn::CardFee});
+    case Mode::Deposits: return {0, 1, 4};
+    case Mode::DailyCallMoney: return {0, 1};
+    case Mode::RiderCounts: return {0, 2};
+    }
+    return {};
+}
 
 } // namespace
 
@@ -157,6 +172,7 @@ CViewReportReport::CViewReportReport(RibbonTab& tab, QWidget* parent) : m_tab(ta
     ShowRunningBusinessDay(m_tab.Date(Tab::Start), m_tab.Date(Tab::End));
     FillCompanyChoice();
     DeclareCommands();
+    SearchOnEnter(m_tab, Tab::Start, Tab::End, Tab::Query);
 }
 
 ReportList& CViewReportReport::List()
@@ -273,11 +289,12 @@ void CViewReportReport::OnSearch()
     const int mode = m_mode.Value();
     if (mode < 0)
         return;
-    const QDate from = m_tab.Date(Tab::Start).Value();
-    const QDate to = m_tab.Date(Tab::End).Value();
-    if (!m_gate.Pass(from, to, "회사정산 - " + m_mode.currentText()))
+    const auto search =
+        PassSearch(m_gate, m_tab.Date(Tab::Start), m_tab.Date(Tab::End), "회사정산 - " + m_mode.currentText());
+    if (!search)
         return;
-    const WaitCursor wait;
+    const QDate from = search->from;
+    const QDate to = search->to;
     ShowMode(ChosenMode());
     m_listed.reset();
     const int companyId = m_tab.Combo(Tab::Company).Value();
@@ -366,19 +383,6 @@ void CViewReportReport::ListRiderCounts(const std::vector<RiderCallCount>& rider
 
 void CViewReportReport::OnExcel()
 {
-    if (!m_listed || m_listed != ChosenMode())
-        return;
-    const WaitCursor wait;
-    if (!PassExportGate(List().RowCount(), "회사정산-" + m_mode.currentText()))
-        return;
-    switch (*m_listed) {
-    case Mode::Orders:
-        ExportReportToExcel(m_orders, TextColumns::AllBut({OrderSearchColumn::Number, OrderSearchColumn::Fare,
-                                                           OrderSearchColumn::Deposit, OrderSearchColumn::CallCount,
-                                                           OrderSearchColumn::Points, OrderSearchColumn::CardFee}));
-        break;
-    case Mode::Deposits: ExportReportToExcel(m_list, TextColumns{0, 1, 4}); break;
-    case Mode::DailyCallMoney: ExportReportToExcel(m_days, TextColumns{0, 1}); break;
-    case Mode::RiderCounts: ExportReportToExcel(m_riders, TextColumns{0, 2}); break;
-    }
+    if (m_listed && m_listed == ChosenMode())
+        ExportReport(List(), "회사정산-" + m_mode.currentText(), TextColumnsOf(*m_listed));
 }

@@ -1,7 +1,6 @@
 #include "reports/rider/ViewReportRider.h"
 
 #include "companies/money/PopMoney.h"
-#include "controls/excel/ExportGate.h"
 #include "controls/search/ReportPeriod.h"
 #include "controls/workspace/CommonCommands.h"
 #include "core/App.h"
@@ -12,6 +11,8 @@
 #include "messaging/DlgSms.h"
 #include "orders/OrderRowMenu.h"
 #include "platform/Clock.h"
+#include "reports/ReportRibbon.h"
+#include "reports/ReportSearch.h"
 #include "reports/rider/RiderSettlementRows.h"
 #include "reports/rider/RiderSettlementTab.h"
 
@@ -20,13 +21,6 @@ namespace {
 using Control = RibbonControl;
 namespace Tab = RiderSettlementTab;
 using Report = CViewReportRider::Report;
-
-Control Big(CommandId id, const QString& caption, const QString& icon)
-{
-    Control control = Control::Large(id, caption, icon);
-    control.width = 50;
-    return control;
-}
 
 const QStringList kReportNames{"접수 내역 조회", "기사 매출 내역", "입출금 내역", "잔액 정산",
                                "기사별 실적",    "일별 상세 내역", "월별 실적"};
@@ -75,25 +69,18 @@ std::vector<RibbonGroup> CViewReportRider::RibbonGroups()
     RibbonGroup query{Tab::QueryGroup, "조회", {}, true, true};
     for (qsizetype i = 0; i < checks.size(); ++i)
         query.controls.push_back(Control::Check(Tab::Kinds[i], checks[i]));
-    query.controls.push_back(Control::Text("시작일").Separated());
-    query.controls.push_back(Control::Date(Tab::Start, "시작일"));
-    query.controls.push_back(Control::Text());
-    query.controls.push_back(Control::Text("종료일").Separated());
-    query.controls.push_back(Control::Date(Tab::End, "종료일"));
-    query.controls.push_back(Control::Text());
-    query.controls.push_back(Big(Tab::Query, "조회", "edit-find")
-                                 .Separated()
-                                 .Described("서버에 과부하를 막기 위해 검색후 3초간 제한합니다"));
-    return {
-        {Tab::SearchGroup,
-         "기사검색",
-         {Control::Combo(Tab::Company, "회사", 150),
-          Control::Combo(Tab::RiderState, "기사", 150, {"근무기사", "잠긴기사", "퇴사기사", "전체기사"}),
-          Control::Edit(Tab::Rider, "사번/이름", 150), Big(Tab::FindRider, "기사검색", "edit-find-user").Separated(),
-          Big(Tab::Refresh, "갱신", "view-refresh").Separated(),
-          Big(Tab::RiderExcel, "기사정보 엑셀", "application-vnd.ms-excel").Separated()}},
-        query,
-        {348, "기타", {Big(ViewCommand::ExportExcel, "엑셀 출력", "application-vnd.ms-excel")}}};
+    AddReportPeriod(query.controls, Tab::Start, Tab::End);
+    query.controls.push_back(ReportSearchButton(Tab::Query, 3));
+    return {{Tab::SearchGroup,
+             "기사검색",
+             {Control::Combo(Tab::Company, "회사", 150),
+              Control::Combo(Tab::RiderState, "기사", 150, {"근무기사", "잠긴기사", "퇴사기사", "전체기사"}),
+              Control::Edit(Tab::Rider, "사번/이름", 150),
+              ReportButton(Tab::FindRider, "기사검색", "edit-find-user").Separated(),
+              ReportButton(Tab::Refresh, "갱신", "view-refresh").Separated(),
+              ReportButton(Tab::RiderExcel, "기사정보 엑셀", "application-vnd.ms-excel").Separated()}},
+            query,
+            {348, "기타", {ReportExcelButton()}}};
 }
 
 CViewReportRider::CViewReportRider(RibbonTab& tab, QWidget* parent) : m_tab(tab)
@@ -113,6 +100,7 @@ CViewReportRider::CViewReportRider(RibbonTab& tab, QWidget* parent) : m_tab(tab)
     ShowRunningBusinessDay(m_tab.Date(Tab::Start), m_tab.Date(Tab::End));
     FillCompanyChoice();
     DeclareCommands();
+    SearchOnEnter(m_tab, Tab::Start, Tab::End, Tab::Query);
 }
 
 void CViewReportRider::DeclareCommands()
@@ -219,14 +207,12 @@ void CViewReportRider::OnSearch()
     const Report report = Shown();
     if (IsOneRidersReport(report) && ChosenRider() == 0)
         return;
-    const QDate from = m_tab.Date(Tab::Start).Value();
-    const QDate to = m_tab.Date(Tab::End).Value();
-    if (!m_gate.Pass(from, to, "기사정산 - " + kReportNames[static_cast<int>(report)]))
+    const auto search = PassSearch(m_gate, m_tab.Date(Tab::Start), m_tab.Date(Tab::End),
+                                   "기사정산 - " + kReportNames[static_cast<int>(report)]);
+    if (!search)
         return;
-    const WaitCursor wait;
-    ReportList& list = List(report);
-    list.Clear();
-    m_listed[static_cast<size_t>(report)] = Search(report, from, to);
+    List(report).Clear();
+    m_listed[static_cast<size_t>(report)] = Search(report, search->from, search->to);
 }
 
 bool CViewReportRider::Search(Report report, QDate from, QDate to)
@@ -301,18 +287,13 @@ bool CViewReportRider::Search(Report report, QDate from, QDate to)
 void CViewReportRider::OnExcel()
 {
     const Report report = Shown();
-    if (!m_listed[static_cast<size_t>(report)])
-        return;
-    const WaitCursor wait;
-    if (PassExportGate(List(report).RowCount(), "기사정산-" + kReportNames[static_cast<int>(report)]))
-        ExportReportToExcel(List(report), TextColumnsOf(report));
+    if (m_listed[static_cast<size_t>(report)])
+        ExportReport(List(report), "기사정산-" + kReportNames[static_cast<int>(report)], TextColumnsOf(report));
 }
 
 void CViewReportRider::OnRiderExcel()
 {
-    const WaitCursor wait;
-    if (PassExportGate(m_finder.RowCount(), "기사정산-기사정보"))
-        ExportReportToExcel(m_finder, TextColumns{1, 3, 4, 6});
+    ExportReport(m_finder, "기사정산-기사정보", TextColumns{1, 3, 4, 6});
 }
 
 void CViewReportRider::OnFinderRightClick(const ReportHit& hit)

@@ -1,12 +1,11 @@
 #include "reports/shared/ViewReportCompany.h"
 
-#include "controls/excel/ExportGate.h"
 #include "controls/search/ReportPeriod.h"
 #include "controls/workspace/CommonCommands.h"
 #include "core/App.h"
-#include "kit/Boxes.h"
 #include "kit/forms/Layout.h"
 #include "reports/ReportRibbon.h"
+#include "reports/ReportSearch.h"
 #include "reports/shared/SharedSettlementRows.h"
 #include "reports/shared/SharedSettlementTab.h"
 
@@ -23,6 +22,18 @@ std::vector<ReportColumn> Columns(std::initializer_list<const char*> texts, std:
     for (const char* caption : numbers)
         columns.push_back({caption, 75, Qt::AlignRight});
     return columns;
+}
+
+/// The columns that a workbook keeps as text: the names and days, not the counts and amounts.
+TextColumns TextColumnsOf(CViewReportCompany::Mode mode)
+{
+    switch (mode) {
+    case CViewReportCompany::Mode::Companies: return {0, 16};
+    case CViewReportCompany::Mode::Ingroup: return {0};
+    case CViewReportCompany::Mode::Receptionists:
+    case CViewReportCompany::Mode::DailySales: return {0, 1};
+    }
+    return {};
 }
 
 } // namespace
@@ -67,6 +78,7 @@ CViewReportCompany::CViewReportCompany(RibbonTab& tab, QWidget* parent) : m_tab(
     ShowMode(ChosenMode());
     ShowRunningBusinessDay(m_tab.Date(Tab::Start), m_tab.Date(Tab::End));
     DeclareCommands();
+    SearchOnEnter(m_tab, Tab::Start, Tab::End, Tab::Query);
 }
 
 void CViewReportCompany::DeclareCommands()
@@ -103,11 +115,12 @@ void CViewReportCompany::ShowMode(Mode mode)
 
 void CViewReportCompany::OnSearch()
 {
-    const QDate from = m_tab.Date(Tab::Start).Value();
-    const QDate to = m_tab.Date(Tab::End).Value();
-    if (!m_gate.Pass(from, to, "공유정산 - " + m_mode.currentText()))
+    const auto search =
+        PassSearch(m_gate, m_tab.Date(Tab::Start), m_tab.Date(Tab::End), "공유정산 - " + m_mode.currentText());
+    if (!search)
         return;
-    const WaitCursor wait;
+    const QDate from = search->from;
+    const QDate to = search->to;
     const Mode mode = ChosenMode();
     List().Clear();
     m_listed.erase(mode);
@@ -171,15 +184,6 @@ void CViewReportCompany::ListSalesDays(const std::vector<CompanySalesDay>& days)
 
 void CViewReportCompany::OnExcel()
 {
-    if (!m_listed.contains(ChosenMode()))
-        return;
-    const WaitCursor wait;
-    if (!PassExportGate(List().RowCount(), "공유정산-" + m_mode.currentText()))
-        return;
-    switch (ChosenMode()) {
-    case Mode::Companies: ExportReportToExcel(List(), {0, 16}); break;
-    case Mode::Ingroup: ExportReportToExcel(List(), {0}); break;
-    case Mode::Receptionists:
-    case Mode::DailySales: ExportReportToExcel(List(), {0, 1}); break;
-    }
+    if (m_listed.contains(ChosenMode()))
+        ExportReport(List(), "공유정산-" + m_mode.currentText(), TextColumnsOf(ChosenMode()));
 }

@@ -88,7 +88,9 @@ bool CMainFrame::RunStartupLoad()
         if (step.load && !step.load() && step.required)
             return false;
     }
-    progress.close();
+    // Hidden, not closed: the box refuses to close, so that the operator cannot take it away mid-load, and the
+    // refresh below may wait on a box of its own.
+    progress.hide();
     RefreshCompanyMoney();
     return true;
 }
