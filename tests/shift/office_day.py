@@ -6,10 +6,11 @@ sample office) and works an office's day with real key presses, and clicks where
 administrator registers a company (a 본사 with a default fare) and a 지부 under it, each with its administrator, in
 the company view, and transfers each call money; the 본사's administrator signs in on this PC once it is authorised
 for him, registers a rider in the rider view and charges him, registers a customer in the customer view and changes
-his pay, sends the customers an SMS and the riders a notice, takes call money from the 지부 within the in-group
-(콜비 출금 요청 - 인그룹, on the desk's extra tool bar), takes two calls that he dispatches and finishes from the
-board rows' menus and a third that he takes again (신규 접수, which leaves it 재접 with a copy), and reads the day in
-the company, shared and rider settlements; the top company's administrator then reads it in the centre settlement.
+his pay, sends the customers an SMS and the riders a notice, puts 콜비 출금 요청 - 인그룹 on the desk's extra tool bar
+and with it takes call money from the 지부 within the in-group, takes two calls that he dispatches and finishes from
+the board rows' menus and a third that he takes again (신규 접수, which leaves it 재접 with a copy), and reads the
+day in the company, shared and rider settlements; the top company's administrator then reads it in the centre
+settlement.
 Each step is checked in the database; each settlement list is exported to a workbook, whose rows and totals are
 compared with queries over the day's orders and ledgers; and at the end `scripts/db audit` must hold.
 
@@ -70,8 +71,9 @@ STATE_MENU_RE_RECEIVE = (65, 186)
 DISPATCH_FIRST_RIDER = (40, 105)
 DISPATCH_OK = (261, 341)
 
-# The extra tool bar's one button, 콜비 출금 요청 - 인그룹, beside 정보 at the ribbon's corner; the in-group
-# withdrawal's list's first tick box, from its corner.
+# An empty place on the ribbon of the notices tab; the extra tool bar's one button, 콜비 출금 요청 - 인그룹, beside
+# 정보 at the ribbon's corner; the in-group withdrawal's list's first tick box, from its corner.
+RIBBON_SPACE = (1100, 100)
 QUICK_BUTTON = (1296, 16)
 FIRST_MEMBER_TICK = (22, 62)
 # The settlement tabs of a 본사's administrator, and where each view's 조회, 엑셀 출력 and 조회 항목 stand. On the
@@ -149,6 +151,8 @@ class OfficeDay(Workday):
         self.step("SMS sent to the customers")
         self.send_rider_notice("오늘 안내", "새벽대리 첫날입니다")
         self.step("notice sent to the riders")
+        self.customise_quick_bar()
+        self.step("extra tool bar customised")
         self.withdraw_from_branch(20000, "지부 회비")
         self.step("call money moved within the in-group")
 
@@ -532,11 +536,22 @@ class OfficeDay(Workday):
         self.wait_on_board(order)
 
 
-    def write_profile(self):
-        """The desk's profile, whose extra tool bar holds 콜비 출금 요청 - 인그룹, as its administrator set it up."""
-        super().write_profile()
-        with open(self.folder / "home" / "config" / "korvel.ini", "a", encoding="utf-8") as profile:
-            profile.write("[CommandBars]\nQuickAccess=32904\n")
+    def customise_quick_bar(self):
+        """사용자 정의 from the ribbon's menu: 콜비 출금 요청 - 인그룹, which no bar shows, put on the desk's extra tool
+        bar. The sheet's categories are 모든 명령, 메인메뉴, then the hidden menus 관리화면, 통계 및 정산, 공지 및 SMS,
+        보조창 and 관리자, whose commands are 센터 소속사 환경 설정, 콜비 출금 요청 - 인그룹, ..."""
+        self.desk.xdotool("windowfocus", "--sync", self.main)
+        shown = len(self.desk.all_windows())
+        self.desk.click(self.main, *RIBBON_SPACE, button="3")
+        wait_for("the ribbon's menu", lambda: len(self.desk.all_windows()) > shown)
+        self.desk.key("Down", "Return")
+        self.desk.window("^사용자 정의$")
+        # 관리자, its second command, 추가 >, and back to the list, where Enter is the sheet's 확인.
+        self.desk.key(*(["Down"] * 6), "Tab", "Down", "Tab", "space", "shift+Tab", "Return")
+        self.desk.gone("^사용자 정의$")
+        profile = self.folder / "home" / "config" / "korvel.ini"
+        wait_for("the tool bar kept in the desk's profile",
+                 lambda: "QuickAccess=32904\n" in profile.read_text(encoding="utf-8"))
 
     def password_box(self):
         """The sign-in password again, which exports and moves of money ask for."""
