@@ -99,6 +99,7 @@ SHARED_SETTLEMENT_END = (288, 73)
 CENTRE_SETTLEMENT_TAB = (703, 16)
 CENTRE_SETTLEMENT_SEARCH = (539, 70)
 CENTRE_SETTLEMENT_EXCEL = (998, 70)
+CENTRE_WITH_REORDERS = (444, 62)
 # The states as the settlements name them.
 STATE_NAMES = {0: "예약", 1: "접수", 2: "배차", 3: "진행", 4: "종료", 5: "취소", 6: "대기", 7: "재접", 8: "부과", 9: "문의"}
 
@@ -833,9 +834,10 @@ class OfficeDay(Workday):
             raise ShiftFailed(f"입출금 내역's total is {rows[1]}, not {total}")
 
     def read_centre_settlement(self):
-        """센터정산 over every company of the centre: the day's orders of the new company as they are, but for the one
-        taken again, which the list leaves out until 재접포함 is ticked; and a total of what the list shows."""
+        """센터정산 over every company of the centre, 재접포함 ticked: the day's orders of the new company as they are,
+        the one taken again among them; and a total of what the list shows."""
         self.open_tab(CENTRE_SETTLEMENT_TAB)
+        self.desk.click(self.main, *CENTRE_WITH_REORDERS)
         rows = self.settlement_list(None, CENTRE_SETTLEMENT_SEARCH, CENTRE_SETTLEMENT_EXCEL, timeout=40)
         place = {caption: index for index, caption in enumerate(rows[0])}
         total, orders = rows[1], rows[2:]
@@ -844,7 +846,7 @@ class OfficeDay(Workday):
         stored = sorted(f"{order}|{STATE_NAMES[int(state)]}|{fare}|{fee}" for order, state, fare, fee in (
             line.split("|") for line in self.db.value(
                 "SELECT string_agg(concat_ws('|', OrderID, State, Fare, Fee), ',') FROM tbOrder "
-                f"WHERE CoID = {self.company} AND State NOT IN (7, 8)").split(",")))
+                f"WHERE CoID = {self.company}").split(",")))
         if ours != stored:
             raise ShiftFailed(f"센터정산 shows the company's orders as {ours}, they are {stored}")
         counted = f"{len(orders)}건|{sum(number(row[place['금액']]) for row in orders)}"
