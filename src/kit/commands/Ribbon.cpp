@@ -54,13 +54,14 @@ Ribbon::Ribbon(CommandRouter& router)
     });
 }
 
-void Ribbon::SetApplicationMenu(const QString& caption, const Menu& menu)
+void Ribbon::SetApplicationMenu(const QString& caption, const QString& description, const Menu& menu)
 {
     if (!m_applicationButton) {
         m_applicationButton = new RibbonButton(RibbonButton::Shape::Application, {}, this);
         m_tabRow->insertWidget(0, m_applicationButton);
     }
     m_applicationButton->setText(caption);
+    m_applicationButton->setToolTip(description);
     disconnect(m_applicationButton, &QAbstractButton::clicked, this, nullptr);
     connect(m_applicationButton, &QAbstractButton::clicked, this, [this, menu] {
         menu.Popup(m_router, m_applicationButton->mapToGlobal(QPoint(0, m_applicationButton->height())));

@@ -111,7 +111,7 @@ public:
 
     explicit Ribbon(CommandRouter& router);
 
-    void SetApplicationMenu(const QString& caption, const Menu& menu);
+    void SetApplicationMenu(const QString& caption, const QString& description, const Menu& menu);
     /// A button at the right end of the tab row.
     void AddCornerButton(const RibbonControl& button);
     /// A small bar of the operator's own commands, in the tab row before the corner buttons.
