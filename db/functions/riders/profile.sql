@@ -85,6 +85,7 @@ BEGIN
         RETURN v_refused;
     END IF;
     IF p_rider = 0 THEN
+        -- The registrar is the signed-in user, whoever the desk names.
         INSERT INTO tbRider (RCoID, RNum, RName, RPdaNum, RHPNum, RTel, RAddress, RDong, Jumin, RJoinDate, ROutDate,
                              RRicence, RBohum, RMemo, RIsOut, CashScheme, RIsStop, CallDelay, BohumPremium,
                              PickupRider, RUserID, Grade, PaidWeekly, RGender, BohumKind, RCompanyText, Score,
@@ -92,7 +93,7 @@ BEGIN
                              Other3, OwnCallsOnly)
         VALUES (p_company, p_number, p_name, p_terminal, p_mobile, p_kept_a, p_address, p_kept_b, p_jumin,
                 p_joined::timestamp, p_left::timestamp, p_licence, p_insurance, p_memo, p_resigned, p_cash,
-                p_restricted, p_call_delay, p_premium, p_pickup, p_user_id, p_grade, p_paid_weekly, p_gender,
+                p_restricted, p_call_delay, p_premium, p_pickup, v_caller.UserID, p_grade, p_paid_weekly, p_gender,
                 p_insurance_kind, p_kept_c, coalesce(nullif(p_score, '')::integer, 0), p_program_fee,
                 p_call_rider, p_management_fee, p_car, coalesce(nullif(p_safety, '')::integer, 0), p_other1,
                 p_other2, p_other3, p_own_calls)
