@@ -32,16 +32,53 @@ private:
     QString m_strPhone;
 };
 
-/// The weekday and hour tabs' rows, whose count and share columns are tinted apart.
+/// The counts tabs' rows (문자거부고객, 고객등급, 이용건수), which may list most of a big company's customers: the row
+/// keeps the values and makes a cell's text only when it is asked for.
+class CRecordCounts : public CRecordCustomerStats
+{
+public:
+    CRecordCounts(CustomerCounts counts, CustomerMode mode)
+        : CRecordCustomerStats(counts.customerId, counts.phone, {}), m_counts(std::move(counts)), m_mode(mode)
+    {
+    }
+    ReportCell Cell(int column) const override;
+
+private:
+    CustomerCounts m_counts;
+    CustomerMode m_mode;
+};
+
+/// Counts and shares tinted apart, from the tenth column on.
+void SpreadMetrics(const DrawnCell& drawn, ItemMetrics& metrics);
+
+/// The weekday and hour tabs' rows, whose count and share columns are tinted apart; like the counts, they keep the
+/// values and make a cell when it is asked for.
+template <std::size_t N>
 class CRecordSpreadCounts : public CRecordCustomerStats
 {
 public:
-    using CRecordCustomerStats::CRecordCustomerStats;
-    void GetItemMetrics(const DrawnCell& drawn, ItemMetrics& metrics) const override;
+    explicit CRecordSpreadCounts(SpreadCounts<N> counts)
+        : CRecordCustomerStats(counts.customerId, counts.phone, {}), m_counts(std::move(counts))
+    {
+    }
+    ReportCell Cell(int column) const override;
+    void GetItemMetrics(const DrawnCell& drawn, ItemMetrics& metrics) const override { SpreadMetrics(drawn, metrics); }
+
+private:
+    SpreadCounts<N> m_counts;
 };
 
-/// The trend and the stopped customers, which may list most of a big company's customers: the row keeps the
-/// values and makes a cell's text only when it is asked for.
+/// The weekday and hour tabs' totals, tinted as their rows.
+class CRecordSpreadTotals final : public CRecordCustomerStats
+{
+public:
+    explicit CRecordSpreadTotals(std::vector<ReportCell> cells) : CRecordCustomerStats(0, QString(), std::move(cells))
+    {
+    }
+    void GetItemMetrics(const DrawnCell& drawn, ItemMetrics& metrics) const override { SpreadMetrics(drawn, metrics); }
+};
+
+/// The trend and the stopped customers: the row keeps the values and makes a cell's text only when it is asked for.
 class CRecordUseTrend : public CRecordCustomerStats
 {
 public:
@@ -57,25 +94,35 @@ private:
 };
 
 /// Each tab's own row, so that what acts on a row can tell the tabs apart by its type.
-class CRecordCNSmsCustomer final : public CRecordCustomerStats
+class CRecordCNSmsCustomer final : public CRecordCounts
 {
 public:
-    using CRecordCustomerStats::CRecordCustomerStats;
+    explicit CRecordCNSmsCustomer(CustomerCounts counts) : CRecordCounts(std::move(counts), CustomerMode::SmsRefusers)
+    {
+    }
 };
-class CRecordCustomerLevel final : public CRecordCustomerStats
+class CRecordCustomerLevel final : public CRecordCounts
 {
 public:
-    using CRecordCustomerStats::CRecordCustomerStats;
+    explicit CRecordCustomerLevel(CustomerCounts counts) : CRecordCounts(std::move(counts), CustomerMode::Levels) {}
 };
-class CRecordUseCnt final : public CRecordCustomerStats
+class CRecordUseCnt final : public CRecordCounts
 {
 public:
-    using CRecordCustomerStats::CRecordCustomerStats;
+    explicit CRecordUseCnt(CustomerCounts counts) : CRecordCounts(std::move(counts), CustomerMode::UseCount) {}
 };
+/// The completed orders, which keep their values as the counts do.
 class CRecordsuccessCnt final : public CRecordCustomerStats
 {
 public:
-    using CRecordCustomerStats::CRecordCustomerStats;
+    explicit CRecordsuccessCnt(FinishedCount counts)
+        : CRecordCustomerStats(counts.customerId, counts.phone, {}), m_counts(std::move(counts))
+    {
+    }
+    ReportCell Cell(int column) const override;
+
+private:
+    FinishedCount m_counts;
 };
 /// A day of the new-customer rate, or its totals: it names no customer.
 class CRecordNewCustomerPer final : public CRecordCustomerStats
@@ -85,12 +132,12 @@ public:
     {
     }
 };
-class CRecordReportWeekCnt final : public CRecordSpreadCounts
+class CRecordReportWeekCnt final : public CRecordSpreadCounts<kWeekdays>
 {
 public:
     using CRecordSpreadCounts::CRecordSpreadCounts;
 };
-class CRecordReportHourlyCnt final : public CRecordSpreadCounts
+class CRecordReportHourlyCnt final : public CRecordSpreadCounts<kHourBands>
 {
 public:
     using CRecordSpreadCounts::CRecordSpreadCounts;
@@ -115,12 +162,12 @@ struct StatisticsRows
     std::vector<RecordPtr> totals;
 };
 
-StatisticsRows CountRows(CustomerMode mode, const std::vector<CustomerCounts>& customers);
-StatisticsRows FinishedRows(const std::vector<FinishedCount>& customers);
-StatisticsRows WeekdayRows(const std::vector<WeekdayCounts>& customers);
-StatisticsRows HourRows(const std::vector<HourCounts>& customers);
+StatisticsRows CountRows(CustomerMode mode, std::vector<CustomerCounts> customers);
+StatisticsRows FinishedRows(std::vector<FinishedCount> customers);
+StatisticsRows WeekdayRows(std::vector<WeekdayCounts> customers);
+StatisticsRows HourRows(std::vector<HourCounts> customers);
 StatisticsRows NewCustomerRows(const std::vector<NewCustomerDay>& days);
-StatisticsRows TrendRows(CustomerMode mode, const std::vector<UseTrend>& customers);
+StatisticsRows TrendRows(CustomerMode mode, std::vector<UseTrend> customers);
 
 /// Runs the search of one of the statistics tabs. A failed call, which has been reported, gives no rows, but the
 /// weekday and hour tabs still their totals.
