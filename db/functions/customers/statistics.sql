@@ -246,17 +246,11 @@ BEGIN
 END $$;
 
 -- The hour band of an order's call: 0 07~18시, 1 to 6 each hour from 18 to 24, 7 to 9 each hour from 0 to 3,
--- 10 03~05시 and 11 05~07시.
+-- 10 03~05시 and 11 05~07시. One expression over the hour, from 0 to 23, so that the planner writes it into the
+-- statement instead of calling a function once an order.
 CREATE FUNCTION fn_StatsHourBand(p_time timestamp) RETURNS integer
 LANGUAGE sql IMMUTABLE AS $$
-    SELECT CASE
-               WHEN h BETWEEN 7 AND 17 THEN 0
-               WHEN h >= 18 THEN h - 17
-               WHEN h <= 2 THEN h + 7
-               WHEN h <= 4 THEN 10
-               ELSE 11
-           END
-    FROM (SELECT extract(hour FROM p_time)::integer AS h) t
+    SELECT ('{7,8,9,10,10,11,11,0,0,0,0,0,0,0,0,0,0,0,1,2,3,4,5,6}'::integer[])[date_part('hour', p_time)::integer + 1]
 $$;
 
 -- 시간별건수: as 요일별건수, by the hour band in which each order was called in.
