@@ -34,6 +34,25 @@ QString KindLabel(int kind)
     return g_strCustomerKind[kind];
 }
 
+/// The first nine columns that the counts, the spreads and the trend share: the row's number, the last use, the grade,
+/// the name, the phone, the kind and the three counts; nothing for the others.
+template <class Values, class Grade>
+std::optional<ReportCell> LeadingCell(int column, const Values& c, const Grade& grade)
+{
+    switch (column) {
+    case 0: return RowNumber();
+    case 1: return Day(c.lastUse);
+    case 2: return grade();
+    case 3: return c.name;
+    case 4: return c.phone;
+    case 5: return KindLabel(c.kind);
+    case 6: return Count(c.all);
+    case 7: return Count(c.finished);
+    case 8: return Count(c.cancelled);
+    }
+    return std::nullopt;
+}
+
 ReportCell GroupMark(const QString& group)
 {
     return group.isEmpty() ? "미지정" : "";
@@ -106,19 +125,12 @@ void SpreadMetrics(const DrawnCell& drawn, ItemMetrics& metrics)
 
 ReportCell CRecordCounts::Cell(int column) const
 {
-    const CustomerCounts& c = m_counts;
-    switch (column) {
-    case 0: return RowNumber();
-    case 1: return Day(c.lastUse);
-    case 2: return m_mode == CustomerMode::SmsRefusers ? CountGrade(c.finished) : VipGrade(c.vip);
-    case 3: return c.name;
-    case 4: return c.phone;
-    case 5: return KindLabel(c.kind);
-    case 6: return Count(c.all);
-    case 7: return Count(c.finished);
-    case 8: return Count(c.cancelled);
-    case 9: return c.smsRefused == 1 ? "거부" : "";
-    }
+    const CustomerCounts& c = m_values;
+    const auto grade = [&] { return m_mode == CustomerMode::SmsRefusers ? CountGrade(c.finished) : VipGrade(c.vip); };
+    if (std::optional<ReportCell> cell = LeadingCell(column, c, grade))
+        return *std::move(cell);
+    if (column == 9)
+        return c.smsRefused == 1 ? "거부" : "";
     // 이용건수 has 좌표 and 구 before the customer's other columns, both empty.
     const int first = m_mode == CustomerMode::UseCount ? 12 : 10;
     switch (column - first) {
@@ -138,7 +150,7 @@ ReportCell CRecordCounts::Cell(int column) const
 
 ReportCell CRecordsuccessCnt::Cell(int column) const
 {
-    const FinishedCount& c = m_counts;
+    const FinishedCount& c = m_values;
     switch (column) {
     case 0: return RowNumber();
     case 1: return Day(c.lastUse);
@@ -157,18 +169,9 @@ ReportCell CRecordsuccessCnt::Cell(int column) const
 template <std::size_t N>
 ReportCell CRecordSpreadCounts<N>::Cell(int column) const
 {
-    const SpreadCounts<N>& c = m_counts;
-    switch (column) {
-    case 0: return RowNumber();
-    case 1: return Day(c.lastUse);
-    case 2: return CountGrade(c.finished);
-    case 3: return c.name;
-    case 4: return c.phone;
-    case 5: return KindLabel(c.kind);
-    case 6: return Count(c.all);
-    case 7: return Count(c.finished);
-    case 8: return Count(c.cancelled);
-    }
+    const SpreadCounts<N>& c = this->m_values;
+    if (std::optional<ReportCell> cell = LeadingCell(column, c, [&] { return CountGrade(c.finished); }))
+        return *std::move(cell);
     const auto i = static_cast<std::size_t>(column - 9);
     if (column < 9 || i >= 2 * N)
         return {};
@@ -248,17 +251,10 @@ StatisticsRows TrendRows(CustomerMode mode, std::vector<UseTrend> customers)
 
 ReportCell CRecordUseTrend::Cell(int column) const
 {
-    const UseTrend& c = m_trend;
+    const UseTrend& c = m_values;
+    if (std::optional<ReportCell> cell = LeadingCell(column, c, [&] { return VipGrade(c.vip); }))
+        return *std::move(cell);
     switch (column) {
-    case 0: return RowNumber();
-    case 1: return Day(c.lastUse);
-    case 2: return VipGrade(c.vip);
-    case 3: return c.name;
-    case 4: return c.phone;
-    case 5: return KindLabel(c.kind);
-    case 6: return Count(c.all);
-    case 7: return Count(c.finished);
-    case 8: return Count(c.cancelled);
     case 9: return c.firstUse;
     case 10: return c.lastSms;
     case 11: return m_bWithCounts ? Count(c.before) : ReportCell();

@@ -32,40 +32,43 @@ private:
     QString m_strPhone;
 };
 
-/// The counts tabs' rows (문자거부고객, 고객등급, 이용건수), which may list most of a big company's customers: the row
-/// keeps the values and makes a cell's text only when it is asked for.
-class CRecordCounts : public CRecordCustomerStats
+/// A row of a tab that may list most of a big company's customers: it keeps the customer's values and makes a
+/// cell's text only when it is asked for.
+template <class Values>
+class CRecordKeptValues : public CRecordCustomerStats
 {
 public:
-    CRecordCounts(CustomerCounts counts, CustomerMode mode)
-        : CRecordCustomerStats(counts.customerId, counts.phone, {}), m_counts(std::move(counts)), m_mode(mode)
+    explicit CRecordKeptValues(Values values)
+        : CRecordCustomerStats(values.customerId, values.phone, {}), m_values(std::move(values))
     {
     }
+
+protected:
+    Values m_values;
+};
+
+/// The counts tabs' rows: 문자거부고객, 고객등급 and 이용건수.
+class CRecordCounts : public CRecordKeptValues<CustomerCounts>
+{
+public:
+    CRecordCounts(CustomerCounts counts, CustomerMode mode) : CRecordKeptValues(std::move(counts)), m_mode(mode) {}
     ReportCell Cell(int column) const override;
 
 private:
-    CustomerCounts m_counts;
     CustomerMode m_mode;
 };
 
 /// Counts and shares tinted apart, from the tenth column on.
 void SpreadMetrics(const DrawnCell& drawn, ItemMetrics& metrics);
 
-/// The weekday and hour tabs' rows, whose count and share columns are tinted apart; like the counts, they keep the
-/// values and make a cell when it is asked for.
+/// The weekday and hour tabs' rows, whose count and share columns are tinted apart.
 template <std::size_t N>
-class CRecordSpreadCounts : public CRecordCustomerStats
+class CRecordSpreadCounts : public CRecordKeptValues<SpreadCounts<N>>
 {
 public:
-    explicit CRecordSpreadCounts(SpreadCounts<N> counts)
-        : CRecordCustomerStats(counts.customerId, counts.phone, {}), m_counts(std::move(counts))
-    {
-    }
+    using CRecordKeptValues<SpreadCounts<N>>::CRecordKeptValues;
     ReportCell Cell(int column) const override;
     void GetItemMetrics(const DrawnCell& drawn, ItemMetrics& metrics) const override { SpreadMetrics(drawn, metrics); }
-
-private:
-    SpreadCounts<N> m_counts;
 };
 
 /// The weekday and hour tabs' totals, tinted as their rows.
@@ -78,18 +81,14 @@ public:
     void GetItemMetrics(const DrawnCell& drawn, ItemMetrics& metrics) const override { SpreadMetrics(drawn, metrics); }
 };
 
-/// The trend and the stopped customers: the row keeps the values and makes a cell's text only when it is asked for.
-class CRecordUseTrend : public CRecordCustomerStats
+/// The trend and the stopped customers.
+class CRecordUseTrend : public CRecordKeptValues<UseTrend>
 {
 public:
-    CRecordUseTrend(UseTrend trend, bool withCounts)
-        : CRecordCustomerStats(trend.customerId, trend.phone, {}), m_trend(std::move(trend)), m_bWithCounts(withCounts)
-    {
-    }
+    CRecordUseTrend(UseTrend trend, bool withCounts) : CRecordKeptValues(std::move(trend)), m_bWithCounts(withCounts) {}
     ReportCell Cell(int column) const override;
 
 private:
-    UseTrend m_trend;
     bool m_bWithCounts;
 };
 
@@ -111,18 +110,12 @@ class CRecordUseCnt final : public CRecordCounts
 public:
     explicit CRecordUseCnt(CustomerCounts counts) : CRecordCounts(std::move(counts), CustomerMode::UseCount) {}
 };
-/// The completed orders, which keep their values as the counts do.
-class CRecordsuccessCnt final : public CRecordCustomerStats
+/// The completed orders.
+class CRecordsuccessCnt final : public CRecordKeptValues<FinishedCount>
 {
 public:
-    explicit CRecordsuccessCnt(FinishedCount counts)
-        : CRecordCustomerStats(counts.customerId, counts.phone, {}), m_counts(std::move(counts))
-    {
-    }
+    using CRecordKeptValues::CRecordKeptValues;
     ReportCell Cell(int column) const override;
-
-private:
-    FinishedCount m_counts;
 };
 /// A day of the new-customer rate, or its totals: it names no customer.
 class CRecordNewCustomerPer final : public CRecordCustomerStats
