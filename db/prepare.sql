@@ -35,8 +35,9 @@ BEGIN
         SELECT format('DROP VIEW IF EXISTS %I CASCADE', viewname) FROM pg_views
         WHERE schemaname = 'dbo' AND viewname <> 'vwownfunctions'
         UNION ALL
-        SELECT format('DROP TYPE IF EXISTS %I CASCADE', typname) FROM pg_type
-        WHERE typnamespace = 'dbo'::regnamespace AND typname = 'tpcaller')
+        SELECT format('DROP TYPE IF EXISTS %I CASCADE', t.typname) FROM pg_type t
+        JOIN pg_class c ON c.oid = t.typrelid AND c.relkind = 'c'
+        WHERE t.typnamespace = 'dbo'::regnamespace AND t.typname LIKE 'tp%')
     LOOP
         EXECUTE statement;
     END LOOP;

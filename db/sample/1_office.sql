@@ -17,7 +17,9 @@ SET DefaultFare = 15000, DefaultFee = 3000, DefaultPoints = 1000, ReserveMinutes
     CoBankCode = 37, CoAccount = '555000000' || CoID, CoAccountHolder = CoName;
 INSERT INTO tbInGroup SELECT CoID, CoName, CoGroup, '0105550000' || CoID FROM tbCompany WHERE CoID = CoInGroup;
 INSERT INTO tbVirtualAccount (Account, CoID) SELECT '5559000000' || CoID, CoID FROM tbCompany;
-INSERT INTO tbCallMoney (CoID, Kind, Amount, Memo) SELECT CoID, 0, 500000, '첫 입금' FROM tbCompany;
+-- The office opened 90 days ago, before its first past order (2_night.sql), with its first call money.
+INSERT INTO tbCallMoney (CoID, Kind, Amount, Memo, WDate)
+SELECT CoID, 0, 500000, '첫 입금', localtimestamp - interval '90 days' FROM tbCompany;
 INSERT INTO tbSmscoin (coid, coin, memo) SELECT CoID, 1000, '첫 충전' FROM tbCompany;
 INSERT INTO tbChild (ChID, CoID, ChName) VALUES (1, 1, '효자점'), (2, 1, '아중점');
 

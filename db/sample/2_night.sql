@@ -18,7 +18,7 @@ SELECT n, pg_temp.company(n), 100 + n, pg_temp.person(n + 500), '0105551' || lpa
        127090000 + n * 10473 % 80000, (n % 9 = 0)::integer, 37, '5551' || lpad(n::text, 6, '0'), pg_temp.person(n + 500), 2
 FROM generate_series(1, :riders) n;
 INSERT INTO tbTongjang (RiderID, Type, Price, CoID, CoUID, Remark, tDate)
-SELECT RiderID, 1, 50000, RCoID, 'admin', '첫 충전', localtimestamp - interval '8 hours' FROM tbRider ORDER BY RiderID;
+SELECT RiderID, 1, 50000, RCoID, 'admin', '첫 충전', localtimestamp - interval '90 days' FROM tbRider ORDER BY RiderID;
 
 -- Millions of generated rows load several times faster without triggers; the ledgers' rows need theirs.
 SET LOCAL session_replication_role = replica;
@@ -64,6 +64,62 @@ JOIN tbCustomer c ON c.CustomerID = CASE WHEN n <= 10 THEN (n - 1) % 6 + 1 ELSE 
 JOIN tbCompany co ON co.CoID = c.CoID
 JOIN tbPoint p ON p.PointID = n % 12 + 1;
 SET LOCAL session_replication_role = DEFAULT;
+
+-- The past days' money. Each finished past order cost its rider his commission when he took it, and an order of a
+-- company below a centre cost the company 500 won of centre fee when it ended; every company paid 1,000 won a day
+-- for the program. Once a week, on a day of its own, every account was settled: a rider paid in what his
+-- commissions had taken, a company topped up what it had paid, and a centre took out what it had received. So each
+-- balance stands where it began, as tonight finds it. The rows go in in the order they happened, before tonight's,
+-- so that each row's balance is the balance of its time. Only the first 2,000 past orders (all of them at the usual
+-- size) have their money booked: every row rewrites its account's balance, and a bigger office's thousands of
+-- rewrites of one company's balance, all in the one transaction that builds the office, would take minutes.
+WITH ledger AS (SELECT (localtimestamp - interval '12 hours')::date AS day), -- riders' days run from noon to noon
+commissions AS (
+    SELECT o.RiderID, -o.Fee AS Price, o.CoID, o.OrderID, o.UserID, o.DispatchTime AS At,
+           (ledger.day - (o.DispatchTime - interval '12 hours')::date + o.RiderID) / 7 AS Week
+    FROM tbOrder o, ledger
+    WHERE o.OrderID BETWEEN :orders + 1 AND :orders + 2000 AND o.State = 4
+),
+deposits AS (
+    -- The week's last day is its most recent one; the rider pays in at the start of the next.
+    SELECT c.RiderID, (ARRAY[0, 1, 9])[c.Week % 3 + 1] AS Type, -sum(c.Price) AS Price, r.RCoID AS CoID,
+           CASE r.RCoID WHEN 1 THEN 'admin' ELSE 'admin' || r.RCoID END AS UserID,
+           ledger.day - greatest(7 * c.Week - c.RiderID, 2) + 1 + time '13:00' AS At
+    FROM commissions c JOIN tbRider r USING (RiderID), ledger
+    GROUP BY c.RiderID, c.Week, r.RCoID, ledger.day
+)
+INSERT INTO tbTongjang (RiderID, Type, Price, CoID, OrderID, CoUID, Remark, tDate)
+SELECT RiderID, 2, Price, CoID, OrderID, UserID, '콜수수료', At FROM commissions
+UNION ALL
+SELECT RiderID, Type, Price, CoID, NULL, UserID, '주간 입금', At FROM deposits
+ORDER BY 8, 1, 5;
+
+WITH past AS (SELECT min(EndTime)::date AS first, max(EndTime)::date AS last FROM tbOrder WHERE OrderID > :orders),
+moves AS (
+    SELECT side.CoID, 3 AS Kind, side.Amount, side.OtherCoID, o.OrderID, o.UserID, o.OrderID || ' 센타비' AS Memo,
+           o.EndTime AS At
+    FROM tbOrder o
+    JOIN tbCompany c ON c.CoID = o.CoID
+    CROSS JOIN LATERAL (VALUES (c.CoID, -500, c.CenterID), (c.CenterID, 500, c.CoID)) side (CoID, Amount, OtherCoID)
+    WHERE o.OrderID BETWEEN :orders + 1 AND :orders + 2000 AND o.State = 4 AND c.CenterID <> c.CoID
+    UNION ALL
+    SELECT c.CoID, 7, -1000, NULL, NULL, '', '일 사용료', d::date + time '00:10'
+    FROM tbCompany c, past, generate_series(past.first, past.last, interval '1 day') d
+),
+weeks AS (SELECT m.*, (current_date - m.At::date + m.CoID) / 7 AS Week FROM moves m),
+settled AS (
+    SELECT CoID, CASE WHEN sum(Amount) < 0 THEN 1 ELSE 0 END AS Kind, -sum(Amount) AS Amount,
+           CASE WHEN sum(Amount) < 0 THEN '' WHEN CoID = 1 THEN 'admin' ELSE 'admin' || CoID END AS UserID,
+           current_date - greatest(7 * Week - CoID, 2) + 1 + time '10:00' AS At
+    FROM weeks
+    GROUP BY CoID, Week
+    HAVING sum(Amount) <> 0
+)
+INSERT INTO tbCallMoney (CoID, Kind, Amount, OtherCoID, OrderID, UserID, Memo, WDate)
+SELECT CoID, Kind, Amount, OtherCoID, OrderID, UserID, Memo, At FROM weeks
+UNION ALL
+SELECT CoID, Kind, Amount, NULL, NULL, UserID, '주간 정산', At FROM settled
+ORDER BY 8, 1, 5;
 
 INSERT INTO tbCash (CustomerID, Amount, CoID, UserID, Memo)
 SELECT CustomerID, 20000, CoID, 'admin', '가입 적립' FROM tbCustomer WHERE CustomerID <= 20;

@@ -20,8 +20,9 @@ bool IsWithinReach(const CObjOrder& order)
     switch (static_cast<int>(theApp.m_nOrgLevel)) {
     case 0: return !(doc.IsUnknownCompany(order.m_nCompanyID) && doc.IsUnknownTelGroup(order.m_nCompanyID));
     case 1: return !doc.IsUnknownTelGroup(order.m_nCompanyID);
-    case 2: return order.m_nCompanyID == theApp.m_nCompanyID;
-    default: return false;
+    // A 콜센타, 본사, 지부 or 지사 acts on its own orders as a 상황실 does; were every order out of its reach, its
+    // letter keys would refuse what its row menu runs.
+    default: return order.m_nCompanyID == theApp.m_nCompanyID;
     }
 }
 

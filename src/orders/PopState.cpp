@@ -6,6 +6,7 @@
 #include "orders/OrderRules.h"
 #include "orders/OrderStateQueries.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 
 namespace {
@@ -28,9 +29,11 @@ CPopState::CPopState(int orderId, Mode mode, int latitude, int longitude, QWidge
     m_orderId.SetValue(QString::number(orderId));
     m_list.SetColumns({{"ID", 60}, {"소속사", 100}, {"기사명", 80}, {"거리(Km)", 80}});
     m_list.SetMultipleSelection(false);
-    // Enter searches; only 확인 and a double click take a rider.
+    // Enter in the search field searches; on the list it takes the rider with the keyboard's mark, as a double click
+    // takes the rider clicked.
     m_searchButton = new Button("검색", [this] { Search(); });
     m_search.OnEnter([this] { Search(); });
+    m_list.View().installEventFilter(this);
     connect(&m_list, &ReportList::DoubleClicked, this, [this](const ReportHit& hit) {
         if (Take(hit.record))
             QDialog::accept();
@@ -71,6 +74,19 @@ bool CPopState::Take(const RecordPtr& row)
     if (riderId == 0)
         return Refuse(m_list, "없는 기사 번호 입니다.");
     m_riderId = riderId;
+    return true;
+}
+
+bool CPopState::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != &m_list.View() || event->type() != QEvent::KeyPress)
+        return Dialog::eventFilter(watched, event);
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (!IsEnterKey(key) || key.modifiers() & ~Qt::KeypadModifier)
+        return false;
+    const int marked = m_list.CurrentRow();
+    if (Take(marked >= 0 ? m_list.At(marked) : m_list.Selected()))
+        QDialog::accept();
     return true;
 }
 

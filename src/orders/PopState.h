@@ -25,6 +25,7 @@ public:
 
 protected:
     bool OnOK() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Search();

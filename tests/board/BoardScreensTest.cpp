@@ -741,3 +741,27 @@ TEST_F(BoardOrderCommands, NoRowMenuWithoutTheRightToTakeCallsOrTheCompanysSetti
     RightClickRow(list, position);
     EXPECT_NE(board.CurrentOrderId(), Sample::kWaitingOrder);
 }
+
+TEST_F(BoardOrderCommands, TheLetterKeysWorkForTheAdministratorOfACompanyJustRegistered)
+{
+    const int company = Connect()
+                            .Run("SELECT bp_SaveCompanyEx(0, 0, i.CoGroup, 3, '새벽대리', '김새벽', 'dawn1', ?, "
+                                 "'063-555-0901', '', '010-5550-0900', '', '', 0, 0, 0, 0, 0, 20, 0, 0, 0, 1, 0, 1, "
+                                 "'', '', 0, '', 0, '', '', '', '', '', '', '', '', '', '', '', 0, 3, 4, "
+                                 "'063-555-0900', 0) FROM bp_GetCompanyInfo(3, 0) i",
+                                 Sample::Password())
+                            .Value<int>()
+                            .value_or(0);
+    ASSERT_GT(company, 0);
+    Sql("UPDATE tbOrder SET CoID = ? WHERE OrderID = ?", company, Sample::kDispatchedOrder);
+    SignIn("dawn1");
+    CViewMain& board = Show();
+    ReportList& list = board.List();
+    ASSERT_NE(list.Find(Sample::kDispatchedOrder), nullptr);
+    ClickRow(list, list.PositionOf(list.Find(Sample::kDispatchedOrder)));
+    list.View().setFocus();
+    Press(Qt::Key_E);
+    EXPECT_THAT(TakeBoxes(), ElementsAre("진행중인 오더는 접수상태로 변경할 수 없습니다!"));
+    Press(Qt::Key_Y);
+    EXPECT_THAT(TakeBoxes(), ElementsAre("종료상태로 변경하시겠습니까?"));
+}

@@ -139,6 +139,55 @@ TEST_F(CompanyRecord, RegistersACompanyWithItsAdministratorUnderATypedCodeOrTheN
     EXPECT_EQ(Text("SELECT InGroupName || ' ' || GroupID FROM tbInGroup WHERE InGroupID = 103"), "새지사 10002");
 }
 
+TEST_F(CompanyRecord, ANewCompanyTakesItsParentsFeeBandsAndANewCentreItsParentCentresDistanceFare)
+{
+    Sql("DELETE FROM tbCost WHERE CoID = 3");
+    Sql("INSERT INTO tbCost (CoID, Cost, Receipts) VALUES (3, 10000, 20), (3, 30000, 5000)");
+    Sql("UPDATE tbDistanceCost SET BaseFare = 17000, NightSurcharge = 4000 WHERE CenterID = 3");
+    const auto bands = [this](int company) {
+        return Text("SELECT coalesce(string_agg(Cost || ':' || Receipts, ' ' ORDER BY Cost), '') FROM tbCost "
+                    "WHERE CoID = ?",
+                    company);
+    };
+    const auto distanceFare = [this](int company) {
+        return Text("SELECT coalesce((SELECT concat_ws(' ', BaseDistance, BaseFare, NightSurcharge, NightFrom, "
+                    "NightUntil) FROM tbDistanceCost WHERE CenterID = ?), 'none')",
+                    company);
+    };
+    const std::string parentsFare = distanceFare(3).toStdString();
+
+    // A 본사 under the 콜센타 3 keeps its centre, and so its fare by distance; it takes the centre's fee bands.
+    Changes head = NewBranch("head110");
+    head["parent"] = head["parentAgain"] = "3";
+    head["kind"] = "4";
+    head["cti"] = "''";
+    ASSERT_EQ(Save("admin", 110, 4, head), "110");
+    EXPECT_EQ(Number("SELECT CenterID FROM tbCompany WHERE CoID = 110"), 3);
+    EXPECT_EQ(bands(110), "10000:20 30000:5000");
+    EXPECT_EQ(distanceFare(110), "none") << "its centre's row serves it";
+
+    // A 콜센타 is its own centre: it takes the fare by distance of its parent's centre, and the parent's fee bands.
+    Changes centre = NewBranch("centre111", "'010-5550-1111'");
+    centre["parent"] = centre["parentAgain"] = "2";
+    centre["kind"] = "3";
+    centre["cti"] = "''";
+    ASSERT_EQ(Save("admin", 111, 4, centre), "111");
+    EXPECT_EQ(Number("SELECT CenterID FROM tbCompany WHERE CoID = 111"), 111);
+    EXPECT_EQ(bands(111), bands(2));
+    EXPECT_EQ(distanceFare(111).toStdString(),
+              distanceFare(Number("SELECT CenterID FROM tbCompany WHERE CoID = 2")).toStdString());
+
+    // The copies are the new company's own: changing them leaves the parent's as they were.
+    Sql("UPDATE tbCost SET Receipts = 1 WHERE CoID = 110");
+    EXPECT_EQ(bands(3), "10000:20 30000:5000");
+    EXPECT_EQ(distanceFare(3).toStdString(), parentsFare);
+
+    // A saved record of a company that exists copies nothing again.
+    Sql("DELETE FROM tbCost WHERE CoID = 110");
+    ASSERT_EQ(Save("admin", 110, 110, {{"name", "'새벽본사'"}}), "110");
+    EXPECT_EQ(bands(110), "");
+}
+
 TEST_F(CompanyRecord, RefusesDuplicatesAndWhatLiesOutsideTheCallersReach)
 {
     Sql("UPDATE tbCompany SET CoHp = '010-5550-7777' WHERE CoID = 6");

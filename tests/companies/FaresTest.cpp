@@ -94,7 +94,7 @@ TEST_F(FareScreens, DeletingNeedsTheRightHoweverTheWindowWasOpened)
     ShowActive(window);
     auto& list = Child<ReportList>(window);
     ClickRow(list, 0);
-    Click(window, "요금 삭제");
-    EXPECT_THAT(TakeBoxes(), ElementsAre("사용할 권한이 없습니다. 관리자에게 문의하십시오."));
+    EXPECT_FALSE(ButtonIn(window, "요금 삭제").isEnabled());
     EXPECT_EQ(list.RowCount(), 6);
+    Inspect(window, "fare-table-without-delete");
 }

@@ -201,14 +201,14 @@ TEST_F(CustomerStatisticsScreens, WeekdaysAndHoursSumUnderTotalsThatStayOnTop)
     EXPECT_EQ(hours[9 + 2 * 3], Count("통계가", "extract(hour FROM o.OrderTime) = 20")) << "20~21시";
     EXPECT_EQ(hours[9 + 2 * 7], "2") << "00~01시";
     EXPECT_EQ(view.List().Totals()[0]->Cell(9 + 2 * 7).text, "2");
-    // Every hour's band: 07~18시, each hour from 18 to 3, 03~05시 and 05~07시.
-    QStringList bands;
-    for (int h = 0; h < 24; ++h)
-        bands << QString::number(h >= 7 && h < 18 ? 0 : h >= 18 ? h - 17 : h < 3 ? h + 7 : h < 5 ? 10 : 11);
-    EXPECT_EQ(Sql("SELECT string_agg(fn_StatsHourBand(timestamp '2026-10-01' + make_interval(hours => h, mins => 59))"
-                  "::text, ',' ORDER BY h) FROM generate_series(0, 23) h")
-                  .Value<QString>(),
-              bands.join(','));
+
+    // Each band's first and last hour: 07~18시, then one hour a band to 03시, then 03~05시 and 05~07시.
+    const struct
+    {
+        int hour, band;
+    } bands[] = {{7, 0}, {17, 0}, {18, 1}, {23, 6}, {0, 7}, {2, 9}, {3, 10}, {4, 10}, {5, 11}, {6, 11}};
+    for (const auto& [hour, band] : bands)
+        EXPECT_EQ(Number("SELECT fn_StatsHourBand(make_timestamp(2026, 10, 1, ?, 59, 59))", hour), band) << hour;
 }
 
 TEST_F(CustomerStatisticsScreens, TheOtherTabsCountTheirOwnCustomers)

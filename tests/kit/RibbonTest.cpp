@@ -1,5 +1,6 @@
 #include "kit/commands/Ribbon.h"
 #include "kit/Theme.h"
+#include "kit/commands/RibbonKeyTips.h"
 #include "kit/commands/RibbonPanel.h"
 #include "kit/forms/Layout.h"
 #include "kit/frame/StatusBar.h"
@@ -139,6 +140,165 @@ TEST_F(RibbonTest, ANarrowRibbonShrinksItsGroupsFromTheRightBeforeItScrolls)
     QApplication::sendEvent(&tab.Combo(Kind), &turn);
     EXPECT_EQ(tab.Combo(Kind).Value(), 0);
     EXPECT_EQ(tab.Combo(Kind).x(), tab.Edit(Word).x());
+}
+
+/// Alt pressed and let go, as the operator does it: the window system hands the key to the window first.
+void PressAlt()
+{
+    QTest::keyClick(QApplication::activeWindow()->windowHandle(), Qt::Key_Alt);
+}
+
+std::vector<QWidget*> ShownKeyTips(QWidget& window)
+{
+    std::vector<QWidget*> shown;
+    for (QWidget* badge : window.findChildren<QWidget*>("ribbonKeyTip"))
+        if (badge->isVisible())
+            shown.push_back(badge);
+    return shown;
+}
+
+TEST_F(RibbonTest, AltGivesEveryTabAndEachOfItsControlsAKeyThatRunsIt)
+{
+    std::vector<int> ran;
+    for (const int id : {Search, Mine})
+        view.On(id, [&ran, id] { ran.push_back(id); });
+    int menus = 0;
+    CommandTarget other;
+    other.On(Search, [&ran] { ran.push_back(-Search); });
+    RibbonTab& second = ribbon.AddTab(Second, "기사 관리", Ribbon::TabColour::Yellow,
+                                      {{Second, "조회", {Control::Large(Search, "기사 검색", "edit-find")}}});
+    CommandTarget about;
+    about.On(Word + 100, [&menus] { ++menus; });
+    QObject::connect(&ribbon, &Ribbon::TabChosen, [&](int id) {
+        router.SetChain({id == First ? &view : &other, &about});
+    });
+    router.SetChain({&view, &about});
+    ribbon.AddCornerButton(Control::Small(Word + 100, "정보"));
+    ShowActive(ribbon);
+    ASSERT_TRUE(ShownKeyTips(ribbon).empty()) << "nothing of it at rest";
+
+    // Alt with another key is a shortcut of its own, and shows nothing.
+    QTest::keyPress(&ribbon, Qt::Key_Alt);
+    QTest::keyClick(&ribbon, Qt::Key_X, Qt::AltModifier);
+    QTest::keyRelease(&ribbon, Qt::Key_Alt);
+    EXPECT_FALSE(ribbon.KeyTips().IsShown());
+
+    PressAlt();
+    ASSERT_TRUE(ribbon.KeyTips().IsShown());
+    EXPECT_EQ(ribbon.KeyTips().KeysOf(ButtonIn(ribbon, "접수 화면")), "1");
+    EXPECT_EQ(ribbon.KeyTips().KeysOf(ButtonIn(ribbon, "기사 관리")), "2");
+    EXPECT_EQ(ribbon.KeyTips().KeysOf(ButtonIn(ribbon, "정보")), "3");
+    EXPECT_EQ(ShownKeyTips(ribbon).size(), 3u);
+
+    // A tab's key chooses it and puts keys on its controls; Esc goes back to the tabs, and from there out.
+    Press(Qt::Key_2);
+    EXPECT_EQ(ribbon.CurrentTab(), Second);
+    EXPECT_EQ(ribbon.KeyTips().KeysOf(second.ButtonOf(Search)), "A");
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(ribbon.KeyTips().KeysOf(ButtonIn(ribbon, "기사 관리")), "2");
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(ribbon.KeyTips().IsShown());
+    EXPECT_TRUE(ShownKeyTips(ribbon).empty());
+
+    // On the first tab: the combo, the edit, the tick box, 검색, and the other group's 검색 and 본인콜, in order.
+    PressAlt();
+    Press(Qt::Key_1);
+    ASSERT_EQ(ribbon.CurrentTab(), First);
+    EXPECT_EQ(ribbon.KeyTips().KeysOf(tab.Combo(Kind)), "A");
+    EXPECT_EQ(ribbon.KeyTips().KeysOf(tab.Edit(Word)), "B");
+    EXPECT_EQ(ribbon.KeyTips().KeysOf(tab.ButtonOf(Retired)), "C");
+    EXPECT_EQ(ribbon.KeyTips().KeysOf(ButtonIn(ribbon, "본인콜")), "F");
+    EXPECT_EQ(ShownKeyTips(ribbon).size(), 6u);
+
+    // A disabled control's key runs nothing and keeps the keys; a button's runs its command and ends them.
+    Press(Qt::Key_C);
+    EXPECT_TRUE(ribbon.KeyTips().IsShown());
+    Press(Qt::Key_F);
+    EXPECT_THAT(ran, ElementsAre(Mine));
+    EXPECT_FALSE(ribbon.KeyTips().IsShown());
+
+    // A field's key gives it the keyboard; the key of the corner's button runs it.
+    PressAlt();
+    Press(Qt::Key_1);
+    Press(Qt::Key_B);
+    EXPECT_EQ(QApplication::focusWidget(), &tab.Edit(Word));
+    EXPECT_FALSE(ribbon.KeyTips().IsShown());
+    PressAlt();
+    Press(Qt::Key_3);
+    EXPECT_EQ(menus, 1);
+
+    // A click anywhere ends them too.
+    PressAlt();
+    QTest::mouseClick(&ribbon, Qt::LeftButton, {}, QPoint(ribbon.width() - 5, ribbon.height() - 5));
+    EXPECT_FALSE(ribbon.KeyTips().IsShown());
+}
+
+TEST_F(RibbonTest, KeyTipsTakeTwoLettersWhenOneWouldNotDoAndAHangulJamoStandsForItsKey)
+{
+    std::vector<int> ran;
+    RibbonGroup many{Second, "많은 명령", {}};
+    for (int id = 200; id < 240; ++id) {
+        many.controls.push_back(Control::Small(id, QString::number(id)));
+        view.On(id, [&ran, id] { ran.push_back(id); });
+    }
+    ribbon.AddTab(Second, "많은 탭", Ribbon::TabColour::None, {many});
+    ribbon.resize(1400, 130);
+    ShowActive(ribbon);
+
+    PressAlt();
+    Press(Qt::Key_2);
+    QWidget& first = ButtonIn(ribbon, "200");
+    QWidget& last = ButtonIn(ribbon, "239");
+    EXPECT_EQ(ribbon.KeyTips().KeysOf(first), "AA");
+    EXPECT_EQ(ribbon.KeyTips().KeysOf(ButtonIn(ribbon, "226")), "BA");
+    EXPECT_EQ(ribbon.KeyTips().KeysOf(last), "BN");
+    EXPECT_EQ(ShownKeyTips(ribbon).size(), 40u);
+
+    // The first letter leaves the keys that begin with it; a jamo of the Hangul keyboard is its key's letter.
+    Press(Qt::Key_B);
+    EXPECT_EQ(ShownKeyTips(ribbon).size(), 14u);
+    EXPECT_EQ(ribbon.KeyTips().KeysOf(first), "");
+    QInputMethodEvent jamo;
+    jamo.setCommitString("ㅜ"); // the key N
+    QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : &ribbon, &jamo);
+    EXPECT_THAT(ran, ElementsAre(239));
+    EXPECT_FALSE(ribbon.KeyTips().IsShown());
+}
+
+TEST_F(RibbonTest, AFoldedGroupsKeyOpensItWithKeysOnItsControls)
+{
+    bool mine = false;
+    view.On(Mine, [&] { mine = true; });
+    ribbon.resize(200, 130);
+    ShowActive(ribbon);
+    std::vector<RibbonPanel*> panels;
+    for (QWidget* child : tab.findChildren<QWidget*>())
+        if (auto* panel = dynamic_cast<RibbonPanel*>(child))
+            panels.push_back(panel);
+    ASSERT_EQ(panels.size(), 2u);
+    ASSERT_EQ(panels[1]->CurrentReduction(), RibbonPanel::Reduction::Folded);
+
+    PressAlt();
+    Press(Qt::Key_1);
+    const QString folded = ribbon.KeyTips().KeysOf(panels[1]->FoldedButton());
+    ASSERT_EQ(folded.size(), 1);
+    Press(Qt::Key(folded[0].unicode()));
+    ASSERT_TRUE(panels[1]->IsUnfolded());
+    QAbstractButton& own = tab.ButtonOf(Mine);
+    EXPECT_EQ(ribbon.KeyTips().KeysOf(own), "B");
+    EXPECT_EQ(ShownKeyTips(*own.window()).size(), 2u);
+
+    // Esc closes the group and goes back to the tab's keys.
+    Press(Qt::Key_Escape);
+    ASSERT_TRUE(WaitUntil([&] { return !panels[1]->IsUnfolded(); }));
+    EXPECT_EQ(ribbon.KeyTips().KeysOf(panels[1]->FoldedButton()), folded);
+
+    Press(Qt::Key(folded[0].unicode()));
+    ASSERT_TRUE(panels[1]->IsUnfolded());
+    Press(Qt::Key_B);
+    EXPECT_TRUE(mine);
+    ASSERT_TRUE(WaitUntil([&] { return !panels[1]->IsUnfolded(); }));
+    EXPECT_FALSE(ribbon.KeyTips().IsShown());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "support/Office.h"
 #include "support/Screens.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 
@@ -183,7 +184,14 @@ TEST_F(SmsScreens, TheComposeDialogReturnsTheTextsAsTypedAndTheReservedTime)
     EXPECT_TRUE(day.isEnabled() && time.isEnabled());
     day.SetValue({2024, 5, 3});
     time.SetValue({7, 30});
-    Click(dialog, "문자 전송");
+    // 문자 전송 is the default button: from the message, Tab reaches the reply number, where Enter sends.
+    Child<MemoField>(dialog).setFocus();
+    Press(Qt::Key_Tab);
+    auto* reply = qobject_cast<TextField*>(QApplication::focusWidget());
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->Value(), "0631112222");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.m_strMessage, "a  b");
     EXPECT_EQ(dialog.m_strReply, "0631112222");
     EXPECT_TRUE(dialog.m_bReserve);

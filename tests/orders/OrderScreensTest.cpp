@@ -4,6 +4,8 @@
 #include "support/Office.h"
 #include "support/Screens.h"
 
+#include <QApplication>
+
 using testing::_;
 
 using OrderScreens = OfficeTest;
@@ -67,4 +69,33 @@ TEST_F(OrderScreens, TheDispatchChoiceSearchesByNumberOrNameAndNeedsAPick)
     DoubleClickRow(Child<ReportList>(dialog), row);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.RiderId(), 2);
+}
+
+TEST_F(OrderScreens, EnterOnTheDispatchChoicesListTakesTheMarkedRider)
+{
+    CPopState dialog(Sample::kReceivedOrder, CPopState::Mode::Dispatch, 0, 0);
+    ShowActive(dialog);
+    auto& search = Child<TextField>(dialog, 1);
+    auto& list = Child<ReportList>(dialog);
+
+    // An empty list: Enter refuses as 확인 does and keeps the dialog open.
+    list.View().setFocus();
+    Press(Qt::Key_Return);
+    EXPECT_THAT(TakeBoxes(), ElementsAre("기사를 선택해 주세요."));
+    EXPECT_TRUE(dialog.isVisible());
+
+    // Enter in the search field searches and takes nobody.
+    Type(search, "101");
+    Press(Qt::Key_Return);
+    ASSERT_EQ(list.RowCount(), 1);
+    EXPECT_TRUE(dialog.isVisible());
+
+    // Into the list by Tab, where the keyboard's mark stands on the first rider, and Enter takes him.
+    for (int presses = 0; presses < 5 && !list.isAncestorOf(QApplication::focusWidget()); ++presses)
+        Press(Qt::Key_Tab);
+    ASSERT_TRUE(list.isAncestorOf(QApplication::focusWidget()));
+    Press(Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.RiderId(), 1);
 }

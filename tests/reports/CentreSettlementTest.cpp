@@ -2,7 +2,7 @@
 #include "reports/centre/RecordInsertOrderItem.h"
 #include "reports/centre/ViewReportCenter.h"
 
-#include "SharedMonth.h"
+#include "OutsideCompany.h"
 #include "controls/workspace/CommonCommands.h"
 #include "kit/Theme.h"
 #include "platform/Clock.h"
@@ -36,7 +36,7 @@ class CentreSettlementScreens : public OfficeTest
 protected:
     CentreSettlementScreens()
     {
-        AddMonthOfOrders(*this);
+        AddOutsideCompany(*this);
         m_to = Sql("SELECT current_date").Value<QDate>().value();
         m_from = m_to.addDays(-30);
     }
@@ -115,7 +115,8 @@ TEST_F(CentreSettlementScreens, ShowsTheBoardsPicturesAndBlanksTheCustomersOfOrd
     EXPECT_EQ(foreign->Cell(CentreColumn::Company).text, "바깥대리");
     EXPECT_EQ(foreign->Cell(CentreColumn::Rider).text,
               QString::number(Number("SELECT RNum FROM tbRider WHERE RiderID = 1")));
-    const int own = Number("SELECT max(OrderID) FROM tbOrder WHERE CoID = 4 AND Remarks LIKE '메모%'");
+    const int own =
+        Number("SELECT max(OrderID) FROM tbOrder WHERE CoID = 1 AND Remarks <> '' AND ODate >= ?", Day(m_from));
     EXPECT_EQ(order(own)->Cell(CentreColumn::CustomerName).text,
               Text("SELECT CustomerName FROM tbOrder WHERE OrderID = ?", own));
     EXPECT_EQ(order(own)->Cell(CentreColumn::Remarks).text, Text("SELECT Remarks FROM tbOrder WHERE OrderID = ?", own));

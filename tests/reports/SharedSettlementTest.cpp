@@ -2,7 +2,7 @@
 #include "reports/shared/SharedSettlementTab.h"
 #include "reports/shared/ViewReportCompany.h"
 
-#include "SharedMonth.h"
+#include "OutsideCompany.h"
 #include "controls/workspace/CommonCommands.h"
 #include "platform/Clock.h"
 #include "support/Lists.h"
@@ -50,7 +50,7 @@ class SharedSettlementScreens : public OfficeTest
 protected:
     SharedSettlementScreens()
     {
-        AddMonthOfOrders(*this);
+        AddOutsideCompany(*this);
         m_to = Sql("SELECT current_date").Value<QDate>().value();
         m_from = m_to.addDays(-30);
     }
@@ -278,7 +278,7 @@ TEST_F(SharedSettlementScreens, DailySalesKeepEachCompanysDaysUnderItWithTheGran
     ASSERT_TRUE(total);
     EXPECT_EQ(total->RowKind(), DailyCompanyReport::Kind::GrandTotal);
     EXPECT_EQ(ValueOf(total->Cell(2)), Reach("SELECT count(*)"));
-    // 센타비: what company 4 paid its centre for the month's orders, by the ledger.
+    // 센타비: what the companies paid their centre for the month's orders, by the ledger.
     const qint64 centreFees = Number("SELECT -sum(m.Amount) FROM tbCallMoney m JOIN tbOrder o ON o.OrderID = m.OrderID "
                                      "WHERE m.Kind = 3 AND m.CoID = o.CoID AND o.ODate BETWEEN ? AND ?",
                                      Day(m_from), Day(m_to));

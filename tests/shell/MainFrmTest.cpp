@@ -6,12 +6,15 @@
 #include "companies/company/FormCompany.h"
 #include "companies/fares/DlgCostList.h"
 #include "companies/org/PaneOrg.h"
+#include "controls/dialogs/DlgProgress.h"
 #include "controls/grid/PanePropertyGrid.h"
 #include "controls/workspace/View.h"
 #include "core/Formatters.h"
 #include "core/document/DriverDoc.h"
 #include "kit/commands/Ribbon.h"
+#include "kit/commands/RibbonKeyTips.h"
 #include "kit/frame/StatusBar.h"
+#include "kit/lists/ReportList.h"
 #include "messaging/DlgSms.h"
 #include "platform/Format.h"
 #include "platform/Profile.h"
@@ -39,6 +42,10 @@
 #include "support/Screens.h"
 #include "support/Workbooks.h"
 
+#include <gmock/gmock.h>
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
 
@@ -96,6 +103,81 @@ TEST_F(MainFrameScreens, OpensWithEveryPaneClosed)
     Inspect(Frame(), "main-window");
 }
 
+TEST_F(MainFrameScreens, TheKeyboardReachesEveryTabAndEveryControlOnIt)
+{
+    Open();
+    Inspect(Frame(), "main-window-before-keys");
+    auto& ribbon = dynamic_cast<Ribbon&>(*Frame().menuWidget());
+    const RibbonKeyTips& tips = ribbon.KeyTips();
+    const auto keyOf = [](const QString& keys) { return Qt::Key(keys.front().unicode()); };
+    // Alt as the window system hands it over: to the window first, then to what has the keyboard.
+    const auto pressAlt = [this] { QTest::keyClick(Frame().windowHandle(), Qt::Key_Alt); };
+
+    pressAlt();
+    ASSERT_TRUE(tips.IsShown());
+    PictureDesk({&Frame()}, "ribbon-keys-tabs");
+    std::vector<std::pair<QString, QString>> tabs;
+    for (QAbstractButton* button : ribbon.findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && button->isEnabled() && button->isCheckable() && button->autoExclusive()) {
+            EXPECT_FALSE(tips.KeysOf(*button).isEmpty()) << button->text().toStdString();
+            tabs.emplace_back(button->text(), tips.KeysOf(*button));
+        }
+    }
+    EXPECT_GE(tabs.size(), 10u) << "the administrator opens every tab";
+    Press(Qt::Key_Escape);
+
+    // Each tab by its key: every control that stands in it has a key of its own.
+    for (const auto& [caption, keys] : tabs) {
+        SCOPED_TRACE(caption.toStdString());
+        pressAlt();
+        for (const QChar key : keys)
+            Press(Qt::Key(key.unicode()));
+        ASSERT_TRUE(tips.IsShown());
+        EXPECT_TRUE(ButtonIn(ribbon, caption).isChecked());
+        QSet<QString> given;
+        int controls = 0;
+        RibbonTab* tab = ribbon.FindTab(ribbon.CurrentTab());
+        ASSERT_TRUE(tab);
+        for (QWidget* control : tab->findChildren<QWidget*>()) {
+            const bool operable = qobject_cast<QAbstractButton*>(control) || qobject_cast<QComboBox*>(control) ||
+                                  qobject_cast<QLineEdit*>(control) || qobject_cast<QAbstractSpinBox*>(control);
+            // The parts inside a field are the field's.
+            QWidget* outer = control->parentWidget();
+            if (!operable || !control->isVisible() || qobject_cast<QLineEdit*>(outer) ||
+                qobject_cast<QComboBox*>(outer) || qobject_cast<QAbstractSpinBox*>(outer))
+                continue;
+            // The tab's scroll arrows are not commands.
+            if (control->parentWidget() == tab)
+                continue;
+            ++controls;
+            const QString key = tips.KeysOf(*control);
+            EXPECT_FALSE(key.isEmpty()) << control->metaObject()->className() << " "
+                                        << control->property("text").toString().toStdString();
+            EXPECT_FALSE(given.contains(key)) << key.toStdString();
+            given.insert(key);
+        }
+        EXPECT_GT(controls, 0);
+        if (caption == "접수 화면")
+            PictureDesk({&Frame()}, "ribbon-keys-board");
+        Press(Qt::Key_Escape);
+        Press(Qt::Key_Escape);
+        EXPECT_FALSE(tips.IsShown());
+    }
+
+    // On the board, the key of 신규 주문 opens a reception, as its button does.
+    pressAlt();
+    const auto board = std::ranges::find_if(tabs, [](const auto& tab) { return tab.first == "접수 화면"; });
+    ASSERT_NE(board, tabs.end());
+    Press(keyOf(board->second));
+    const QString newOrder = tips.KeysOf(ButtonIn(ribbon, "신규 주문"));
+    ASSERT_FALSE(newOrder.isEmpty());
+    for (const QChar key : newOrder)
+        Press(Qt::Key(key.unicode()));
+    EXPECT_FALSE(tips.IsShown());
+    ASSERT_TRUE(Frame().Receptions().IsBusy(0));
+    EXPECT_TRUE(Frame().Receptions().Window(0)->isVisible()) << "an empty reception";
+}
+
 TEST_F(MainFrame, LoadsTheDeskShowsItsCountsAndClosesCleanly)
 {
     Open();
@@ -113,6 +195,23 @@ TEST_F(MainFrame, LoadsTheDeskShowsItsCountsAndClosesCleanly)
         Number("SELECT count(*) FROM tbLogin WHERE LoginNo = ? AND LogoutTime IS NOT NULL", static_cast<int>(record)),
         1);
     EXPECT_TRUE(StoredLayout("User1Layout").isValid());
+}
+
+TEST_F(MainFrame, TheStartUpProgressIsGoneBeforeTheMoneyRefreshThatEndsTheLoad)
+{
+    // A refresh that fails shows its diagnostics and waits for the operator: the finished load's box must not stand
+    // over the desk meanwhile, at its last position, as if the load were still running.
+    BreakProcedure("bp_GetCoMoneyInfo1");
+    std::optional<bool> progressShown;
+    DuringNextBox([&] {
+        progressShown = std::ranges::any_of(QApplication::topLevelWidgets(), [](const QWidget* window) {
+            return qobject_cast<const CDlgProgress*>(window) && window->isVisible();
+        });
+    });
+    Open();
+    EXPECT_THAT(TakeBoxes(), testing::Contains(HasText("SQLSTATE")));
+    ASSERT_TRUE(progressShown.has_value());
+    EXPECT_FALSE(*progressShown);
 }
 
 TEST_F(MainFrame, ClosingTheDeskAsksWhileAReceptionHoldsUnsavedTyping)
@@ -464,6 +563,12 @@ TEST_F(MainFrame, ACallerIdNumberOpensAReceptionForTheCallerAndARidersNumberHisW
     EXPECT_EQ(Text("SELECT CallerName FROM tbCallList WHERE CallID = (SELECT max(CallID) FROM tbCallList)"),
               Frame().RiderWindow(0)->RiderName())
         << "the call is listed under the rider";
+    // In the whole program, beside the rider settlement and its own order columns.
+    QStringList firstCaptions;
+    for (const ReportList* list : Frame().RiderWindow(0)->findChildren<ReportList*>())
+        firstCaptions << list->Caption(0);
+    EXPECT_THAT(firstCaptions, testing::UnorderedElementsAre("기사", "접수시간", "접수시간", "입금일시"))
+        << "the riders, the rider's orders, the customer's orders and his deposits, under their own columns";
 
     Frame().RiderWindow(0)->close();
     ASSERT_TRUE(WaitUntil([this] { return Frame().RiderWindow(0) == nullptr; })) << "closing frees the slot";

@@ -19,6 +19,14 @@
 /// Company 1 has one dividend setting, for 전주.
 ///
 /// Orders 1-120 are tonight's. The first ten are company 1's, and order n is in state n - 1.
+///
+/// Orders 121-720 are of the 80 days before yesterday: finished, or cancelled (one in eight), and a finished one
+/// driven by rider n % 30 + 1. Their money is booked in the ledgers, in the order it moved, after the opening 90 days
+/// ago (each company's first call money, each rider's first charge): a finished order's commission (수수료) when the
+/// rider took it, and for companies 4-7 a 센타비 pair of 500 won with their centre, company 3, when it ended; 1,000
+/// won of 사용료 a day from every company; and a weekly settlement of every account (a rider's 주간 입금, a company's
+/// 주간 정산), which brings each balance back to what the opening gave it. None of it is 문자 (kind 8), 인그룹출금 or
+/// 이체 money.
 namespace Sample {
 
 /// Company n > 1 has the administrator "admin<n>".

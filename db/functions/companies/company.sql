@@ -378,6 +378,17 @@ BEGIN
         IF v_new.CoInGroup = v_new.CoID THEN
             INSERT INTO tbInGroup (InGroupID, InGroupName, GroupID) VALUES (v_new.CoID, v_new.CoName, v_new.CoGroup);
         END IF;
+        -- A new company takes its parent's fee bands, and a company that is its own centre the fare by distance of
+        -- its parent's centre: without them every fee it takes and every fare by distance it offers would be 0.
+        INSERT INTO tbCost (CoID, Cost, Receipts)
+        SELECT v_new.CoID, t.Cost, t.Receipts FROM tbCost t WHERE t.CoID = v_new.ParentID;
+        IF v_new.CenterID = v_new.CoID THEN
+            INSERT INTO tbDistanceCost (CenterID, BaseDistance, BaseFare, FirstStep, FirstPrice, FirstBandEnd,
+                                        SecondStep, SecondPrice, NightSurcharge, NightFrom, NightUntil)
+            SELECT v_new.CoID, d.BaseDistance, d.BaseFare, d.FirstStep, d.FirstPrice, d.FirstBandEnd, d.SecondStep,
+                   d.SecondPrice, d.NightSurcharge, d.NightFrom, d.NightUntil
+            FROM tbDistanceCost d WHERE d.CenterID = v_parent.CenterID;
+        END IF;
         RETURN v_new.CoID;
     EXCEPTION WHEN unique_violation THEN
         GET STACKED DIAGNOSTICS v_constraint = CONSTRAINT_NAME;

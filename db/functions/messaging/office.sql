@@ -128,7 +128,8 @@ END $$;
 
 -- The sendings of the business days from p_start to p_end (yyyymmdd, 07:00 to 07:00) to at least p_minimum receivers,
 -- of the company p_company and the companies within its reach, as far as the caller reaches. Delivered counts the
--- queue's rows that the gateway marked delivered; the cost is in won.
+-- queue's rows that the gateway marked delivered; the cost is in won. The SMS results screen's, and so for a user
+-- with 문자발송, as the desk opens that screen.
 CREATE FUNCTION br_ReportSMS(p_company integer, p_linked integer, p_start text, p_end text, p_minimum integer)
 RETURNS TABLE (MID integer, CoID integer, nType integer, STime timestamp, TotalSend integer, Delivered integer,
                Cost integer, RETTEL text, Msg text, TTS_CONTENT text, USERID text)
@@ -138,6 +139,7 @@ DECLARE
     v_from timestamp := to_date(p_start, 'YYYYMMDD') + time '07:00';
     v_to timestamp := to_date(p_end, 'YYYYMMDD') + 1 + time '07:00';
 BEGIN
+    PERFORM fn_RequireRight(v_caller, 'MaySendSms');
     RETURN QUERY
         SELECT m.MID, m.CoID, m.nType::integer, m.STime, m.TotalSend,
                (SELECT count(*)::integer FROM tbSmsQueue q WHERE q.MID = m.MID AND q.ResultCode = '2'), m.Cost,
@@ -252,7 +254,20 @@ BEGIN
     RETURN bp_SetCustomerGroup(p_company, p_customers, p_group);
 END $$;
 
--- The signed-in company's sendings to more than one number in a period, newest first.
+-- A company's sendings to more than one number in a period, newest first: the rows of both forms below.
+CREATE FUNCTION fn_SmsBatchesOf(p_company integer, p_from timestamp, p_to timestamp)
+RETURNS TABLE (MID integer, nType integer, STime timestamp, TotalSend integer, SendOk integer, Cost integer,
+               RETTEL text, Msg text, TTS_CONTENT text, USERID text)
+LANGUAGE sql STABLE AS $$
+    SELECT m.MID, m.nType::integer, m.STime, m.TotalSend,
+           (SELECT count(*)::integer FROM tbSmsQueue q WHERE q.MID = m.MID AND q.ResultCode = '2'), m.Cost,
+           m.RETTEL, m.Msg, m.TTS_CONTENT, m.USERID
+    FROM tbSmsMsg m
+    WHERE m.CoID = p_company AND m.STime >= p_from AND m.STime < p_to AND m.TotalSend > 1
+    ORDER BY m.MID DESC
+$$;
+
+-- The signed-in company's.
 CREATE FUNCTION bp_SmsBatches(p_from timestamp, p_to timestamp)
 RETURNS TABLE (MID integer, nType integer, STime timestamp, TotalSend integer, SendOk integer, Cost integer,
                RETTEL text, Msg text, TTS_CONTENT text, USERID text)
@@ -260,13 +275,20 @@ LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_caller tpCaller := fn_Caller();
 BEGIN
-    RETURN QUERY
-        SELECT m.MID, m.nType::integer, m.STime, m.TotalSend,
-               (SELECT count(*)::integer FROM tbSmsQueue q WHERE q.MID = m.MID AND q.ResultCode = '2'), m.Cost,
-               m.RETTEL, m.Msg, m.TTS_CONTENT, m.USERID
-        FROM tbSmsMsg m
-        WHERE m.CoID = v_caller.CoID AND m.STime >= p_from AND m.STime < p_to AND m.TotalSend > 1
-        ORDER BY m.MID DESC;
+    RETURN QUERY SELECT * FROM fn_SmsBatchesOf(v_caller.CoID, p_from, p_to);
+END $$;
+
+-- Those of one company of the caller's reach: the customer screen's search by SMS result, for a user who manages
+-- customers, whichever company that screen lists.
+CREATE FUNCTION bp_SmsBatches(p_company integer, p_from timestamp, p_to timestamp)
+RETURNS TABLE (MID integer, nType integer, STime timestamp, TotalSend integer, SendOk integer, Cost integer,
+               RETTEL text, Msg text, TTS_CONTENT text, USERID text)
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    v_caller tpCaller := fn_RequireReach(p_company);
+BEGIN
+    PERFORM fn_RequireRight(v_caller, 'MayManageCustomers');
+    RETURN QUERY SELECT * FROM fn_SmsBatchesOf(p_company, p_from, p_to);
 END $$;
 
 -- The refusals that a company of the caller's reach recorded in the days p_start to p_end (yyyymmdd), lifted ones

@@ -31,7 +31,6 @@ END $$;
 
 -- The 30 columns of a centre settlement's order, as both of its lists answer them. The deploy makes the type anew
 -- with the functions that return it.
-DROP TYPE IF EXISTS tpCentreOrder CASCADE;
 CREATE TYPE tpCentreOrder AS (
     OrderID integer, State integer, StateText text, PlaceText text, ChargeKind integer, RiderID integer,
     RiderCompany text, RiderName text, RiderNumber integer, RiderPhone text, CoID integer, CustomerKind integer,

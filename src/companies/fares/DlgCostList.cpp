@@ -84,11 +84,13 @@ CDlgCostList::CDlgCostList(QWidget* parent) : Dialog("요금표 관리", parent)
     m_list.SortBy(0, Qt::AscendingOrder);
     connect(&m_list, &ReportList::DoubleClicked, this, &CDlgCostList::OnRowDblClk);
 
-    SetBody(
-        Column{Row{"검색 :", m_from, m_to, new Button("검색", [this] { ApplySearch(); }),
-                   new Button("요금 추가", [this] { OnAddFare(); }),
-                   new Button("요금 삭제", [this] { OnDeleteFare(); }), new Button("초기화", [this] { OnReset(); })},
-               Tight(Row(consonantRow)), m_list});
+    // Without 요금표 삭제 the button shows disabled; the handler and the server refuse it all the same.
+    auto* deleteFare = new Button("요금 삭제", [this] { OnDeleteFare(); });
+    deleteFare->setEnabled(theApp.MayDeleteFares());
+    SetBody(Column{Row{"검색 :", m_from, m_to, new Button("검색", [this] { ApplySearch(); }),
+                       new Button("요금 추가", [this] { OnAddFare(); }), deleteFare,
+                       new Button("초기화", [this] { OnReset(); })},
+                   Tight(Row(consonantRow)), m_list});
     RefreshList();
 }
 

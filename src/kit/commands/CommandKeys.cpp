@@ -11,25 +11,6 @@
 
 namespace {
 
-/// The letter on the key that types `jamo` on the standard two-set keyboard.
-std::optional<Qt::Key> LetterKeyOf(const QString& jamo)
-{
-    static const QString jamos = "ㅂㅈㄷㄱㅅㅛㅕㅑㅐㅔㅁㄴㅇㄹㅎㅗㅓㅏㅣㅋㅌㅊㅍㅠㅜㅡㅃㅉㄸㄲㅆㅒㅖ";
-    constexpr char kLetters[] = "QWERTYUIOPASDFGHJKLZXCVBNMQWERTOP";
-    const auto position = jamo.size() == 1 ? jamos.indexOf(jamo) : -1;
-    return position < 0 ? std::nullopt : std::optional(Qt::Key(kLetters[position]));
-}
-
-QKeyCombination KeyOf(const QKeyEvent& event)
-{
-    auto key = event.key() == Qt::Key_Enter ? Qt::Key_Return : Qt::Key(event.key());
-    if (const auto letter = LetterKeyOf(event.text()))
-        key = *letter;
-    else if (key <= 0xFFFF)
-        key = LetterKeyOf(QChar(int(key))).value_or(key);
-    return QKeyCombination(event.modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier), key);
-}
-
 bool TakesText(const QWidget* widget)
 {
     return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QComboBox*>(widget) ||
@@ -76,7 +57,7 @@ public:
     {
         if (event->type() == QEvent::KeyPress) {
             const auto& press = static_cast<const QKeyEvent&>(*event);
-            const auto binding = Find(receiver, KeyOf(press));
+            const auto binding = Find(receiver, CommandKeyOf(press));
             // A key held down must not open a window, or change an order, over and over.
             if (binding && !press.isAutoRepeat())
                 binding->router->Run(binding->id);
@@ -127,4 +108,22 @@ void BindCommandKey(QWidget& scope, QKeyCombination key, CommandRouter& router, 
 {
     static auto* const watcher = new KeyWatcher;
     watcher->Add({&scope, key, &router, id});
+}
+
+std::optional<Qt::Key> LetterKeyOf(const QString& jamo)
+{
+    static const QString jamos = "ㅂㅈㄷㄱㅅㅛㅕㅑㅐㅔㅁㄴㅇㄹㅎㅗㅓㅏㅣㅋㅌㅊㅍㅠㅜㅡㅃㅉㄸㄲㅆㅒㅖ";
+    constexpr char kLetters[] = "QWERTYUIOPASDFGHJKLZXCVBNMQWERTOP";
+    const auto position = jamo.size() == 1 ? jamos.indexOf(jamo) : -1;
+    return position < 0 ? std::nullopt : std::optional(Qt::Key(kLetters[position]));
+}
+
+QKeyCombination CommandKeyOf(const QKeyEvent& event)
+{
+    auto key = event.key() == Qt::Key_Enter ? Qt::Key_Return : Qt::Key(event.key());
+    if (const auto letter = LetterKeyOf(event.text()))
+        key = *letter;
+    else if (key <= 0xFFFF)
+        key = LetterKeyOf(QChar(int(key))).value_or(key);
+    return QKeyCombination(event.modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier), key);
 }

@@ -1,6 +1,7 @@
 #include "kit/commands/Ribbon.h"
 
 #include "kit/commands/RibbonItem.h"
+#include "kit/commands/RibbonKeyTips.h"
 #include "kit/commands/RibbonLook.h"
 
 #include <QBoxLayout>
@@ -25,7 +26,11 @@ QColor TintOf(Ribbon::TabColour colour)
 } // namespace
 
 Ribbon::Ribbon(CommandRouter& router)
-    : m_router(router), m_tabRow(new QHBoxLayout), m_corner(new QHBoxLayout), m_band(new QStackedWidget)
+    : m_router(router),
+      m_tabRow(new QHBoxLayout),
+      m_corner(new QHBoxLayout),
+      m_band(new QStackedWidget),
+      m_keyTips(new RibbonKeyTips(*this))
 {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     setContextMenuPolicy(Qt::PreventContextMenu);
@@ -49,13 +54,14 @@ Ribbon::Ribbon(CommandRouter& router)
     });
 }
 
-void Ribbon::SetApplicationMenu(const QString& caption, const Menu& menu)
+void Ribbon::SetApplicationMenu(const QString& caption, const QString& description, const Menu& menu)
 {
     if (!m_applicationButton) {
         m_applicationButton = new RibbonButton(RibbonButton::Shape::Application, {}, this);
         m_tabRow->insertWidget(0, m_applicationButton);
     }
     m_applicationButton->setText(caption);
+    m_applicationButton->setToolTip(description);
     disconnect(m_applicationButton, &QAbstractButton::clicked, this, nullptr);
     connect(m_applicationButton, &QAbstractButton::clicked, this, [this, menu] {
         menu.Popup(m_router, m_applicationButton->mapToGlobal(QPoint(0, m_applicationButton->height())));

@@ -7,6 +7,7 @@
 
 class QBoxLayout;
 class QStackedWidget;
+class RibbonKeyTips;
 class RibbonPanel;
 struct RibbonItem;
 
@@ -83,6 +84,7 @@ protected:
 
 private:
     friend class Ribbon;
+    friend class RibbonKeyTips;
 
     template <class Widget>
     Widget& WidgetOf(CommandId id) const;
@@ -109,7 +111,7 @@ public:
 
     explicit Ribbon(CommandRouter& router);
 
-    void SetApplicationMenu(const QString& caption, const Menu& menu);
+    void SetApplicationMenu(const QString& caption, const QString& description, const Menu& menu);
     /// A button at the right end of the tab row.
     void AddCornerButton(const RibbonControl& button);
     /// A small bar of the operator's own commands, in the tab row before the corner buttons.
@@ -125,6 +127,8 @@ public:
     int CurrentTab() const;
     /// As if the operator had clicked it.
     void ChooseTab(int id);
+    /// What Alt shows over the tabs and the controls.
+    const RibbonKeyTips& KeyTips() const { return *m_keyTips; }
 
 signals:
     /// Also for the tab that is already current: another view may be on display.
@@ -135,6 +139,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    friend class RibbonKeyTips;
+
     struct Entry
     {
         QAbstractButton* button;
@@ -151,4 +157,5 @@ private:
     std::map<int, Entry> m_tabs;
     int m_currentId = 0;
     std::optional<Menu> m_contextMenu;
+    RibbonKeyTips* m_keyTips;
 };

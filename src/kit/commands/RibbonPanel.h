@@ -34,6 +34,8 @@ public:
     Reduction CurrentReduction() const { return m_reduction; }
     /// The button that a folded group shows.
     QAbstractButton& FoldedButton() const;
+    /// The small button of the caption bar; null when the group has none.
+    QAbstractButton* OptionButton() const { return m_optionButton; }
     /// While the controls of a folded group are open below it.
     bool IsUnfolded() const { return m_unfolded != nullptr; }
 

@@ -6,9 +6,6 @@
 
 namespace {
 
-/// A sending to one number is no batch to search customers by.
-constexpr int kLeastReceivers = 2;
-
 class CRecordViewSmsList : public RecordOf<std::pair<int, QDateTime>>
 {
 public:
@@ -52,17 +49,15 @@ void CDlgCustomerSms2::Search()
 {
     WaitCursor busy;
     m_list.Clear();
-    auto batches = m_nCompanyID == 0
-                       ? LoadOwnSmsBatches(QDateTime(m_start.Value(), QTime(7, 0)),
-                                           QDateTime(m_end.Value().addDays(1), QTime(7, 0)))
-                       : LoadSmsBatches(m_nCompanyID, m_nCompanyID, m_start.Value(), m_end.Value(), kLeastReceivers);
+    // A sending to one number is no batch to search customers by. Read with the customer screen's right: the SMS
+    // results screen's list needs 문자발송, which a customer manager need not hold.
+    const auto batches = LoadCompanySmsBatches(m_nCompanyID, QDateTime(m_start.Value(), QTime(7, 0)),
+                                               QDateTime(m_end.Value().addDays(1), QTime(7, 0)));
     if (!batches)
         return;
     std::vector<RecordPtr> rows;
     for (const SmsBatch& batch : *batches)
-        // The reach's other companies' sendings reached none of this company's customers.
-        if (m_nCompanyID == 0 || batch.companyId == m_nCompanyID)
-            rows.push_back(std::make_shared<CRecordViewSmsList>(batch, int(rows.size()) + 1));
+        rows.push_back(std::make_shared<CRecordViewSmsList>(batch, int(rows.size()) + 1));
     m_list.SetRecords(std::move(rows));
 }
 

@@ -12,14 +12,15 @@ std::optional<std::vector<SmsBatch>> LoadSmsBatches(int companyId, int linkedId,
     return result ? std::optional(std::move(batches)) : std::nullopt;
 }
 
-std::optional<std::vector<SmsBatch>> LoadOwnSmsBatches(const QDateTime& from, const QDateTime& to)
+std::optional<std::vector<SmsBatch>> LoadCompanySmsBatches(int companyId, const QDateTime& from, const QDateTime& to)
 {
-    odbc::Result result = theApp.Query("{ call bp_SmsBatches(?, ?) }", from, to);
+    odbc::Result result = companyId == 0 ? theApp.Query("{ call bp_SmsBatches(?, ?) }", from, to)
+                                         : theApp.Query("{ call bp_SmsBatches(?, ?, ?) }", companyId, from, to);
     std::vector<SmsBatch> batches =
         result.Rows(&SmsBatch::id, &SmsBatch::kind, &SmsBatch::sent, &SmsBatch::total, &SmsBatch::delivered,
                     &SmsBatch::cost, &SmsBatch::reply, &SmsBatch::text, &SmsBatch::voiceText, &SmsBatch::sender);
     for (SmsBatch& batch : batches)
-        batch.companyId = theApp.m_nCompanyID;
+        batch.companyId = companyId == 0 ? theApp.m_nCompanyID : companyId;
     return result ? std::optional(std::move(batches)) : std::nullopt;
 }
 

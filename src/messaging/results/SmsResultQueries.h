@@ -27,8 +27,9 @@ struct SmsBatch
 /// The sendings of `companyId` and of the companies within its reach, of the business days from `first` to `last`,
 /// to at least `minimum` numbers, newest first.
 std::optional<std::vector<SmsBatch>> LoadSmsBatches(int companyId, int linkedId, QDate first, QDate last, int minimum);
-/// The signed-in company's sendings to more than one number from `from` up to `to`.
-std::optional<std::vector<SmsBatch>> LoadOwnSmsBatches(const QDateTime& from, const QDateTime& to);
+/// The sendings to more than one number from `from` up to `to` of one company of the reach, for a user who manages
+/// customers; of the signed-in company, for anyone, when `companyId` is 0.
+std::optional<std::vector<SmsBatch>> LoadCompanySmsBatches(int companyId, const QDateTime& from, const QDateTime& to);
 
 struct SmsResult
 {

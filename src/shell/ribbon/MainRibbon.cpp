@@ -14,7 +14,7 @@ MainRibbon::MainRibbon(Ribbon& ribbon, CommandRouter& router, std::function<void
     : m_ribbon(ribbon), m_router(router), m_switchView(std::move(switchView)), m_viewExists(std::move(viewExists))
 {
     m_ribbon.setAccessibleName("리본 메뉴");
-    m_ribbon.SetApplicationMenu("파일(&F)", ApplicationMenu());
+    m_ribbon.SetApplicationMenu("파일(&F)", "문서에 관련된 모든 작업을 보려면 여기를 클릭하세요", ApplicationMenu());
     for (const MainTab& tab : MainTabs(theApp, theApp)) {
         m_ribbon.AddTab(tab.id, tab.caption, tab.colour, tab.groups);
         m_tabIds.push_back(tab.id);
