@@ -104,6 +104,36 @@ TEST_F(StatisticsBench, customer_statistics_vs_psql)
                                 StatisticsCall(slowest, DayNumber(start), DayNumber(today), DayNumber(reference)));
     const auto psql = [&] { return PsqlSeconds(DatabaseName(), call); };
     std::printf("slowest: %s\n", CustomerModeCaptions()[static_cast<int>(slowest)].toStdString().c_str());
+    {
+        // Where the desk's time goes in that tab, printed beside the figure: the rest is filling and painting the list.
+        const StatisticsFilters month{.companyId = 1, .start = start, .end = today, .reference = reference};
+        const auto where = [&](const auto& load, const auto& build) {
+            using Rows = typename decltype(load(1))::value_type;
+            std::optional<Rows> rows;
+            const double single = Seconds([&] { rows = load(1); });
+            rows.reset();
+            const double parted = Seconds([&] { rows = load(kStatisticsParts); });
+            StatisticsRows built;
+            const double building = Seconds([&] { built = build(std::move(rows).value_or(Rows())); });
+            std::printf("call and fetch %.0f ms in %d parts (%.0f ms in one), rows %.0f ms, psql %.0f ms\n",
+                        parted * 1000, kStatisticsParts, single * 1000, building * 1000, psql() * 1000);
+        };
+        const auto counts = [&](auto&& customers) { return CountRows(slowest, std::move(customers)); };
+        const auto trend = [&](auto&& customers) { return TrendRows(slowest, std::move(customers)); };
+        switch (slowest) {
+        case CustomerMode::Levels: where([&](int parts) { return LoadCustomerLevels(month, parts); }, counts); break;
+        case CustomerMode::UseCount: where([&](int parts) { return LoadUseCounts(month, parts); }, counts); break;
+        case CustomerMode::Finished:
+            where([&](int parts) { return LoadFinishedCounts(month, parts); }, FinishedRows);
+            break;
+        case CustomerMode::ByWeekday:
+            where([&](int parts) { return LoadWeekdayCounts(month, parts); }, WeekdayRows);
+            break;
+        case CustomerMode::ByHour: where([&](int parts) { return LoadHourCounts(month, parts); }, HourRows); break;
+        case CustomerMode::UseTrend: where([&](int parts) { return LoadUseTrend(month, parts); }, trend); break;
+        default: std::printf("a tab read in one call\n");
+        }
+    }
     Report("customer_statistics_vs_psql",
            Ratio(
                5, [&] { return search(slowest); }, psql),

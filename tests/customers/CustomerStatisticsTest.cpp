@@ -521,3 +521,58 @@ TEST_F(CustomerStatisticsScreens, OneRowsRiderSmsIsASingleSmsAndSeveralRowsGoOut
     ASSERT_TRUE(view.RowRouter().Run(OrderMenu::RiderSms));
     EXPECT_THAT(TakeBoxes(), ElementsAre(QString("금액이 부족합니다.\r\n현재잔액 : %1 코인").arg(balance)));
 }
+
+TEST_F(CustomerStatisticsScreens, TheTabsReadInPartsGiveExactlyTheRowsOfOneCallInItsOrder)
+{
+    // Forty more customers whose counts tie across the parts, with orders of October and of the trend's two spans.
+    Sql("INSERT INTO tbCustomer (CoID, CName, CHp, CNSms, CType, Vip, GroupName) "
+        "SELECT 1, '분할' || n, '010-7100-' || lpad(n::text, 4, '0'), (n % 3 = 0)::integer, n % 2, (n % 7 = "
+        "0)::integer, "
+        "CASE WHEN n % 3 = 0 THEN '단골' ELSE '' END FROM generate_series(1, 40) n");
+    Sql("INSERT INTO tbOrder (CoID, GroupID, InGroupID, UserID, TakenByCoID, State, CustomerID, ODate, OrderTime) "
+        "SELECT 1, 10002, 1, 'manager', 1, (ARRAY[4, 4, 5, 0])[k % 4 + 1], c.CustomerID, "
+        "to_char(d, 'YYYYMMDD')::integer, d + make_interval(hours => (c.CustomerID + k * 5) % 24) "
+        "FROM tbCustomer c CROSS JOIN LATERAL generate_series(1, c.CustomerID % 4 + 1) k "
+        "CROSS JOIN LATERAL (VALUES (date '2026-10-01' + (c.CustomerID * 3 + k) % 31), "
+        "(date '2026-11-01' + (c.CustomerID + k) % 25), (date '2026-12-01' + (c.CustomerID + 2 * k) % 20)) s(d) "
+        "WHERE c.CName LIKE '분할%'");
+
+    StatisticsFilters f{
+        .companyId = 1, .start = QDate(2026, 10, 1), .end = QDate(2026, 10, 31), .reference = QDate(2026, 11, 20)};
+    const auto same = [&](const char* tab, const auto& load) {
+        const auto single = load(1);
+        ASSERT_TRUE(single) << tab;
+        ASSERT_GT(single->size(), 10u) << tab;
+        for (const int parts : {2, kStatisticsParts, 5}) {
+            const auto parted = load(parts);
+            ASSERT_TRUE(parted) << tab << ", " << parts << " parts";
+            EXPECT_EQ(*parted, *single) << tab << ", " << parts << " parts";
+        }
+    };
+    same("고객등급", [&](int parts) { return LoadCustomerLevels(f, parts); });
+    same("이용건수", [&](int parts) { return LoadUseCounts(f, parts); });
+    same("완료건수", [&](int parts) { return LoadFinishedCounts(f, parts); });
+    same("요일별건수", [&](int parts) { return LoadWeekdayCounts(f, parts); });
+    same("시간별건수", [&](int parts) { return LoadHourCounts(f, parts); });
+    same("이용증감", [&](int parts) { return LoadUseTrend(f, parts); });
+    f.customerChoice = 2;
+    f.searchKind = 1;
+    f.text = "분할";
+    f.smsChoice = 1;
+    same("이용건수, 업소 who take SMS", [&](int parts) { return LoadUseCounts(f, parts); });
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
+
+    // A refused search is one box, however many parts asked; a part that is no part of the whole is refused.
+    f.searchKind = 3;
+    f.text = "열";
+    EXPECT_EQ(LoadHourCounts(f), std::nullopt);
+    EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("22023")));
+    auto desk = Connect();
+    for (const char* call : {"{ call bp_ReportHourlyCnt(1, 20261001, 20261031, 0, 0, '', 3, 3) }",
+                             "{ call bp_ReportUsePM(1, 20261001, 0, 0, 0, 0) }",
+                             "{ call bp_CustomerLevel(1, 0, 0, '', 20261001, 20261031, 0, -1, 2) }"}) {
+        odbc::Result refused = desk.Run(call);
+        ASSERT_FALSE(refused) << call;
+        EXPECT_EQ(refused.Diagnostics().front().state, "22023") << call;
+    }
+}

@@ -89,29 +89,43 @@ BEGIN
         ORDER BY c.CLastUse DESC, c.CustomerID;
 END $$;
 
--- The company's orders of the business days from p_start to p_end (both included) that name a customer: what every
--- count of the statistics is taken over.
-CREATE FUNCTION fn_StatsOrders(p_company integer, p_start integer, p_end integer)
+-- A desk may read a tab of one row a customer in parts over several connections: part p_part of p_parts holds the
+-- customers whose id leaves that remainder, each part in the tab's own order, so the parts together hold each
+-- customer once. Without the last two arguments a tab is whole. Any other part is refused.
+CREATE FUNCTION fn_StatsRequirePart(p_part integer, p_parts integer) RETURNS void
+LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+    IF p_parts IS NULL OR p_parts < 1 OR p_part IS NULL OR p_part NOT BETWEEN 0 AND p_parts - 1 THEN
+        RAISE EXCEPTION 'no part % of %', p_part, p_parts USING ERRCODE = '22023';
+    END IF;
+END $$;
+
+-- The company's orders of the business days from p_start to p_end (both included) that name a customer of the part:
+-- what every count of the statistics is taken over.
+CREATE FUNCTION fn_StatsOrders(p_company integer, p_start integer, p_end integer, p_part integer DEFAULT 0,
+                               p_parts integer DEFAULT 1)
 RETURNS TABLE (CustomerID integer, State smallint, ODate integer, OrderTime timestamp)
 LANGUAGE sql STABLE AS $$
     SELECT o.CustomerID, o.State, o.ODate, o.OrderTime
     FROM tbOrder o
     WHERE o.CoID = p_company AND o.ODate BETWEEN p_start AND p_end AND o.CustomerID IS NOT NULL
+      AND o.CustomerID % p_parts = p_part
 $$;
 
 -- The orders of the company's customers over the period, one row a customer, for the tabs below.
-CREATE FUNCTION fn_StatsCounts(p_company integer, p_start integer, p_end integer)
+CREATE FUNCTION fn_StatsCounts(p_company integer, p_start integer, p_end integer, p_part integer DEFAULT 0,
+                               p_parts integer DEFAULT 1)
 RETURNS TABLE (CustomerID integer, AllCount integer, DoneCount integer, CancelCount integer)
 LANGUAGE sql STABLE AS $$
     SELECT o.CustomerID, count(*)::integer, (count(*) FILTER (WHERE o.State = 4))::integer,
            (count(*) FILTER (WHERE o.State = 5))::integer
-    FROM fn_StatsOrders(p_company, p_start, p_end) o
+    FROM fn_StatsOrders(p_company, p_start, p_end, p_part, p_parts) o
     GROUP BY o.CustomerID
 $$;
 
 -- 고객등급: the customers who called in the period, with their grade; the grade filter is 0 all, 1 일반, 2 VIP.
 CREATE FUNCTION bp_CustomerLevel(p_company integer, p_kind integer, p_type integer, p_text text, p_start integer,
-                                 p_end integer, p_grade integer)
+                                 p_end integer, p_grade integer, p_part integer DEFAULT 0, p_parts integer DEFAULT 1)
 RETURNS TABLE (CustomerID integer, LastUse integer, Vip integer, CName text, CHp text, CType integer,
                AllCount integer, DoneCount integer, CancelCount integer, CNSms integer, Place text, Details text,
                FirstUse text, GroupName text, Dong text, Memo text, Address text)
@@ -121,12 +135,13 @@ DECLARE
     v_search record;
 BEGIN
     PERFORM fn_RequireRight(v_caller, 'MayManageCustomers');
+    PERFORM fn_StatsRequirePart(p_part, p_parts);
     SELECT * INTO v_search FROM fn_StatsSearch(p_type, p_text);
     RETURN QUERY
         SELECT c.CustomerID, fn_StatsDay(c.CLastUse), c.Vip::integer, c.CName, c.CHp, c.CType::integer,
                n.AllCount, n.DoneCount, n.CancelCount, c.CNSms::integer, c.CAdd1, c.CMemo,
                to_char(c.CFirstUse, 'YYYY-MM-DD'), c.GroupName, c.CDong, c.CPriMemo, c.CAdd
-        FROM fn_StatsCounts(p_company, p_start, p_end) n
+        FROM fn_StatsCounts(p_company, p_start, p_end, p_part, p_parts) n
         JOIN tbCustomer c ON c.CustomerID = n.CustomerID AND c.CoID = p_company
         WHERE fn_StatsMatches(p_kind, p_type, v_search.Text, v_search.Digits, v_search.Low, v_search.High, c)
           AND (coalesce(p_grade, 0) = 0 OR (p_grade = 1 AND c.Vip = 0) OR (p_grade = 2 AND c.Vip <> 0))
@@ -136,7 +151,7 @@ END $$;
 -- 이용건수: the customers who called in the period; the SMS filter is 0 all, 1 those who take SMS, 2 those who
 -- refuse them.
 CREATE FUNCTION bp_ReportUseCnt(p_company integer, p_start integer, p_end integer, p_kind integer, p_type integer,
-                                p_text text, p_sms integer)
+                                p_text text, p_sms integer, p_part integer DEFAULT 0, p_parts integer DEFAULT 1)
 RETURNS TABLE (CustomerID integer, LastUse integer, CName text, CHp text, CType integer, AllCount integer,
                DoneCount integer, CancelCount integer, CNSms integer, Place text, Details text, FirstUse text,
                GroupName text, Dong text, Memo text, Address text, Vip integer)
@@ -146,12 +161,13 @@ DECLARE
     v_search record;
 BEGIN
     PERFORM fn_RequireRight(v_caller, 'MayManageCustomers');
+    PERFORM fn_StatsRequirePart(p_part, p_parts);
     SELECT * INTO v_search FROM fn_StatsSearch(p_type, p_text);
     RETURN QUERY
         SELECT c.CustomerID, fn_StatsDay(c.CLastUse), c.CName, c.CHp, c.CType::integer, n.AllCount, n.DoneCount,
                n.CancelCount, c.CNSms::integer, c.CAdd1, c.CMemo, to_char(c.CFirstUse, 'YYYY-MM-DD'), c.GroupName,
                c.CDong, c.CPriMemo, c.CAdd, c.Vip::integer
-        FROM fn_StatsCounts(p_company, p_start, p_end) n
+        FROM fn_StatsCounts(p_company, p_start, p_end, p_part, p_parts) n
         JOIN tbCustomer c ON c.CustomerID = n.CustomerID AND c.CoID = p_company
         WHERE fn_StatsMatches(p_kind, p_type, v_search.Text, v_search.Digits, v_search.Low, v_search.High, c)
           AND (coalesce(p_sms, 0) = 0 OR c.CNSms = CASE p_sms WHEN 1 THEN 0 ELSE 1 END)
@@ -160,7 +176,8 @@ END $$;
 
 -- 완료건수: the customers with completed orders in the period.
 CREATE FUNCTION bp_ReportsuccessCnt(p_company integer, p_start integer, p_end integer, p_kind integer,
-                                    p_type integer, p_text text, p_sms integer)
+                                    p_type integer, p_text text, p_sms integer, p_part integer DEFAULT 0,
+                                    p_parts integer DEFAULT 1)
 RETURNS TABLE (CustomerID integer, LastUse integer, CName text, CHp text, CType integer, DoneCount integer,
                Place text, GroupName text, Vip integer)
 LANGUAGE plpgsql STABLE AS $$
@@ -169,11 +186,12 @@ DECLARE
     v_search record;
 BEGIN
     PERFORM fn_RequireRight(v_caller, 'MayManageCustomers');
+    PERFORM fn_StatsRequirePart(p_part, p_parts);
     SELECT * INTO v_search FROM fn_StatsSearch(p_type, p_text);
     RETURN QUERY
         SELECT c.CustomerID, fn_StatsDay(c.CLastUse), c.CName, c.CHp, c.CType::integer, n.DoneCount, c.CAdd1,
                c.GroupName, c.Vip::integer
-        FROM fn_StatsCounts(p_company, p_start, p_end) n
+        FROM fn_StatsCounts(p_company, p_start, p_end, p_part, p_parts) n
         JOIN tbCustomer c ON c.CustomerID = n.CustomerID AND c.CoID = p_company
         WHERE n.DoneCount > 0 AND fn_StatsMatches(p_kind, p_type, v_search.Text, v_search.Digits, v_search.Low, v_search.High, c)
           AND (coalesce(p_sms, 0) = 0 OR c.CNSms = CASE p_sms WHEN 1 THEN 0 ELSE 1 END)
@@ -183,7 +201,7 @@ END $$;
 -- 요일별건수: each customer's orders of the period by the weekday of their business day, Monday first, each day's
 -- count beside its share of all his orders.
 CREATE FUNCTION bp_ReportWeekCnt(p_company integer, p_start integer, p_end integer, p_kind integer, p_type integer,
-                                 p_text text)
+                                 p_text text, p_part integer DEFAULT 0, p_parts integer DEFAULT 1)
 RETURNS TABLE (CustomerID integer, LastUse integer, CName text, CHp text, CType integer, AllCount integer,
                DoneCount integer, CancelCount integer, Mon integer, MonShare integer, Tue integer,
                TueShare integer, Wed integer, WedShare integer, Thu integer, ThuShare integer, Fri integer,
@@ -194,6 +212,7 @@ DECLARE
     v_search record;
 BEGIN
     PERFORM fn_RequireRight(v_caller, 'MayManageCustomers');
+    PERFORM fn_StatsRequirePart(p_part, p_parts);
     SELECT * INTO v_search FROM fn_StatsSearch(p_type, p_text);
     RETURN QUERY
         SELECT c.CustomerID, fn_StatsDay(c.CLastUse), c.CName, c.CHp, c.CType::integer, n.AllCount,
@@ -205,7 +224,7 @@ BEGIN
                n.Counts[5], fn_StatsPercent(n.Counts[5], n.AllCount),
                n.Counts[6], fn_StatsPercent(n.Counts[6], n.AllCount),
                n.Counts[7], fn_StatsPercent(n.Counts[7], n.AllCount)
-        FROM fn_StatsBucketCounts(p_company, p_start, p_end, false) n
+        FROM fn_StatsBucketCounts(p_company, p_start, p_end, false, p_part, p_parts) n
         JOIN tbCustomer c ON c.CustomerID = n.CustomerID AND c.CoID = p_company
         WHERE fn_StatsMatches(p_kind, p_type, v_search.Text, v_search.Digits, v_search.Low, v_search.High, c)
         ORDER BY n.AllCount DESC, c.CustomerID;
@@ -223,7 +242,8 @@ $$;
 -- The orders of the company's customers over the period, one row a customer, counted also in buckets: by the weekday
 -- of their business day (1 Monday to 7 Sunday), or by the hour band of their call (1 to 12, fn_StatsHourBand's 0 to
 -- 11). What 요일별건수 and 시간별건수 share.
-CREATE FUNCTION fn_StatsBucketCounts(p_company integer, p_start integer, p_end integer, p_by_hour boolean)
+CREATE FUNCTION fn_StatsBucketCounts(p_company integer, p_start integer, p_end integer, p_by_hour boolean,
+                                     p_part integer DEFAULT 0, p_parts integer DEFAULT 1)
 RETURNS TABLE (CustomerID integer, AllCount integer, DoneCount integer, CancelCount integer, Counts integer[])
 LANGUAGE sql STABLE AS $$
     SELECT o.CustomerID, count(*)::integer, (count(*) FILTER (WHERE o.State = 4))::integer,
@@ -239,14 +259,14 @@ LANGUAGE sql STABLE AS $$
                  CASE WHEN p_by_hour THEN fn_StatsHourBand(o.OrderTime) + 1
                       ELSE extract(isodow FROM make_date(o.ODate / 10000, o.ODate / 100 % 100, o.ODate % 100))::integer
                  END AS Bucket
-          FROM fn_StatsOrders(p_company, p_start, p_end) o
+          FROM fn_StatsOrders(p_company, p_start, p_end, p_part, p_parts) o
           OFFSET 0) o
     GROUP BY o.CustomerID
 $$;
 
 -- 시간별건수: as 요일별건수, by the hour band in which each order was called in.
 CREATE FUNCTION bp_ReportHourlyCnt(p_company integer, p_start integer, p_end integer, p_kind integer,
-                                   p_type integer, p_text text)
+                                   p_type integer, p_text text, p_part integer DEFAULT 0, p_parts integer DEFAULT 1)
 RETURNS TABLE (CustomerID integer, LastUse integer, CName text, CHp text, CType integer, AllCount integer,
                DoneCount integer, CancelCount integer, B0 integer, S0 integer, B1 integer, S1 integer, B2 integer,
                S2 integer, B3 integer, S3 integer, B4 integer, S4 integer, B5 integer, S5 integer, B6 integer,
@@ -258,6 +278,7 @@ DECLARE
     v_search record;
 BEGIN
     PERFORM fn_RequireRight(v_caller, 'MayManageCustomers');
+    PERFORM fn_StatsRequirePart(p_part, p_parts);
     SELECT * INTO v_search FROM fn_StatsSearch(p_type, p_text);
     RETURN QUERY
         SELECT c.CustomerID, fn_StatsDay(c.CLastUse), c.CName, c.CHp, c.CType::integer, n.AllCount,
@@ -274,7 +295,7 @@ BEGIN
                n.Counts[10], fn_StatsPercent(n.Counts[10], n.AllCount),
                n.Counts[11], fn_StatsPercent(n.Counts[11], n.AllCount),
                n.Counts[12], fn_StatsPercent(n.Counts[12], n.AllCount)
-        FROM fn_StatsBucketCounts(p_company, p_start, p_end, true) n
+        FROM fn_StatsBucketCounts(p_company, p_start, p_end, true, p_part, p_parts) n
         JOIN tbCustomer c ON c.CustomerID = n.CustomerID AND c.CoID = p_company
         WHERE fn_StatsMatches(p_kind, p_type, v_search.Text, v_search.Digits, v_search.Low, v_search.High, c)
         ORDER BY n.AllCount DESC, c.CustomerID;
@@ -311,7 +332,8 @@ END $$;
 -- 이용증감: each customer's orders before and after the reference day, over two spans of equal length: from the
 -- reference day to the running business day, and as many days before it. The change filter is 0 all, 1 those who
 -- called more after it, 2 those who called less.
-CREATE FUNCTION bp_ReportUsePM(p_company integer, p_reference integer, p_kind integer, p_change integer)
+CREATE FUNCTION bp_ReportUsePM(p_company integer, p_reference integer, p_kind integer, p_change integer,
+                               p_part integer DEFAULT 0, p_parts integer DEFAULT 1)
 RETURNS TABLE (CustomerID integer, LastUse integer, CName text, CHp text, CType integer, AllCount integer,
                DoneCount integer, CancelCount integer, FirstUse text, LastSms text, Before integer, After integer,
                Vip integer)
@@ -325,6 +347,7 @@ DECLARE
     v_to integer := to_char(greatest(v_today, v_reference), 'YYYYMMDD')::integer;
 BEGIN
     PERFORM fn_RequireRight(v_caller, 'MayManageCustomers');
+    PERFORM fn_StatsRequirePart(p_part, p_parts);
     RETURN QUERY
         SELECT c.CustomerID, fn_StatsDay(c.CLastUse), c.CName, c.CHp, c.CType::integer, n.AllCount::integer,
                n.DoneCount::integer, n.CancelCount::integer, to_char(c.CFirstUse, 'YYYY-MM-DD'),
@@ -333,7 +356,7 @@ BEGIN
                      count(*) FILTER (WHERE o.State = 5) AS CancelCount,
                      count(*) FILTER (WHERE o.ODate < p_reference) AS Before,
                      count(*) FILTER (WHERE o.ODate >= p_reference) AS After
-              FROM fn_StatsOrders(p_company, v_from, v_to) o
+              FROM fn_StatsOrders(p_company, v_from, v_to, p_part, p_parts) o
               GROUP BY o.CustomerID) n
         JOIN tbCustomer c ON c.CustomerID = n.CustomerID AND c.CoID = p_company
         WHERE fn_StatsMatches(p_kind, 0, '', '', 0, 0, c)

@@ -52,6 +52,8 @@ struct CustomerCounts
     QString dong;
     QString memo;
     QString address;
+
+    bool operator==(const CustomerCounts&) const = default;
 };
 
 /// A customer's completed orders.
@@ -66,6 +68,8 @@ struct FinishedCount
     QString usualPlace;
     QString groupName;
     bool vip = false;
+
+    bool operator==(const FinishedCount&) const = default;
 };
 
 /// A count and its share of all the customer's orders, in per cent.
@@ -90,6 +94,7 @@ struct SpreadCounts
     std::array<int, 2 * N> pairs{}; ///< count, share, count, share…
 
     CountShare At(std::size_t i) const { return {pairs[2 * i], pairs[2 * i + 1]}; }
+    bool operator==(const SpreadCounts&) const = default;
 };
 inline constexpr std::size_t kWeekdays = 7;
 inline constexpr std::size_t kHourBands = 12;
@@ -124,17 +129,24 @@ struct UseTrend
     int before = 0;
     int after = 0;
     bool vip = false;
+
+    bool operator==(const UseTrend&) const = default;
 };
+
+/// How many parts the tabs that may list most of a big company's customers are read in at once, over connections
+/// that share one snapshot: the server's counting, the driver's conversion of the cells and our reading of them run
+/// side by side. The rows are those of one call, in its order.
+inline constexpr int kStatisticsParts = 3;
 
 /// Nothing after a failed call, which has been reported.
 std::optional<std::vector<CustomerCounts>> LoadSmsRefusers(const StatisticsFilters& f);
-std::optional<std::vector<CustomerCounts>> LoadCustomerLevels(const StatisticsFilters& f);
-std::optional<std::vector<CustomerCounts>> LoadUseCounts(const StatisticsFilters& f);
-std::optional<std::vector<FinishedCount>> LoadFinishedCounts(const StatisticsFilters& f);
-std::optional<std::vector<WeekdayCounts>> LoadWeekdayCounts(const StatisticsFilters& f);
-std::optional<std::vector<HourCounts>> LoadHourCounts(const StatisticsFilters& f);
+std::optional<std::vector<CustomerCounts>> LoadCustomerLevels(const StatisticsFilters& f, int parts = kStatisticsParts);
+std::optional<std::vector<CustomerCounts>> LoadUseCounts(const StatisticsFilters& f, int parts = kStatisticsParts);
+std::optional<std::vector<FinishedCount>> LoadFinishedCounts(const StatisticsFilters& f, int parts = kStatisticsParts);
+std::optional<std::vector<WeekdayCounts>> LoadWeekdayCounts(const StatisticsFilters& f, int parts = kStatisticsParts);
+std::optional<std::vector<HourCounts>> LoadHourCounts(const StatisticsFilters& f, int parts = kStatisticsParts);
 std::optional<std::vector<NewCustomerDay>> LoadNewCustomerRate(const StatisticsFilters& f);
-std::optional<std::vector<UseTrend>> LoadUseTrend(const StatisticsFilters& f);
+std::optional<std::vector<UseTrend>> LoadUseTrend(const StatisticsFilters& f, int parts = kStatisticsParts);
 std::optional<std::vector<UseTrend>> LoadStoppedCustomers(const StatisticsFilters& f);
 
 /// One SMS to the order's own customer, to the number that the server alone reads. The message id, 0 when it could

@@ -34,61 +34,51 @@ QString KindLabel(int kind)
     return g_strCustomerKind[kind];
 }
 
-RecordPtr CountRow(CustomerMode mode, const CustomerCounts& c)
+/// The first nine columns that the counts, the spreads and the trend share: the row's number, the last use, the grade,
+/// the name, the phone, the kind and the three counts; nothing for the others.
+template <class Values, class Grade>
+std::optional<ReportCell> LeadingCell(int column, const Values& c, const Grade& grade)
 {
-    const QString grade = mode == CustomerMode::SmsRefusers ? CountGrade(c.finished) : VipGrade(c.vip);
-    std::vector<ReportCell> cells{RowNumber(),
-                                  Day(c.lastUse),
-                                  grade,
-                                  c.name,
-                                  c.phone,
-                                  KindLabel(c.kind),
-                                  Count(c.all),
-                                  Count(c.finished),
-                                  Count(c.cancelled),
-                                  c.smsRefused == 1 ? "거부" : ""};
-    if (mode == CustomerMode::UseCount) {
-        cells.emplace_back(); // 좌표
-        cells.emplace_back(); // 구
+    switch (column) {
+    case 0: return RowNumber();
+    case 1: return Day(c.lastUse);
+    case 2: return grade();
+    case 3: return c.name;
+    case 4: return c.phone;
+    case 5: return KindLabel(c.kind);
+    case 6: return Count(c.all);
+    case 7: return Count(c.finished);
+    case 8: return Count(c.cancelled);
     }
-    for (ReportCell cell : {ReportCell(c.usualPlace), ReportCell(c.details), ReportCell(c.firstUse), ReportCell("-"),
-                            ReportCell("0"), ReportCell(c.groupName.isEmpty() ? "미지정" : ""), ReportCell(c.groupName),
-                            ReportCell(c.dong), ReportCell(c.memo), ReportCell(), ReportCell(), ReportCell(c.address)})
-        cells.push_back(std::move(cell));
-    switch (mode) {
-    case CustomerMode::SmsRefusers:
-        return std::make_shared<CRecordCNSmsCustomer>(c.customerId, c.phone, std::move(cells));
-    case CustomerMode::Levels: return std::make_shared<CRecordCustomerLevel>(c.customerId, c.phone, std::move(cells));
-    default: return std::make_shared<CRecordUseCnt>(c.customerId, c.phone, std::move(cells));
-    }
+    return std::nullopt;
+}
+
+ReportCell GroupMark(const QString& group)
+{
+    return group.isEmpty() ? "미지정" : "";
 }
 
 template <class Record, std::size_t N>
-StatisticsRows SpreadRows(const std::vector<SpreadCounts<N>>& customers)
+StatisticsRows SpreadRows(std::vector<SpreadCounts<N>> customers)
 {
     StatisticsRows result;
     qint64 all = 0, finished = 0, cancelled = 0;
     std::array<qint64, N> sums{};
-    for (const SpreadCounts<N>& c : customers) {
-        std::vector<ReportCell> cells{RowNumber(),  Day(c.lastUse),    CountGrade(c.finished),
-                                      c.name,       c.phone,           KindLabel(c.kind),
-                                      Count(c.all), Count(c.finished), Count(c.cancelled)};
-        for (std::size_t i = 0; i < N; ++i) {
-            cells.push_back(Count(c.At(i).count));
-            cells.push_back(Share(c.At(i).percent));
+    result.rows.reserve(customers.size());
+    for (SpreadCounts<N>& c : customers) {
+        for (std::size_t i = 0; i < N; ++i)
             sums[i] += c.At(i).count;
-        }
         all += c.all;
         finished += c.finished;
         cancelled += c.cancelled;
-        result.rows.push_back(std::make_shared<Record>(c.customerId, c.phone, std::move(cells)));
+        result.rows.push_back(std::make_shared<Record>(std::move(c)));
     }
     std::vector<ReportCell> totals{ReportCell(), "합계", "", "", "", "", Count(all), Count(finished), Count(cancelled)};
     for (const qint64 sum : sums) {
         totals.push_back(Count(sum));
         totals.push_back(Share(Percent(sum, all)));
     }
-    result.totals.push_back(std::make_shared<Record>(0, QString(), std::move(totals)));
+    result.totals.push_back(std::make_shared<CRecordSpreadTotals>(std::move(totals)));
     return result;
 }
 
@@ -125,7 +115,7 @@ int Percent(qint64 part, qint64 whole)
     return whole > 0 && part > 0 ? static_cast<int>(part * 100 / whole) : 0;
 }
 
-void CRecordSpreadCounts::GetItemMetrics(const DrawnCell& drawn, ItemMetrics& metrics) const
+void SpreadMetrics(const DrawnCell& drawn, ItemMetrics& metrics)
 {
     RowMetricsStandard(drawn, metrics);
     // Counts and shares alternate from the tenth column on: counts on pale yellow, shares on pale cyan.
@@ -133,43 +123,98 @@ void CRecordSpreadCounts::GetItemMetrics(const DrawnCell& drawn, ItemMetrics& me
         metrics.background = Bgr(drawn.column % 2 == 1 ? 0xEBFFFF : 0xFFFFEB);
 }
 
-StatisticsRows CountRows(CustomerMode mode, const std::vector<CustomerCounts>& customers)
+ReportCell CRecordCounts::Cell(int column) const
 {
-    StatisticsRows result;
-    for (const CustomerCounts& customer : customers)
-        result.rows.push_back(CountRow(mode, customer));
-    return result;
+    const CustomerCounts& c = m_values;
+    const auto grade = [&] { return m_mode == CustomerMode::SmsRefusers ? CountGrade(c.finished) : VipGrade(c.vip); };
+    if (std::optional<ReportCell> cell = LeadingCell(column, c, grade))
+        return *std::move(cell);
+    if (column == 9)
+        return c.smsRefused == 1 ? "거부" : "";
+    // 이용건수 has 좌표 and 구 before the customer's other columns, both empty.
+    const int first = m_mode == CustomerMode::UseCount ? 12 : 10;
+    switch (column - first) {
+    case 0: return c.usualPlace;
+    case 1: return c.details;
+    case 2: return c.firstUse;
+    case 3: return "-";
+    case 4: return "0";
+    case 5: return GroupMark(c.groupName);
+    case 6: return c.groupName;
+    case 7: return c.dong;
+    case 8: return c.memo;
+    case 11: return c.address;
+    }
+    return {};
 }
 
-StatisticsRows FinishedRows(const std::vector<FinishedCount>& customers)
+ReportCell CRecordsuccessCnt::Cell(int column) const
+{
+    const FinishedCount& c = m_values;
+    switch (column) {
+    case 0: return RowNumber();
+    case 1: return Day(c.lastUse);
+    case 2: return VipGrade(c.vip);
+    case 3: return c.name;
+    case 4: return c.phone;
+    case 5: return KindLabel(c.kind);
+    case 6: return Count(c.finished);
+    case 7: return c.usualPlace;
+    case 10: return GroupMark(c.groupName);
+    case 11: return c.groupName;
+    }
+    return {};
+}
+
+template <std::size_t N>
+ReportCell CRecordSpreadCounts<N>::Cell(int column) const
+{
+    const SpreadCounts<N>& c = this->m_values;
+    if (std::optional<ReportCell> cell = LeadingCell(column, c, [&] { return CountGrade(c.finished); }))
+        return *std::move(cell);
+    const auto i = static_cast<std::size_t>(column - 9);
+    if (column < 9 || i >= 2 * N)
+        return {};
+    return i % 2 == 0 ? Count(c.At(i / 2).count) : Share(c.At(i / 2).percent);
+}
+template class CRecordSpreadCounts<kWeekdays>;
+template class CRecordSpreadCounts<kHourBands>;
+
+StatisticsRows CountRows(CustomerMode mode, std::vector<CustomerCounts> customers)
 {
     StatisticsRows result;
-    for (const FinishedCount& c : customers) {
-        std::vector<ReportCell> cells{RowNumber(),
-                                      Day(c.lastUse),
-                                      VipGrade(c.vip),
-                                      c.name,
-                                      c.phone,
-                                      KindLabel(c.kind),
-                                      Count(c.finished),
-                                      c.usualPlace,
-                                      ReportCell(),
-                                      ReportCell(),
-                                      c.groupName.isEmpty() ? "미지정" : "",
-                                      c.groupName};
-        result.rows.push_back(std::make_shared<CRecordsuccessCnt>(c.customerId, c.phone, std::move(cells)));
+    result.rows.reserve(customers.size());
+    for (CustomerCounts& customer : customers) {
+        switch (mode) {
+        case CustomerMode::SmsRefusers:
+            result.rows.push_back(std::make_shared<CRecordCNSmsCustomer>(std::move(customer)));
+            break;
+        case CustomerMode::Levels:
+            result.rows.push_back(std::make_shared<CRecordCustomerLevel>(std::move(customer)));
+            break;
+        default: result.rows.push_back(std::make_shared<CRecordUseCnt>(std::move(customer)));
+        }
     }
     return result;
 }
 
-StatisticsRows WeekdayRows(const std::vector<WeekdayCounts>& customers)
+StatisticsRows FinishedRows(std::vector<FinishedCount> customers)
 {
-    return SpreadRows<CRecordReportWeekCnt>(customers);
+    StatisticsRows result;
+    result.rows.reserve(customers.size());
+    for (FinishedCount& c : customers)
+        result.rows.push_back(std::make_shared<CRecordsuccessCnt>(std::move(c)));
+    return result;
 }
 
-StatisticsRows HourRows(const std::vector<HourCounts>& customers)
+StatisticsRows WeekdayRows(std::vector<WeekdayCounts> customers)
 {
-    return SpreadRows<CRecordReportHourlyCnt>(customers);
+    return SpreadRows<CRecordReportWeekCnt>(std::move(customers));
+}
+
+StatisticsRows HourRows(std::vector<HourCounts> customers)
+{
+    return SpreadRows<CRecordReportHourlyCnt>(std::move(customers));
 }
 
 StatisticsRows NewCustomerRows(const std::vector<NewCustomerDay>& days)
@@ -191,32 +236,25 @@ StatisticsRows NewCustomerRows(const std::vector<NewCustomerDay>& days)
     return result;
 }
 
-StatisticsRows TrendRows(CustomerMode mode, const std::vector<UseTrend>& customers)
+StatisticsRows TrendRows(CustomerMode mode, std::vector<UseTrend> customers)
 {
     StatisticsRows result;
     result.rows.reserve(customers.size());
-    for (const UseTrend& c : customers) {
+    for (UseTrend& c : customers) {
         if (mode == CustomerMode::UseTrend)
-            result.rows.push_back(std::make_shared<CRecordUsePM>(c));
+            result.rows.push_back(std::make_shared<CRecordUsePM>(std::move(c)));
         else
-            result.rows.push_back(std::make_shared<CRecordUseStop>(c));
+            result.rows.push_back(std::make_shared<CRecordUseStop>(std::move(c)));
     }
     return result;
 }
 
 ReportCell CRecordUseTrend::Cell(int column) const
 {
-    const UseTrend& c = m_trend;
+    const UseTrend& c = m_values;
+    if (std::optional<ReportCell> cell = LeadingCell(column, c, [&] { return VipGrade(c.vip); }))
+        return *std::move(cell);
     switch (column) {
-    case 0: return RowNumber();
-    case 1: return Day(c.lastUse);
-    case 2: return VipGrade(c.vip);
-    case 3: return c.name;
-    case 4: return c.phone;
-    case 5: return KindLabel(c.kind);
-    case 6: return Count(c.all);
-    case 7: return Count(c.finished);
-    case 8: return Count(c.cancelled);
     case 9: return c.firstUse;
     case 10: return c.lastSms;
     case 11: return m_bWithCounts ? Count(c.before) : ReportCell();

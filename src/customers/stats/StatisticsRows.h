@@ -32,50 +32,90 @@ private:
     QString m_strPhone;
 };
 
-/// The weekday and hour tabs' rows, whose count and share columns are tinted apart.
-class CRecordSpreadCounts : public CRecordCustomerStats
+/// A row of a tab that may list most of a big company's customers: it keeps the customer's values and makes a
+/// cell's text only when it is asked for.
+template <class Values>
+class CRecordKeptValues : public CRecordCustomerStats
 {
 public:
-    using CRecordCustomerStats::CRecordCustomerStats;
-    void GetItemMetrics(const DrawnCell& drawn, ItemMetrics& metrics) const override;
-};
-
-/// The trend and the stopped customers, which may list most of a big company's customers: the row keeps the
-/// values and makes a cell's text only when it is asked for.
-class CRecordUseTrend : public CRecordCustomerStats
-{
-public:
-    CRecordUseTrend(UseTrend trend, bool withCounts)
-        : CRecordCustomerStats(trend.customerId, trend.phone, {}), m_trend(std::move(trend)), m_bWithCounts(withCounts)
+    explicit CRecordKeptValues(Values values)
+        : CRecordCustomerStats(values.customerId, values.phone, {}), m_values(std::move(values))
     {
     }
+
+protected:
+    Values m_values;
+};
+
+/// The counts tabs' rows: 문자거부고객, 고객등급 and 이용건수.
+class CRecordCounts : public CRecordKeptValues<CustomerCounts>
+{
+public:
+    CRecordCounts(CustomerCounts counts, CustomerMode mode) : CRecordKeptValues(std::move(counts)), m_mode(mode) {}
     ReportCell Cell(int column) const override;
 
 private:
-    UseTrend m_trend;
+    CustomerMode m_mode;
+};
+
+/// Counts and shares tinted apart, from the tenth column on.
+void SpreadMetrics(const DrawnCell& drawn, ItemMetrics& metrics);
+
+/// The weekday and hour tabs' rows, whose count and share columns are tinted apart.
+template <std::size_t N>
+class CRecordSpreadCounts : public CRecordKeptValues<SpreadCounts<N>>
+{
+public:
+    using CRecordKeptValues<SpreadCounts<N>>::CRecordKeptValues;
+    ReportCell Cell(int column) const override;
+    void GetItemMetrics(const DrawnCell& drawn, ItemMetrics& metrics) const override { SpreadMetrics(drawn, metrics); }
+};
+
+/// The weekday and hour tabs' totals, tinted as their rows.
+class CRecordSpreadTotals final : public CRecordCustomerStats
+{
+public:
+    explicit CRecordSpreadTotals(std::vector<ReportCell> cells) : CRecordCustomerStats(0, QString(), std::move(cells))
+    {
+    }
+    void GetItemMetrics(const DrawnCell& drawn, ItemMetrics& metrics) const override { SpreadMetrics(drawn, metrics); }
+};
+
+/// The trend and the stopped customers.
+class CRecordUseTrend : public CRecordKeptValues<UseTrend>
+{
+public:
+    CRecordUseTrend(UseTrend trend, bool withCounts) : CRecordKeptValues(std::move(trend)), m_bWithCounts(withCounts) {}
+    ReportCell Cell(int column) const override;
+
+private:
     bool m_bWithCounts;
 };
 
 /// Each tab's own row, so that what acts on a row can tell the tabs apart by its type.
-class CRecordCNSmsCustomer final : public CRecordCustomerStats
+class CRecordCNSmsCustomer final : public CRecordCounts
 {
 public:
-    using CRecordCustomerStats::CRecordCustomerStats;
+    explicit CRecordCNSmsCustomer(CustomerCounts counts) : CRecordCounts(std::move(counts), CustomerMode::SmsRefusers)
+    {
+    }
 };
-class CRecordCustomerLevel final : public CRecordCustomerStats
+class CRecordCustomerLevel final : public CRecordCounts
 {
 public:
-    using CRecordCustomerStats::CRecordCustomerStats;
+    explicit CRecordCustomerLevel(CustomerCounts counts) : CRecordCounts(std::move(counts), CustomerMode::Levels) {}
 };
-class CRecordUseCnt final : public CRecordCustomerStats
+class CRecordUseCnt final : public CRecordCounts
 {
 public:
-    using CRecordCustomerStats::CRecordCustomerStats;
+    explicit CRecordUseCnt(CustomerCounts counts) : CRecordCounts(std::move(counts), CustomerMode::UseCount) {}
 };
-class CRecordsuccessCnt final : public CRecordCustomerStats
+/// The completed orders.
+class CRecordsuccessCnt final : public CRecordKeptValues<FinishedCount>
 {
 public:
-    using CRecordCustomerStats::CRecordCustomerStats;
+    using CRecordKeptValues::CRecordKeptValues;
+    ReportCell Cell(int column) const override;
 };
 /// A day of the new-customer rate, or its totals: it names no customer.
 class CRecordNewCustomerPer final : public CRecordCustomerStats
@@ -85,12 +125,12 @@ public:
     {
     }
 };
-class CRecordReportWeekCnt final : public CRecordSpreadCounts
+class CRecordReportWeekCnt final : public CRecordSpreadCounts<kWeekdays>
 {
 public:
     using CRecordSpreadCounts::CRecordSpreadCounts;
 };
-class CRecordReportHourlyCnt final : public CRecordSpreadCounts
+class CRecordReportHourlyCnt final : public CRecordSpreadCounts<kHourBands>
 {
 public:
     using CRecordSpreadCounts::CRecordSpreadCounts;
@@ -115,12 +155,12 @@ struct StatisticsRows
     std::vector<RecordPtr> totals;
 };
 
-StatisticsRows CountRows(CustomerMode mode, const std::vector<CustomerCounts>& customers);
-StatisticsRows FinishedRows(const std::vector<FinishedCount>& customers);
-StatisticsRows WeekdayRows(const std::vector<WeekdayCounts>& customers);
-StatisticsRows HourRows(const std::vector<HourCounts>& customers);
+StatisticsRows CountRows(CustomerMode mode, std::vector<CustomerCounts> customers);
+StatisticsRows FinishedRows(std::vector<FinishedCount> customers);
+StatisticsRows WeekdayRows(std::vector<WeekdayCounts> customers);
+StatisticsRows HourRows(std::vector<HourCounts> customers);
 StatisticsRows NewCustomerRows(const std::vector<NewCustomerDay>& days);
-StatisticsRows TrendRows(CustomerMode mode, const std::vector<UseTrend>& customers);
+StatisticsRows TrendRows(CustomerMode mode, std::vector<UseTrend> customers);
 
 /// Runs the search of one of the statistics tabs. A failed call, which has been reported, gives no rows, but the
 /// weekday and hour tabs still their totals.
