@@ -3,6 +3,8 @@
 #include "support/Operator.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -223,6 +225,25 @@ TEST(ReportList, LeavesTabEnterAndLettersToItsWindow)
     EXPECT_TRUE(list.View().hasFocus());
     Press(Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST(ReportList, OpensTheRowMenuOnTheSelectedRowByTheMenuKeyAndByShiftF10)
+{
+    ReportList list;
+    Prepare(list, 5);
+    QStringList heard;
+    QObject::connect(&list, &ReportList::RightClicked, [&](const ReportHit& hit) {
+        heard << (hit.record ? hit.As<Entry>()->name : QString("none"));
+    });
+    ClickRow(list, 2);
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, {});
+    QApplication::sendEvent(&list.View(), &menuKey);
+    Press(Qt::Key_F10, Qt::ShiftModifier);
+    Press(Qt::Key_F10);
+    Press(Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier);
+    list.View().selectionModel()->clearSelection();
+    Press(Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_THAT(heard, ElementsAre("3", "3", "none")) << "only Shift+F10 stands for the menu key";
 }
 
 TEST(ReportList, SavesItsLayoutAndIgnoresADamagedOrForeignOne)

@@ -2,6 +2,7 @@
 
 #include "kit/lists/ReportCellPainter.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -119,6 +120,13 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override
     {
+        // Shift+F10 is the menu key of keyboards that have none; the window system sends only the real key's.
+        if (event->key() == Qt::Key_F10 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+            QContextMenuEvent menu(QContextMenuEvent::Keyboard, {}, {}, event->modifiers());
+            contextMenuEvent(&menu);
+            event->accept();
+            return;
+        }
         if (BelongsToWindow(*event)) {
             event->ignore();
             return;
