@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTreeView>
@@ -244,6 +245,37 @@ TEST(ReportList, OpensTheRowMenuOnTheSelectedRowByTheMenuKeyAndByShiftF10)
     list.View().selectionModel()->clearSelection();
     Press(Qt::Key_F10, Qt::ShiftModifier);
     EXPECT_THAT(heard, ElementsAre("3", "3", "none")) << "only Shift+F10 stands for the menu key";
+}
+
+TEST(ReportList, EnterOpensTheSelectedRowOnlyWhereTheListAsksForIt)
+{
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    ReportList list;
+    auto* accept = new QPushButton("확인");
+    accept->setDefault(true);
+    layout->addWidget(&list);
+    layout->addWidget(accept);
+    int accepted = 0;
+    QObject::connect(accept, &QPushButton::clicked, [&] { ++accepted; });
+    QStringList opened;
+    QObject::connect(&list, &ReportList::DoubleClicked,
+                     [&](const ReportHit& hit) { opened << QString("%1/%2").arg(hit.As<Entry>()->name).arg(hit.column); });
+    Prepare(list, 5);
+    ClickRow(list, 2, Amount);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(accepted, 1) << "a list that does not ask leaves Enter to the window's default button";
+
+    list.SetEnterOpensRow(true);
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_THAT(opened, ElementsAre("3/1", "4/1"));
+    EXPECT_EQ(accepted, 1);
+    list.View().selectionModel()->clearSelection();
+    Press(Qt::Key_Return);
+    EXPECT_EQ(accepted, 2);
+    EXPECT_EQ(opened.size(), 2);
 }
 
 TEST(ReportList, SavesItsLayoutAndIgnoresADamagedOrForeignOne)

@@ -127,6 +127,13 @@ protected:
             event->accept();
             return;
         }
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && m_listener.TakesEnter() && !(event->modifiers() & ~Qt::KeypadModifier)) {
+            m_listener.BeforeInput();
+            event->accept();
+            m_listener.AfterInput(*event);
+            return;
+        }
         if (BelongsToWindow(*event)) {
             event->ignore();
             return;
