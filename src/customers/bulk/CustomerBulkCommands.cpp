@@ -12,7 +12,6 @@
 #include "customers/envelopes/EnvelopePrinting.h"
 #include "customers/list/RecordAddToList.h"
 #include "customers/view/CustomerTab.h"
-#include "customers/view/ViewCustomer.h"
 #include "kit/Boxes.h"
 #include "messaging/BulkSms.h"
 #include "messaging/office/DlgAgree.h"
