@@ -233,9 +233,8 @@ TEST(ReportList, OpensTheRowMenuOnTheSelectedRowByTheMenuKeyAndByShiftF10)
     ReportList list;
     Prepare(list, 5);
     QStringList heard;
-    QObject::connect(&list, &ReportList::RightClicked, [&](const ReportHit& hit) {
-        heard << (hit.record ? hit.As<Entry>()->name : QString("none"));
-    });
+    QObject::connect(&list, &ReportList::RightClicked,
+                     [&](const ReportHit& hit) { heard << (hit.record ? hit.As<Entry>()->name : QString("none")); });
     ClickRow(list, 2);
     QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, {});
     QApplication::sendEvent(&list.View(), &menuKey);
@@ -259,8 +258,9 @@ TEST(ReportList, EnterOpensTheSelectedRowOnlyWhereTheListAsksForIt)
     int accepted = 0;
     QObject::connect(accept, &QPushButton::clicked, [&] { ++accepted; });
     QStringList opened;
-    QObject::connect(&list, &ReportList::DoubleClicked,
-                     [&](const ReportHit& hit) { opened << QString("%1/%2").arg(hit.As<Entry>()->name).arg(hit.column); });
+    QObject::connect(&list, &ReportList::DoubleClicked, [&](const ReportHit& hit) {
+        opened << QString("%1/%2").arg(hit.As<Entry>()->name).arg(hit.column);
+    });
     Prepare(list, 5);
     ClickRow(list, 2, Amount);
     Press(Qt::Key_Return);
