@@ -69,6 +69,7 @@ CPaneNotice::CPaneNotice(QWidget* parent) : QWidget(parent)
     m_edit.OnClick([this] { OnEditNotice(); });
     connect(&m_tabs, &QTabBar::currentChanged, this, [this] { LoadNotices(); });
     connect(&m_list, &ReportList::SelectionChanged, this, [this] { UpdateCommands(); });
+    m_list.SetEnterOpensRow(true);
     connect(&m_list, &ReportList::DoubleClicked, this, [this] { OnEditNotice(); });
     Tight(Column{Row{m_new, m_edit, m_delete, Stretch}, m_tabs, m_list}).FillToEdges(*this);
     LoadNotices();

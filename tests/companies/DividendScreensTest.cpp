@@ -4,6 +4,8 @@
 #include "support/Office.h"
 #include "support/Screens.h"
 
+#include <QTest>
+
 using testing::ElementsAre;
 
 using DividendScreens = OfficeTest;
@@ -67,6 +69,15 @@ TEST_F(DividendScreens, ASettingIsAddedEditedInItsPartiesPlacesAndDeletedAfterTh
         Click(entry, "취소");
     });
     DoubleClickRow(list, row);
+    // Enter on the selected row opens it too, rather than press the default 추가.
+    bool opened = false;
+    OnNextDialog<CDlgDividend>([&](CDlgDividend& entry) {
+        opened = ValueAt(entry, 10).Value() == 150;
+        Click(entry, "취소");
+    });
+    ClickRow(list, row);
+    QTest::keyClick(&list.View(), Qt::Key_Return);
+    EXPECT_TRUE(opened);
 
     Sql("UPDATE tbCompany SET DividendID = (SELECT DividendID FROM tbDividend WHERE Region = '익산''s') "
         "WHERE CoID = 4");

@@ -3,8 +3,11 @@
 #include "support/Operator.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTreeView>
@@ -223,6 +226,56 @@ TEST(ReportList, LeavesTabEnterAndLettersToItsWindow)
     EXPECT_TRUE(list.View().hasFocus());
     Press(Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST(ReportList, OpensTheRowMenuOnTheSelectedRowByTheMenuKeyAndByShiftF10)
+{
+    ReportList list;
+    Prepare(list, 5);
+    QStringList heard;
+    QObject::connect(&list, &ReportList::RightClicked,
+                     [&](const ReportHit& hit) { heard << (hit.record ? hit.As<Entry>()->name : QString("none")); });
+    ClickRow(list, 2);
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, {});
+    QApplication::sendEvent(&list.View(), &menuKey);
+    Press(Qt::Key_F10, Qt::ShiftModifier);
+    Press(Qt::Key_F10);
+    Press(Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier);
+    list.View().selectionModel()->clearSelection();
+    Press(Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_THAT(heard, ElementsAre("3", "3", "none")) << "only Shift+F10 stands for the menu key";
+}
+
+TEST(ReportList, EnterOpensTheSelectedRowOnlyWhereTheListAsksForIt)
+{
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    ReportList list;
+    auto* accept = new QPushButton("확인");
+    accept->setDefault(true);
+    layout->addWidget(&list);
+    layout->addWidget(accept);
+    int accepted = 0;
+    QObject::connect(accept, &QPushButton::clicked, [&] { ++accepted; });
+    QStringList opened;
+    QObject::connect(&list, &ReportList::DoubleClicked, [&](const ReportHit& hit) {
+        opened << QString("%1/%2").arg(hit.As<Entry>()->name).arg(hit.column);
+    });
+    Prepare(list, 5);
+    ClickRow(list, 2, Amount);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(accepted, 1) << "a list that does not ask leaves Enter to the window's default button";
+
+    list.SetEnterOpensRow(true);
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_THAT(opened, ElementsAre("3/1", "4/1"));
+    EXPECT_EQ(accepted, 1);
+    list.View().selectionModel()->clearSelection();
+    Press(Qt::Key_Return);
+    EXPECT_EQ(accepted, 2);
+    EXPECT_EQ(opened.size(), 2);
 }
 
 TEST(ReportList, SavesItsLayoutAndIgnoresADamagedOrForeignOne)

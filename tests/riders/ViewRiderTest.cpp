@@ -254,6 +254,12 @@ TEST_F(RiderScreens, AChargeAndAnAccountReachTheRiderRowAndTheChargeNeedsItsRigh
     EXPECT_TRUE(view.Editor().isVisible()) << "elsewhere it opens the rider's profile";
     EXPECT_EQ(view.Editor().Profile().riderId, 5);
     view.Editor().hide();
+    // Enter on the selected row does what the double click does.
+    ClickRow(list, list.PositionOf(list.Find(5)), Col::Name);
+    QTest::keyClick(&list.View(), Qt::Key_Return);
+    EXPECT_TRUE(view.Editor().isVisible());
+    EXPECT_EQ(view.Editor().Profile().riderId, 5);
+    view.Editor().hide();
 
     Sql("INSERT INTO tbVirtualAccount (Account) VALUES ('5559200001')");
     Run(RiderMenu::IssueAccount);

@@ -2,21 +2,27 @@
 
 #include "board/ViewMain.h"
 #include "kit/BrowserView.h"
+#include "kit/commands/RibbonKeyTips.h"
 #include "platform/Clock.h"
 #include "shell/CommandIds.h"
 #include "shell/home/FormHome.h"
 #include "shell/ribbon/AppMenu.h"
 #include "shell/ribbon/DlgCustomize.h"
+#include "shell/ribbon/MainTabs.h"
 #include "shell/ribbon/QuickBar.h"
 #include "shell/ribbon/ViewRights.h"
 #include "shell/status/MainStatusBar.h"
 #include "support/Office.h"
 #include "support/Screens.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QTest>
 
 namespace {
 
@@ -229,6 +235,57 @@ TEST_F(MainRibbonScreens, TheRibbonReadsWellOnASmallScreen)
     for (const int id : kTabOrder) {
         shown.ChooseTab(id);
         Inspect(window, QString("ribbon-%1").arg(id));
+    }
+    mainRibbon.reset();
+}
+
+TEST_F(MainRibbonScreens, EveryControlOfEveryTabHasAKeyOnASmallScreen)
+{
+    // Ribbon controls take no focus: the keys shown after Alt are a keyboard's only way to them. The 150% desk
+    // leaves 1280 x 720 of a 1920 x 1080 screen.
+    Build();
+    QMainWindow window;
+    window.setMenuWidget(ribbon.release());
+    window.setCentralWidget(new QWidget);
+    auto& shown = *static_cast<Ribbon*>(window.menuWidget());
+    const auto fieldOrButton = [](QWidget* widget) {
+        for (QWidget* above = widget->parentWidget(); above; above = above->parentWidget())
+            if (qobject_cast<QComboBox*>(above) || qobject_cast<QAbstractSpinBox*>(above))
+                return false;
+        return qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget) ||
+               qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractSpinBox*>(widget);
+    };
+    for (const QSize desk : {QSize(1366, 768), QSize(1280, 720)}) {
+        window.resize(desk);
+        ShowActive(window);
+        for (const MainTab& tab : MainTabs(theApp, theApp)) {
+            const int id = tab.id;
+            if (!shown.IsTabEnabled(id))
+                continue;
+            QTest::keyClick(window.windowHandle(), Qt::Key_Alt);
+            ASSERT_TRUE(shown.KeyTips().IsShown());
+            QWidget& tabButton = ButtonIn(shown, tab.caption);
+            const QString tabKeys = shown.KeyTips().KeysOf(tabButton);
+            ASSERT_FALSE(tabKeys.isEmpty()) << id;
+            for (const QChar key : tabKeys)
+                Press(Qt::Key(key.unicode()));
+            ASSERT_EQ(shown.CurrentTab(), id);
+            QStringList keyless;
+            int keyed = 0;
+            for (QWidget* widget : shown.FindTab(id)->findChildren<QWidget*>()) {
+                if (!widget->isVisible() || !fieldOrButton(widget))
+                    continue;
+                if (shown.KeyTips().KeysOf(*widget).isEmpty())
+                    keyless << QString("%1 '%2'").arg(widget->metaObject()->className(),
+                                                      widget->property("text").toString());
+                else
+                    ++keyed;
+            }
+            EXPECT_GT(keyed, 0) << desk.width() << " tab " << id;
+            EXPECT_TRUE(keyless.isEmpty()) << desk.width() << " tab " << id << ": " << keyless.join(", ").toStdString();
+            Press(Qt::Key_Escape);
+            Press(Qt::Key_Escape);
+        }
     }
     mainRibbon.reset();
 }

@@ -30,6 +30,7 @@ CDlgChild::CDlgChild(QWidget* parent) : Dialog("콜지사 관리", parent)
     SetBody(Column{m_list, Row{m_add, m_edit, Stretch, AcceptButton("닫 기")}});
     m_add.OnClick([this] { OnAdd(); });
     m_edit.OnClick([this] { OnEdit(); });
+    m_list.SetEnterOpensRow(true);
     connect(&m_list, &ReportList::DoubleClicked, this, [this](const ReportHit& hit) {
         if (hit.record)
             OnEdit();

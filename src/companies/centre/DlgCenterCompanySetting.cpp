@@ -48,6 +48,7 @@ CDlgCenterCompanySetting::CDlgCenterCompanySetting(QWidget* parent) : Dialog("�
     SetBody(Column{m_list, Row{m_edit, Stretch, RejectButton("닫기")}});
     m_edit.setEnabled(MayChange());
     m_edit.OnClick([this] { OnEdit(); });
+    m_list.SetEnterOpensRow(true);
     connect(&m_list, &ReportList::DoubleClicked, this, [this](const ReportHit& hit) {
         if (hit.record)
             OnEdit();

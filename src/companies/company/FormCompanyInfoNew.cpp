@@ -104,6 +104,7 @@ CFormCompanyInfoNew::CFormCompanyInfoNew(QWidget* parent) : QWidget(parent)
     Column{Row{"회사명", Width(m_name, 160), m_search, Stretch}, m_list}.Fill(*this);
     m_search.OnClick([this] { SearchCompanies(m_name.Value()); });
     m_name.OnEnter([this] { SearchCompanies(m_name.Value()); });
+    m_list.SetEnterOpensRow(true);
     connect(&m_list, &ReportList::DoubleClicked, this, &CFormCompanyInfoNew::OnRowDblClick);
 }
 

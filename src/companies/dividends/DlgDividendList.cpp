@@ -51,6 +51,7 @@ CDlgDividendList::CDlgDividendList(QWidget* parent) : Dialog("수익 배당금 �
     SetBody(Column{m_list, Row{add, m_edit, m_delete, Stretch, RejectButton("닫기")}});
     m_edit.OnClick([this] { OnEdit(); });
     m_delete.OnClick([this] { OnDelete(); });
+    m_list.SetEnterOpensRow(true);
     connect(&m_list, &ReportList::DoubleClicked, this, &CDlgDividendList::OnRowDblClk);
     LoadList();
 }

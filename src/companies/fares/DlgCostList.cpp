@@ -82,6 +82,7 @@ CDlgCostList::CDlgCostList(QWidget* parent) : Dialog("요금표 관리", parent)
     m_list.SetFitToWidth(true);
     m_list.SetSortable(true);
     m_list.SortBy(0, Qt::AscendingOrder);
+    m_list.SetEnterOpensRow(true);
     connect(&m_list, &ReportList::DoubleClicked, this, &CDlgCostList::OnRowDblClk);
 
     // Without 요금표 삭제 the button shows disabled; the handler and the server refuse it all the same.

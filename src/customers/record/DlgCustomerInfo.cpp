@@ -62,6 +62,7 @@ CDlgCustomerInfo::CDlgCustomerInfo(QWidget* parent) : Dialog("고객정보", par
                               {"등록일", 150, Qt::AlignCenter},
                               {"최근이용일", 150, Qt::AlignCenter}});
     m_recommended.SetMultipleSelection(false);
+    m_recommended.SetEnterOpensRow(true);
     connect(&m_recommended, &ReportList::DoubleClicked, this, &CDlgCustomerInfo::OnRecommendedDblClk);
 
     m_findRecommender = new Button("검색", [this] { OnFindRecommender(); });

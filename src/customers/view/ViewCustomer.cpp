@@ -162,6 +162,7 @@ CViewCustomer::CViewCustomer(RibbonTab& tab, QWidget* parent) : m_tab(tab), m_to
     connect(&m_wndReport, &ReportList::SelectionChanged, this, &CViewCustomer::OnListSelChanged);
     connect(&m_wndReport, &ReportList::TicksChanged, this, &CViewCustomer::CountCheckedRows);
     connect(&m_wndReport, &ReportList::RightClicked, this, &CViewCustomer::OnListRightClick);
+    m_wndReport.SetEnterOpensRow(true);
     connect(&m_wndReport, &ReportList::DoubleClicked, this, &CViewCustomer::OnListDoubleClick);
     connect(&m_dlgCustomerInfo, &CDlgCustomerInfo::Saved, this, &CViewCustomer::OnCustomerSaved);
 

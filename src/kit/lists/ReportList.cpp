@@ -269,6 +269,11 @@ ReportCell ReportList::CellAt(int position, int column) const
     return cell;
 }
 
+void ReportList::SetEnterOpensRow(bool opens)
+{
+    m_private->enterOpensRow = opens;
+}
+
 void ReportList::SetMultipleSelection(bool multiple)
 {
     View().setSelectionMode(multiple ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);

@@ -141,6 +141,9 @@ public:
 
     // Selection and ticks
 
+    /// Enter on a selected row opens it as a double click on its current cell does; with no row selected it still
+    /// goes to the window.
+    void SetEnterOpensRow(bool opens);
     /// Several rows may be selected unless this is turned off.
     void SetMultipleSelection(bool multiple);
     /// The row selected first; null when none is.

@@ -117,6 +117,9 @@ void ReportList::Private::AfterInput(QEvent& event)
         OnMenuKey();
     else if (event.type() == QEvent::KeyPress && static_cast<QKeyEvent&>(event).key() == Qt::Key_Space)
         OnSpace();
+    else if (event.type() == QEvent::KeyPress && (static_cast<QKeyEvent&>(event).key() == Qt::Key_Return ||
+                                                  static_cast<QKeyEvent&>(event).key() == Qt::Key_Enter))
+        OnEnter();
     else if (event.type() == QEvent::KeyPress)
         OnKeyMove();
 }
@@ -211,6 +214,20 @@ void ReportList::Private::OnKeyMove()
     const QWidget& viewport = *parts.view.viewport();
     const QRect cell = parts.view.visualRect(current);
     emit list.KeyedTo({record, current.column(), viewport.mapToGlobal(cell.center())});
+}
+
+bool ReportList::Private::TakesEnter() const
+{
+    const QModelIndex current = parts.view.currentIndex();
+    return enterOpensRow && current.isValid() && parts.view.selectionModel()->isSelected(current);
+}
+
+void ReportList::Private::OnEnter()
+{
+    const QModelIndex current = parts.view.currentIndex();
+    const QWidget& viewport = *parts.view.viewport();
+    emit list.DoubleClicked(
+        {model.RecordOf(current), current.column(), viewport.mapToGlobal(parts.view.visualRect(current).center())});
 }
 
 void ReportList::Private::OnSpace()

@@ -29,6 +29,8 @@ struct ReportList::Private : ReportViewListener
 
     void BeforeInput() override;
     void AfterInput(QEvent& event) override;
+    bool TakesEnter() const override;
+    bool enterOpensRow = false;
 
     ReportList& list;
     ReportModel model;
@@ -50,6 +52,7 @@ private:
     void OnMouse(const QMouseEvent& event, const ReportHit& hit);
     void OnMenuKey();
     void OnSpace();
+    void OnEnter();
     void OnKeyMove();
 
     mutable std::optional<std::vector<QModelIndex>> m_treeRows; ///< those not folded away, top to bottom

@@ -2,6 +2,7 @@
 
 #include "kit/lists/ReportCellPainter.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -119,6 +120,20 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override
     {
+        // Shift+F10 is the menu key of keyboards that have none; the window system sends only the real key's.
+        if (event->key() == Qt::Key_F10 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+            QContextMenuEvent menu(QContextMenuEvent::Keyboard, {}, {}, event->modifiers());
+            contextMenuEvent(&menu);
+            event->accept();
+            return;
+        }
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && m_listener.TakesEnter() && !(event->modifiers() & ~Qt::KeypadModifier)) {
+            m_listener.BeforeInput();
+            event->accept();
+            m_listener.AfterInput(*event);
+            return;
+        }
         if (BelongsToWindow(*event)) {
             event->ignore();
             return;

@@ -13,6 +13,8 @@ public:
     virtual void BeforeInput() = 0;
     /// Qt is done with the event, so anything may now happen to the list.
     virtual void AfterInput(QEvent& event) = 0;
+    /// Whether Enter, which otherwise goes to the window, stays with the list.
+    virtual bool TakesEnter() const = 0;
 };
 
 /// A Qt view dressed as a list. The view owns the header.

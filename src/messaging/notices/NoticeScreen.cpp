@@ -60,6 +60,7 @@ void NoticeScreen::SetUp(const Look& look, const LayoutItem& periodRow)
     m_receipts.SetColumns(look.receiptColumns);
     connect(&m_notices, &ReportList::Clicked, this, &NoticeScreen::OnMessageClick);
     connect(&m_notices, &ReportList::KeyedTo, this, &NoticeScreen::OnMessageClick);
+    m_notices.SetEnterOpensRow(true);
     connect(&m_notices, &ReportList::DoubleClicked, this, &NoticeScreen::OnMessageDblClick);
 
     Column{periodRow,

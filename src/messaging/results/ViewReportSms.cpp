@@ -79,6 +79,7 @@ CViewReportSms::CViewReportSms(RibbonTab& tab, QWidget* parent) : m_tab(tab)
 
     connect(&m_batches, &ReportList::Clicked, this, &CViewReportSms::OnBatchClick);
     connect(&m_batches, &ReportList::KeyedTo, this, &CViewReportSms::OnBatchClick);
+    m_results.SetEnterOpensRow(true);
     connect(&m_results, &ReportList::DoubleClicked, this, &CViewReportSms::OnResultDblClick);
 
     const QDate businessDay = Clock::Now().addSecs(-7 * 3600).date();

@@ -105,6 +105,7 @@ CViewRider::CViewRider(RibbonTab& tab, QWidget* parent) : m_tab(tab)
     m_wndReport.EnableHeaderMenu();
     SetColumns();
     LoadListLayout();
+    m_wndReport.SetEnterOpensRow(true);
     connect(&m_wndReport, &ReportList::DoubleClicked, this, &CViewRider::OnRowDblClk);
     connect(&m_wndReport, &ReportList::RightClicked, this, &CViewRider::OnRowRightClick);
     // A shown editor follows the operator's choice of rider.
