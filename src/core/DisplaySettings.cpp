@@ -2,6 +2,8 @@
 
 #include "kit/Theme.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 
 void DisplaySettings::LoadDisplaySettings()
@@ -17,4 +19,9 @@ void DisplaySettings::LoadDisplaySettings()
 
     m_fontApp = Theme::Font(g_strFontFace[m_nFontShape], std::clamp(m_nFontSize, 10, 30), m_nFontBold > 0);
     Theme::SetListMetrics(m_fontApp, std::clamp(m_nColHeight, 14, 40));
+}
+
+int DisplaySettings::ListRowHeight() const
+{
+    return std::max({m_nColHeight, QFontMetrics(m_fontApp).height() + 4, 18});
 }

@@ -32,6 +32,9 @@ struct DisplaySettings
     bool m_bUserFontBold = false;
     int m_nUserFontFace = 0;
 
+    /// The row height of a dialog's list in the desk's font: the height set, and never less than the font needs.
+    int ListRowHeight() const;
+
     /// Reads the profile, and gives the font and row height to every list.
     void LoadDisplaySettings();
 };

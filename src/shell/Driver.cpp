@@ -26,6 +26,7 @@
 #include "shell/display/DisplayQueries.h"
 #include "shell/display/DlgColHeight.h"
 #include "shell/frame/FrameQueries.h"
+#include "shell/frame/ViewTable.h"
 #include "shell/reports/DlgUserCnt.h"
 #include "shell/signin/DlgLogIn.h"
 #include "shell/startup/FilledBoardReport.h"
@@ -90,7 +91,10 @@ bool CDriverApp::OpenDesk()
     m_doc = std::make_unique<CDriverDoc>();
     if (!m_doc->OnNewDocument())
         return false;
-    m_frame = std::make_unique<CMainFrame>(m_commands);
+    m_frame = std::make_unique<CMainFrame>(m_commands, ViewFactories());
+    if (ReportsFilledBoard())
+        QObject::connect(m_frame.get(), &CMainFrame::StartupLoaded, m_frame.get(),
+                         [frame = m_frame.get()] { ReportFilledBoard(*frame); });
     m_frame->setWindowTitle(ApplicationTitle());
     m_frame->showMaximized();
     return true;

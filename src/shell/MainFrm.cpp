@@ -12,8 +12,6 @@
 #include "kit/commands/Menu.h"
 #include "kit/frame/StatusBar.h"
 #include "messaging/PaneNotice.h"
-#include "platform/Format.h"
-#include "platform/InputMethod.h"
 #include "reception/panes/PaneAddr.h"
 #include "reception/panes/PaneCost.h"
 #include "riders/PaneRider.h"
@@ -30,7 +28,6 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr auto kStartupLoadDelay = 100ms;
-constexpr auto kWatchdogPeriod = 15000ms;
 constexpr auto kFirstCloseWait = 200ms;
 constexpr auto kCloseWait = 100ms;
 constexpr auto kCompanyMoneyPeriod = 30000ms;
@@ -89,13 +86,10 @@ CMainFrame::CMainFrame(const CommandTarget& applicationCommands, const std::map<
     m_startupLoad.setSingleShot(true);
     m_startupLoad.callOnTimeout(this, &CMainFrame::OnStartupLoad);
     m_startupLoad.start(kStartupLoadDelay);
-    m_pollerStart.setSingleShot(true);
-    m_pollerStart.callOnTimeout(this, &CMainFrame::StartPoller);
     m_boardRefresh.callOnTimeout(this, [this] {
         emit WaitingMinutesDue();
         CountWorkingRiders();
     });
-    m_pollerWatchdog.callOnTimeout(this, &CMainFrame::WatchPoller);
     m_closeWait.setSingleShot(true);
     m_closeWait.callOnTimeout(this, &CMainFrame::OnCloseWait);
     m_companyMoney.setSingleShot(true);
@@ -109,7 +103,7 @@ CMainFrame::CMainFrame(const CommandTarget& applicationCommands, const std::map<
 CMainFrame::~CMainFrame()
 {
     CDlgOrder::SetCardPaymentDialog({});
-    m_pThreadSend.reset();
+    m_poller.End();
     Logout();
     m_router.SetChain({});
     for (auto& [slot, view] : m_pViews)
@@ -248,18 +242,14 @@ void CMainFrame::OnTabChosen(int viewId)
 
 void CMainFrame::SetStatusBar(StatusBar* bar)
 {
-    m_wndStatusBar = bar;
     setStatusBar(bar);
-    for (auto text = m_statusTexts.cbegin(); text != m_statusTexts.cend(); ++text)
-        bar->SetPaneText(text.key(), text.value());
+    m_status.SetBar(bar);
     bar->setVisible(theApp.MayShowStatusBar());
 }
 
 void CMainFrame::SetPaneText(int pane, const QString& text)
 {
-    m_statusTexts[pane] = text;
-    if (m_wndStatusBar)
-        m_wndStatusBar->SetPaneText(pane, text);
+    m_status.SetText(pane, text);
 }
 
 void CMainFrame::SetStatusText(StatusPane pane, const QString& text)
@@ -270,7 +260,7 @@ void CMainFrame::SetStatusText(StatusPane pane, const QString& text)
 void CMainFrame::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    UpdateOrderCounts();
+    m_status.UpdateOrderCounts();
 }
 
 bool CMainFrame::event(QEvent* event)
@@ -283,45 +273,6 @@ bool CMainFrame::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
-void CMainFrame::StartPoller()
-{
-    m_pThreadSend = std::make_unique<CThreadSend>(*this, m_nLastLogId);
-    // The first poller gives way to the operator's work.
-    m_pThreadSend->start(QThread::IdlePriority);
-    m_pollerWatchdog.start(kWatchdogPeriod);
-}
-
-void CMainFrame::WatchPoller()
-{
-    if (!m_pThreadSend || m_pThreadSend->isRunning() || m_askingToReconnect)
-        return;
-    m_askingToReconnect = true;
-    const bool reconnect = ShowBox({.text = "서버와 연결이 끊어 졌습니다. 다시 접속하십시오.",
-                                    .icon = Box::Icon::Question,
-                                    .buttons = Box::Buttons::YesNo});
-    m_askingToReconnect = false;
-    // A close asked for while the question was open has taken the poller already.
-    if (m_closing || !m_pThreadSend)
-        return;
-    if (reconnect) {
-        ReplacePoller(QThread::NormalPriority);
-        return;
-    }
-    // Ending here keeps the layout of the last orderly close.
-    m_pollerWatchdog.stop();
-    m_pThreadSend.reset();
-    CloseNow();
-}
-
-void CMainFrame::ReplacePoller(QThread::Priority priority)
-{
-    // It has ended by itself, at the last row that it handled: the new one goes on from there.
-    m_pThreadSend->wait();
-    m_nLastLogId = m_pThreadSend->LastLogId();
-    m_pThreadSend = std::make_unique<CThreadSend>(*this, m_nLastLogId);
-    m_pThreadSend->start(priority);
-}
-
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
     if (m_mayClose) {
@@ -330,33 +281,12 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         return;
     }
     event->ignore();
-    if (m_closing || !MayDiscardReceptions())
+    if (m_closing || !m_calls.MayDiscardReceptions())
         return;
     m_closing = true;
-    m_pollerWatchdog.stop();
+    m_poller.StopWatching();
     m_paneManager.SaveLayout(kUserLayout);
     m_closeWait.start(kFirstCloseWait);
-}
-
-bool CMainFrame::MayDiscardReceptions()
-{
-    InputMethod::Commit();
-    std::vector<CDlgOrder*> unsaved;
-    for (int slot = 0; slot < ReceptionSlots::kCount; ++slot)
-        if (CDlgOrder* window = m_receptions.Window(slot);
-            window && m_receptions.IsBusy(slot) && window->HoldsUnsavedTyping())
-            unsaved.push_back(window);
-    if (unsaved.empty())
-        return true;
-    if (ShowBox({.text = Format("저장하지 않은 접수 창이 %d개 있습니다.\n종료하면 입력한 내용이 모두 지워집니다. "
-                                "종료하시겠습니까?",
-                                static_cast<int>(unsaved.size())),
-                 .icon = Box::Icon::Question,
-                 .buttons = Box::Buttons::YesNo,
-                 .defaultsToNo = true}))
-        return true;
-    unsaved.front()->Present();
-    return false;
 }
 
 void CMainFrame::OnCloseWait()
@@ -365,14 +295,9 @@ void CMainFrame::OnCloseWait()
         m_closeWait.start(kCloseWait);
         return;
     }
-    if (m_pThreadSend) {
-        m_pThreadSend->Stop();
-        // Never more than a moment at a time, so that the window keeps painting.
-        if (!m_pThreadSend->wait(QDeadlineTimer(kCloseWait))) {
-            m_closeWait.start(kCloseWait);
-            return;
-        }
-        m_pThreadSend.reset();
+    if (!m_poller.StopWithin(kCloseWait)) {
+        m_closeWait.start(kCloseWait);
+        return;
     }
     CloseNow();
 }
@@ -386,8 +311,9 @@ void CMainFrame::CloseNow()
 void CMainFrame::Logout()
 {
     // Every call from now on would be refused for want of a session.
-    for (QTimer* timer : {&m_startupLoad, &m_pollerStart, &m_boardRefresh, &m_companyMoney})
+    for (QTimer* timer : {&m_startupLoad, &m_boardRefresh, &m_companyMoney})
         timer->stop();
+    m_poller.CancelStart();
     if (theApp.m_nSessionNo > 0 && CloseSignInRecord(theApp.m_nSessionNo))
         theApp.m_nSessionNo = 0;
     // The session closed with the record; nothing opened from now on should try to bind to it.
@@ -416,6 +342,36 @@ void CMainFrame::OnAutoPost(const QString& postCode, const QString& address)
     m_wndPropertyGrid.m_wndGrid.SetText(lines.second, address);
 }
 
+void CMainFrame::OnIncomingCall(const IncomingCall& call)
+{
+    m_calls.OnIncomingCall(call);
+}
+
+void CMainFrame::OpenOrderForPhone(const QString& caller, int companyId)
+{
+    m_calls.OpenOrderForPhone(caller, companyId);
+}
+
+void CMainFrame::OpenOrderForCustomer(const IncomingCall& call, int customerId)
+{
+    m_calls.OpenOrderForCustomer(call, customerId);
+}
+
+void CMainFrame::OpenOrderEdit(int orderId, int customerId, int companyId)
+{
+    m_calls.OpenOrderEdit(orderId, customerId, companyId);
+}
+
+void CMainFrame::OpenOrderCopy(int orderId, int customerId)
+{
+    m_calls.OpenOrderCopy(orderId, customerId);
+}
+
+void CMainFrame::OpenRiderOrders(int riderId, const IncomingCall& call)
+{
+    m_calls.OpenRiderOrders(riderId, call);
+}
+
 void CMainFrame::OnCallNamed(int callId, const QString& name)
 {
     m_telephone.CallList().SetCustomerName(callId, name);
@@ -425,8 +381,18 @@ void CMainFrame::ReloadOrders()
 {
     const int position = theApp.Doc().LoadAllOrders();
     if (position >= 0)
-        m_nLastLogId = position;
-    UpdateOrderCounts();
+        m_poller.SetLastLogId(position);
+    m_status.UpdateOrderCounts();
+}
+
+void CMainFrame::RefreshCompanyMoney()
+{
+    m_status.RefreshCompanyMoney();
+}
+
+void CMainFrame::InquireCompanyMoney()
+{
+    m_status.InquireCompanyMoney();
 }
 
 void CMainFrame::RefreshSidePanes()

@@ -4,22 +4,23 @@
 #include "controls/grid/PanePropertyGrid.h"
 #include "controls/workspace/Telephone.h"
 #include "controls/workspace/Workspace.h"
-#include "core/ThreadSend.h"
 #include "kit/commands/Commands.h"
 #include "kit/frame/DockingPanes.h"
 #include "kit/frame/NoticePopup.h"
 #include "reception/order/DlgOrder.h"
-#include "reception/order/ReceptionSlots.h"
 #include "reception/telephony/DeskTelephone.h"
 #include "reception/telephony/DlgCallList.h"
-#include "shell/frame/ViewTable.h"
+#include "shell/frame/DeskPoller.h"
+#include "shell/frame/IncomingCalls.h"
+#include "shell/frame/StatusPanes.h"
+#include "shell/frame/ViewSlots.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTimer>
 
-#include <array>
+#include <map>
 #include <optional>
 
 class CDlgAllCall;
@@ -43,8 +44,7 @@ class CMainFrame : public QMainWindow, public Workspace
     Q_OBJECT
 public:
     /// Arms the start-up load, which runs once the event loop does. `screens` are those that the program has.
-    explicit CMainFrame(const CommandTarget& applicationCommands,
-                        const std::map<ViewSlot, ViewFactory>& screens = ViewFactories());
+    CMainFrame(const CommandTarget& applicationCommands, const std::map<ViewSlot, ViewFactory>& screens);
     ~CMainFrame() override;
 
     /// The view on display, if any, and the one of a view id's slot (none for 222, or for an empty slot).
@@ -67,24 +67,21 @@ public:
 
     /// The status bar that the frame writes to; the frame owns it.
     void SetStatusBar(StatusBar* bar);
-    StatusBar* StatusBarOrNull() const { return m_wndStatusBar; }
+    StatusBar* StatusBarOrNull() const { return m_status.Bar(); }
 
     // The start-up load and what follows it.
 
     bool RunStartupLoad();
     void OnStartupLoad();
-    void StartPoller();
-    void WatchPoller();
+    /// Asks the operator to reconnect when the change-log poller has ended by itself.
+    void WatchPoller() { m_poller.Watch(); }
     /// Where a new poller goes on from.
-    int LastLogId() const { return m_nLastLogId; }
-    CThreadSend* Poller() const { return m_pThreadSend.get(); }
-    bool NewOrderRight() const { return m_bNewOrderRight; }
+    int LastLogId() const { return m_poller.LastLogId(); }
+    CThreadSend* Poller() const { return m_poller.Thread(); }
+    bool NewOrderRight() const { return m_calls.NewOrderRight(); }
 
     // Data services
 
-    void UpdateOrderCounts();
-    void UpdateMoneyPanes();
-    void UpdateSmsPane();
     void CountWorkingRiders();
     void PollNotices(int noticeId);
     void OnResetLayout();
@@ -114,9 +111,9 @@ public:
     /// The caller-ID terminals, the CTI link and the received-call list.
     DeskTelephone& DeskPhone() { return m_telephone; }
     /// The ten reception windows, and the ten rider-order windows (empty where a slot is free).
-    ReceptionSlots& Receptions() { return m_receptions; }
-    static constexpr int kRiderWindowCount = 10;
-    CDlgROrder2* RiderWindow(int slot) const { return m_riderWindows.at(slot); }
+    ReceptionSlots& Receptions() { return m_calls.Receptions(); }
+    static constexpr int kRiderWindowCount = IncomingCalls::kRiderWindowCount;
+    CDlgROrder2* RiderWindow(int slot) const { return m_calls.RiderWindow(slot); }
     CDlgCostList& FareList() { return *m_fareList; }
     CPaneNotice& NoticesPane() { return *m_notices; }
     CPaneRider& RidersPane() { return *m_riders; }
@@ -127,8 +124,8 @@ public:
     /// Null until 기사위치 first opened it.
     CDlgRiderPos* RiderPositions() const { return m_riderPositions; }
 
-    static constexpr int kStatusPaneCount = 15;
-    QString StatusText(int pane) const { return m_statusTexts.value(pane); }
+    static constexpr int kStatusPaneCount = StatusPanes::kCount;
+    QString StatusText(int pane) const { return m_status.Text(pane); }
     void SetPaneText(int pane, const QString& text);
 
 signals:
@@ -150,6 +147,8 @@ signals:
     void PhoneBookChanged();
     /// A notice for this desk has come.
     void NoticeArrived(int noticeId);
+    /// The start-up load has filled the caches and shown the first screen; the desk's work begins.
+    void StartupLoaded();
 
 protected:
     bool event(QEvent* event) override;
@@ -163,18 +162,12 @@ private:
     void OnCompaniesChanged(int inGroupId);
     void OnCloseWait();
     void CloseNow();
-    /// False, with the first such window brought forward, when the operator keeps receptions that hold unsaved typing.
-    bool MayDiscardReceptions();
     void Logout();
-    void ReplacePoller(QThread::Priority priority);
     void DeclareCommands();
     void DeclarePhoneBookCommands();
     void ShowRiderPositions();
     void CreateRibbon();
     void SetChain(View* view);
-    void BringToFront();
-    /// A taken reception window's caption after it opened for a caller: new customer or known.
-    void LinkCallToCustomer(CDlgOrder& window, int callListId, int customerId);
 
     const CommandTarget& m_applicationCommands;
     const std::map<ViewSlot, ViewFactory> m_screens;
@@ -186,11 +179,10 @@ private:
     std::unique_ptr<MainRibbon> m_mainRibbon;
     DockingPanes m_paneManager{*this};
     CPanePropertyGrid m_wndPropertyGrid;
-    std::unique_ptr<CThreadSend> m_pThreadSend;
     NoticePopup m_wndNoticePopup{this};
     DeskTelephone m_telephone{*this};
-    ReceptionSlots m_receptions{*this};
-    std::array<QPointer<CDlgROrder2>, kRiderWindowCount> m_riderWindows;
+    IncomingCalls m_calls{*this};
+    DeskPoller m_poller{*this, [this] { return m_closing; }, [this] { CloseNow(); }};
     CDlgAllCall* m_allCalls = nullptr;
     CPaneNotice* m_notices = nullptr;
     CPaneRider* m_riders = nullptr;
@@ -199,13 +191,10 @@ private:
     CPaneAddr* m_phoneBook = nullptr;
     CPaneOrg* m_organisation = nullptr;
     CDlgRiderPos* m_riderPositions = nullptr;
-    StatusBar* m_wndStatusBar = nullptr;
-    QHash<int, QString> m_statusTexts;
+    StatusPanes m_status;
 
-    bool m_bNewOrderRight = false;
     QString m_strPickedPostCode;
     QString m_strPickedAddress;
-    int m_nLastLogId = 0;
     int m_nViewId = ViewId::Home;
     int m_nViewIdAsked = ViewId::Home;
     View* m_pActiveView = nullptr;
@@ -219,12 +208,9 @@ private:
     bool m_loadingStartup = false;
     /// A tab the operator chose before the start-up load: its screen is the first one shown.
     std::optional<int> m_viewChosenEarly;
-    QTimer m_pollerStart;
     QTimer m_boardRefresh;
-    QTimer m_pollerWatchdog;
     QTimer m_closeWait;
     QTimer m_companyMoney;
-    bool m_askingToReconnect = false;
     bool m_closing = false;
     bool m_mayClose = false;
 };

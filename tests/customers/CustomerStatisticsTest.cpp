@@ -201,6 +201,14 @@ TEST_F(CustomerStatisticsScreens, WeekdaysAndHoursSumUnderTotalsThatStayOnTop)
     EXPECT_EQ(hours[9 + 2 * 3], Count("통계가", "extract(hour FROM o.OrderTime) = 20")) << "20~21시";
     EXPECT_EQ(hours[9 + 2 * 7], "2") << "00~01시";
     EXPECT_EQ(view.List().Totals()[0]->Cell(9 + 2 * 7).text, "2");
+
+    // Each band's first and last hour: 07~18시, then one hour a band to 03시, then 03~05시 and 05~07시.
+    const struct
+    {
+        int hour, band;
+    } bands[] = {{7, 0}, {17, 0}, {18, 1}, {23, 6}, {0, 7}, {2, 9}, {3, 10}, {4, 10}, {5, 11}, {6, 11}};
+    for (const auto& [hour, band] : bands)
+        EXPECT_EQ(Number("SELECT fn_StatsHourBand(make_timestamp(2026, 10, 1, ?, 59, 59))", hour), band) << hour;
 }
 
 TEST_F(CustomerStatisticsScreens, TheOtherTabsCountTheirOwnCustomers)

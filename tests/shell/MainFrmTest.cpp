@@ -14,6 +14,7 @@
 #include "kit/commands/Ribbon.h"
 #include "kit/commands/RibbonKeyTips.h"
 #include "kit/frame/StatusBar.h"
+#include "kit/lists/ReportList.h"
 #include "messaging/DlgSms.h"
 #include "platform/Format.h"
 #include "platform/Profile.h"
@@ -40,6 +41,8 @@
 #include "support/Peers.h"
 #include "support/Screens.h"
 #include "support/Workbooks.h"
+
+#include <gmock/gmock.h>
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -561,6 +564,12 @@ TEST_F(MainFrame, ACallerIdNumberOpensAReceptionForTheCallerAndARidersNumberHisW
     EXPECT_EQ(Text("SELECT CallerName FROM tbCallList WHERE CallID = (SELECT max(CallID) FROM tbCallList)"),
               Frame().RiderWindow(0)->RiderName())
         << "the call is listed under the rider";
+    // In the whole program, beside the rider settlement and its own order columns.
+    QStringList firstCaptions;
+    for (const ReportList* list : Frame().RiderWindow(0)->findChildren<ReportList*>())
+        firstCaptions << list->Caption(0);
+    EXPECT_THAT(firstCaptions, testing::UnorderedElementsAre("기사", "접수시간", "접수시간", "입금일시"))
+        << "the riders, the rider's orders, the customer's orders and his deposits, under their own columns";
 
     Frame().RiderWindow(0)->close();
     ASSERT_TRUE(WaitUntil([this] { return Frame().RiderWindow(0) == nullptr; })) << "closing frees the slot";

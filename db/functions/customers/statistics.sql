@@ -196,48 +196,52 @@ BEGIN
     PERFORM fn_RequireRight(v_caller, 'MayManageCustomers');
     SELECT * INTO v_search FROM fn_StatsSearch(p_type, p_text);
     RETURN QUERY
-        WITH n AS (
-            SELECT o.CustomerID, count(*) AS AllCount, count(*) FILTER (WHERE o.State = 4) AS DoneCount,
-                   count(*) FILTER (WHERE o.State = 5) AS CancelCount,
-                   count(*) FILTER (WHERE o.Weekday = 1) AS D0,
-                   count(*) FILTER (WHERE o.Weekday = 2) AS D1,
-                   count(*) FILTER (WHERE o.Weekday = 3) AS D2,
-                   count(*) FILTER (WHERE o.Weekday = 4) AS D3,
-                   count(*) FILTER (WHERE o.Weekday = 5) AS D4,
-                   count(*) FILTER (WHERE o.Weekday = 6) AS D5,
-                   count(*) FILTER (WHERE o.Weekday = 7) AS D6
-            -- Each order's weekday is worked out once, not once a column.
-            FROM (SELECT o.CustomerID, o.State, extract(isodow FROM to_date(o.ODate::text, 'YYYYMMDD')) AS Weekday
-                  FROM fn_StatsOrders(p_company, p_start, p_end) o
-                  OFFSET 0) o
-            GROUP BY o.CustomerID)
-        SELECT c.CustomerID, fn_StatsDay(c.CLastUse), c.CName, c.CHp, c.CType::integer, n.AllCount::integer,
-               n.DoneCount::integer, n.CancelCount::integer,
-               n.D0::integer, fn_StatsPercent(n.D0, n.AllCount),
-               n.D1::integer, fn_StatsPercent(n.D1, n.AllCount),
-               n.D2::integer, fn_StatsPercent(n.D2, n.AllCount),
-               n.D3::integer, fn_StatsPercent(n.D3, n.AllCount),
-               n.D4::integer, fn_StatsPercent(n.D4, n.AllCount),
-               n.D5::integer, fn_StatsPercent(n.D5, n.AllCount),
-               n.D6::integer, fn_StatsPercent(n.D6, n.AllCount)
-        FROM n
+        SELECT c.CustomerID, fn_StatsDay(c.CLastUse), c.CName, c.CHp, c.CType::integer, n.AllCount,
+               n.DoneCount, n.CancelCount,
+               n.Counts[1], fn_StatsPercent(n.Counts[1], n.AllCount),
+               n.Counts[2], fn_StatsPercent(n.Counts[2], n.AllCount),
+               n.Counts[3], fn_StatsPercent(n.Counts[3], n.AllCount),
+               n.Counts[4], fn_StatsPercent(n.Counts[4], n.AllCount),
+               n.Counts[5], fn_StatsPercent(n.Counts[5], n.AllCount),
+               n.Counts[6], fn_StatsPercent(n.Counts[6], n.AllCount),
+               n.Counts[7], fn_StatsPercent(n.Counts[7], n.AllCount)
+        FROM fn_StatsBucketCounts(p_company, p_start, p_end, false) n
         JOIN tbCustomer c ON c.CustomerID = n.CustomerID AND c.CoID = p_company
         WHERE fn_StatsMatches(p_kind, p_type, v_search.Text, v_search.Digits, v_search.Low, v_search.High, c)
         ORDER BY n.AllCount DESC, c.CustomerID;
 END $$;
 
 -- The hour band of an order's call: 0 07~18시, 1 to 6 each hour from 18 to 24, 7 to 9 each hour from 0 to 3,
--- 10 03~05시 and 11 05~07시.
+-- 10 03~05시 and 11 05~07시. One expression, so that the statement that uses it takes it in: called once an order,
+-- it cost four times the whole count.
 CREATE FUNCTION fn_StatsHourBand(p_time timestamp) RETURNS integer
 LANGUAGE sql IMMUTABLE AS $$
-    SELECT CASE
-               WHEN h BETWEEN 7 AND 17 THEN 0
-               WHEN h >= 18 THEN h - 17
-               WHEN h <= 2 THEN h + 7
-               WHEN h <= 4 THEN 10
-               ELSE 11
-           END
-    FROM (SELECT extract(hour FROM p_time)::integer AS h) t
+    SELECT (ARRAY[7, 8, 9, 10, 10, 11, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6])
+           [extract(hour FROM p_time)::integer + 1]
+$$;
+
+-- The orders of the company's customers over the period, one row a customer, counted also in buckets: by the weekday
+-- of their business day (1 Monday to 7 Sunday), or by the hour band of their call (1 to 12, fn_StatsHourBand's 0 to
+-- 11). What 요일별건수 and 시간별건수 share.
+CREATE FUNCTION fn_StatsBucketCounts(p_company integer, p_start integer, p_end integer, p_by_hour boolean)
+RETURNS TABLE (CustomerID integer, AllCount integer, DoneCount integer, CancelCount integer, Counts integer[])
+LANGUAGE sql STABLE AS $$
+    SELECT o.CustomerID, count(*)::integer, (count(*) FILTER (WHERE o.State = 4))::integer,
+           (count(*) FILTER (WHERE o.State = 5))::integer,
+           ARRAY[count(*) FILTER (WHERE o.Bucket = 1), count(*) FILTER (WHERE o.Bucket = 2),
+                 count(*) FILTER (WHERE o.Bucket = 3), count(*) FILTER (WHERE o.Bucket = 4),
+                 count(*) FILTER (WHERE o.Bucket = 5), count(*) FILTER (WHERE o.Bucket = 6),
+                 count(*) FILTER (WHERE o.Bucket = 7), count(*) FILTER (WHERE o.Bucket = 8),
+                 count(*) FILTER (WHERE o.Bucket = 9), count(*) FILTER (WHERE o.Bucket = 10),
+                 count(*) FILTER (WHERE o.Bucket = 11), count(*) FILTER (WHERE o.Bucket = 12)]::integer[]
+    -- Each order's bucket is worked out once, not once a bucket.
+    FROM (SELECT o.CustomerID, o.State,
+                 CASE WHEN p_by_hour THEN fn_StatsHourBand(o.OrderTime) + 1
+                      ELSE extract(isodow FROM make_date(o.ODate / 10000, o.ODate / 100 % 100, o.ODate % 100))::integer
+                 END AS Bucket
+          FROM fn_StatsOrders(p_company, p_start, p_end) o
+          OFFSET 0) o
+    GROUP BY o.CustomerID
 $$;
 
 -- 시간별건수: as 요일별건수, by the hour band in which each order was called in.
@@ -256,41 +260,21 @@ BEGIN
     PERFORM fn_RequireRight(v_caller, 'MayManageCustomers');
     SELECT * INTO v_search FROM fn_StatsSearch(p_type, p_text);
     RETURN QUERY
-        WITH n AS (
-            SELECT o.CustomerID, count(*) AS AllCount, count(*) FILTER (WHERE o.State = 4) AS DoneCount,
-                   count(*) FILTER (WHERE o.State = 5) AS CancelCount,
-                   count(*) FILTER (WHERE o.Band = 0) AS B0,
-                   count(*) FILTER (WHERE o.Band = 1) AS B1,
-                   count(*) FILTER (WHERE o.Band = 2) AS B2,
-                   count(*) FILTER (WHERE o.Band = 3) AS B3,
-                   count(*) FILTER (WHERE o.Band = 4) AS B4,
-                   count(*) FILTER (WHERE o.Band = 5) AS B5,
-                   count(*) FILTER (WHERE o.Band = 6) AS B6,
-                   count(*) FILTER (WHERE o.Band = 7) AS B7,
-                   count(*) FILTER (WHERE o.Band = 8) AS B8,
-                   count(*) FILTER (WHERE o.Band = 9) AS B9,
-                   count(*) FILTER (WHERE o.Band = 10) AS B10,
-                   count(*) FILTER (WHERE o.Band = 11) AS B11
-            -- Each order's band is worked out once, not once a column.
-            FROM (SELECT o.CustomerID, o.State, fn_StatsHourBand(o.OrderTime) AS Band
-                  FROM fn_StatsOrders(p_company, p_start, p_end) o
-                  OFFSET 0) o
-            GROUP BY o.CustomerID)
-        SELECT c.CustomerID, fn_StatsDay(c.CLastUse), c.CName, c.CHp, c.CType::integer, n.AllCount::integer,
-               n.DoneCount::integer, n.CancelCount::integer,
-               n.B0::integer, fn_StatsPercent(n.B0, n.AllCount),
-               n.B1::integer, fn_StatsPercent(n.B1, n.AllCount),
-               n.B2::integer, fn_StatsPercent(n.B2, n.AllCount),
-               n.B3::integer, fn_StatsPercent(n.B3, n.AllCount),
-               n.B4::integer, fn_StatsPercent(n.B4, n.AllCount),
-               n.B5::integer, fn_StatsPercent(n.B5, n.AllCount),
-               n.B6::integer, fn_StatsPercent(n.B6, n.AllCount),
-               n.B7::integer, fn_StatsPercent(n.B7, n.AllCount),
-               n.B8::integer, fn_StatsPercent(n.B8, n.AllCount),
-               n.B9::integer, fn_StatsPercent(n.B9, n.AllCount),
-               n.B10::integer, fn_StatsPercent(n.B10, n.AllCount),
-               n.B11::integer, fn_StatsPercent(n.B11, n.AllCount)
-        FROM n
+        SELECT c.CustomerID, fn_StatsDay(c.CLastUse), c.CName, c.CHp, c.CType::integer, n.AllCount,
+               n.DoneCount, n.CancelCount,
+               n.Counts[1], fn_StatsPercent(n.Counts[1], n.AllCount),
+               n.Counts[2], fn_StatsPercent(n.Counts[2], n.AllCount),
+               n.Counts[3], fn_StatsPercent(n.Counts[3], n.AllCount),
+               n.Counts[4], fn_StatsPercent(n.Counts[4], n.AllCount),
+               n.Counts[5], fn_StatsPercent(n.Counts[5], n.AllCount),
+               n.Counts[6], fn_StatsPercent(n.Counts[6], n.AllCount),
+               n.Counts[7], fn_StatsPercent(n.Counts[7], n.AllCount),
+               n.Counts[8], fn_StatsPercent(n.Counts[8], n.AllCount),
+               n.Counts[9], fn_StatsPercent(n.Counts[9], n.AllCount),
+               n.Counts[10], fn_StatsPercent(n.Counts[10], n.AllCount),
+               n.Counts[11], fn_StatsPercent(n.Counts[11], n.AllCount),
+               n.Counts[12], fn_StatsPercent(n.Counts[12], n.AllCount)
+        FROM fn_StatsBucketCounts(p_company, p_start, p_end, true) n
         JOIN tbCustomer c ON c.CustomerID = n.CustomerID AND c.CoID = p_company
         WHERE fn_StatsMatches(p_kind, p_type, v_search.Text, v_search.Digits, v_search.Low, v_search.High, c)
         ORDER BY n.AllCount DESC, c.CustomerID;

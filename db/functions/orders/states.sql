@@ -11,8 +11,8 @@ DECLARE
     v_caller tpCaller := fn_Caller();
     o tbOrder;
 BEGIN
-    PERFORM fn_RequireOrder(p_order);
-    PERFORM fn_RequireReach(p_company);
+    PERFORM fn_RequireOrder(v_caller, p_order);
+    PERFORM fn_RequireReach(v_caller, p_company);
     o := fn_LockOrder(p_order, p_state);
     IF o.OrderID IS NULL THEN
         RETURN 0;
@@ -34,9 +34,9 @@ BEGIN
     IF p_new_state NOT IN (1, 2, 3, 4, 9) THEN
         RAISE EXCEPTION '이 상태로는 바꿀 수 없습니다: %', p_new_state;
     END IF;
-    PERFORM fn_RequireOrder(p_order);
+    PERFORM fn_RequireOrder(v_caller, p_order);
     IF p_new_state = 2 THEN
-        PERFORM fn_RequireRight('MayForceDispatch');
+        PERFORM fn_RequireRight(v_caller, 'MayForceDispatch');
     END IF;
     PERFORM fn_RequireGroupRider(nullif(p_new_rider, 0));
     o := fn_LockOrder(p_order, p_state, ARRAY[nullif(p_new_rider, 0)]);
@@ -64,7 +64,7 @@ DECLARE
     v_caller tpCaller := fn_Caller();
     o tbOrder;
 BEGIN
-    PERFORM fn_RequireOrder(p_order);
+    PERFORM fn_RequireOrder(v_caller, p_order);
     o := fn_LockOrder(p_order, p_state);
     IF o.OrderID IS NULL THEN
         RETURN 0;
@@ -81,7 +81,7 @@ DECLARE
     v_caller tpCaller := fn_Caller();
     o tbOrder;
 BEGIN
-    PERFORM fn_RequireOrder(p_order);
+    PERFORM fn_RequireOrder(v_caller, p_order);
     o := fn_LockOrder(p_order, p_state);
     IF o.OrderID IS NULL OR o.State NOT IN (2, 3, 4) THEN
         RETURN 0;
@@ -98,7 +98,7 @@ DECLARE
     v_caller tpCaller := fn_Caller();
     o tbOrder;
 BEGIN
-    PERFORM fn_RequireOrder(p_order);
+    PERFORM fn_RequireOrder(v_caller, p_order);
     o := fn_LockOrder(p_order, NULL);
     IF o.Pickup <> 0 OR o.State NOT IN (1, 6) OR o.PayKind = 3 THEN
         RETURN 0;
@@ -119,7 +119,7 @@ BEGIN
     IF NOT (p_code BETWEEN 0 AND 9 OR p_code = 20) THEN
         RAISE EXCEPTION '없는 취소 사유입니다: %', p_code;
     END IF;
-    PERFORM fn_RequireOrder(p_order);
+    PERFORM fn_RequireOrder(v_caller, p_order);
     o := fn_LockOrder(p_order, p_state);
     IF o.OrderID IS NULL THEN
         RETURN 0;

@@ -5,11 +5,7 @@ RETURNS TABLE (ComplaintID integer, WDate timestamp, CoID integer, RiderID integ
                Content text)
 LANGUAGE sql STABLE AS $$
     SELECT fn_RequireReach(p_company);
-    SELECT c.ComplaintID, c.WDate, c.CoID, c.RiderID, coalesce(c.UserNo, 0), coalesce(u.UserName, ''), c.Content
-    FROM tbRiderComplaint c
-    LEFT JOIN tbUser u ON u.UserNo = c.UserNo
-    WHERE c.CoID = p_company AND c.RiderID = p_rider
-    ORDER BY c.WDate DESC, c.ComplaintID DESC
+    SELECT * FROM fn_SelectComplaints('rider', p_company, p_rider)
 $$;
 
 -- Records a complaint (id 0) or changes one of the company's about the same rider: its id, or 0 when there is none
@@ -20,30 +16,13 @@ RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
     v_caller tpCaller := fn_RequireReach(p_company);
-    v_id integer;
 BEGIN
-    PERFORM fn_RequireRider(p_rider);
-    IF p_complaint = 0 THEN
-        INSERT INTO tbRiderComplaint (CoID, RiderID, UserNo, Content)
-        SELECT p_company, r.RiderID, v_caller.UserNo, p_text
-        FROM tbRider r WHERE r.RiderID = p_rider
-        RETURNING ComplaintID INTO v_id;
-    ELSE
-        UPDATE tbRiderComplaint SET Content = p_text, UserNo = v_caller.UserNo
-        WHERE ComplaintID = p_complaint AND CoID = p_company AND RiderID = p_rider
-        RETURNING ComplaintID INTO v_id;
-    END IF;
-    RETURN coalesce(v_id, 0);
+    PERFORM fn_RequireRider(v_caller, p_rider);
+    RETURN fn_SaveComplaint(v_caller, 'rider', p_complaint, p_company, p_rider, p_text);
 END $$;
 
--- 1 when it was deleted, 0 when there was none. Only a complaint of a company within the caller's reach is his to
--- delete.
 CREATE FUNCTION bp_DelRiderComplants(p_complaint integer)
 RETURNS integer
-LANGUAGE plpgsql AS $$
-BEGIN
-    PERFORM fn_Caller();
-    PERFORM fn_RequireReach(CoID) FROM tbRiderComplaint WHERE ComplaintID = p_complaint;
-    DELETE FROM tbRiderComplaint WHERE ComplaintID = p_complaint;
-    RETURN CASE WHEN FOUND THEN 1 ELSE 0 END;
-END $$;
+LANGUAGE sql AS $$
+    SELECT fn_DelComplaint('rider', p_complaint)
+$$;

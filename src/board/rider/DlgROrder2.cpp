@@ -70,7 +70,7 @@ CDlgROrder2::CDlgROrder2(const RiderWindowOpening& opening, QWidget* parent)
     m_balance.setAlignment(Qt::AlignRight);
     m_otherGroup.OnChange([this] { OnOtherGroup(); });
 
-    m_lstOrders.SetColumns(RiderOrderColumns());
+    m_lstOrders.SetColumns(RiderWindowOrderColumns());
     m_lstCallList.SetColumns(CustomerOrderColumns());
     m_lstCash.SetColumns(CashStatementColumns());
     for (ReportList* list : {&m_lstOrders, &m_lstCallList})

@@ -27,7 +27,7 @@ QString ProgressTime(const CObjOrder& order)
 
 } // namespace
 
-std::vector<ReportColumn> RiderOrderColumns()
+std::vector<ReportColumn> RiderWindowOrderColumns()
 {
     return {{"접수시간", 135},
             {"배차", 50},

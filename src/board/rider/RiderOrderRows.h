@@ -7,7 +7,7 @@
 // The rows of the rider's order window. Each order row keeps the order it shows, so that a command acts on that order
 // however the list is sorted.
 
-std::vector<ReportColumn> RiderOrderColumns();
+std::vector<ReportColumn> RiderWindowOrderColumns();
 std::vector<ReportColumn> CustomerOrderColumns();
 std::vector<ReportColumn> CashStatementColumns();
 

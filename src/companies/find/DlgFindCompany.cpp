@@ -44,8 +44,7 @@ CDlgFindCompany::CDlgFindCompany(QWidget* parent) : Dialog("회사 검색", pare
 
     m_list.SetColumns({{"회사명", 120, Qt::AlignRight}, {"구분", 60}, {"전화번호", 120}});
     m_list.SetFitToWidth(true);
-    m_list.SetMetrics(theApp.m_fontApp,
-                      std::max({theApp.m_nColHeight, QFontMetrics(theApp.m_fontApp).height() + 4, 18}));
+    m_list.SetMetrics(theApp.m_fontApp, theApp.ListRowHeight());
     m_list.View().installEventFilter(this);
     connect(&m_list, &ReportList::DoubleClicked, this, [this](const ReportHit& hit) {
         if (const auto row = hit.As<CRecordReportFindCompany>())

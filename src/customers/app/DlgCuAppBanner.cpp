@@ -79,8 +79,7 @@ CuAppEntryDialog::CuAppEntryDialog(Place place, QWidget* parent)
                            {"등록일", 100},
                            {"수정일", 100}});
     m_list.SetFitToWidth(true);
-    m_list.SetMetrics(theApp.m_fontApp,
-                      std::max({theApp.m_nColHeight, QFontMetrics(theApp.m_fontApp).height() + 4, 18}));
+    m_list.SetMetrics(theApp.m_fontApp, theApp.ListRowHeight());
     // Only a click fills the form: the keyboard moving through the list leaves it as it is.
     connect(&m_list, &ReportList::Clicked, this, [this](const ReportHit& hit) {
         if (const auto row = hit.As<CRecordCuAppEntry>())

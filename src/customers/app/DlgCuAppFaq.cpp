@@ -39,8 +39,7 @@ CDlgCuAppFaq::CDlgCuAppFaq(QWidget* parent)
 {
     m_list.SetColumns({{"No", 60}, {"구분", 60}, {"제목", 300}, {"등록일", 100}});
     m_list.SetFitToWidth(true);
-    m_list.SetMetrics(theApp.m_fontApp,
-                      std::max({theApp.m_nColHeight, QFontMetrics(theApp.m_fontApp).height() + 4, 18}));
+    m_list.SetMetrics(theApp.m_fontApp, theApp.ListRowHeight());
     connect(&m_list, &ReportList::Clicked, this, [this](const ReportHit& hit) {
         if (const auto row = hit.As<CRecordCuAppFaqList>())
             Fill(row->Value());

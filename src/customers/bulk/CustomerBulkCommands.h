@@ -1,5 +1,6 @@
 #pragma once
 
+#include "customers/bulk/CustomerScreen.h"
 #include "customers/list/CustomerListQueries.h"
 #include "kit/commands/Commands.h"
 #include "kit/lists/ReportRecord.h"
@@ -9,7 +10,6 @@
 #include <memory>
 #include <optional>
 
-class CViewCustomer;
 class CRecordAddToList;
 
 /// The volume-level items of the customer list's row menu: each sub-menu's ids rise with the level, in four runs.
@@ -33,7 +33,7 @@ bool SendsBulkSms(const QString& phone);
 class CustomerBulkCommands
 {
 public:
-    explicit CustomerBulkCommands(CViewCustomer& view) : m_view(view) {}
+    explicit CustomerBulkCommands(CustomerScreen& view) : m_view(view) {}
 
     /// The ribbon's commands on the view's target, the row menu's on its own.
     void Declare(CommandTarget& commands, CommandTarget& rowCommands);
@@ -57,6 +57,6 @@ private:
     std::vector<std::shared_ptr<CRecordAddToList>> TickedRows() const;
     std::vector<int> TickedIds() const;
 
-    CViewCustomer& m_view;
+    CustomerScreen& m_view;
     std::shared_ptr<CRecordAddToList> m_mergeTarget;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "controls/grid/CustomItemPost.h"
-#include "controls/workspace/View.h"
 #include "customers/bulk/CustomerBulkCommands.h"
+#include "customers/bulk/CustomerScreen.h"
 #include "customers/list/CustomerListQueries.h"
 #include "customers/record/DlgCustomerInfo.h"
 #include "customers/stats/RecentOrderCommands.h"
@@ -20,7 +20,7 @@
 /// customers of the chosen company by the plain, the condition or the duplicates search, and opens a customer's
 /// record; the commands that act on many customers (`CustomerBulkCommands`) work on its ticked or selected rows. The
 /// statistics tabs count the orders of the company's customers, and the recent orders list its orders of the period.
-class CViewCustomer : public View
+class CViewCustomer : public CustomerScreen
 {
     Q_OBJECT
 public:
@@ -37,23 +37,23 @@ public:
     using View::FillPropertyGrid;
     void UpdateSelectionInfo();
 
-    CustomerMode Mode() const { return static_cast<CustomerMode>(m_tabs.currentIndex()); }
+    CustomerMode Mode() const override { return static_cast<CustomerMode>(m_tabs.currentIndex()); }
     /// As if the operator had chosen that tab.
     void ChooseMode(CustomerMode mode);
     /// The current mode's search, after the period's check.
     void OnSearch();
     /// The companies that the screen may list, and the chosen one's groups.
     void FillCompanyCombo();
-    void FillGroupCombo();
+    void FillGroupCombo() override;
 
     /// Replaces the list's rows with these customers, numbered from 1 in the order given, none ticked: the one way
     /// that every search of customers fills the list. Answers the number of rows.
-    int ShowCustomers(std::vector<CustomerListRow> customers);
+    int ShowCustomers(std::vector<CustomerListRow> customers) override;
     /// The fills of the customer list's four searches, each answering the number of rows it added.
     int FillCustomerList(const CustomerSearch& search);
     int FillByCondition(const CustomerConditions& conditions);
     int FillDuplicates(int companyId);
-    int FillBySmsResult(const SmsResultFilter& filter);
+    int FillBySmsResult(const SmsResultFilter& filter) override;
 
     /// 251: a new customer in the record, or the record hidden again.
     void OnNewCustomer();
@@ -62,13 +62,13 @@ public:
     void OnConditionSearch();
     void OnDuplicateSearch();
     /// The search that filled the list, again: after a save in the record or a change of many customers.
-    void RepeatSearch();
+    void RepeatSearch() override;
     /// A customer or a recommender saved in the record: the list shows what was saved.
     void OnCustomerSaved();
     /// Runs `search`, which fills the list, and keeps it for `RepeatSearch`.
-    void RunSearch(std::function<void()> search);
+    void RunSearch(std::function<void()> search) override;
     /// Selects exactly these rows.
-    void SelectRows(const std::vector<std::shared_ptr<CRecordAddToList>>& rows);
+    void SelectRows(const std::vector<std::shared_ptr<CRecordAddToList>>& rows) override;
     CustomerBulkCommands& Bulk() { return m_bulk; }
 
     void OnCheckAll();
@@ -92,7 +92,7 @@ public:
     /// The ticks of the rows on display.
     void CountCheckedRows();
     /// Shows `count` as "선택건수", as a command that counted the ticked rows its own way does.
-    void ShowCheckedCount(int count);
+    void ShowCheckedCount(int count) override;
 
     CDlgCustomerInfo& Record() { return m_dlgCustomerInfo; }
     CheckField& CheckAllField() { return m_checkAll; }
@@ -100,10 +100,10 @@ public:
     IntField& RangeLast() { return m_rangeLast; }
     CommandRouter& RowRouter() { return m_rowRouter; }
 
-    int CurrentCompanyId() const { return m_nCompanyID; }
+    int CurrentCompanyId() const override { return m_nCompanyID; }
     int TotalCount() const { return m_nTotalCount; }
     int CheckedCount() const { return m_nCheckedCount; }
-    ReportList& List() { return m_wndReport; }
+    ReportList& List() override { return m_wndReport; }
     /// The row of checking controls, which only the customer list shows.
     QWidget& CheckingRow() { return m_checkingRow; }
 

@@ -6,9 +6,6 @@
 #include "core/document/DriverDoc.h"
 #include "kit/Theme.h"
 #include "messaging/DlgSms.h"
-#include "orders/DlgCancelState.h"
-#include "orders/DlgLogOrder.h"
-#include "orders/OrderRowActions.h"
 #include "orders/OrderRules.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
@@ -19,7 +16,7 @@
 #include "reception/maps/RouteFare.h"
 #include "reception/order/CardGateway.h"
 #include "reception/order/OrderRules.h"
-#include "reception/order/ReceptionSlots.h"
+#include "reception/order/ReceptionWindows.h"
 #include "reception/places/DlgAddUserPoint.h"
 #include "reception/telephony/CallListQueries.h"
 
@@ -81,7 +78,7 @@ void CDlgOrder::SetCardPaymentDialog(CardPaymentDialog dialog)
     CardPayment() = std::move(dialog);
 }
 
-CDlgOrder::CDlgOrder(ReceptionSlots& windows, int slot, QWidget* owner)
+CDlgOrder::CDlgOrder(ReceptionWindows& windows, int slot, QWidget* owner)
     : Dialog("신규 접수", owner),
       m_slots(windows),
       m_nSlot(slot),
@@ -226,7 +223,7 @@ CDlgOrder::CDlgOrder(ReceptionSlots& windows, int slot, QWidget* owner)
     connect(&m_history, &PastOrdersList::PastOrderPicked, this,
             [this](const CObjOrder& order, PastOrderPick what) { OnPastOrderPicked(order, what); });
     connect(&m_history, &PastOrdersList::PastOrderMenu, this,
-            [this](const CObjOrder& order, const QPoint& point) { OnPastOrderMenu(order, point); });
+            [this](const CObjOrder& order, const QPoint& point) { m_pastOrderCommands.OpenMenu(order, point); });
     m_cuComplaints.SetSubject([this] {
         return ComplaintsDialog::Subject{m_nCustomerID, m_customer.NameEdit().Value()};
     });
@@ -776,26 +773,6 @@ void CDlgOrder::LoadOrderInfo(int orderId, bool asCopy)
 
 // The customer's history
 
-bool ReceptionRunsPastOrderCommand(int command)
-{
-    constexpr int kCancelReasons = 170, kTypedReason = 179;
-    switch (command) {
-    case 162: // 접수 상태
-    case 163: // 강제 배차
-    case 164: // 진행 상태
-    case 184: // 대기 상태
-    case kTypedReason:
-    case 256:   // 신규 복사
-    case 32965: // 콜 복사
-    case 32853: // 타사처리
-    case 32880: // 오더수정내역
-    case 32955: // 고객문자
-    case 32956: // 기사문자
-        return true;
-    default: return command >= kCancelReasons && command < kTypedReason;
-    }
-}
-
 void CDlgOrder::ToggleSideWindow(QPushButton& button, Dialog& window, bool show, const std::function<void()>& load)
 {
     if (!show) {
@@ -1064,49 +1041,6 @@ void CDlgOrder::OnPastOrderPicked(const CObjOrder& order, PastOrderPick what)
         m_fare.SetValue(order.Fare());
         m_fee.SetValue(order.Fee());
     }
-}
-
-void CDlgOrder::OnPastOrderMenu(const CObjOrder& order, const QPoint& screenPoint)
-{
-    std::vector<PastOrderMenuItem> items =
-        PastOrderMenuItems(order, m_history.Mode(),
-                           {theApp.CompanyMayTakeOrders(), theApp.CompanyMayForceDispatch(), theApp.MayForceDispatch(),
-                            theApp.m_strCancelReason, Clock::Now()});
-    std::erase_if(items, [](const PastOrderMenuItem& item) { return !ReceptionRunsPastOrderCommand(item.command); });
-    if (const int command = ChoosePastOrderCommand(items, screenPoint, this))
-        RunPastOrderCommand(command, order);
-}
-
-void CDlgOrder::RunPastOrderCommand(int command, const CObjOrder& order)
-{
-    switch (command) {
-    case 162: m_stateCommands.Receive(order); break;
-    case 163: m_stateCommands.ForceDispatch(order); break;
-    case 164: m_stateCommands.Progress(order); break;
-    case 184: m_stateCommands.Wait(order); break;
-    case 179: m_stateCommands.Cancel(order, CDlgCancelState::kTypedReason); break;
-    case 256: m_stateCommands.Copy(order); break;
-    case 32965: Workspace::Current().OpenOrderCopy(order.m_nOrderID, order.CustomerId()); return;
-    case 32853: m_stateCommands.OtherCompanyDone(order); break;
-    case 32955: SmsToCustomer(); return;
-    case 32956:
-        // Several selected rows get one SMS to all their riders, as on the board.
-        if (const auto selected = m_history.SelectedOrders(); selected.size() > 1)
-            OrderRowActions(DeskRowActions()).RiderSms(selected);
-        else
-            SmsToRider(order);
-        return;
-    case 32880: {
-        CDlgLogOrder log(order.m_nOrderID, this);
-        log.Run();
-        return;
-    }
-    default:
-        if (command >= 170 && command < 179)
-            m_stateCommands.Cancel(order, command - 170);
-        break;
-    }
-    m_history.Reload();
 }
 
 // Money

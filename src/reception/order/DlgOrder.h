@@ -7,6 +7,7 @@
 #include "kit/forms/Dialog.h"
 #include "orders/OrderStateCommands.h"
 #include "reception/customer/CustomerSection.h"
+#include "reception/history/PastOrderCommands.h"
 #include "reception/history/PastOrdersList.h"
 #include "reception/maps/BasePointMap.h"
 #include "reception/maps/DlgFindAddress.h"
@@ -21,7 +22,7 @@
 
 #include <functional>
 
-class ReceptionSlots;
+class ReceptionWindows;
 
 /// The order reception window: a caller becomes an order, or a stored order is edited or copied.
 ///
@@ -32,7 +33,7 @@ class CDlgOrder : public Dialog
 {
     Q_OBJECT
 public:
-    CDlgOrder(ReceptionSlots& windows, int slot, QWidget* owner = nullptr);
+    CDlgOrder(ReceptionWindows& windows, int slot, QWidget* owner = nullptr);
     ~CDlgOrder() override;
 
     /// A caller's reception: the company follows from the line, else from the call.
@@ -103,8 +104,6 @@ private:
     // The customer's history
     void LoadHistory();
     void OnPastOrderPicked(const CObjOrder& order, PastOrderPick what);
-    void OnPastOrderMenu(const CObjOrder& order, const QPoint& screenPoint);
-    void RunPastOrderCommand(int command, const CObjOrder& order);
 
     // The customer
     void OnCustomerFound(const CObjCustomer& customer, UsualPlaceSide side, bool fromLookup);
@@ -147,7 +146,7 @@ private:
     void ShowCardCaption();
     void ShowBlinkPhase();
 
-    ReceptionSlots& m_slots;
+    ReceptionWindows& m_slots;
     int m_nSlot = 0;
     int m_nOrderID = 0;
     /// The save under way, which a retry after a lost link sends again under the same id.
@@ -220,10 +219,12 @@ private:
     CustomerSection m_customer;
     PastOrdersList m_history;
     OrderStateCommands m_stateCommands;
+    PastOrderCommands m_pastOrderCommands{
+        m_history,
+        m_stateCommands,
+        {.toCustomer = [this] { SmsToCustomer(); }, .toRider = [this](const CObjOrder& order) { SmsToRider(order); }},
+        *this};
     CDlgRiderInfo2 m_card{this};
     CDlgCuComplants m_cuComplaints{this};
     CDlgRiderComplaints m_riderComplaints{this};
 };
-
-/// Whether the reception carries out a command of its history rows' menu; the others are left out of the menu.
-bool ReceptionRunsPastOrderCommand(int command);

@@ -3,22 +3,13 @@
 #include "kit/forms/Dialog.h"
 #include "kit/forms/Fields.h"
 #include "kit/lists/ReportList.h"
+#include "reception/panes/PaneQueries.h"
 
 #include <QPushButton>
 #include <QTabBar>
 #include <QWidget>
 
 #include <optional>
-
-/// A number of the phone book, or on the riders' tab a rider.
-struct AddrEntry
-{
-    int id = 0;
-    int kind = 0; ///< 0 shared by the call group, 1 the company's work numbers
-    QString name;
-    QString phone;
-    QString memo;
-};
 
 /// The phone-book pane: shared numbers, the company's work numbers and its riders' numbers on three tabs. Its row
 /// menu (dialling and messages) and the Excel list are the frame's commands: the pane asks for them with its signals,

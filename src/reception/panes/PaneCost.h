@@ -1,20 +1,11 @@
 #pragma once
 
 #include "kit/lists/ReportList.h"
+#include "reception/panes/PaneQueries.h"
 
 #include <QPushButton>
 #include <QTabBar>
 #include <QWidget>
-
-/// The fare of one named place for one company.
-struct PlaceFare
-{
-    int id = 0;
-    int companyId = 0;
-    QString place;
-    QString destination;
-    int fare = 0;
-};
 
 /// The fare-by-place pane: the fares of the in-group's companies by place name, filtered by the name's initial
 /// consonant so that a fare can be quoted while the caller waits. A fare is added or changed in the fare window; the

@@ -1,10 +1,29 @@
 #pragma once
 
-#include "reception/panes/PaneAddr.h"
-#include "reception/panes/PaneCost.h"
+#include <QString>
 
 #include <optional>
 #include <vector>
+
+/// A number of the phone book, or on the riders' tab a rider.
+struct AddrEntry
+{
+    int id = 0;
+    int kind = 0; ///< 0 shared by the call group, 1 the company's work numbers
+    QString name;
+    QString phone;
+    QString memo;
+};
+
+/// The fare of one named place for one company.
+struct PlaceFare
+{
+    int id = 0;
+    int companyId = 0;
+    QString place;
+    QString destination;
+    int fare = 0;
+};
 
 /// Tab 0: the call group's shared numbers; 1: the company's work numbers; 2: the company's riders.
 std::vector<AddrEntry> LoadPhoneBook(int tab, int callGroupId, int companyId);

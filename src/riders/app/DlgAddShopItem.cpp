@@ -33,8 +33,7 @@ CDlgAddShopItem::CDlgAddShopItem(QWidget* parent) : Dialog("게임상품 등록"
         number->setAlignment(Qt::AlignRight);
     m_list.SetColumns({{"장비명", 100}, {"구분", 40}, {"레벨", 40}, {"기간", 40}, {"가격", 40}, {"비고", 120}});
     m_list.SetFitToWidth(true);
-    m_list.SetMetrics(theApp.m_fontApp,
-                      std::max({theApp.m_nColHeight, QFontMetrics(theApp.m_fontApp).height() + 4, 18}));
+    m_list.SetMetrics(theApp.m_fontApp, theApp.ListRowHeight());
     connect(&m_list, &ReportList::Clicked, this, [this](const ReportHit& hit) {
         if (const auto row = hit.As<CRecordGameShopList>())
             Fill(row->Value());

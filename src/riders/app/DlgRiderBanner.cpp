@@ -26,8 +26,7 @@ CDlgRiderBanner::CDlgRiderBanner(QWidget* parent) : Dialog("기사 배너관리"
     SetBackground(Theme::kDialogBackground);
     m_list.SetColumns({{"제목", 90}, {"지역명", 90}, {"링크", 120}, {"이미지", 90}, {"표시여부", 60}, {"구분", 80}});
     m_list.SetFitToWidth(true);
-    m_list.SetMetrics(theApp.m_fontApp,
-                      std::max({theApp.m_nColHeight, QFontMetrics(theApp.m_fontApp).height() + 4, 18}));
+    m_list.SetMetrics(theApp.m_fontApp, theApp.ListRowHeight());
     // Only a click fills the form: the keyboard moving through the list leaves it as it is.
     connect(&m_list, &ReportList::Clicked, this, [this](const ReportHit& hit) {
         if (const auto row = hit.As<CRecordRiderBannerList>())

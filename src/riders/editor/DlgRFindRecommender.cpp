@@ -33,8 +33,7 @@ CDlgRFindRecommender::CDlgRFindRecommender(const QString& search, QWidget* paren
     m_list.SetColumns(
         {{"센터명", 100, Qt::AlignRight}, {"이름", 100, Qt::AlignRight}, {"전화번호", 120}, {"구분", 80}});
     m_list.SetFitToWidth(true);
-    m_list.SetMetrics(theApp.m_fontApp,
-                      std::max({theApp.m_nColHeight, QFontMetrics(theApp.m_fontApp).height() + 4, 18}));
+    m_list.SetMetrics(theApp.m_fontApp, theApp.ListRowHeight());
     auto* apply = AcceptButton("적용");
     apply->setAutoDefault(false);
     apply->setDefault(false);

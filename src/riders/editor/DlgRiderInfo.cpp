@@ -42,11 +42,6 @@ QDateTime WithDate(const QDateTime& time, QDate date)
     return QDateTime(date, time.isValid() ? time.time() : QTime(0, 0));
 }
 
-int RowHeight()
-{
-    return std::max({theApp.m_nColHeight, QFontMetrics(theApp.m_fontApp).height() + 4, 18});
-}
-
 } // namespace
 
 CDlgRiderInfo::CDlgRiderInfo(QWidget* parent) : Dialog("기사정보", parent), m_photo(new CHtmlMapView)
@@ -78,7 +73,7 @@ CDlgRiderInfo::CDlgRiderInfo(QWidget* parent) : Dialog("기사정보", parent), 
 
     m_equipment.SetColumns({{"장비명", 70}, {"구분", 50}, {"레벨", 40}, {"만료일", 70}, {"착용", 40}});
     m_equipment.SetFitToWidth(true);
-    m_equipment.SetMetrics(theApp.m_fontApp, RowHeight());
+    m_equipment.SetMetrics(theApp.m_fontApp, theApp.ListRowHeight());
 
     m_photo->setFixedSize(287, 187);
     auto* rejectLicence = new Button("운전면허증 반려처리", [this] { RejectDocument(Licence); });

@@ -148,11 +148,11 @@ void CMainFrame::DeclareCommands()
     m_commands
         .On(C::StatusBar,
             [this] {
-                if (m_wndStatusBar)
-                    m_wndStatusBar->setVisible(!m_wndStatusBar->isVisible());
+                if (StatusBar* bar = m_status.Bar())
+                    bar->setVisible(!bar->isVisible());
             })
-        .EnabledWhen([this] { return m_wndStatusBar && theApp.MayShowStatusBar(); })
-        .CheckedWhen([this] { return m_wndStatusBar && m_wndStatusBar->isVisible(); });
+        .EnabledWhen([this] { return m_status.Bar() && theApp.MayShowStatusBar(); })
+        .CheckedWhen([this] { return m_status.Bar() && m_status.Bar()->isVisible(); });
     m_commands.On(C::ResetLayout, [this] { OnResetLayout(); });
     m_commands.On(C::Exit, [this] { close(); });
 
@@ -187,13 +187,13 @@ void CMainFrame::DeclareCommands()
     m_commands
         .On(C::NewOrder,
             [this] {
-                if (!m_bNewOrderRight) {
+                if (!m_calls.NewOrderRight()) {
                     Inform("신규 접수 권한이 필요합니다. 관리자에게 문의하십시오.", "알림");
                     return;
                 }
                 OnIncomingCall({.noRiderCheck = true});
             })
-        .EnabledWhen([this] { return m_bNewOrderRight && theApp.MayTakeCalls(); });
+        .EnabledWhen([this] { return m_calls.NewOrderRight() && theApp.MayTakeCalls(); });
     m_commands
         .On(C::PcAuthorisation,
             [this] {

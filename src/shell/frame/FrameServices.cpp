@@ -1,9 +1,8 @@
-// The frame's reactions to the change log, and the small services that write its status panes.
+// The frame's reactions to the change log: the document follows it, and the frame tells the screens.
 #include "core/App.h"
 #include "core/Formatters.h"
 #include "core/document/DriverDoc.h"
 #include "kit/Boxes.h"
-#include "kit/frame/StatusBar.h"
 #include "messaging/NoticeQueries.h"
 #include "platform/Desktop.h"
 #include "platform/Format.h"
@@ -11,22 +10,6 @@
 #include "shell/frame/FrameQueries.h"
 
 namespace {
-
-/// The status panes that the frame writes, by position.
-enum FramePane {
-    kCallMoneyPane = 2,
-    kMemberPane = 3,
-    kSmsPane = 4,
-    kReceivedPane = 6,
-    kDrivingPane = 7,
-    kWaitingPane = 8,
-    kFinishedPane = 9,
-    kCancelledPane = 10,
-    kReservedPane = 11,
-    kDispatchedPane = 12,
-    kInquiryPane = 13,
-    kTotalPane = 14,
-};
 
 const QString kNoticeTitles[] = {"그룹 공지", "내부 공지", "프로그램 공지"};
 
@@ -55,7 +38,7 @@ void CMainFrame::OnChangeLog(const ChangeLogEvent& event)
     }
     if (event.type() == WM_LOG_SMS) {
         theApp.m_nSmsCount = event.targetId;
-        UpdateSmsPane();
+        m_status.UpdateSmsPane();
         return;
     }
     CDriverDoc& doc = theApp.Doc();
@@ -97,7 +80,7 @@ void CMainFrame::OnOrderChanged(int orderId)
     const bool isNew = doc.LoadOrder(orderId);
     // Also when the order has left this desk's orders: the board then drops its row.
     emit OrderChanged(orderId, isNew);
-    UpdateOrderCounts();
+    m_status.UpdateOrderCounts();
 }
 
 void CMainFrame::OnCompaniesChanged(int inGroupId)
@@ -109,62 +92,10 @@ void CMainFrame::OnCompaniesChanged(int inGroupId)
     if (inGroupId == theApp.m_nInGroupID)
         doc.LoadJoinCompanies();
     theApp.LoadCancelReasons();
-    if (m_pThreadSend)
-        m_pThreadSend->SetScope(ChangeLogScope::Current());
+    m_poller.SetScope(ChangeLogScope::Current());
     emit CompaniesReloaded();
-    UpdateSmsPane();
-    UpdateMoneyPanes();
-}
-
-void CMainFrame::UpdateOrderCounts()
-{
-    if (!theApp.m_pDoc)
-        return;
-    const StateCounts& counts = theApp.Doc().OrderCounts();
-    const auto count = [&](OrderState state) { return counts[static_cast<size_t>(state)]; };
-    const auto write = [this](int pane, const char* text, int value) {
-        SetPaneText(pane, Format(text, FormatMoney(value)));
-    };
-    write(kReceivedPane, "접수: %s", count(OrderState::Received));
-    write(kDrivingPane, "진행: %s", count(OrderState::Driving));
-    write(kWaitingPane, "대기: %s", count(OrderState::Waiting));
-    write(kFinishedPane, "종료: %s", count(OrderState::Finished));
-    write(kCancelledPane, "취소: %s", count(OrderState::Cancelled));
-    write(kReservedPane, "예약: %s", count(OrderState::Reserved));
-    write(kDispatchedPane, "배차: %s", count(OrderState::Dispatched));
-    write(kInquiryPane, "문의: %s", count(OrderState::Inquiry));
-    write(kTotalPane, "합계: %s",
-          count(OrderState::Dispatched) + count(OrderState::Driving) + count(OrderState::Finished));
-}
-
-void CMainFrame::UpdateMoneyPanes()
-{
-    SetPaneText(kCallMoneyPane, Format("콜비: %s", FormatMoney(theApp.m_nCallMoney)));
-    SetPaneText(kMemberPane, Format("회원사: %s", FormatMoney(theApp.m_nMemberCount)));
-}
-
-void CMainFrame::UpdateSmsPane()
-{
-    SetPaneText(kSmsPane, Format("SMS: %s건", FormatMoney(theApp.m_nSmsCount)));
-}
-
-void CMainFrame::RefreshCompanyMoney()
-{
-    if (const auto money = LoadCompanyMoney(theApp.m_nCompanyID)) {
-        theApp.m_nSmsCount = money->smsCount;
-        theApp.m_nCallMoney = money->callMoney;
-        theApp.m_nMemberCount = money->memberCount;
-    }
-    UpdateMoneyPanes();
-    UpdateSmsPane();
-}
-
-void CMainFrame::InquireCompanyMoney()
-{
-    RefreshCompanyMoney();
-    if (m_wndStatusBar)
-        for (const int pane : {kCallMoneyPane, kMemberPane, kSmsPane})
-            m_wndStatusBar->Flash(pane);
+    m_status.UpdateSmsPane();
+    m_status.UpdateMoneyPanes();
 }
 
 void CMainFrame::CountWorkingRiders()

@@ -1,14 +1,15 @@
-// Where a call goes: the frame decides between a rider's orders and a reception; those windows do the rest.
 #include "shell/frame/IncomingCalls.h"
 
 #include "board/rider/DlgROrder2.h"
 #include "companies/money/PopMoney.h"
 #include "core/App.h"
 #include "core/document/DriverDoc.h"
+#include "kit/Boxes.h"
 #include "platform/Desktop.h"
+#include "platform/Format.h"
+#include "platform/InputMethod.h"
 #include "reception/order/DlgOrder.h"
 #include "reception/telephony/CallListQueries.h"
-#include "shell/MainFrm.h"
 #include "shell/frame/FrameQueries.h"
 
 namespace {
@@ -28,21 +29,28 @@ CallerText SplitCaller(const QString& caller)
     return text;
 }
 
-void CMainFrame::BringToFront()
+IncomingCalls::IncomingCalls(QWidget& frame) : m_frame(frame), m_receptions(frame) {}
+
+bool IncomingCalls::MayOpenReception() const
 {
-    // To the front without taking the place of the window the operator works in.
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
+    return m_bNewOrderRight && theApp.MayTakeCalls();
 }
 
-void CMainFrame::OnIncomingCall(const IncomingCall& call)
+void IncomingCalls::BringFrameToFront()
+{
+    // To the front without taking the place of the window the operator works in.
+    m_frame.setWindowState(m_frame.windowState() & ~Qt::WindowMinimized);
+    m_frame.show();
+    m_frame.raise();
+}
+
+void IncomingCalls::OnIncomingCall(const IncomingCall& call)
 {
     if (call.line >= 0 && !IsCtiLineActive(call.line))
         return;
-    if (!m_bNewOrderRight || !theApp.MayTakeCalls())
+    if (!MayOpenReception())
         return;
-    BringToFront();
+    BringFrameToFront();
     const CallerText caller = SplitCaller(call.caller);
     if (const int riderId = caller.phone.isEmpty() ? 0 : theApp.Doc().GetRiderByPhone(caller.phone);
         riderId > 0 && !call.noRiderCheck) {
@@ -66,11 +74,11 @@ void CMainFrame::OnIncomingCall(const IncomingCall& call)
         window->setWindowTitle(kNewCustomerCaption);
 }
 
-void CMainFrame::OpenOrderForPhone(const QString& caller, int companyId)
+void IncomingCalls::OpenOrderForPhone(const QString& caller, int companyId)
 {
-    if (!m_bNewOrderRight || !theApp.MayTakeCalls())
+    if (!MayOpenReception())
         return;
-    BringToFront();
+    BringFrameToFront();
     const CallerText text = SplitCaller(caller);
     if (text.phone.isEmpty())
         return;
@@ -85,9 +93,9 @@ void CMainFrame::OpenOrderForPhone(const QString& caller, int companyId)
         window->setWindowTitle(kNewCustomerCaption);
 }
 
-void CMainFrame::OpenOrderForCustomer(const IncomingCall& call, int customerId)
+void IncomingCalls::OpenOrderForCustomer(const IncomingCall& call, int customerId)
 {
-    if (!m_bNewOrderRight || !theApp.MayTakeCalls())
+    if (!MayOpenReception())
         return;
     // Not split at "#": the customer is given apart.
     QString phone = call.caller;
@@ -109,21 +117,21 @@ void CMainFrame::OpenOrderForCustomer(const IncomingCall& call, int customerId)
         window->setWindowTitle(kNewCustomerCaption);
 }
 
-void CMainFrame::OpenOrderEdit(int orderId, int customerId, int companyId)
+void IncomingCalls::OpenOrderEdit(int orderId, int customerId, int companyId)
 {
     if (CDlgOrder* window = m_receptions.Take())
         window->OpenEdit(orderId, customerId, companyId);
 }
 
-void CMainFrame::OpenOrderCopy(int orderId, int customerId)
+void IncomingCalls::OpenOrderCopy(int orderId, int customerId)
 {
-    if (!m_bNewOrderRight || !theApp.MayTakeCalls())
+    if (!MayOpenReception())
         return;
     if (CDlgOrder* window = m_receptions.Take())
         window->LoadOrder(customerId, orderId);
 }
 
-void CMainFrame::OpenRiderOrders(int riderId, const IncomingCall& call)
+void IncomingCalls::OpenRiderOrders(int riderId, const IncomingCall& call)
 {
     const auto free = std::ranges::find_if(m_riderWindows, [](const QPointer<CDlgROrder2>& w) { return w.isNull(); });
     if (free == m_riderWindows.end())
@@ -135,7 +143,7 @@ void CMainFrame::OpenRiderOrders(int riderId, const IncomingCall& call)
                                     .callRef = call.line,
                                     .companyId = call.companyId,
                                     .callId = call.callListId},
-                                   this);
+                                   &m_frame);
     // The window deletes itself on close, which frees its slot.
     *free = window;
     if (theApp.MayChargeRiders())
@@ -150,4 +158,25 @@ void CMainFrame::OpenRiderOrders(int riderId, const IncomingCall& call)
         SetCallListName(call.callListId, 0, window->RiderName());
         window->LoadCallListOfFirstOrder();
     }
+}
+
+bool IncomingCalls::MayDiscardReceptions()
+{
+    InputMethod::Commit();
+    std::vector<CDlgOrder*> unsaved;
+    for (int slot = 0; slot < ReceptionSlots::kCount; ++slot)
+        if (CDlgOrder* window = m_receptions.Window(slot);
+            window && m_receptions.IsBusy(slot) && window->HoldsUnsavedTyping())
+            unsaved.push_back(window);
+    if (unsaved.empty())
+        return true;
+    if (ShowBox({.text = Format("저장하지 않은 접수 창이 %d개 있습니다.\n종료하면 입력한 내용이 모두 지워집니다. "
+                                "종료하시겠습니까?",
+                                static_cast<int>(unsaved.size())),
+                 .icon = Box::Icon::Question,
+                 .buttons = Box::Buttons::YesNo,
+                 .defaultsToNo = true}))
+        return true;
+    unsaved.front()->Present();
+    return false;
 }

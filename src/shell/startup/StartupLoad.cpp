@@ -7,7 +7,6 @@
 #include "kit/Boxes.h"
 #include "shell/MainFrm.h"
 #include "shell/ribbon/ViewRights.h"
-#include "shell/startup/FilledBoardReport.h"
 
 using namespace std::chrono_literals;
 
@@ -26,7 +25,7 @@ int FirstViewId(bool showsHomeFirst, bool mayViewBoard, bool mayOpenRiders)
 bool CMainFrame::RunStartupLoad()
 {
     CDriverDoc& doc = theApp.Doc();
-    m_bNewOrderRight = theApp.MayOpenNewOrder();
+    m_calls.SetNewOrderRight(theApp.MayOpenNewOrder());
 
     const auto loader = [&doc](bool (CDriverDoc::*load)()) { return [&doc, load] { return (doc.*load)(); }; };
     const auto reference = [&doc](bool (ReferenceData::*load)()) { return [&doc, load] { return (doc.*load)(); }; };
@@ -73,7 +72,7 @@ bool CMainFrame::RunStartupLoad()
         {StartupStep::kSamePosition, "은행코드 초기화", reference(&R::LoadBankCodes), false},
         {StartupStep::kSamePosition, "송금코드 초기화", reference(&R::LoadPeriodCodes), false},
         {StartupStep::kSamePosition, "거리제요금 초기화", loader(&D::LoadDistanceCosts), false},
-        {80, {}, always([this] { UpdateOrderCounts(); }), false},
+        {80, {}, always([this] { m_status.UpdateOrderCounts(); }), false},
     };
 
     CDlgProgress progress(this);
@@ -112,8 +111,7 @@ void CMainFrame::OnStartupLoad()
     const bool mayOpenRiders = MayShowView(ViewId::Riders, theApp, theApp) && m_screens.contains(ViewSlot::Riders);
     ShowView(m_viewChosenEarly.value_or(FirstViewId(theApp.m_bShowHomeFirst, theApp.MayViewBoard(), mayOpenRiders)));
     m_telephone.Start();
-    m_pollerStart.start(kPollerStartDelay);
+    m_poller.StartSoon(kPollerStartDelay);
     m_boardRefresh.start(kBoardRefreshPeriod);
-    if (ReportsFilledBoard())
-        ReportFilledBoard(*this);
+    emit StartupLoaded();
 }
