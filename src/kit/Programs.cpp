@@ -5,9 +5,9 @@
 #include "platform/WebAddress.h"
 
 bool StartProgram(const QString& name, const QString& program, const QStringList& arguments,
-                  const QStringList& environment)
+                  const QStringList& environment, const QByteArray& input)
 {
-    if (Desktop::Start(program, arguments, environment))
+    if (Desktop::Start(program, arguments, environment, input))
         return true;
     Warn(QString("[%1] 프로그램을 실행할 수 없습니다.\n%2").arg(name, program));
     return false;

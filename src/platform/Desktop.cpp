@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QSoundEffect>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 namespace {
@@ -39,11 +41,27 @@ bool Desktop::Open(const QUrl& address)
     return !address.isEmpty() && QDesktopServices::openUrl(address);
 }
 
-bool Desktop::Start(const QString& program, const QStringList& arguments, const QStringList& environment)
+bool Desktop::Start(const QString& program, const QStringList& arguments, const QStringList& environment,
+                    const QByteArray& input)
 {
     if (g_redirect)
-        return g_redirect({Request::Start, program, arguments, environment});
+        return g_redirect({Request::Start, program, arguments, environment, input});
+    if (input.size() > kMostInput)
+        return false;
+    // The whole input fits in the pipe's buffer, so it is written and closed before the program starts; the program
+    // then gets the reading end as its standard input, and no other process holds either end.
+    int pipeEnds[2];
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0)
+        return false;
+    const bool written = write(pipeEnds[1], input.constData(), size_t(input.size())) == input.size();
+    close(pipeEnds[1]);
+    if (!written) {
+        close(pipeEnds[0]);
+        return false;
+    }
     QProcess process;
+    // A detached start runs no child modifier here; the reading end is opened anew as the program's input instead.
+    process.setStandardInputFile(QString("/proc/self/fd/%1").arg(pipeEnds[0]));
     process.setProgram(program);
     process.setArguments(arguments);
     if (!environment.isEmpty()) {
@@ -53,7 +71,26 @@ bool Desktop::Start(const QString& program, const QStringList& arguments, const 
                 [name = variable.section('=', 0, 0) + '='](const QString& given) { return given.startsWith(name); });
         process.setEnvironment(inherited + environment);
     }
-    return process.startDetached();
+    const bool started = process.startDetached();
+    close(pipeEnds[0]);
+    return started;
+}
+
+QByteArray Desktop::ReadHandedInput()
+{
+    if (isatty(STDIN_FILENO))
+        return {};
+    constexpr int kWaitMs = 5000;
+    QByteArray input;
+    char buffer[512];
+    pollfd waiting{.fd = STDIN_FILENO, .events = POLLIN, .revents = 0};
+    while (input.size() <= kMostInput && poll(&waiting, 1, kWaitMs) > 0) {
+        const ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        input.append(buffer, got);
+    }
+    return input.size() <= kMostInput ? input : QByteArray();
 }
 
 void Desktop::PlaySound(const QString& fileName)
@@ -76,7 +113,7 @@ bool Desktop::RunsAsRoot()
     return geteuid() == 0;
 }
 
-void Desktop::Redirect(std::function<bool(const Request&)> handler)
+std::function<bool(const Desktop::Request&)> Desktop::Redirect(std::function<bool(const Request&)> handler)
 {
-    g_redirect = std::move(handler);
+    return std::exchange(g_redirect, std::move(handler));
 }

@@ -89,3 +89,24 @@ void Secret::Set(const QString& value) const
     job->setTextData(value);
     Await(job, name, [] {});
 }
+
+QByteArray Secret::HandedLine(const QString& value) const
+{
+    // Percent-encoded, so that no value can break its line or bring in another.
+    return value.isEmpty() ? QByteArray() : name.toUtf8() + '=' + value.toUtf8().toPercentEncoding() + '\n';
+}
+
+void TakeHandedSecrets(const QByteArray& handed)
+{
+    for (const QByteArray& line : handed.split('\n')) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals <= 0)
+            continue;
+        const QString name = QString::fromUtf8(line.left(equals));
+        if (const QString value = QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(equals + 1)));
+            !value.isEmpty())
+            FromEnvironment()[name] = value;
+        else
+            FromEnvironment().remove(name);
+    }
+}

@@ -18,4 +18,12 @@ struct Secret
     QString Get() const;
     /// An empty value forgets it.
     void Set(const QString& value) const;
+
+    /// `value` under this secret's name, as one line of what a program hands to one that it starts on its standard
+    /// input (`Desktop::Start`), which `TakeHandedSecrets` reads. Empty for an empty value.
+    QByteArray HandedLine(const QString& value) const;
 };
+
+/// Takes the secrets in `handed`, lines of `Secret::HandedLine`. They serve this run as those of the environment do,
+/// and are never stored; one without a value takes its secret's away. Lines of no such form are passed over.
+void TakeHandedSecrets(const QByteArray& handed);

@@ -76,6 +76,35 @@ TEST_F(RibbonTest, ATabThatIsPutAwayKeepsItsTicks)
     EXPECT_EQ(ribbon.CurrentTab(), First);
 }
 
+// A tab whose band holds a ticked radio button must not take part in the tabs' own choice: choosing another tab
+// would untick the radio button in place of the tab that was chosen before.
+TEST_F(RibbonTest, ExactlyOneTabIsDrawnChosenWhicheverWasVisited)
+{
+    enum { Third = Second + 1, Fourth, AllUsers, OneUser };
+    view.On(AllUsers, [] {}).CheckedWhen([] { return true; });
+    view.On(OneUser, [] {}).CheckedWhen([] { return false; });
+    ribbon.AddTab(Second, "사용자관리", Ribbon::TabColour::None,
+                  {{Second, "보기", {Control::Radio(AllUsers, "전체"), Control::Radio(OneUser, "개인")}}});
+    ribbon.AddTab(Third, "기사 관리", Ribbon::TabColour::Yellow,
+                  {{Third, "보기", {Control::Radio(AllUsers, "전체"), Control::Radio(OneUser, "개인")}}});
+    ribbon.AddTab(Fourth, "정산", Ribbon::TabColour::None, {});
+    ShowActive(ribbon);
+
+    QList<QAbstractButton*> tabButtons = ribbon.findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
+    tabButtons.removeIf([](const QAbstractButton* button) { return !button->isCheckable(); });
+    ASSERT_EQ(tabButtons.size(), 4);
+    for (const QString caption : {"사용자관리", "기사 관리", "정산", "접수 화면", "기사 관리", "사용자관리"}) {
+        Click(ribbon, caption);
+        QStringList chosen;
+        for (const QAbstractButton* button : tabButtons)
+            if (button->isChecked())
+                chosen << button->text();
+        EXPECT_EQ(chosen, QStringList{caption}) << "after " << caption.toStdString();
+    }
+    EXPECT_TRUE(ribbon.FindTab(Second)->ButtonOf(AllUsers).isChecked()) << "the radio button kept its tick";
+    EXPECT_TRUE(ribbon.FindTab(Third)->ButtonOf(AllUsers).isChecked());
+}
+
 TEST_F(RibbonTest, ANarrowRibbonShrinksItsGroupsFromTheRightBeforeItScrolls)
 {
     using Reduction = RibbonPanel::Reduction;

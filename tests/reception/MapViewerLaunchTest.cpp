@@ -1,5 +1,6 @@
 #include "reception/maps/MapViewerLaunch.h"
 
+#include "core/database/Database.h"
 #include "platform/Format.h"
 #include "platform/odbc/Connection.h"
 #include "support/Operator.h"
@@ -9,18 +10,25 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-// The session goes in the viewer's environment, never on its command line, which every user of the PC can read.
-TEST(MapViewerLaunch, StartsTheInstalledViewerAtOnceWithTheCompanyTheUserAndTheSession)
+// The session and the database password go on the viewer's standard input, never on its command line or in its
+// environment, which stay readable while it runs.
+TEST(MapViewerLaunch, StartsTheInstalledViewerAtOnceWithTheCompanyTheUserTheSessionAndThePassword)
 {
     odbc::SetDeskSession("the-desks-token");
+    kDatabasePassword.Set("typed at the desk");
     kViewerFtpHost.Set(Format("127.0.0.1:%d", ClosedPort()));
     LaunchMapViewer(4, 12);
     odbc::SetDeskSession({});
+    kDatabasePassword.Set({});
     const QString installed = ProgramFolder() + "/Lumaris";
     ASSERT_TRUE(QFileInfo(installed).isExecutable()) << "built beside the tests";
-    EXPECT_THAT(TakeDesktopRequests(),
-                ElementsAre(Desktop::Request{
-                    Desktop::Request::Start, installed, {"4", "12"}, {"KORVEL_VIEWER_SESSION=the-desks-token"}}));
+    EXPECT_THAT(
+        TakeDesktopRequests(),
+        ElementsAre(Desktop::Request{Desktop::Request::Start,
+                                     installed,
+                                     {"4", "12"},
+                                     {},
+                                     "VIEWER_SESSION=the-desks-token\nDATABASE_PASSWORD=typed%20at%20the%20desk\n"}));
 }
 
 TEST(MapViewerLaunch, AViewerThatCannotStartSaysSo)
@@ -44,8 +52,7 @@ TEST(MapViewerLaunch, StartsAFetchedViewerWithoutFetchingItAgain)
 
     kViewerFtpHost.Set(Format("127.0.0.1:%d", ClosedPort()));
     LaunchMapViewer(4, 12, noneInstalled.path());
-    EXPECT_THAT(TakeDesktopRequests(), ElementsAre(Desktop::Request{
-                                           Desktop::Request::Start, program, {"4", "12"}, {"KORVEL_VIEWER_SESSION="}}));
+    EXPECT_THAT(TakeDesktopRequests(), ElementsAre(Desktop::Request{Desktop::Request::Start, program, {"4", "12"}}));
     EXPECT_THAT(TakeBoxes(), IsEmpty()) << "no fetch";
 }
 

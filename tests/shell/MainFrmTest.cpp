@@ -117,8 +117,9 @@ TEST_F(MainFrameScreens, TheKeyboardReachesEveryTabAndEveryControlOnIt)
     ASSERT_TRUE(tips.IsShown());
     PictureDesk({&Frame()}, "ribbon-keys-tabs");
     std::vector<std::pair<QString, QString>> tabs;
-    for (QAbstractButton* button : ribbon.findChildren<QAbstractButton*>()) {
-        if (button->isVisible() && button->isEnabled() && button->isCheckable() && button->autoExclusive()) {
+    // The tab buttons: the ribbon's own checkable buttons, of one group.
+    for (QAbstractButton* button : ribbon.findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+        if (button->isVisible() && button->isEnabled() && button->isCheckable() && button->group()) {
             EXPECT_FALSE(tips.KeysOf(*button).isEmpty()) << button->text().toStdString();
             tabs.emplace_back(button->text(), tips.KeysOf(*button));
         }

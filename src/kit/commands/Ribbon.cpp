@@ -5,6 +5,7 @@
 #include "kit/commands/RibbonLook.h"
 
 #include <QBoxLayout>
+#include <QButtonGroup>
 #include <QContextMenuEvent>
 #include <QPainter>
 #include <QPointer>
@@ -28,6 +29,7 @@ QColor TintOf(Ribbon::TabColour colour)
 Ribbon::Ribbon(CommandRouter& router)
     : m_router(router),
       m_tabRow(new QHBoxLayout),
+      m_tabButtons(new QButtonGroup(this)),
       m_corner(new QHBoxLayout),
       m_band(new QStackedWidget),
       m_keyTips(new RibbonKeyTips(*this))
@@ -100,7 +102,7 @@ RibbonTab& Ribbon::AddTab(int id, const QString& caption, TabColour colour, cons
     auto* button = new RibbonButton(RibbonButton::Shape::Tab, caption, this);
     button->SetTint(TintOf(colour));
     button->setCheckable(true);
-    button->setAutoExclusive(true);
+    m_tabButtons->addButton(button);
     connect(button, &QAbstractButton::clicked, this, [this, id] { ChooseTab(id); });
     m_tabRow->addWidget(button);
 

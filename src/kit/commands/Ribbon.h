@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QBoxLayout;
+class QButtonGroup;
 class QStackedWidget;
 class RibbonKeyTips;
 class RibbonPanel;
@@ -151,6 +152,9 @@ private:
 
     CommandRouter& m_router;
     QBoxLayout* m_tabRow;
+    /// The tab buttons, of which one is chosen. Their own group: auto-exclusive siblings would also take in every
+    /// radio button of the bands, which lie among the ribbon's children.
+    QButtonGroup* m_tabButtons;
     QBoxLayout* m_corner;
     QStackedWidget* m_band;
     QAbstractButton* m_applicationButton = nullptr;

@@ -1,6 +1,7 @@
 #include "reception/maps/MapViewerLaunch.h"
 
 #include "core/ViewerSession.h"
+#include "core/database/Database.h"
 #include "kit/Boxes.h"
 #include "kit/Programs.h"
 #include "platform/Paths.h"
@@ -73,8 +74,9 @@ void LaunchMapViewer(int companyId, int userNo, const QString& programFolder)
     if (!QFileInfo::exists(program))
         DownloadMapViewer(program);
     if (QFileInfo::exists(program))
-        // The viewer's calls act for this desk's session, whose token it takes from the environment: a command line
-        // is readable by every user of the PC.
-        StartProgram("기사 관제", program, {QString::number(companyId), QString::number(userNo)},
-                     {"KORVEL_" + kViewerSession.name + '=' + odbc::DeskSession()});
+        // The viewer's calls act for this desk's session, and it signs in to the server as the desk did. Both are
+        // handed over its standard input: its command line and its environment can be read while it runs.
+        StartProgram("기사 관제", program, {QString::number(companyId), QString::number(userNo)}, {},
+                     kViewerSession.HandedLine(odbc::DeskSession()) +
+                         kDatabasePassword.HandedLine(kDatabasePassword.Get()));
 }

@@ -16,7 +16,8 @@ inline const Setting<QString> kViewerSha256{"MapViewer", "Sha256", ""};
 QString ProgramFolder();
 /// The viewer installed in `programFolder`, else the one fetched into the map folder; the latter when neither is there.
 QString MapViewerProgram(const QString& programFolder);
-/// Starts the viewer with the company and the user, fetching it first when it is missing. A failed start shows nothing.
+/// Starts the viewer with the company and the user, fetching it first when it is missing, and hands it the desk's
+/// session and database password on its standard input. A start that fails is told to the operator.
 void LaunchMapViewer(int companyId, int userNo, const QString& programFolder = ProgramFolder());
 /// Whether the bytes have that SHA-256, in hexadecimal of either case. Never for an empty one.
 bool HasSha256(const QByteArray& bytes, const QString& expected);
