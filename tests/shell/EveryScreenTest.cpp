@@ -1,16 +1,29 @@
-// Every screen of the main window opened on the sample office, and every command that it offers enabled run once:
-// none may end in a box that the office was not meant to see, and every dialog that one opens is walked with Tab
-// and left with Escape.
+// Every screen of the main window opened on the sample office, and every command that it offers enabled run once,
+// from the ribbon, the menus and the row menus of its lists: none may end in a box that the office was not meant to
+// see, each must show the operator something, every screen and every dialog that one opens is looked over, and each
+// dialog is walked with Tab and left with Escape. tests/CMakeLists.txt runs it on the three desks.
 
 #include "board/ViewMain.h"
 #include "board/rider/DlgROrder2.h"
+#include "companies/centre/FormCenterConfig.h"
+#include "companies/company/FormCompany.h"
+#include "customers/bulk/CustomerBulkCommands.h"
+#include "customers/list/RecordAddToList.h"
+#include "customers/view/ViewCustomer.h"
 #include "kit/commands/Ribbon.h"
 #include "orders/OrderRowMenu.h"
+#include "platform/Clock.h"
+#include "reports/centre/CentreSettlementTab.h"
+#include "reports/company/ViewReportReport.h"
+#include "reports/rider/RiderSettlementTab.h"
+#include "reports/rider/ViewReportRider.h"
 #include "riders/PaneRider.h"
+#include "riders/view/ViewRider.h"
 #include "shell/AdminDesk.h"
 #include "shell/CommandIds.h"
 #include "shell/Driver.h"
 #include "shell/MainFrm.h"
+#include "shell/frame/ViewTable.h"
 #include "shell/ribbon/AppMenu.h"
 #include "shell/ribbon/MainTabs.h"
 #include "support/Lists.h"
@@ -19,16 +32,22 @@
 #include "support/Screens.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDockWidget>
 #include <QMenu>
+#include <QRegularExpression>
 
 #include <map>
 #include <set>
 
 namespace {
+
+/// What a row does on a double click, and a button of a screen, in the failure messages.
+constexpr CommandId kDoubleClick = -1;
+constexpr CommandId kButton = -2;
 
 /// Commands that would take the test out of the program or off the machine.
 const std::map<CommandId, std::string> kSkipped{
@@ -87,6 +106,33 @@ const std::map<CommandId, std::set<QString>> kExpectedBoxes{
     // The SMS results act on a sending that the operator chose first.
     {SmsTab::DeadNumbers, {"전송 결과 상세 내용이 없습니다. 하단 상세 내역을 먼저 조회하십시오."}},
     {SmsTab::CancelReserved, {"취소할 SMS 예약 건을 먼저 선택하십시오."}},
+    // The rider list's menu: the sample riders have no virtual account, and the insurer's relay is not on this desk.
+    {RiderMenu::AccountSms, {"계좌를 발급해 주세요."}},
+    {RiderMenu::InsuranceRequest,
+     {"선택한 기사에 대해서 보험처리 요청을 하시겠습니까?", "1 명의 기사에 대해서 보험 처리 요청을 완료했습니다."}},
+    {RiderMenu::RelayRegister, {"통신오류!"}},
+    {RiderMenu::RelayInquire, {"통신오류!"}},
+    {RiderMenu::RelayDelete, {"보험개발원에서 이 기사를 삭제하시겠습니까?", "통신오류!"}},
+    // The customer list's menu: a sample customer with pay is kept.
+    {CustomerRowMenu::DeleteSelected,
+     {"선택된 고객정보가 삭제되며 복구 되지 않습니다.\n삭제 하시겠습니까?",
+      "페이, 코인 또는 기부금이 남은 고객 1명과 카드가 등록된 고객 0명은 삭제하지 않았습니다."}},
+};
+
+/// The boxes that the command may show on the sample office.
+std::set<QString> ExpectedBoxes(CommandId id)
+{
+    // A volume level of the customer list's menu asks first, naming the level, for the one ticked customer.
+    if (const auto level = VolumeLevelOfCommand(id))
+        return {QString("선택된 고객님의 1명을 볼륨레벨 %1-%2VL로 조정합니다.").arg(level->letter).arg(level->level)};
+    const auto expected = kExpectedBoxes.find(id);
+    return expected == kExpectedBoxes.end() ? std::set<QString>{} : expected->second;
+}
+
+/// Commands that rightly change nothing on the sample office's screen when they run, and why.
+const std::map<CommandId, std::string> kQuiet{
+    {SmsTab::LookUpBalance, "reads the SMS balance again, which nothing here has moved"},
+    {CentreSettlementTab::Period, "sets the dates to the running business day, where they already are"},
 };
 
 /// Where a command was run from, for the failure messages.
@@ -108,14 +154,16 @@ QAction* ActionOf(const QMenu& menu, CommandId id)
     return nullptr;
 }
 
-/// The enabled commands of a menu, submenus unfolded.
-void CollectEnabled(const QMenu& menu, std::vector<CommandId>& ids)
+/// The enabled commands of a menu, submenus unfolded; the disabled ones go to `disabled` with their texts.
+void CollectEnabled(const QMenu& menu, std::vector<CommandId>& ids, std::map<CommandId, QString>* disabled = nullptr)
 {
     for (const QAction* action : menu.actions()) {
         if (const QMenu* submenu = action->menu())
-            CollectEnabled(*submenu, ids);
+            CollectEnabled(*submenu, ids, disabled);
         else if (!action->isSeparator() && action->isEnabled())
             ids.push_back(action->data().toInt());
+        else if (!action->isSeparator() && disabled)
+            disabled->emplace(action->data().toInt(), action->text());
     }
 }
 
@@ -149,12 +197,81 @@ std::set<QWidget*> OpenWindows()
     return windows;
 }
 
+/// What the operator sees of a window and of the main window, taken before a command runs, to tell afterwards
+/// whether it showed anything.
+class Sight
+{
+public:
+    Sight(QWidget& window, CMainFrame& frame, CommandId id)
+        : m_window(window),
+          m_frame(frame),
+          m_id(id),
+          m_view(frame.ViewIdOnDisplay()),
+          m_picture(window.grab().toImage()),
+          m_checked(frame.Router().IsChecked(id))
+    {
+        // A list filled again with the same rows shows the operator that his search ran.
+        for (const QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
+            if (const QAbstractItemModel* model = view->model()) {
+                const auto mark = [this] { m_listed = true; };
+                m_watching.push_back(QObject::connect(model, &QAbstractItemModel::modelReset, mark));
+                m_watching.push_back(QObject::connect(model, &QAbstractItemModel::rowsInserted, mark));
+                m_watching.push_back(QObject::connect(model, &QAbstractItemModel::rowsRemoved, mark));
+                m_watching.push_back(QObject::connect(model, &QAbstractItemModel::dataChanged, mark));
+                m_watching.push_back(QObject::connect(model, &QAbstractItemModel::layoutChanged, mark));
+            }
+        }
+    }
+    ~Sight()
+    {
+        for (const auto& connection : m_watching)
+            QObject::disconnect(connection);
+    }
+    Sight(const Sight&) = delete;
+    Sight& operator=(const Sight&) = delete;
+
+    bool Listed() const { return m_listed; }
+    bool Changed() const
+    {
+        return m_listed || m_frame.ViewIdOnDisplay() != m_view || m_frame.Router().IsChecked(m_id) != m_checked ||
+               m_window.grab().toImage() != m_picture;
+    }
+
+private:
+    QWidget& m_window;
+    CMainFrame& m_frame;
+    CommandId m_id;
+    int m_view;
+    QImage m_picture;
+    std::optional<bool> m_checked;
+    bool m_listed = false;
+    std::vector<QMetaObject::Connection> m_watching;
+};
+
+/// A field of the ribbon runs its command as it changes; choosing what it already holds rightly shows nothing.
+enum class Trigger { Command, Field };
+
 class EveryScreens : public DatabaseTest
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(OpenAdminDesk(*this, m_app));
+        Open();
+    }
+
+    /// The items that the menus showed disabled, for the list of what the program does not do yet.
+    void TearDown() override
+    {
+        std::string disabled;
+        for (const auto& [id, text] : m_disabledInMenus)
+            disabled += std::to_string(id) + " " + text.toStdString() + "; ";
+        RecordProperty("disabled in menus", disabled);
+    }
+
+    void Open()
+    {
+        m_sampleOrders = Number("SELECT max(OrderID) FROM tbOrder");
         Frame().showMaximized();
         ShowActive(Frame());
     }
@@ -171,52 +288,90 @@ protected:
         }
     }
 
-    /// Runs one command through `trigger`, works every window that it opens and closes them again.
-    void Drive(const QString& where, CommandId id, const std::function<void()>& trigger)
+    /// Runs one command through `trigger`, works every window that it opens and closes them again. A command must
+    /// show something: a window, a box, another screen, a list filled again, or a change in the picture of `watched`.
+    void Drive(const QString& where, CommandId id, const std::function<void()>& trigger, QWidget* watched = nullptr,
+               Trigger by = Trigger::Command)
     {
         SCOPED_TRACE(Place(where, id));
         if (kSkipped.contains(id)) {
             m_skipped.insert(id);
             return;
         }
+        // Searches rest three seconds after the last one, for the server's sake.
+        Clock::Set(Clock::Now().addSecs(4));
         const auto before = OpenWindows();
-        const QString name = QString("command-%1").arg(id);
-        OnAnyOtherWindow([&name](QWidget& window) {
-            if (auto* menu = qobject_cast<QMenu*>(&window)) {
+        Sight sight(watched ? *watched : static_cast<QWidget&>(Frame()), Frame(), id);
+        bool opened = false;
+        const QString name =
+            id > 0 ? QString("command-%1").arg(id) : QString(where).replace(QRegularExpression("\\W+"), "-");
+        OnAnyOtherWindow([&name, &opened](QWidget& dialog) {
+            if (auto* menu = qobject_cast<QMenu*>(&dialog)) {
                 menu->close();
                 return;
             }
-            Inspect(window, name);
-            QTest::keyClick(&window, Qt::Key_Escape);
-            EXPECT_FALSE(window.isVisible()) << "Escape leaves the dialog open";
+            opened = true;
+            Inspect(dialog, name);
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            EXPECT_FALSE(dialog.isVisible()) << "Escape leaves the dialog open";
         });
         trigger();
         Settle();
         OnAnyOtherWindow({});
+        const auto boxes = TakeBoxes();
+        const auto requests = TakeDesktopRequests();
+        // What a row's command does to an order reaches the lists through the change log, within seconds.
+        if (m_inRowMenu) {
+            EXPECT_TRUE(WaitUntil([this] { return SampleOrdersCaughtUp(); })) << "the desk never caught up";
+            Settle();
+            if (m_offered && !opened && boxes.empty() && !sight.Changed())
+                (void)WaitUntil([&sight] { return sight.Listed(); }, std::chrono::seconds(3));
+        }
+        const bool changed = sight.Changed();
+        InspectNewView();
 
         // Windows that stay open beside the main window.
-        for (QWidget* window : OpenWindows()) {
-            if (before.contains(window) || window->windowType() == Qt::ToolTip || qobject_cast<QMenu*>(window))
+        for (QWidget* other : OpenWindows()) {
+            if (before.contains(other) || other->windowType() == Qt::ToolTip || qobject_cast<QMenu*>(other))
                 continue;
-            Inspect(*window, name);
-            window->close();
+            opened = true;
+            Inspect(*other, name);
+            other->close();
         }
         Settle();
 
-        const auto expected = kExpectedBoxes.find(id);
-        for (const QString& box : TakeBoxes()) {
-            EXPECT_TRUE(expected != kExpectedBoxes.end() && expected->second.contains(box))
-                << "a box: " << box.toStdString();
-        }
-        for (const Desktop::Request& request : TakeDesktopRequests()) {
+        const std::set<QString> expected = ExpectedBoxes(id);
+        for (const QString& box : boxes)
+            EXPECT_TRUE(expected.contains(box)) << "a box: " << box.toStdString();
+        for (const Desktop::Request& request : requests) {
             EXPECT_EQ(request.kind, Desktop::Request::PlaySound)
                 << "it reaches outside the program, to " << request.target.toStdString() << ": list it as skipped";
         }
+        if (by == Trigger::Command && m_offered && !opened && !changed && boxes.empty() && requests.empty())
+            m_unseen.emplace(id, where);
+        m_offered = true;
         ASSERT_TRUE(Frame().isVisible()) << "the main window closed";
     }
 
+    /// Looks over the screen on display the first time it shows.
+    void InspectNewView()
+    {
+        // The home page's menu entries show the one home screen with another page.
+        const int view = Frame().ViewIdOnDisplay();
+        if (m_inspectedViews.insert(SlotOf(view) ? static_cast<int>(*SlotOf(view)) : view).second)
+            Inspect(Frame(), QString("view-%1").arg(view));
+    }
+
+    /// Fails for each command that showed nothing when it ran, unless it is known to be quiet where it ran.
+    void ExpectEveryCommandSeen()
+    {
+        for (const auto& [id, where] : m_unseen) {
+            EXPECT_TRUE(kQuiet.contains(id)) << Place(where, id) << " does nothing that the operator can see";
+        }
+    }
+
     /// Runs the command through the main window's router, when it is enabled there.
-    void DriveRouted(const QString& where, CommandId id)
+    void DriveRouted(const QString& where, CommandId id, const QString& text = {})
     {
         if (m_ran.contains({where, id}))
             return;
@@ -228,15 +383,24 @@ protected:
         }
         if (Router().IsEnabled(id))
             Drive(where, id, [this, id] { Router().Run(id); });
+        else
+            NoteUnbuilt(id, text);
+    }
+
+    /// A command that no screen answers yet shows disabled, though nothing forbids it.
+    void NoteUnbuilt(CommandId id, const QString& text)
+    {
+        if (!Router().IsEnabled(id) && Router().IsAllowed(id))
+            m_unbuilt[id].insert(text);
     }
 
     /// The enabled items of the menu that `open` pops up, if it does.
-    static std::vector<CommandId> MenuCommands(const std::function<void()>& open)
+    std::vector<CommandId> MenuCommands(const std::function<void()>& open)
     {
         std::vector<CommandId> ids;
         OnAnyOtherWindow([&](QWidget& window) {
             if (auto* menu = qobject_cast<QMenu*>(&window))
-                CollectEnabled(*menu, ids);
+                CollectEnabled(*menu, ids, &m_disabledInMenus);
             else
                 ADD_FAILURE() << "Another window opened: " << window.windowTitle().toStdString();
         });
@@ -247,7 +411,8 @@ protected:
 
     /// Runs every item that the menu of a row offers, opening it afresh for each. `position` finds the row, or gives
     /// -1 once it has left the list. An earlier item may have moved the order on, and a later one be offered no more.
-    void DriveRowMenu(const QString& where, ReportList& list, const std::function<int()>& position)
+    void DriveRowMenu(const QString& where, ReportList& list, const std::function<int()>& position,
+                      const std::function<void()>& prepare = {})
     {
         SCOPED_TRACE(where.toStdString());
         if (position() < 0)
@@ -255,17 +420,30 @@ protected:
         for (const CommandId id : MenuCommands([&] { RightClickRow(list, position()); })) {
             if (position() < 0)
                 return;
-            Drive(where, id, [&] {
-                OnNextDialog<QMenu>([id](QMenu& menu) { PickById(menu, id); });
-                RightClickRow(list, position());
-            });
-            EXPECT_TRUE(WaitUntil([this] { return SampleOrdersCaughtUp(); })) << "the desk never caught up";
+            // The click selects the row; the item must then show something of its own.
+            if (prepare)
+                prepare();
+            list.SelectRow(position());
+            Settle();
+            m_inRowMenu = true;
+            Drive(
+                where, id,
+                [&] {
+                    // An item that an earlier one took away is not offered now, and has nothing to show.
+                    OnNextDialog<QMenu>([this, id](QMenu& menu) { m_offered = PickById(menu, id); });
+                    RightClickRow(list, position());
+                },
+                list.window());
+            m_inRowMenu = false;
         }
     }
 
-    /// Whether the desk shows the sample orders in the states that the database holds.
+    /// Whether the desk shows the sample orders in the states that the database holds, and the newest order.
     bool SampleOrdersCaughtUp()
     {
+        if (const int newest = Number("SELECT max(OrderID) FROM tbOrder");
+            newest > m_sampleOrders && !theApp.Doc().FindOrder(newest))
+            return false;
         for (int order = Sample::kReservedOrder; order <= Sample::kInquiryOrder; ++order) {
             const auto shown = theApp.Doc().FindOrder(order);
             if (shown &&
@@ -278,6 +456,14 @@ protected:
     CDriverApp m_app;
     std::set<std::pair<QString, CommandId>> m_ran;
     std::set<CommandId> m_skipped;
+    std::map<CommandId, QString> m_unseen;
+    std::map<CommandId, std::set<QString>> m_unbuilt;
+    std::map<CommandId, QString> m_disabledInMenus;
+    std::set<int> m_inspectedViews;
+    bool m_inRowMenu = false;
+    bool m_offered = true;
+    /// The newest order of the sample office: those after it were made by the commands.
+    int m_sampleOrders = 0;
 };
 
 /// A control of the tab that runs a command.
@@ -301,13 +487,14 @@ TEST_F(EveryScreens, OpensEveryTabAndRunsEveryEnabledCommandWithoutABox)
         ribbon.ChooseTab(declared.id);
         Settle();
         EXPECT_EQ(Frame().ViewIdOnDisplay(), declared.id);
+        InspectNewView();
         RibbonTab* tab = Frame().Tab(declared.id);
         ASSERT_NE(tab, nullptr);
         ASSERT_TRUE(tab->isVisible());
 
         for (const RibbonGroup& group : declared.groups) {
             if (group.hasOptionButton)
-                DriveRouted(where, group.id);
+                DriveRouted(where, group.id, group.caption + " (group's button)");
             for (const RibbonControl& control : group.controls) {
                 if (!Triggers(control) || m_ran.contains({where, control.id}))
                     continue;
@@ -319,15 +506,21 @@ TEST_F(EveryScreens, OpensEveryTabAndRunsEveryEnabledCommandWithoutABox)
                 if (control.kind == Kind::Combo) {
                     ChoiceField& combo = tab->Combo(control.id);
                     if (combo.isVisible() && combo.isEnabled() && combo.count() > 0)
-                        Drive(where, control.id, [&combo] { emit combo.activated(combo.currentIndex()); });
+                        Drive(
+                            where, control.id, [&combo] { emit combo.activated(combo.currentIndex()); }, nullptr,
+                            Trigger::Field);
                 } else if (control.kind == Kind::Edit) {
                     TextField& edit = tab->Edit(control.id);
                     if (edit.isVisible() && edit.isEnabled())
-                        Drive(where, control.id, [&edit] { QTest::keyClick(&edit, Qt::Key_Return); });
+                        Drive(
+                            where, control.id, [&edit] { QTest::keyClick(&edit, Qt::Key_Return); }, nullptr,
+                            Trigger::Field);
                 } else {
                     QAbstractButton& button = tab->ButtonOf(control.id);
                     if (button.isVisible() && button.isEnabled())
                         Drive(where, control.id, [&button] { button.click(); });
+                    else if (button.isVisible())
+                        NoteUnbuilt(control.id, control.caption + " on " + declared.caption);
                 }
             }
         }
@@ -336,7 +529,7 @@ TEST_F(EveryScreens, OpensEveryTabAndRunsEveryEnabledCommandWithoutABox)
     // The menus and the commands of the operator's own bar, from the home page.
     ribbon.ChooseTab(ViewId::Home);
     for (const CommandChoice& choice : CustomisableCommands(theApp, theApp))
-        DriveRouted("menu " + choice.category, choice.id);
+        DriveRouted("menu " + choice.category, choice.id, choice.text);
     const auto openRibbonMenu = [&] {
         QContextMenuEvent click(QContextMenuEvent::Mouse, {10, 10}, ribbon.mapToGlobal(QPoint(10, 10)));
         QApplication::sendEvent(&ribbon, &click);
@@ -380,6 +573,11 @@ TEST_F(EveryScreens, OpensEveryTabAndRunsEveryEnabledCommandWithoutABox)
     for (const CommandId id : m_skipped)
         skipped += std::to_string(id) + " (" + kSkipped.at(id) + ") ";
     RecordProperty("skipped", skipped);
+    std::string unbuilt;
+    for (const auto& [id, texts] : m_unbuilt)
+        unbuilt += std::to_string(id) + " " + QStringList(texts.begin(), texts.end()).join('/').toStdString() + "; ";
+    RecordProperty("without a screen", unbuilt);
+    ExpectEveryCommandSeen();
 }
 
 TEST_F(EveryScreens, RunsEveryEnabledItemOfTheRowMenus)
@@ -416,4 +614,118 @@ TEST_F(EveryScreens, RunsEveryEnabledItemOfTheRowMenus)
             DriveRowMenu(QString("rider's window, list %1").arg(index), list,
                          [&list] { return list.RowCount() > 0 ? 0 : -1; });
     }
+    ExpectEveryCommandSeen();
+}
+
+TEST_F(EveryScreens, RunsTheRowMenusAndRowsOfTheManagementScreens)
+{
+    const auto firstRows = [](ReportList& list, int count) { return std::min(count, list.RowCount()); };
+
+    // The rider list, on its first rows.
+    TheRibbon().ChooseTab(ViewId::Riders);
+    Settle();
+    auto* riders = qobject_cast<CViewRider*>(Frame().ActiveView());
+    ASSERT_NE(riders, nullptr);
+    ASSERT_GT(riders->List().RowCount(), 0) << "the sample office's riders";
+    for (int row = 0; row < firstRows(riders->List(), 2); ++row)
+        DriveRowMenu(QString("rider list, row %1").arg(row), riders->List(), [row] { return row; });
+
+    // The customer list, on a group's customers: a search of every group needs a number.
+    TheRibbon().ChooseTab(ViewId::Customers);
+    Settle();
+    auto* customers = qobject_cast<CViewCustomer*>(Frame().ActiveView());
+    ASSERT_NE(customers, nullptr);
+    ChoiceField& groups = Frame().Tab(ViewId::Customers)->Combo(CustomerTab::CustomerGroup);
+    ASSERT_GT(groups.count(), 1);
+    groups.setCurrentIndex(1);
+    ASSERT_TRUE(Router().Run(CustomerTab::Search));
+    Settle();
+    ASSERT_GT(customers->List().RowCount(), 0) << groups.currentText().toStdString();
+    // What acts on ticked customers finds the clicked one ticked; a search after an item leaves none ticked.
+    ReportList& customerRows = customers->List();
+    DriveRowMenu(
+        "customer list", customerRows, [] { return 0; },
+        [&customerRows] { customerRows.At(0)->SetTick(CustomerColumn::Tick, true); });
+
+    // The company list opens a company's record on a double click.
+    TheRibbon().ChooseTab(ViewId::Company);
+    Settle();
+    auto* companies = qobject_cast<CFormCompany*>(Frame().ActiveView());
+    ASSERT_NE(companies, nullptr);
+    ReportList& companyRows = companies->CompanyList().List();
+    ASSERT_GT(companyRows.RowCount(), 0);
+    for (int row = 0; row < firstRows(companyRows, 2); ++row)
+        Drive(QString("company list, row %1").arg(row), kDoubleClick,
+              [&companyRows, row] { DoubleClickRow(companyRows, row, 1); });
+    // The company settlement's orders of tonight.
+    TheRibbon().ChooseTab(ViewId::CompanySettlement);
+    Settle();
+    auto* settlement = qobject_cast<CViewReportReport*>(Frame().ActiveView());
+    ASSERT_NE(settlement, nullptr);
+    ASSERT_TRUE(settlement->ChooseMode(CViewReportReport::Mode::Orders));
+    Clock::Set(Clock::Now().addSecs(4));
+    ASSERT_TRUE(Router().Run(CompanySettlementTab::Query));
+    Settle();
+    ReportList& settled = settlement->List();
+    ASSERT_GT(settled.RowCount(), 0) << "tonight's orders";
+    for (int row = 0; row < firstRows(settled, 2); ++row)
+        DriveRowMenu(QString("company settlement, row %1").arg(row), settled, [row] { return row; });
+
+    // The rider settlement's finder, and the orders of the rider who finished order 5.
+    TheRibbon().ChooseTab(ViewId::RiderSettlement);
+    Settle();
+    auto* riderSettlement = qobject_cast<CViewReportRider*>(Frame().ActiveView());
+    ASSERT_NE(riderSettlement, nullptr);
+    RibbonTab& riderTab = *Frame().Tab(ViewId::RiderSettlement);
+    riderTab.Edit(RiderSettlementTab::Rider).setText("106");
+    ASSERT_TRUE(Router().Run(RiderSettlementTab::FindRider));
+    Settle();
+    ReportList& finder = riderSettlement->Finder();
+    ASSERT_GT(finder.RowCount(), 0) << "rider 106";
+    DriveRowMenu("rider settlement's finder", finder, [] { return 0; });
+    finder.SelectRow(0);
+    riderSettlement->ShowReport(CViewReportRider::Report::Orders);
+    Clock::Set(Clock::Now().addSecs(4));
+    ASSERT_TRUE(Router().Run(RiderSettlementTab::Query));
+    Settle();
+    ReportList& riderOrders = riderSettlement->List(CViewReportRider::Report::Orders);
+    ASSERT_GT(riderOrders.RowCount(), 0) << "rider 106's orders of tonight";
+    DriveRowMenu("rider settlement's orders", riderOrders, [] { return 0; });
+    ExpectEveryCommandSeen();
+}
+
+namespace {
+
+/// The same walk on the desk of a call centre's administrator, whose company screen has the centre's settings.
+class EveryCentreScreens : public EveryScreens
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(OpenDeskAs(*this, m_app, "admin3"));
+        Open();
+    }
+};
+
+} // namespace
+
+TEST_F(EveryCentreScreens, RunsTheCentreSettingsOnATickedMember)
+{
+    TheRibbon().ChooseTab(ViewId::Company);
+    Settle();
+    auto* companies = qobject_cast<CFormCompany*>(Frame().ActiveView());
+    ASSERT_NE(companies, nullptr);
+    ASSERT_EQ(companies->Tabs().count(), 2) << "a centre's company screen";
+    companies->Tabs().setCurrentIndex(1);
+    Settle();
+    Inspect(Frame(), "view-centre-settings");
+    CFormCenterConfig& centre = companies->CentreSettings();
+    ASSERT_GT(centre.List().RowCount(), 1) << "the centre's members";
+    Drive("centre settings", kButton, [&] { Click(centre, "조회"); });
+    centre.List().At(1)->SetTick(0, true);
+    for (const QString& caption : {"금액 설정", "접수권한 설정", "CTI 설정"})
+        Drive("centre settings, " + caption, kButton, [&] { Click(centre, caption); });
+    Drive("centre settings, every member", kButton, [&] { Click(centre, "전체 선택"); });
+    Drive("centre settings, every member", kButton, [&] { Click(centre, "금액 설정"); });
+    ExpectEveryCommandSeen();
 }

@@ -360,8 +360,7 @@ TEST_F(StaffScreens, TheDetailCommandOpensThePaneOnTheSelectedUserAndClosesIt)
     CViewUser& view = Show();
     DockingPanes& panes = Frame().Panes();
     panes.Close(Pane::Details);
-    ASSERT_TRUE(Frame().Router().Run(StaffTab::ShowDetail));
-    EXPECT_FALSE(panes.IsOpen(Pane::Details)) << "nothing without a selected row";
+    EXPECT_FALSE(Frame().Router().IsEnabled(StaffTab::ShowDetail)) << "nothing to show without a selected row";
 
     List(view).SelectRow(RowOf(List(view), 3, "branch"));
     Frame().Router().Run(StaffTab::ShowDetail);

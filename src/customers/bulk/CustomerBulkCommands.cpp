@@ -108,7 +108,10 @@ void CustomerBulkCommands::Declare(CommandTarget& commands, CommandTarget& rowCo
     commands.On(RunExcel, [this] { OnExportExcel(); }).EnabledWhen(inList);
 
     using namespace CustomerRowMenu;
-    rowCommands.On(Merge, [this] { OnMergeCustomers(); });
+    // A merge takes the other selected rows into the clicked one.
+    rowCommands.On(Merge, [this] { OnMergeCustomers(); }).EnabledWhen([this] {
+        return m_view.List().Selection<CRecordAddToList>().size() > 1;
+    });
     rowCommands.On(DeleteSelected, [this] { OnDeleteCustomers(); });
     for (const LevelMenu& menu : kLevelMenus)
         for (int level = 0; level <= 15; ++level) {

@@ -116,8 +116,9 @@ void CViewReportSms::DeclareCommands()
     // for a group.
     m_commands.On(DeadNumbers, [this] { OnDeadNumbers(); }).EnabledWhen([] { return theApp.IsCompanyAdmin(); });
     m_commands.On(CancelReserved, [this] { OnCancelReserved(); }).EnabledWhen([] { return theApp.IsCompanyAdmin(); });
-    m_commands.On(ChangeGroup, [this] { OnChangeGroup(); }).EnabledWhen([] {
-        return theApp.IsCompanyAdmin() || theApp.MayManageCustomers();
+    // The group goes to numbers of the sending on display.
+    m_commands.On(ChangeGroup, [this] { OnChangeGroup(); }).EnabledWhen([this] {
+        return m_shown && (theApp.IsCompanyAdmin() || theApp.MayManageCustomers());
     });
     m_commands.On(Excel, [this] { OnExcel(); });
     m_commands.On(RunExcel, [this] { OnExcel(); });

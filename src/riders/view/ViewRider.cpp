@@ -146,7 +146,9 @@ void CViewRider::DeclareCommands()
     m_commands.On(SearchKind, [] {});
     m_commands.On(Company, [this] { OnCompanyChanged(); });
 
-    m_commands.On(Charge, [this] { OnChargeRider(); }).EnabledWhen([this] { return OnUpdateChargeRider(); });
+    m_commands.On(Charge, [this] { OnChargeRider(); }).EnabledWhen([this] {
+        return OnUpdateChargeRider() && FirstSelected();
+    });
     // The bulk charge needs both rights, on the desk as on the server.
     m_commands.On(ChargeAll, [this] { OnBatchCharge(); }).EnabledWhen([] {
         return theApp.MayManageRiders() && theApp.MayChargeRiders();

@@ -162,7 +162,10 @@ CViewUser::CViewUser(RibbonTab& /*tab*/, QWidget* parent)
             })
         .CheckedWhen([this] { return m_bShowRetired; });
     m_commands.On(StaffTab::Refresh, [this] { LoadUserList(); });
-    m_commands.On(StaffTab::ShowDetail, [this] { OnShowDetail(); });
+    // The details are of the selected user: with none, the command has nothing to show.
+    m_commands.On(StaffTab::ShowDetail, [this] { OnShowDetail(); }).EnabledWhen([this] {
+        return SelectedSerialNo() != 0;
+    });
     m_commands.On(StaffTab::UserOrderLog, [this] { OnUserOrderLog(); });
     m_commands.On(ViewCommand::RunExcel, [this] { OnExportExcel(); });
     m_commands.On(ViewCommand::ExportExcel, [this] { OnExportExcel(); });
