@@ -363,6 +363,13 @@ class BoardDialogScreens : public OfficeTest
 protected:
     QString Destination() { return Text("SELECT Destination FROM tbOrder WHERE OrderID = ?", Sample::kDrivingOrder); }
     int Fare() { return Number("SELECT Fare FROM tbOrder WHERE OrderID = ?", Sample::kDrivingOrder); }
+    /// Opens the destination and fare editor on the driving order: true when it saved.
+    static bool EditDrivingOrder()
+    {
+        CDlgInfoEditByTr dialog;
+        dialog.m_nOrderID = Sample::kDrivingOrder;
+        return dialog.Run();
+    }
 };
 
 TEST_F(BoardDialogScreens, InfoEditShowsAndSavesTheDestinationAndFare)
@@ -378,9 +385,7 @@ TEST_F(BoardDialogScreens, InfoEditShowsAndSavesTheDestinationAndFare)
         Retype(fare, "18,000");
         Click(dialog, "확인");
     });
-    CDlgInfoEditByTr dialog;
-    dialog.m_nOrderID = Sample::kDrivingOrder;
-    EXPECT_TRUE(dialog.Run());
+    EXPECT_TRUE(EditDrivingOrder());
     EXPECT_EQ(Destination(), "O'Brien's 호프");
     EXPECT_EQ(Fare(), 18000);
 }
@@ -395,11 +400,7 @@ TEST_F(BoardDialogScreens, InfoEditSavesNothingAfterARefusedFareAFailedLoadOrEsc
         EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("정수를 입력하십시오.")));
         Press(Qt::Key_Escape);
     });
-    {
-        CDlgInfoEditByTr dialog;
-        dialog.m_nOrderID = Sample::kDrivingOrder;
-        EXPECT_FALSE(dialog.Run());
-    }
+    EXPECT_FALSE(EditDrivingOrder());
     EXPECT_EQ(Destination(), "전주역");
     EXPECT_EQ(Fare(), 15000);
 
@@ -409,9 +410,7 @@ TEST_F(BoardDialogScreens, InfoEditSavesNothingAfterARefusedFareAFailedLoadOrEsc
         EXPECT_FALSE(ButtonIn(dialog, "확인").isEnabled());
         Press(Qt::Key_Escape);
     });
-    CDlgInfoEditByTr dialog;
-    dialog.m_nOrderID = Sample::kDrivingOrder;
-    EXPECT_FALSE(dialog.Run());
+    EXPECT_FALSE(EditDrivingOrder());
     EXPECT_EQ(Destination(), "전주역");
     EXPECT_EQ(Fare(), 15000);
 }

@@ -251,3 +251,30 @@ TEST(CompanySettlementRows, OnlyTheTotalIsDrawnAsTheTotalNotARowOfCompanyOrRider
     EXPECT_EQ(dailyTotal.Cell(1).text, "");
     EXPECT_EQ(dailyTotal.Cell(2).text, "0");
 }
+
+TEST_F(CompanySettlementScreens, EachModesListKeepsItsOwnLayoutWhenSavedAndGetsItBackWhenReset)
+{
+    using Mode = CViewReportReport::Mode;
+    auto& view = Show();
+    ASSERT_TRUE(view.ChooseMode(Mode::RiderCounts));
+    view.List().SetColumnVisible(2, false);
+    ASSERT_TRUE(Run(ViewCommand::SaveLayout));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("현재 설정한 항목을 저장하시겠습니까?", "저장 되었습니다."));
+    const size_t riderColumns = view.List().DisplayedColumns().size();
+
+    // A restart: the saved mode comes back as saved, the others as they first come.
+    auto& again = Show();
+    ASSERT_TRUE(again.ChooseMode(Mode::RiderCounts));
+    EXPECT_EQ(again.List().DisplayedColumns().size(), riderColumns);
+    EXPECT_EQ(std::ranges::count(again.List().DisplayedColumns(), 2), 0);
+    ASSERT_TRUE(again.ChooseMode(Mode::DailyCallMoney));
+    EXPECT_EQ(again.List().DisplayedColumns().size(), 14u);
+
+    ASSERT_TRUE(again.ChooseMode(Mode::RiderCounts));
+    ASSERT_TRUE(Run(ViewCommand::ResetLayout));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("현재 설정되어있는 항목을 초기화하시겠습니까?"));
+    EXPECT_EQ(again.List().DisplayedColumns().size(), riderColumns + 1);
+    auto& third = Show();
+    ASSERT_TRUE(third.ChooseMode(Mode::RiderCounts));
+    EXPECT_EQ(third.List().DisplayedColumns().size(), riderColumns + 1) << "the reset is saved too";
+}

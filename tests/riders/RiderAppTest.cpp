@@ -64,6 +64,30 @@ private:
     StandInServer m_server;
 };
 
+/// A way for a save or a delete to fail: what sets it up, the button then clicked and the last box shown.
+struct Refusal
+{
+    QString what;
+    std::function<void()> arrange;
+    QString button;
+    QString told;
+};
+
+/// Clicks through each refusal on `dialog`; each ends in its own box and leaves `count` as it was.
+template <size_t N>
+void ExpectEachSaysSoAndSavesNothing(QWidget& dialog, const Refusal (&cases)[N], const std::function<int()>& count)
+{
+    const int before = count();
+    for (const Refusal& c : cases) {
+        c.arrange();
+        Click(dialog, c.button);
+        const std::vector<QString> boxes = TakeBoxes();
+        ASSERT_FALSE(boxes.empty()) << c.what.toStdString();
+        EXPECT_EQ(boxes.back(), c.told) << c.what.toStdString();
+        EXPECT_EQ(count(), before) << c.what.toStdString();
+    }
+}
+
 } // namespace
 
 TEST_F(RiderAppScreens, AddChangeAndDeleteABannerWhoseImageGoesUpUnderANameOfItsOwn)
@@ -231,15 +255,8 @@ TEST_F(RiderAppScreens, ABannerThatCannotBeSentSavedOrDeletedSaysSoAndSavesNothi
     Click(dialog, "등록");
     ASSERT_THAT(TakeBoxes(), ElementsAre("등록 되었습니다."));
     const auto banners = [this] { return Number("SELECT count(*) FROM tbAppContent WHERE Place = 'rider banner'"); };
-    const qint64 before = banners();
 
-    const struct
-    {
-        QString what;
-        std::function<void()> arrange;
-        QString button;
-        QString told; ///< the last box
-    } cases[] = {
+    const Refusal cases[] = {
         {"the upload server refuses the image",
          [&] {
              refusing.Aim();
@@ -260,14 +277,7 @@ TEST_F(RiderAppScreens, ABannerThatCannotBeSentSavedOrDeletedSaysSoAndSavesNothi
          },
          "삭제", "삭제실패"},
     };
-    for (const auto& c : cases) {
-        c.arrange();
-        Click(dialog, c.button);
-        const std::vector<QString> boxes = TakeBoxes();
-        ASSERT_FALSE(boxes.empty()) << c.what.toStdString();
-        EXPECT_EQ(boxes.back(), c.told) << c.what.toStdString();
-        EXPECT_EQ(banners(), before) << c.what.toStdString();
-    }
+    ExpectEachSaysSoAndSavesNothing(dialog, cases, banners);
     EXPECT_GE(RowOf(dialog.List(), 0, "공지"), 0) << "the list still shows the banner";
 }
 
@@ -282,13 +292,7 @@ TEST_F(RiderAppScreens, AShopItemThatIsRefusedOrFailsSaysSoAndSavesNothing)
     dialog.NameField().SetValue("새 검");
     const auto items = [this] { return Number("SELECT count(*) FROM tbShopItem"); };
 
-    const struct
-    {
-        QString what;
-        std::function<void()> arrange;
-        QString button;
-        QString told; ///< the last box
-    } cases[] = {
+    const Refusal cases[] = {
         {"no days", [&] { dialog.DaysField().SetValue(0); }, "추가", "종류를 선택하세요!"},
         {"a negative level",
          [&] {
@@ -309,13 +313,6 @@ TEST_F(RiderAppScreens, AShopItemThatIsRefusedOrFailsSaysSoAndSavesNothing)
          },
          "삭제", "삭제실패"},
     };
-    for (const auto& c : cases) {
-        c.arrange();
-        Click(dialog, c.button);
-        const std::vector<QString> boxes = TakeBoxes();
-        ASSERT_FALSE(boxes.empty()) << c.what.toStdString();
-        EXPECT_EQ(boxes.back(), c.told) << c.what.toStdString();
-        EXPECT_EQ(items(), 1) << c.what.toStdString();
-    }
+    ExpectEachSaysSoAndSavesNothing(dialog, cases, items);
     EXPECT_EQ(dialog.List().RowCount(), 1);
 }

@@ -2,6 +2,7 @@
 #include "riders/DlgRiderInfo2.h"
 #include "riders/RiderCardQueries.h"
 #include "support/Office.h"
+#include "support/Outcomes.h"
 #include "support/Screens.h"
 
 using testing::_;
@@ -115,4 +116,15 @@ TEST_F(RiderCardScreens, KeepTheResidentNumberOffTheDeskAndWriteEveryChangeIntoT
     dialog.accept();
     EXPECT_THAT(TakeBoxes(), ElementsAre("수정 되었습니다."));
     EXPECT_EQ(Text("SELECT Jumin FROM tbRider WHERE RiderID = 3"), "8502022345678");
+}
+
+TEST_F(RiderCardScreens, ARiderRegisteredThroughTheCardNamesTheSignedInUserAsHisRegistrar)
+{
+    const odbc::Result saved =
+        Connect(Bound::As(Sample::kManager))
+            .Run("SELECT bp_Rider(1, 0, '카드기사', 902, '', '010-7777-0002', '', '', '', '', '', "
+                 "'', '2026-12-01', '2026-12-01', '', '', '', 0, 0, 0, 0, 0, 0, 'someone', 0, 0, 0, 0, '', '', "
+                 "0, 0, 0, '', '', 0, 0, 0, 0)");
+    EXPECT_EQ(Outcome(saved), "ran");
+    EXPECT_EQ(Text("SELECT RUserID FROM tbRider WHERE RNum = 902"), Sample::kManager);
 }

@@ -2,11 +2,6 @@
 -- installation's, like the riders' app's banners: anyone signed in reads them, and only the administrator of a top
 -- company changes them. Days come as text, yyyymmdd or yyyy-mm-dd, and go out as yyyy-mm-dd; times as text.
 
-CREATE FUNCTION fn_AppDay(p_day text) RETURNS date
-LANGUAGE sql IMMUTABLE AS $$
-    SELECT CASE WHEN trim(coalesce(p_day, '')) = '' THEN NULL ELSE trim(p_day)::date END
-$$;
-
 -- Every banner: id, first and last day, link, title, image file, shown, two kept texts, registered, changed and
 -- 0 메인 or 1 출금.
 CREATE FUNCTION bp_SearchCuAppBannerList()
@@ -57,34 +52,6 @@ BEGIN
     ORDER BY c.ContentID;
 END $$;
 
--- Adds (id 0) or changes an entry of one place, in the signed-in user's name whatever the desk sends. Answers its
--- id, 0 for an entry of that place that does not exist.
-CREATE FUNCTION fn_SetCuAppContent(p_caller tpCaller, p_place text, p_id integer, p_kind integer, p_shown integer,
-                                   p_title text, p_content text, p_link text, p_image text, p_first text,
-                                   p_last text)
-RETURNS integer
-LANGUAGE plpgsql AS $$
-DECLARE
-    v_id integer;
-BEGIN
-    PERFORM fn_RequireWidths(80, '제목', p_title);
-    PERFORM fn_RequireWidths(500, '링크', p_link, '이미지', p_image);
-    PERFORM fn_RequireWidths(4000, '내용', p_content);
-    IF p_id = 0 THEN
-        INSERT INTO tbAppContent (Place, Kind, Shown, Title, Content, Link, ImageFile, FirstDay, LastDay, UserNo)
-        VALUES (p_place, p_kind, CASE WHEN p_shown = 0 THEN 0 ELSE 1 END, p_title, p_content, p_link, p_image,
-                fn_AppDay(p_first), fn_AppDay(p_last), p_caller.UserNo)
-        RETURNING ContentID INTO v_id;
-        RETURN v_id;
-    END IF;
-    UPDATE tbAppContent SET Kind = p_kind, Shown = CASE WHEN p_shown = 0 THEN 0 ELSE 1 END, Title = p_title,
-                            Content = p_content, Link = p_link, ImageFile = p_image, FirstDay = fn_AppDay(p_first),
-                            LastDay = fn_AppDay(p_last), UserNo = p_caller.UserNo, ChangedAt = localtimestamp
-    WHERE ContentID = p_id AND Place = p_place
-    RETURNING ContentID INTO v_id;
-    RETURN coalesce(v_id, 0);
-END $$;
-
 CREATE FUNCTION bp_SetCuAppBanner(p_banner integer, p_shown integer, p_title text, p_link text, p_image text,
                                   p_first text, p_last text, p_user_no integer, p_kind integer)
 RETURNS integer
@@ -92,8 +59,8 @@ LANGUAGE plpgsql AS $$
 DECLARE
     v_caller tpCaller := fn_RequireAppAdministrator();
 BEGIN
-    RETURN fn_SetCuAppContent(v_caller, 'customer banner', p_banner, CASE WHEN p_kind = 0 THEN 0 ELSE 1 END,
-                              p_shown, p_title, '', p_link, p_image, p_first, p_last);
+    RETURN fn_SetAppContent(v_caller, 'customer banner', p_banner, CASE WHEN p_kind = 0 THEN 0 ELSE 1 END,
+                            p_shown, p_title, '', p_link, p_image, '', p_first, p_last);
 END $$;
 
 CREATE FUNCTION bp_SetCuAppPopup(p_popup integer, p_kind integer, p_shown integer, p_title text, p_content text,
@@ -103,8 +70,8 @@ LANGUAGE plpgsql AS $$
 DECLARE
     v_caller tpCaller := fn_RequireAppAdministrator();
 BEGIN
-    RETURN fn_SetCuAppContent(v_caller, 'customer pop-up', p_popup, CASE WHEN p_kind = 0 THEN 0 ELSE 1 END,
-                              p_shown, p_title, p_content, p_link, p_image, p_first, p_last);
+    RETURN fn_SetAppContent(v_caller, 'customer pop-up', p_popup, CASE WHEN p_kind = 0 THEN 0 ELSE 1 END,
+                            p_shown, p_title, p_content, p_link, p_image, '', p_first, p_last);
 END $$;
 
 CREATE FUNCTION bp_SetCuAppFaq(p_faq integer, p_kind integer, p_title text, p_content text, p_user_no integer)
@@ -116,15 +83,7 @@ BEGIN
     IF p_kind NOT BETWEEN 0 AND 3 THEN
         RAISE EXCEPTION 'no question of kind %', p_kind USING ERRCODE = '22023';
     END IF;
-    RETURN fn_SetCuAppContent(v_caller, 'customer faq', p_faq, p_kind, 1, p_title, p_content, '', '', '', '');
-END $$;
-
--- 1 when the entry was deleted, 0 when that place had none.
-CREATE FUNCTION fn_DelCuAppContent(p_place text, p_id integer) RETURNS integer
-LANGUAGE plpgsql AS $$
-BEGIN
-    DELETE FROM tbAppContent WHERE ContentID = p_id AND Place = p_place;
-    RETURN CASE WHEN FOUND THEN 1 ELSE 0 END;
+    RETURN fn_SetAppContent(v_caller, 'customer faq', p_faq, p_kind, 1, p_title, p_content, '', '', '', '', '');
 END $$;
 
 CREATE FUNCTION bp_DelCuAppBanner(p_banner integer) RETURNS integer
@@ -132,7 +91,7 @@ LANGUAGE plpgsql AS $$
 DECLARE
     v_caller tpCaller := fn_RequireAppAdministrator();
 BEGIN
-    RETURN fn_DelCuAppContent('customer banner', p_banner);
+    RETURN fn_DelAppContent('customer banner', p_banner);
 END $$;
 
 CREATE FUNCTION bp_DelCuAppPopup(p_popup integer) RETURNS integer
@@ -140,7 +99,7 @@ LANGUAGE plpgsql AS $$
 DECLARE
     v_caller tpCaller := fn_RequireAppAdministrator();
 BEGIN
-    RETURN fn_DelCuAppContent('customer pop-up', p_popup);
+    RETURN fn_DelAppContent('customer pop-up', p_popup);
 END $$;
 
 CREATE FUNCTION bp_DelCuAppFaq(p_faq integer) RETURNS integer
@@ -148,5 +107,5 @@ LANGUAGE plpgsql AS $$
 DECLARE
     v_caller tpCaller := fn_RequireAppAdministrator();
 BEGIN
-    RETURN fn_DelCuAppContent('customer faq', p_faq);
+    RETURN fn_DelAppContent('customer faq', p_faq);
 END $$;

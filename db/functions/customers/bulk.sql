@@ -36,21 +36,28 @@ BEGIN
     RETURN v_ids;
 END $$;
 
--- Puts the customers in one group, named as typed (an empty name takes them out of every group). Answers how many
--- changed. The SMS office's change of a group by customers is this one.
+-- Puts the company's customers of these ids in one group, named as typed (an empty name takes them out of every
+-- group). Answers how many changed. The caller has checked who calls.
+CREATE FUNCTION fn_SetCustomersGroup(p_company integer, p_ids integer[], p_group text) RETURNS integer
+LANGUAGE plpgsql AS $$
+DECLARE
+    v_changed integer;
+BEGIN
+    PERFORM fn_RequireWidths(80, '그룹', p_group);
+    PERFORM fn_LockCompanyCustomers(p_company, p_ids);
+    UPDATE tbCustomer SET GroupName = coalesce(p_group, '') WHERE CustomerID = ANY (p_ids);
+    GET DIAGNOSTICS v_changed = ROW_COUNT;
+    RETURN v_changed;
+END $$;
+
+-- The same for a list of ids. The SMS office's change of a group by customers is this one.
 CREATE FUNCTION bp_SetCustomerGroup(p_company integer, p_customers text, p_group text) RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
     v_caller tpCaller := fn_RequireReach(p_company);
-    v_ids integer[];
-    v_changed integer;
 BEGIN
     PERFORM fn_RequireRight(v_caller, 'MayManageCustomers');
-    PERFORM fn_RequireWidths(80, '그룹', p_group);
-    v_ids := fn_LockCompanyCustomerList(p_company, p_customers);
-    UPDATE tbCustomer SET GroupName = coalesce(p_group, '') WHERE CustomerID = ANY (v_ids);
-    GET DIAGNOSTICS v_changed = ROW_COUNT;
-    RETURN v_changed;
+    RETURN fn_SetCustomersGroup(p_company, fn_CustomerIdList(p_customers), p_group);
 END $$;
 
 -- Gives the customers one name, exactly as typed. Answers how many changed.

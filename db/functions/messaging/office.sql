@@ -231,18 +231,17 @@ CREATE FUNCTION bp_CuGroupChange(p_company integer, p_phones text, p_group text)
 LANGUAGE plpgsql AS $$
 DECLARE
     v_caller tpCaller := fn_RequireReach(p_company);
-    v_changed integer;
+    v_ids integer[];
 BEGIN
     PERFORM fn_RequireRight(v_caller, 'MayManageCustomers');
-    PERFORM fn_RequireWidths(80, '그룹', p_group);
-    PERFORM FROM tbCustomer c
-    WHERE c.CoID = p_company AND c.CHpDigits = ANY (SELECT fn_Digits(n) FROM unnest(string_to_array(p_phones, ',')) n)
-    ORDER BY c.CustomerID FOR NO KEY UPDATE;
-    UPDATE tbCustomer c SET GroupName = p_group
-    WHERE c.CoID = p_company
-      AND c.CHpDigits = ANY (SELECT d FROM unnest(string_to_array(p_phones, ',')) n, fn_Digits(n) d WHERE d <> '');
-    GET DIAGNOSTICS v_changed = ROW_COUNT;
-    RETURN v_changed;
+    -- Locked as they are found, so that a customer whose number changes meanwhile is not taken.
+    SELECT coalesce(array_agg(f.CustomerID ORDER BY f.CustomerID), '{}') INTO v_ids
+    FROM (SELECT c.CustomerID FROM tbCustomer c
+          WHERE c.CoID = p_company
+            AND c.CHpDigits = ANY (SELECT d FROM unnest(string_to_array(p_phones, ',')) n, fn_Digits(n) d
+                                   WHERE d <> '')
+          ORDER BY c.CustomerID FOR NO KEY UPDATE) f;
+    RETURN fn_SetCustomersGroup(p_company, v_ids, p_group);
 END $$;
 
 -- The same for customers named by id (parted by commas): every one must be the company's, or nothing changes. The

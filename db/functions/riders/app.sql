@@ -35,23 +35,9 @@ RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
     v_caller tpCaller := fn_RequireAppAdministrator();
-    v_id integer;
 BEGIN
-    PERFORM fn_RequireWidths(80, '제목', p_title, '지역명', p_region);
-    PERFORM fn_RequireWidths(500, '링크', p_link, '이미지', p_image);
-    IF p_banner = 0 THEN
-        INSERT INTO tbAppContent (Place, Kind, Shown, Title, Link, ImageFile, Region, UserNo)
-        VALUES ('rider banner', CASE WHEN p_kind = 0 THEN 0 ELSE 1 END, CASE WHEN p_shown = 0 THEN 0 ELSE 1 END,
-                p_title, p_link, p_image, p_region, v_caller.UserNo)
-        RETURNING ContentID INTO v_id;
-        RETURN v_id;
-    END IF;
-    UPDATE tbAppContent SET Kind = CASE WHEN p_kind = 0 THEN 0 ELSE 1 END, Shown = CASE WHEN p_shown = 0 THEN 0 ELSE 1 END,
-                            Title = p_title, Link = p_link, ImageFile = p_image, Region = p_region,
-                            UserNo = v_caller.UserNo, ChangedAt = localtimestamp
-    WHERE ContentID = p_banner AND Place = 'rider banner'
-    RETURNING ContentID INTO v_id;
-    RETURN coalesce(v_id, 0);
+    RETURN fn_SetAppContent(v_caller, 'rider banner', p_banner, CASE WHEN p_kind = 0 THEN 0 ELSE 1 END, p_shown,
+                            p_title, '', p_link, p_image, p_region, '', '');
 END $$;
 
 -- 1 when the banner was deleted, 0 when there was none.
@@ -61,8 +47,7 @@ LANGUAGE plpgsql AS $$
 DECLARE
     v_caller tpCaller := fn_RequireAppAdministrator();
 BEGIN
-    DELETE FROM tbAppContent WHERE ContentID = p_banner AND Place = 'rider banner';
-    RETURN CASE WHEN FOUND THEN 1 ELSE 0 END;
+    RETURN fn_DelAppContent('rider banner', p_banner);
 END $$;
 
 -- The kinds of game items, with the number of each one's icon (0 for none).

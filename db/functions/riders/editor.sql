@@ -182,45 +182,7 @@ BEGIN
                        ConsignBohum = p_consign_insurance
     WHERE RiderID = p_rider;
 
-    PERFORM fn_LogRiderChange(v_caller, p_rider, f.Field, f.Old, f.New)
-    FROM tbRider n,
-         LATERAL (VALUES
-             ('소속회사', v_old.RCoID::text, n.RCoID::text), ('사번', v_old.RNum::text, n.RNum::text),
-             ('이름', v_old.RName, n.RName), ('단말기번호', v_old.RPdaNum, n.RPdaNum), ('핸드폰', v_old.RHPNum, n.RHPNum),
-             ('면허종류', v_old.RLicenceKind, n.RLicenceKind), ('주소', v_old.RAddress, n.RAddress),
-             ('주민번호', fn_MaskedJumin(v_old.Jumin), fn_MaskedJuminChange(v_old.Jumin, n.Jumin)),
-             ('입사일', v_old.RJoinDate::date::text, n.RJoinDate::date::text),
-             ('퇴사일', v_old.ROutDate::date::text, n.ROutDate::date::text),
-             ('면허번호', v_old.RRicence, n.RRicence), ('보험번호', v_old.RBohum, n.RBohum), ('메모', v_old.RMemo, n.RMemo),
-             ('퇴사', v_old.RIsOut::text, n.RIsOut::text), ('현금제', v_old.CashScheme::text, n.CashScheme::text),
-             ('사용제한', v_old.RIsStop::text, n.RIsStop::text), ('콜지연', v_old.CallDelay::text, n.CallDelay::text),
-             ('보험료', v_old.BohumPremium::text, n.BohumPremium::text),
-             ('픽업기사', v_old.PickupRider::text, n.PickupRider::text),
-             ('납입방법', v_old.PaidWeekly::text, n.PaidWeekly::text), ('성별', v_old.RGender::text, n.RGender::text),
-             ('보험종류', v_old.BohumKind::text, n.BohumKind::text),
-             ('프로그램사용료', v_old.PaysProgramFee::text, n.PaysProgramFee::text),
-             ('콜기사', v_old.CallRider::text, n.CallRider::text),
-             ('관리비', v_old.PaysManagementFee::text, n.PaysManagementFee::text), ('차종', v_old.RCar, n.RCar),
-             ('기타1', v_old.Other1::text, n.Other1::text), ('기타2', v_old.Other2::text, n.Other2::text),
-             ('기타3', v_old.Other3::text, n.Other3::text), ('자사콜', v_old.OwnCallsOnly::text, n.OwnCallsOnly::text),
-             ('인증상태', v_old.Approval::text, n.Approval::text),
-             ('반려사유', v_old.RejectedDocuments, n.RejectedDocuments),
-             ('보험금시작일', v_old.BohumStart::date::text, n.BohumStart::date::text),
-             ('보험금만기일', v_old.BohumNext::date::text, n.BohumNext::date::text),
-             ('보험구분', v_old.BohumType::text, n.BohumType::text),
-             ('운전면허증', v_old.LicencePhoto, n.LicencePhoto), ('보험증권사진', v_old.BohumPhoto, n.BohumPhoto),
-             ('차량전면사진', v_old.CarPhoto, n.CarPhoto), ('차량등록증사진', v_old.RegistrationPhoto, n.RegistrationPhoto),
-             ('내사진', v_old.Photo, n.Photo),
-             ('추천인', v_old.RecommenderName || ' ' || v_old.RecommenderCode,
-                       n.RecommenderName || ' ' || n.RecommenderCode),
-             ('일보험 번호', v_old.DailyBohum, n.DailyBohum), ('일보험 메모', v_old.DailyBohumMemo, n.DailyBohumMemo),
-             ('출금은행', v_old.RBankCode::text, n.RBankCode::text), ('출금계좌', v_old.RAccount, n.RAccount),
-             ('예금주', v_old.RAccountHolder, n.RAccountHolder),
-             ('탁송기사', v_old.ConsignRider::text, n.ConsignRider::text),
-             ('스틱불가', v_old.NoStickShift::text, n.NoStickShift::text),
-             ('탁송보험구분', v_old.ConsignBohumType::text, n.ConsignBohumType::text),
-             ('탁송보험 번호', v_old.ConsignBohum, n.ConsignBohum)) f(Field, Old, New)
-    WHERE n.RiderID = p_rider;
+    PERFORM fn_LogRiderProfileChanges(v_caller, v_old);
     RETURN p_rider;
 END $$;
 

@@ -85,6 +85,7 @@ BEGIN
         RETURN v_refused;
     END IF;
     IF p_rider = 0 THEN
+        -- The registrar is the signed-in user, whoever the desk names.
         INSERT INTO tbRider (RCoID, RNum, RName, RPdaNum, RHPNum, RTel, RAddress, RDong, Jumin, RJoinDate, ROutDate,
                              RRicence, RBohum, RMemo, RIsOut, CashScheme, RIsStop, CallDelay, BohumPremium,
                              PickupRider, RUserID, Grade, PaidWeekly, RGender, BohumKind, RCompanyText, Score,
@@ -92,7 +93,7 @@ BEGIN
                              Other3, OwnCallsOnly)
         VALUES (p_company, p_number, p_name, p_terminal, p_mobile, p_kept_a, p_address, p_kept_b, p_jumin,
                 p_joined::timestamp, p_left::timestamp, p_licence, p_insurance, p_memo, p_resigned, p_cash,
-                p_restricted, p_call_delay, p_premium, p_pickup, p_user_id, p_grade, p_paid_weekly, p_gender,
+                p_restricted, p_call_delay, p_premium, p_pickup, v_caller.UserID, p_grade, p_paid_weekly, p_gender,
                 p_insurance_kind, p_kept_c, coalesce(nullif(p_score, '')::integer, 0), p_program_fee,
                 p_call_rider, p_management_fee, p_car, coalesce(nullif(p_safety, '')::integer, 0), p_other1,
                 p_other2, p_other3, p_own_calls)
@@ -115,30 +116,7 @@ BEGIN
                        Other1 = p_other1, Other2 = p_other2, Other3 = p_other3, OwnCallsOnly = p_own_calls
     WHERE RiderID = p_rider;
 
-    PERFORM fn_LogRiderChange(v_caller, p_rider, f.Field, f.Old, f.New)
-    FROM tbRider n,
-         LATERAL (VALUES
-             ('소속회사', v_old.RCoID::text, n.RCoID::text), ('사번', v_old.RNum::text, n.RNum::text),
-             ('이름', v_old.RName, n.RName), ('단말기번호', v_old.RPdaNum, n.RPdaNum), ('핸드폰', v_old.RHPNum, n.RHPNum),
-             ('주소', v_old.RAddress, n.RAddress),
-             ('주민번호', fn_MaskedJumin(v_old.Jumin), fn_MaskedJuminChange(v_old.Jumin, n.Jumin)),
-             ('입사일', v_old.RJoinDate::date::text, n.RJoinDate::date::text),
-             ('퇴사일', v_old.ROutDate::date::text, n.ROutDate::date::text),
-             ('면허번호', v_old.RRicence, n.RRicence), ('보험번호', v_old.RBohum, n.RBohum), ('메모', v_old.RMemo, n.RMemo),
-             ('퇴사', v_old.RIsOut::text, n.RIsOut::text), ('현금제', v_old.CashScheme::text, n.CashScheme::text),
-             ('사용제한', v_old.RIsStop::text, n.RIsStop::text), ('콜지연', v_old.CallDelay::text, n.CallDelay::text),
-             ('보험료', v_old.BohumPremium::text, n.BohumPremium::text),
-             ('픽업기사', v_old.PickupRider::text, n.PickupRider::text), ('등급', v_old.Grade::text, n.Grade::text),
-             ('납입방법', v_old.PaidWeekly::text, n.PaidWeekly::text), ('성별', v_old.RGender::text, n.RGender::text),
-             ('보험종류', v_old.BohumKind::text, n.BohumKind::text), ('기사점수', v_old.Score::text, n.Score::text),
-             ('프로그램사용료', v_old.PaysProgramFee::text, n.PaysProgramFee::text),
-             ('콜기사', v_old.CallRider::text, n.CallRider::text),
-             ('관리비', v_old.PaysManagementFee::text, n.PaysManagementFee::text), ('차종', v_old.RCar, n.RCar),
-             ('안전보험', v_old.SafetyInsurance::text, n.SafetyInsurance::text),
-             ('기타1', v_old.Other1::text, n.Other1::text), ('기타2', v_old.Other2::text, n.Other2::text),
-             ('기타3', v_old.Other3::text, n.Other3::text),
-             ('자사콜', v_old.OwnCallsOnly::text, n.OwnCallsOnly::text)) f(Field, Old, New)
-    WHERE n.RiderID = p_rider;
+    PERFORM fn_LogRiderProfileChanges(v_caller, v_old);
     RETURN p_rider;
 END $$;
 

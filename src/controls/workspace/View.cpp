@@ -6,17 +6,25 @@
 
 void View::DeclareLayoutCommands(ReportList& list, const QString& section, std::function<void()> resetColumns)
 {
-    m_commands.On(ViewCommand::SaveLayout, [&list, section] {
+    DeclareLayoutCommands([&list]() -> ReportList& { return list; }, [section] { return section; },
+                          std::move(resetColumns));
+}
+
+void View::DeclareLayoutCommands(std::function<ReportList&()> shownList, std::function<QString()> section,
+                                 std::function<void()> resetColumns)
+{
+    m_commands.On(ViewCommand::SaveLayout, [shownList, section] {
         if (!Confirm("현재 설정한 항목을 저장하시겠습니까?"))
             return;
-        list.SaveLayout(section);
+        shownList().SaveLayout(section());
         Say("저장 되었습니다.", "설장 저장");
     });
-    m_commands.On(ViewCommand::ResetLayout, [&list, section, resetColumns = std::move(resetColumns)] {
+    m_commands.On(ViewCommand::ResetLayout, [shownList, section, resetColumns = std::move(resetColumns)] {
         if (!Confirm("현재 설정되어있는 항목을 초기화하시겠습니까?"))
             return;
+        ReportList& list = shownList();
         list.Clear();
         resetColumns();
-        list.SaveLayout(section);
+        list.SaveLayout(section());
     });
 }

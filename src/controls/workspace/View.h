@@ -25,6 +25,10 @@ protected:
     /// 설정 저장 and 설정 초기화 for the view's list, whose layout is kept under `section`. `resetColumns` puts the
     /// columns back as they first came and fills the list again.
     void DeclareLayoutCommands(ReportList& list, const QString& section, std::function<void()> resetColumns);
+    /// The same for a view of several lists, one shown at a time: each command acts on the list shown, kept under
+    /// its own section.
+    void DeclareLayoutCommands(std::function<ReportList&()> shownList, std::function<QString()> section,
+                               std::function<void()> resetColumns);
 
     CommandTarget m_commands;
 };

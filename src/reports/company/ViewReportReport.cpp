@@ -133,46 +133,71 @@ CViewReportReport::CViewReportReport(RibbonTab& tab, QWidget* parent) : m_tab(ta
     });
     Tight(Column{Row{"조회 항목", m_mode, Stretch}, m_orders, m_list, m_days, m_riders}).FillToEdges(*this);
 
-    std::vector<ReportColumn> orders;
-    for (const auto& [caption, width] : std::initializer_list<std::pair<const char*, int>>{
-             {"번호", 80},      {"상태", 90},    {"공유", 40},      {"전화", 40},      {"접수회사", 90},
-             {"대표번호", 100}, {"기사", 110},   {"지불", 80},      {"금액", 70},      {"입금", 60},
-             {"콜수", 45},      {"연락처", 100}, {"고객명", 80},    {"출발정보", 150}, {"도착정보", 150},
-             {"적요", 150},     {"접수자", 70},  {"콜구분", 50},    {"코인/주급", 60}, {"날짜", 50},
-             {"예약", 45},      {"접수", 45},    {"배차", 45},      {"진행", 45},      {"종료", 45},
-             {"콜센타", 90},    {"콜지사", 80},  {"취소사유", 120}, {"고객메모", 150}, {"적립금", 70},
-             {"카드수수료", 70}})
-        orders.push_back({caption, width});
-    for (const int money : {OrderSearchColumn::Fare, OrderSearchColumn::Deposit, OrderSearchColumn::CallCount,
-                            OrderSearchColumn::Points, OrderSearchColumn::CardFee})
-        orders[static_cast<size_t>(money)].alignment = Qt::AlignRight;
-    m_orders.SetColumns(orders);
+    for (const Mode mode : kModes) {
+        SetColumnsOf(mode);
+        ListOf(mode).LoadLayout(LayoutSection(mode));
+    }
     m_orders.SetMultipleSelection(true);
-
-    m_list.SetColumns({{"일 시", 130},
-                       {"회 사", 130},
-                       {"입금액", 90, Qt::AlignRight},
-                       {"잔 액", 100, Qt::AlignRight},
-                       {"메 모", 400}});
-    std::vector<ReportColumn> days{{"회사명", 150}, {"날짜", 90}};
-    for (const char* caption : {"전일잔액", "가상계좌", "입출금", "사용료", "수수료", "센타비", "SMS", "재접비",
-                                "카바비", "기타", "완료콜", "합계"})
-        days.push_back({caption, 80, Qt::AlignRight});
-    m_days.SetColumns(days);
-    m_days.SetTreeColumn(0);
-    std::vector<ReportColumn> riders{{"회사명", 120}, {"사번", 60, Qt::AlignRight}, {"기사명", 80}};
-    for (const char* caption : {"완료건", "취소건", "총건수", "카바완료", "카바취소", "카바총건수", "합계건수"})
-        riders.push_back({caption, 60, Qt::AlignRight});
-    for (const char* caption :
-         {"콜수수료", "카바수수료", "프로그램사용료", "관리비", "전일충전금", "입금한충전금", "현잔액"})
-        riders.push_back({caption, 85, Qt::AlignRight});
-    m_riders.SetColumns(riders);
 
     ShowMode(ChosenMode());
     ShowRunningBusinessDay(m_tab.Date(Tab::Start), m_tab.Date(Tab::End));
     FillCompanyChoice();
     DeclareCommands();
     SearchOnEnter(m_tab, Tab::Start, Tab::End, Tab::Query);
+}
+
+void CViewReportReport::SetColumnsOf(Mode mode)
+{
+    switch (mode) {
+    case Mode::Orders: {
+        std::vector<ReportColumn> orders;
+        for (const auto& [caption, width] : std::initializer_list<std::pair<const char*, int>>{
+                 {"번호", 80},      {"상태", 90},    {"공유", 40},      {"전화", 40},      {"접수회사", 90},
+                 {"대표번호", 100}, {"기사", 110},   {"지불", 80},      {"금액", 70},      {"입금", 60},
+                 {"콜수", 45},      {"연락처", 100}, {"고객명", 80},    {"출발정보", 150}, {"도착정보", 150},
+                 {"적요", 150},     {"접수자", 70},  {"콜구분", 50},    {"코인/주급", 60}, {"날짜", 50},
+                 {"예약", 45},      {"접수", 45},    {"배차", 45},      {"진행", 45},      {"종료", 45},
+                 {"콜센타", 90},    {"콜지사", 80},  {"취소사유", 120}, {"고객메모", 150}, {"적립금", 70},
+                 {"카드수수료", 70}})
+            orders.push_back({caption, width});
+        for (const int money : {OrderSearchColumn::Fare, OrderSearchColumn::Deposit, OrderSearchColumn::CallCount,
+                                OrderSearchColumn::Points, OrderSearchColumn::CardFee})
+            orders[static_cast<size_t>(money)].alignment = Qt::AlignRight;
+        m_orders.SetColumns(orders);
+        break;
+    }
+    case Mode::Deposits:
+        m_list.SetColumns({{"일 시", 130},
+                           {"회 사", 130},
+                           {"입금액", 90, Qt::AlignRight},
+                           {"잔 액", 100, Qt::AlignRight},
+                           {"메 모", 400}});
+        break;
+    case Mode::DailyCallMoney: {
+        std::vector<ReportColumn> days{{"회사명", 150}, {"날짜", 90}};
+        for (const char* caption : {"전일잔액", "가상계좌", "입출금", "사용료", "수수료", "센타비", "SMS", "재접비",
+                                    "카바비", "기타", "완료콜", "합계"})
+            days.push_back({caption, 80, Qt::AlignRight});
+        m_days.SetColumns(days);
+        m_days.SetTreeColumn(0);
+        break;
+    }
+    case Mode::RiderCounts: {
+        std::vector<ReportColumn> riders{{"회사명", 120}, {"사번", 60, Qt::AlignRight}, {"기사명", 80}};
+        for (const char* caption : {"완료건", "취소건", "총건수", "카바완료", "카바취소", "카바총건수", "합계건수"})
+            riders.push_back({caption, 60, Qt::AlignRight});
+        for (const char* caption :
+             {"콜수수료", "카바수수료", "프로그램사용료", "관리비", "전일충전금", "입금한충전금", "현잔액"})
+            riders.push_back({caption, 85, Qt::AlignRight});
+        m_riders.SetColumns(riders);
+        break;
+    }
+    }
+}
+
+QString CViewReportReport::LayoutSection(Mode mode)
+{
+    return QString("CViewReportReport%1").arg(static_cast<int>(mode));
 }
 
 ReportList& CViewReportReport::List()
@@ -203,6 +228,11 @@ void CViewReportReport::DeclareCommands()
 {
     using namespace CompanySettlementTab;
     const auto in = [this](Mode mode) { return [this, mode] { return ChosenMode() == mode; }; };
+    DeclareLayoutCommands([this]() -> ReportList& { return List(); }, [this] { return LayoutSection(ChosenMode()); },
+                          [this] {
+                              m_listed.reset();
+                              SetColumnsOf(ChosenMode());
+                          });
     m_commands.On(Query, [this] { OnSearch(); }).EnabledWhen([this] {
         return m_mode.Value() >= 0 && !m_gate.IsResting();
     });

@@ -21,6 +21,7 @@ public:
 
     /// A mode that a report-tab right names has that right's bit for its number.
     enum class Mode { Orders = 0, Deposits = 3, DailyCallMoney = 100, RiderCounts = 101 };
+    static constexpr Mode kModes[]{Mode::Orders, Mode::Deposits, Mode::DailyCallMoney, Mode::RiderCounts};
 
     static std::vector<RibbonGroup> RibbonGroups();
 
@@ -44,6 +45,10 @@ private:
     void DeclareCommands();
     void FillCompanyChoice();
     ReportList& ListOf(Mode mode);
+    /// Puts the columns of that mode's list as they first come.
+    void SetColumnsOf(Mode mode);
+    /// Where that mode's list keeps its layout.
+    static QString LayoutSection(Mode mode);
     Mode ChosenMode() const { return static_cast<Mode>(m_mode.Value()); }
     /// Empties the lists and shows the one of that mode.
     void ShowMode(Mode mode);
