@@ -131,12 +131,15 @@ def functions_are_unique():
 
 
 def settings_are_documented():
+    """A setting declared, made on the spot or returned by a function of its own, whose key is written out or numbered
+    ("COM%1", listed as `COM1` to ...). A key handed through a helper's parameter is beyond it."""
     documented = Path("docs/settings.md").read_text()
+    setting = r'\bSetting<[\w:]+>(?: \w+|\s+\w+\([^)]*\)\s*\{\s*return\s*)?\{\s*(?:"\w+"|\w+),\s*(?:"(\w+)"|QString\("(\w+)%1"\))'
     for path, text in SOURCES.items():
-        keys = re.findall(r'\bSetting<[\w:]+> \w+\{\s*(?:"\w+"|\w+),\s*"(\w+)"', text)
-        for key in keys + re.findall(r'\bSecret \w+\{"(\w+)"', text):
-            if f"`{key}`" not in documented:
-                yield f"{path}: docs/settings.md does not list `{key}`"
+        keys = [f"`{key}`" if key else f"`{prefix}" for key, prefix in re.findall(setting, text)]
+        for key in keys + [f"`{key}`" for key in re.findall(r'\bSecret \w+\{"(\w+)"', text)]:
+            if key not in documented:
+                yield f"{path}: docs/settings.md does not list {key.strip('`')}"
 
 
 problems = [
