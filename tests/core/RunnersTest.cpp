@@ -104,11 +104,7 @@ TEST_F(Runners, ALostLinkIsNamedAndExecProcConnectsAgain)
 TEST_F(Runners, ConnectingFailsPlainlyAndNeverShowsThePassword)
 {
     const QString password = "p;w{d}=+ %41'한";
-    const QString role = "guarded_" + DatabaseName();
-    // A desk's role: its connections bind themselves to the desk's session.
-    Sql(Text("SELECT format('CREATE ROLE %I LOGIN IN ROLE guarded, korvel PASSWORD %L', ?::text, ?::text)", role,
-             password));
-    Profile::Write("Database", "User", role);
+    UseGuardedRole("guarded", password);
     kDatabasePassword.Set(password);
     odbc::Connection connection;
     EXPECT_TRUE(connection.Open(DatabaseSettings())) << connection.OpenError().toStdString();

@@ -20,6 +20,16 @@ class RibbonTest : public testing::Test
 protected:
     RibbonTest() { ribbon.resize(800, 130); }
 
+    /// The tab's groups, left to right.
+    std::vector<RibbonPanel*> Panels()
+    {
+        std::vector<RibbonPanel*> panels;
+        for (QWidget* child : tab.findChildren<QWidget*>())
+            if (auto* panel = dynamic_cast<RibbonPanel*>(child))
+                panels.push_back(panel);
+        return panels;
+    }
+
     CommandTarget view;
     CommandRouter router{{&view}};
     Ribbon ribbon{router};
@@ -111,10 +121,7 @@ TEST_F(RibbonTest, ANarrowRibbonShrinksItsGroupsFromTheRightBeforeItScrolls)
     bool mine = false;
     view.On(Mine, [&] { mine = !mine; });
     ShowActive(ribbon);
-    std::vector<RibbonPanel*> panels;
-    for (QWidget* child : tab.findChildren<QWidget*>())
-        if (auto* panel = dynamic_cast<RibbonPanel*>(child))
-            panels.push_back(panel);
+    const std::vector<RibbonPanel*> panels = Panels();
     ASSERT_EQ(panels.size(), 2u);
     const auto scrolls = [&] {
         const auto arrows = tab.findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
@@ -300,10 +307,7 @@ TEST_F(RibbonTest, AFoldedGroupsKeyOpensItWithKeysOnItsControls)
     view.On(Mine, [&] { mine = true; });
     ribbon.resize(200, 130);
     ShowActive(ribbon);
-    std::vector<RibbonPanel*> panels;
-    for (QWidget* child : tab.findChildren<QWidget*>())
-        if (auto* panel = dynamic_cast<RibbonPanel*>(child))
-            panels.push_back(panel);
+    const std::vector<RibbonPanel*> panels = Panels();
     ASSERT_EQ(panels.size(), 2u);
     ASSERT_EQ(panels[1]->CurrentReduction(), RibbonPanel::Reduction::Folded);
 

@@ -147,10 +147,7 @@ TEST_F(StartUp, ASavedSignInLeavesItsPasswordInNeitherTheProfileNorALog)
 TEST_F(StartUp, AsksForTheDatabasePasswordWhenTheServerWantsIt)
 {
     const QString password = "net-desk %'\\ 한";
-    const QString role = "guarded_desk_" + DatabaseName();
-    Sql(Text("SELECT format('CREATE ROLE %I LOGIN IN ROLE guarded, korvel PASSWORD %L', ?::text, ?::text)", role,
-             password));
-    Profile::Write("Database", "User", role);
+    UseGuardedRole("guarded_desk", password);
     const auto answer = [](const QString& typed) {
         OnNextDialog<CDlgPassword>([typed](CDlgPassword& dialog) {
             Type(Child<TextField>(dialog, 0), typed);

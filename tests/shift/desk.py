@@ -33,6 +33,12 @@ class ShiftFailed(Exception):
     pass
 
 
+def expect_same(shown, wanted, message):
+    """Fails the day with the message where what the screen shows is not what the check wants."""
+    if shown != wanted:
+        raise ShiftFailed(message)
+
+
 def ends_with_the_test():
     """Run in a child before it starts: it gets SIGTERM when the test ends, however the test ends."""
     PR_SET_PDEATHSIG = 1

@@ -28,7 +28,7 @@ from pathlib import Path
 
 import openpyxl
 
-from desk import BOARD_ROW, BOARD_ROW_HEIGHT, ShiftFailed, Workday, run_day, wait_for
+from desk import BOARD_ROW, BOARD_ROW_HEIGHT, ShiftFailed, Workday, expect_same, run_day, wait_for
 
 ROOT = Path(__file__).resolve().parents[2]
 # The ribbon's tabs on the 1366 x 768 desk, and the company view's button 회사 등록.
@@ -196,8 +196,7 @@ class OfficeDay(Workday):
         result = subprocess.run([str(ROOT / "scripts" / "db"), *arguments], capture_output=True, text=True,
                                 timeout=120, check=False, env=dict(os.environ, PGDATABASE=self.db.name,
                                          PGOPTIONS="-c search_path=dbo,public"))
-        if result.returncode != 0:
-            raise ShiftFailed(f"scripts/db {' '.join(arguments)} failed: {result.stdout}{result.stderr}")
+        expect_same(result.returncode, 0, f"scripts/db {' '.join(arguments)} failed: {result.stdout}{result.stderr}")
         return result.stdout
 
     def open_tab(self, position):
@@ -256,12 +255,11 @@ class OfficeDay(Workday):
             f"SELECT CoInGroup FROM tbCompany WHERE CoID = {parent}")
         expected = (f"{registered}|{company['kind']}|{parent}|{in_group}|{company['representative']}|"
                     f"{company['main']}|{company['phone']}|{company['mobile']}|0")
-        if stored != expected:
-            raise ShiftFailed(f"The company is stored as {stored!r}, not {expected!r}")
+        expect_same(stored, expected, f"The company is stored as {stored!r}, not {expected!r}")
         defaults = self.db.value(
             f"SELECT concat_ws('|', DefaultFare, DefaultFee) FROM tbCompany WHERE CoID = {registered}")
-        if defaults != f"{company.get('fare', 0)}|{company.get('fee', 0)}":
-            raise ShiftFailed(f"The company's fare and fee are stored as {defaults!r}")
+        expect_same(defaults, f"{company.get('fare', 0)}|{company.get('fee', 0)}",
+                    f"The company's fare and fee are stored as {defaults!r}")
         if not self.db.number(f"SELECT count(*) FROM tbInGroup WHERE InGroupID = {in_group}"):
             raise ShiftFailed(f"The in-group of {company['name']} has no row")
         return registered
@@ -311,8 +309,8 @@ class OfficeDay(Workday):
         self.desk.gone("^타사이체$")
         after = self.db.value(f"SELECT string_agg(CallMoney::text, '|' ORDER BY CoID) FROM tbCompany "
                               f"WHERE CoID IN (1, {company})").split("|")
-        if [int(value) for value in after] != [int(before[0]) - amount, int(before[1]) + amount]:
-            raise ShiftFailed(f"Call money went from {before} to {after}, not {amount} from 한빛대리 to {name}")
+        expect_same([int(value) for value in after], [int(before[0]) - amount, int(before[1]) + amount],
+                    f"Call money went from {before} to {after}, not {amount} from 한빛대리 to {name}")
 
     def register_rider(self):
         """기사 등록 in the rider view: the record opens empty; the rider joins the signed-in company."""
@@ -345,8 +343,7 @@ class OfficeDay(Workday):
             raise ShiftFailed("The rider was not registered under the new company")
         rider = int(stored.split("|")[0])
         expected = f"{rider}|{self.company}|{RIDER['name']}|{RIDER['mobile'].replace('-', '')}"
-        if stored != expected:
-            raise ShiftFailed(f"The rider is stored as {stored!r}, not {expected!r}")
+        expect_same(stored, expected, f"The rider is stored as {stored!r}, not {expected!r}")
         return rider
 
     def charge_rider(self, amount, memo):
@@ -370,8 +367,7 @@ class OfficeDay(Workday):
             f"SELECT MISU FROM tbRider WHERE RiderID = {self.rider}") == balance + amount)
         booked = self.db.value(f"SELECT string_agg(concat_ws('|', RiderID, Price, Remark), ',') FROM tbTongjang "
                                f"WHERE NID > {last}")
-        if booked != f"{self.rider}|{amount}|{memo}":
-            raise ShiftFailed(f"The ledger took {booked!r} for the charge")
+        expect_same(booked, f"{self.rider}|{amount}|{memo}", f"The ledger took {booked!r} for the charge")
 
     def register_customer(self):
         """고객 등록 in the customer view: a name and a telephone, and Enter registers; the record stays open with
@@ -396,8 +392,7 @@ class OfficeDay(Workday):
             raise ShiftFailed(f"The new company holds the customers {stored!r}, not the one registered")
         customer = int(stored.split("|")[0])
         expected = f"{customer}|{CUSTOMER['name']}|{CUSTOMER['phone']}|0"
-        if stored != expected:
-            raise ShiftFailed(f"The customer is stored as {stored!r}, not {expected!r}")
+        expect_same(stored, expected, f"The customer is stored as {stored!r}, not {expected!r}")
         return customer
 
     def search_customers(self):
@@ -435,12 +430,11 @@ class OfficeDay(Workday):
         self.desk.key("Return")
         self.answer_box()
         self.desk.gone("^페이 일괄수정$")
-        if self.db.number(f"SELECT CCash FROM tbCustomer WHERE CustomerID = {self.customer}") != amount:
-            raise ShiftFailed("The customer's pay did not change by the amount")
+        expect_same(self.db.number(f"SELECT CCash FROM tbCustomer WHERE CustomerID = {self.customer}"), amount,
+                    "The customer's pay did not change by the amount")
         booked = self.db.value(f"SELECT string_agg(concat_ws('|', CustomerID, Amount::bigint, Memo), ',') FROM tbCash "
                                f"WHERE NID > {last}")
-        if booked != f"{self.customer}|{amount}|{memo}":
-            raise ShiftFailed(f"The pay ledger took {booked!r}")
+        expect_same(booked, f"{self.customer}|{amount}|{memo}", f"The pay ledger took {booked!r}")
 
     def send_customer_sms(self, text):
         """문자 메세지 to the ticked customers, after the sending agreement; the company's call money pays for it."""
@@ -458,8 +452,7 @@ class OfficeDay(Workday):
         self.desk.gone("^문자 메시지 일괄 전송$")
         queued = self.db.value(f"SELECT string_agg(concat_ws('|', Phone, Msg), ',') FROM tbSmsQueue "
                                f"WHERE MID > {last_sms}")
-        if queued != f"{CUSTOMER['phone'].replace('-', '')}|{text}":
-            raise ShiftFailed(f"The SMS queue took {queued!r}")
+        expect_same(queued, f"{CUSTOMER['phone'].replace('-', '')}|{text}", f"The SMS queue took {queued!r}")
         paid = self.db.value(f"SELECT string_agg(concat_ws('|', CoID, Kind, Amount), ',') FROM tbCallMoney "
                              f"WHERE NID > {last_move}")
         drop = money - self.db.number(f"SELECT CallMoney FROM tbCompany WHERE CoID = {self.company}")
@@ -481,8 +474,7 @@ class OfficeDay(Workday):
         sent = self.db.value(f"SELECT string_agg(concat_ws('|', m.CoID, m.Kind, m.Title, m.Msg, m.Receivers, "
                              f"r.RiderID), ',') FROM tbPdaMsg m JOIN tbPdaRider r ON r.MID = m.MID "
                              f"WHERE m.MID > {last}")
-        if sent != f"{self.company}|3|{title}|{text}|1|{self.rider}":
-            raise ShiftFailed(f"The notice is stored as {sent!r}")
+        expect_same(sent, f"{self.company}|3|{title}|{text}|1|{self.rider}", f"The notice is stored as {sent!r}")
 
     def board_row(self, order):
         """The y of the order's row on the board, which shows the newest orders on top."""
@@ -532,8 +524,7 @@ class OfficeDay(Workday):
         fee = self.db.number(f"SELECT Fee FROM tbOrder WHERE OrderID = {order}")
         charged = self.db.number(
             f"SELECT coalesce(sum(Price), 0) FROM tbTongjang WHERE RiderID = {self.rider} AND OrderID = {order}")
-        if charged != -fee:
-            raise ShiftFailed(f"The rider's ledger holds {charged} for the order, not the fee {-fee}")
+        expect_same(charged, -fee, f"The rider's ledger holds {charged} for the order, not the fee {-fee}")
         self.wait_on_board(order)
 
 
@@ -586,14 +577,13 @@ class OfficeDay(Workday):
         self.desk.gone("^\\* 인그룹 소속사 콜비 출금$")
         after = self.db.value(f"SELECT string_agg(CallMoney::text, '|' ORDER BY CoID) FROM tbCompany "
                               f"WHERE CoID IN ({self.company}, {self.branch})").split("|")
-        if [int(value) for value in after] != [int(money[0]) + amount, int(money[1]) - amount]:
-            raise ShiftFailed(f"Call money of the in-group went from {money} to {after}, not {amount} from the branch")
+        expect_same([int(value) for value in after], [int(money[0]) + amount, int(money[1]) - amount],
+                    f"Call money of the in-group went from {money} to {after}, not {amount} from the branch")
         booked = self.db.value("SELECT string_agg(concat_ws('|', CoID, Kind, Amount, OtherCoID, Memo), ',' "
                                f"ORDER BY CoID) FROM tbCallMoney WHERE NID > {last}")
         expected = (f"{self.company}|13|{amount}|{self.branch}|{memo},"
                     f"{self.branch}|13|{-amount}|{self.company}|{memo}")
-        if booked != expected:
-            raise ShiftFailed(f"The call-money ledger took {booked!r}, not {expected!r}")
+        expect_same(booked, expected, f"The call-money ledger took {booked!r}, not {expected!r}")
 
     def re_receive_from_menu(self, order):
         """신규 접수 from the state cell's menu: the order becomes 재접 at once, and a copy of it is taken as 접수."""
@@ -701,12 +691,11 @@ class OfficeDay(Workday):
                 f"FROM tbOrder WHERE CoID = {company}").split(","))]
         shown = [f"{row[column['번호']]}|{state_name(row[column['상태']])}|{row[column['금액']]}|{row[column['입금']]}"
                  for row in orders]
-        if shown != stored:
-            raise ShiftFailed(f"접수 내역 조회 shows {shown}, the orders are {stored}")
+        expect_same(shown, stored, f"접수 내역 조회 shows {shown}, the orders are {stored}")
         sums = self.db.value(f"SELECT concat_ws('|', count(*) || '건', sum(Fare), sum(Fee)) FROM tbOrder "
                              f"WHERE CoID = {company}")
-        if f"{total[column['공유']]}|{total[column['금액']]}|{total[column['입금']]}" != sums:
-            raise ShiftFailed(f"접수 내역 조회's total is {total}, not {sums}")
+        expect_same(f"{total[column['공유']]}|{total[column['금액']]}|{total[column['입금']]}", sums,
+                    f"접수 내역 조회's total is {total}, not {sums}")
 
         # 입금내역조회: every call-money movement of the company, with the balance each left, below their sum.
         rows = self.settlement_list(1, *tabs)
@@ -714,12 +703,10 @@ class OfficeDay(Workday):
         stored = self.db.value("SELECT string_agg(concat_ws('|', Amount, Balance), ',' ORDER BY NID) "
                                f"FROM tbCallMoney WHERE CoID = {company}").split(",")
         shown = sorted(f"{row[2]}|{row[3]}" for row in moves)
-        if shown != sorted(stored):
-            raise ShiftFailed(f"입금내역조회 shows {shown}, the ledger holds {stored}")
+        expect_same(shown, sorted(stored), f"입금내역조회 shows {shown}, the ledger holds {stored}")
         sums = self.db.value(f"SELECT concat_ws('|', count(*) || '건', sum(Amount)) FROM tbCallMoney "
                              f"WHERE CoID = {company}")
-        if f"{total[1]}|{total[2]}" != sums:
-            raise ShiftFailed(f"입금내역조회's total is {total}, not {sums}")
+        expect_same(f"{total[1]}|{total[2]}", sums, f"입금내역조회's total is {total}, not {sums}")
 
         # 일자별 콜비 내역: a row for each day on which each company of the in-group moved call money or completed
         # orders, each kind of movement in its column: from nothing before the day to the call money it has now.
@@ -739,8 +726,7 @@ class OfficeDay(Workday):
             stored = self.db.value(
                 f"SELECT concat_ws('|', 0, {sums}, (SELECT count(*) FROM tbOrder WHERE CoID = {member} AND State = 4), "
                 f"(SELECT CallMoney FROM tbCompany WHERE CoID = {member})) FROM tbCallMoney WHERE CoID = {member}")
-            if shown != stored:
-                raise ShiftFailed(f"일자별 콜비 내역 shows {name}'s days as {shown}, the ledger as {stored}")
+            expect_same(shown, stored, f"일자별 콜비 내역 shows {name}'s days as {shown}, the ledger as {stored}")
 
         # 기사건수 조회: the company's rider, his orders and what he paid in and was charged.
         rows = self.settlement_list(3, *tabs)
@@ -757,8 +743,7 @@ class OfficeDay(Workday):
             "FROM tbRider r, LATERAL (SELECT count(*) FILTER (WHERE State = 4) AS done, "
             "count(*) FILTER (WHERE State = 5) AS cancelled FROM tbOrder WHERE RiderID = r.RiderID) o "
             f"WHERE r.RiderID = {self.rider}")
-        if shown != stored:
-            raise ShiftFailed(f"기사건수 조회 shows the rider as {shown}, his orders and ledger as {stored}")
+        expect_same(shown, stored, f"기사건수 조회 shows the rider as {shown}, his orders and ledger as {stored}")
 
 
     def read_shared_settlement(self):
@@ -770,8 +755,7 @@ class OfficeDay(Workday):
         captions = ("전체건수", "완료건", "취소건", "재접건", "발주금액", "수수료", "기사건", "콜비잔액")
         for name, member in ((COMPANY["name"], self.company), (BRANCH["name"], self.branch)):
             found = [row for row in rows[2:] if row[place["회사명"]] == name]
-            if len(found) != 1:
-                raise ShiftFailed(f"회사별 정산 조회 shows {len(found)} rows of {name}")
+            expect_same(len(found), 1, f"회사별 정산 조회 shows {len(found)} rows of {name}")
             shown = "|".join(str(found[0][place[caption]]) for caption in captions)
             stored = self.db.value(
                 "SELECT concat_ws('|', count(*), count(*) FILTER (WHERE State = 4), count(*) FILTER (WHERE State = 5), "
@@ -780,8 +764,7 @@ class OfficeDay(Workday):
                 "(SELECT count(*) FROM tbOrder o JOIN tbRider r ON r.RiderID = o.RiderID "
                 f"WHERE r.RCoID = {member} AND o.State = 4), "
                 f"(SELECT CallMoney FROM tbCompany WHERE CoID = {member})) FROM tbOrder WHERE CoID = {member}")
-            if shown != stored:
-                raise ShiftFailed(f"회사별 정산 조회 shows {name} as {shown}, its orders and ledger as {stored}")
+            expect_same(shown, stored, f"회사별 정산 조회 shows {name} as {shown}, its orders and ledger as {stored}")
 
         # 내부공유 정산: a row for each day of the period, its ledger's by calendar day and its orders' by business
         # day; from nothing before the first to the call money the company has now.
@@ -812,8 +795,7 @@ class OfficeDay(Workday):
             "coalesce(sum(Amount) FILTER (WHERE Kind = 5), 0) AS riders, "
             "coalesce(sum(Amount) FILTER (WHERE Kind NOT IN (0, 1, 2, 5, 6)), 0) AS other "
             f"FROM tbCallMoney WHERE CoID = {company}) m WHERE c.CoID = {company}")
-        if shown != stored:
-            raise ShiftFailed(f"내부공유 정산 shows the days as {shown}, the orders and ledger as {stored}")
+        expect_same(shown, stored, f"내부공유 정산 shows the days as {shown}, the orders and ledger as {stored}")
 
     def read_rider_settlement(self):
         """기사정산's 입출금 내역 of the company's rider: every row of his ledger, with the balance it found."""
@@ -827,11 +809,9 @@ class OfficeDay(Workday):
         shown = sorted(f"{row[place['입금액']]}|{row[place['이전잔액']]}" for row in rows[2:])
         stored = sorted(self.db.value("SELECT string_agg(concat_ws('|', Price, Balance - Price), ',') FROM tbTongjang "
                                       f"WHERE RiderID = {self.rider}").split(","))
-        if shown != stored:
-            raise ShiftFailed(f"입출금 내역 shows {shown}, the rider's ledger holds {stored}")
+        expect_same(shown, stored, f"입출금 내역 shows {shown}, the rider's ledger holds {stored}")
         total = self.db.number(f"SELECT sum(Price) FROM tbTongjang WHERE RiderID = {self.rider}")
-        if rows[1][place["입금액"]] != total:
-            raise ShiftFailed(f"입출금 내역's total is {rows[1]}, not {total}")
+        expect_same(rows[1][place["입금액"]], total, f"입출금 내역's total is {rows[1]}, not {total}")
 
     def read_centre_settlement(self):
         """센터정산 over every company of the centre, 재접포함 ticked: the day's orders of the new company as they are,
@@ -847,11 +827,10 @@ class OfficeDay(Workday):
             line.split("|") for line in self.db.value(
                 "SELECT string_agg(concat_ws('|', OrderID, State, Fare, Fee), ',') FROM tbOrder "
                 f"WHERE CoID = {self.company}").split(",")))
-        if ours != stored:
-            raise ShiftFailed(f"센터정산 shows the company's orders as {ours}, they are {stored}")
+        expect_same(ours, stored, f"센터정산 shows the company's orders as {ours}, they are {stored}")
         counted = f"{len(orders)}건|{sum(number(row[place['금액']]) for row in orders)}"
-        if f"{total[place['상태']]}|{number(total[place['금액']])}" != counted:
-            raise ShiftFailed(f"센터정산's total is {total}, its rows add up to {counted}")
+        expect_same(f"{total[place['상태']]}|{number(total[place['금액']])}", counted,
+                    f"센터정산's total is {total}, its rows add up to {counted}")
 
 
 def state_name(shown):

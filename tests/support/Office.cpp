@@ -218,3 +218,12 @@ void OfficeTest::PassNextPasswordCheck()
         Click(dialog, "확인");
     });
 }
+
+QString DatabaseTest::UseGuardedRole(const QString& name, const QString& password)
+{
+    const QString role = name + "_" + DatabaseName();
+    Sql(Text("SELECT format('CREATE ROLE %I LOGIN IN ROLE guarded, korvel PASSWORD %L', ?::text, ?::text)", role,
+             password));
+    Profile::Write("Database", "User", role);
+    return role;
+}

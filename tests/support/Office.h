@@ -70,6 +70,9 @@ public:
     void InParallel(int count, const std::function<void(odbc::Connection&, int)>& work) const;
     /// Makes every call of the procedures of that name fail.
     void BreakProcedure(const QString& name);
+    /// A desk's role of its own that the server asks for this password (its connections bind themselves to the desk's
+    /// session, as the program's role does), written into the profile as the database user. Its name.
+    QString UseGuardedRole(const QString& name, const QString& password);
     /// Cuts the connections of the program's role, as a failing network would.
     void CutConnections();
 

@@ -15,10 +15,7 @@ using ViewerProcess = DatabaseTest;
 TEST_F(ViewerProcess, RunsOnlyForTheDesksSessionWithWhatItWasHanded)
 {
     const QString password = "viewer-process %'\\ 한";
-    const QString role = "guarded_viewer_" + DatabaseName();
-    Sql(Text("SELECT format('CREATE ROLE %I LOGIN IN ROLE guarded, korvel PASSWORD %L', ?::text, ?::text)", role,
-             password));
-    Profile::Write("Database", "User", role);
+    UseGuardedRole("guarded_viewer", password);
 
     const auto start = [&](const QByteArray& handed) {
         auto viewer = std::make_unique<QProcess>();

@@ -11,10 +11,7 @@ using ViewerStart = DatabaseTest;
 TEST_F(ViewerStart, OpensWithWhatTheDeskHandedAndSaysWhyItCannot)
 {
     const QString password = "viewer %'\\ 한";
-    const QString role = "guarded_viewer_" + DatabaseName();
-    Sql(Text("SELECT format('CREATE ROLE %I LOGIN IN ROLE guarded, korvel PASSWORD %L', ?::text, ?::text)", role,
-             password));
-    Profile::Write("Database", "User", role);
+    UseGuardedRole("guarded_viewer", password);
     const ViewerArguments companyOne{.companyId = 1, .userNo = 1};
     const auto open = [&](const QString& session, const ViewerArguments& numbers) {
         odbc::SetDeskSession(session);
