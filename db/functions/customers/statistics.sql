@@ -209,15 +209,25 @@ RETURNS TABLE (CustomerID integer, LastUse integer, CName text, CHp text, CType 
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_caller tpCaller := fn_RequireReach(p_company);
+    v_search record;
 BEGIN
     PERFORM fn_RequireRight(v_caller, 'MayManageCustomers');
     PERFORM fn_StatsRequirePart(p_part, p_parts);
+    SELECT * INTO v_search FROM fn_StatsSearch(p_type, p_text);
     RETURN QUERY
-        SELECT r.CustomerID, r.LastUse, r.CName, r.CHp, r.CType, r.AllCount, r.DoneCount, r.CancelCount,
-               r.Counts[1], r.Shares[1], r.Counts[2], r.Shares[2], r.Counts[3], r.Shares[3], r.Counts[4], r.Shares[4],
-               r.Counts[5], r.Shares[5], r.Counts[6], r.Shares[6], r.Counts[7], r.Shares[7]
-        FROM fn_StatsBucketRows(p_company, p_start, p_end, false, p_kind, p_type, p_text, p_part, p_parts) r
-        ORDER BY r.AllCount DESC, r.CustomerID;
+        SELECT c.CustomerID, fn_StatsDay(c.CLastUse), c.CName, c.CHp, c.CType::integer, n.AllCount,
+               n.DoneCount, n.CancelCount,
+               n.Counts[1], fn_StatsPercent(n.Counts[1], n.AllCount),
+               n.Counts[2], fn_StatsPercent(n.Counts[2], n.AllCount),
+               n.Counts[3], fn_StatsPercent(n.Counts[3], n.AllCount),
+               n.Counts[4], fn_StatsPercent(n.Counts[4], n.AllCount),
+               n.Counts[5], fn_StatsPercent(n.Counts[5], n.AllCount),
+               n.Counts[6], fn_StatsPercent(n.Counts[6], n.AllCount),
+               n.Counts[7], fn_StatsPercent(n.Counts[7], n.AllCount)
+        FROM fn_StatsBucketCounts(p_company, p_start, p_end, false, p_part, p_parts) n
+        JOIN tbCustomer c ON c.CustomerID = n.CustomerID AND c.CoID = p_company
+        WHERE fn_StatsMatches(p_kind, p_type, v_search.Text, v_search.Digits, v_search.Low, v_search.High, c)
+        ORDER BY n.AllCount DESC, c.CustomerID;
 END $$;
 
 -- The hour band of an order's call: 0 07~18시, 1 to 6 each hour from 18 to 24, 7 to 9 each hour from 0 to 3,
@@ -254,23 +264,6 @@ LANGUAGE sql STABLE AS $$
     GROUP BY o.CustomerID
 $$;
 
--- The company's customers that pass the kind filter and the search, each with his orders of the period counted in
--- buckets (fn_StatsBucketCounts) and each bucket's share of all his orders: the rows of 요일별건수 and 시간별건수.
-CREATE FUNCTION fn_StatsBucketRows(p_company integer, p_start integer, p_end integer, p_by_hour boolean,
-                                   p_kind integer, p_type integer, p_text text, p_part integer, p_parts integer)
-RETURNS TABLE (CustomerID integer, LastUse integer, CName text, CHp text, CType integer, AllCount integer,
-               DoneCount integer, CancelCount integer, Counts integer[], Shares integer[])
-LANGUAGE sql STABLE AS $$
-    SELECT c.CustomerID, fn_StatsDay(c.CLastUse), c.CName, c.CHp, c.CType::integer, n.AllCount, n.DoneCount,
-           n.CancelCount, n.Counts,
-           ARRAY(SELECT fn_StatsPercent(b.Count, n.AllCount) FROM unnest(n.Counts) WITH ORDINALITY b (Count, At)
-                 ORDER BY b.At)
-    FROM fn_StatsBucketCounts(p_company, p_start, p_end, p_by_hour, p_part, p_parts) n
-    JOIN tbCustomer c ON c.CustomerID = n.CustomerID AND c.CoID = p_company
-    CROSS JOIN fn_StatsSearch(p_type, p_text) s
-    WHERE fn_StatsMatches(p_kind, p_type, s.Text, s.Digits, s.Low, s.High, c)
-$$;
-
 -- 시간별건수: as 요일별건수, by the hour band in which each order was called in.
 CREATE FUNCTION bp_ReportHourlyCnt(p_company integer, p_start integer, p_end integer, p_kind integer,
                                    p_type integer, p_text text, p_part integer DEFAULT 0, p_parts integer DEFAULT 1)
@@ -282,17 +275,30 @@ RETURNS TABLE (CustomerID integer, LastUse integer, CName text, CHp text, CType 
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_caller tpCaller := fn_RequireReach(p_company);
+    v_search record;
 BEGIN
     PERFORM fn_RequireRight(v_caller, 'MayManageCustomers');
     PERFORM fn_StatsRequirePart(p_part, p_parts);
+    SELECT * INTO v_search FROM fn_StatsSearch(p_type, p_text);
     RETURN QUERY
-        SELECT r.CustomerID, r.LastUse, r.CName, r.CHp, r.CType, r.AllCount, r.DoneCount, r.CancelCount,
-               r.Counts[1], r.Shares[1], r.Counts[2], r.Shares[2], r.Counts[3], r.Shares[3], r.Counts[4], r.Shares[4],
-               r.Counts[5], r.Shares[5], r.Counts[6], r.Shares[6], r.Counts[7], r.Shares[7], r.Counts[8], r.Shares[8],
-               r.Counts[9], r.Shares[9], r.Counts[10], r.Shares[10], r.Counts[11], r.Shares[11], r.Counts[12],
-               r.Shares[12]
-        FROM fn_StatsBucketRows(p_company, p_start, p_end, true, p_kind, p_type, p_text, p_part, p_parts) r
-        ORDER BY r.AllCount DESC, r.CustomerID;
+        SELECT c.CustomerID, fn_StatsDay(c.CLastUse), c.CName, c.CHp, c.CType::integer, n.AllCount,
+               n.DoneCount, n.CancelCount,
+               n.Counts[1], fn_StatsPercent(n.Counts[1], n.AllCount),
+               n.Counts[2], fn_StatsPercent(n.Counts[2], n.AllCount),
+               n.Counts[3], fn_StatsPercent(n.Counts[3], n.AllCount),
+               n.Counts[4], fn_StatsPercent(n.Counts[4], n.AllCount),
+               n.Counts[5], fn_StatsPercent(n.Counts[5], n.AllCount),
+               n.Counts[6], fn_StatsPercent(n.Counts[6], n.AllCount),
+               n.Counts[7], fn_StatsPercent(n.Counts[7], n.AllCount),
+               n.Counts[8], fn_StatsPercent(n.Counts[8], n.AllCount),
+               n.Counts[9], fn_StatsPercent(n.Counts[9], n.AllCount),
+               n.Counts[10], fn_StatsPercent(n.Counts[10], n.AllCount),
+               n.Counts[11], fn_StatsPercent(n.Counts[11], n.AllCount),
+               n.Counts[12], fn_StatsPercent(n.Counts[12], n.AllCount)
+        FROM fn_StatsBucketCounts(p_company, p_start, p_end, true, p_part, p_parts) n
+        JOIN tbCustomer c ON c.CustomerID = n.CustomerID AND c.CoID = p_company
+        WHERE fn_StatsMatches(p_kind, p_type, v_search.Text, v_search.Digits, v_search.Low, v_search.High, c)
+        ORDER BY n.AllCount DESC, c.CustomerID;
 END $$;
 
 -- 신규고객율: each business day of the period on which the company took orders, with those of its new customers,
