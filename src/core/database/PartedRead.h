@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 /// Reads one answer in parts over several connections at once, so that the server's work, the driver's conversion of
 /// every cell and our building of the rows run side by side. All the parts read one snapshot: `own` begins a
@@ -17,3 +18,25 @@
 using ReadPart = std::function<std::optional<odbc::Result>(odbc::Connection& connection, int part)>;
 std::optional<odbc::Result> ReadInParts(odbc::Connection& own, const odbc::ConnectionSettings& extra, int parts,
                                         const ReadPart& read);
+
+/// Merges parts that each come in one order into that order, as one call would have given the rows. `before(a, b)`
+/// is that order, which no two rows tie in (it ends with a key of their own).
+template <class T, class Before>
+std::vector<T> MergeParts(std::vector<std::vector<T>> parts, const Before& before)
+{
+    size_t count = 0;
+    for (const auto& part : parts)
+        count += part.size();
+    std::vector<T> rows;
+    rows.reserve(count);
+    std::vector<size_t> next(parts.size(), 0);
+    while (rows.size() < count) {
+        size_t first = parts.size();
+        for (size_t part = 0; part < parts.size(); ++part)
+            if (next[part] < parts[part].size() &&
+                (first == parts.size() || before(parts[part][next[part]], parts[first][next[first]])))
+                first = part;
+        rows.push_back(std::move(parts[first][next[first]++]));
+    }
+    return rows;
+}

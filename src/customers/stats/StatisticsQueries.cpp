@@ -33,28 +33,6 @@ std::vector<T> ReadSpread(odbc::Result& result)
                        &T::pairs);
 }
 
-/// Merges parts that each come in the tab's order into that order. `before` is the tab's order, which no two
-/// customers tie in, since it ends with the customer's id.
-template <class T, class Before>
-std::vector<T> Merged(std::vector<std::vector<T>> parts, const Before& before)
-{
-    size_t count = 0;
-    for (const auto& part : parts)
-        count += part.size();
-    std::vector<T> rows;
-    rows.reserve(count);
-    std::vector<size_t> next(parts.size(), 0);
-    while (rows.size() < count) {
-        size_t first = parts.size();
-        for (size_t part = 0; part < parts.size(); ++part)
-            if (next[part] < parts[part].size() &&
-                (first == parts.size() || before(parts[part][next[part]], parts[first][next[first]])))
-                first = part;
-        rows.push_back(std::move(parts[first][next[first]++]));
-    }
-    return rows;
-}
-
 /// "bp_X(?,?,?)" with `count` parameters.
 QString Call(const char* procedure, int count)
 {
@@ -90,7 +68,7 @@ std::optional<std::vector<T>> LoadCustomerTab(int parts, const char* procedure, 
         ShowDiagnostics(*failure);
         return std::nullopt;
     }
-    return Merged(std::move(fetched), before);
+    return MergeParts(std::move(fetched), before);
 }
 
 // Most orders first; the trend the most grown first.

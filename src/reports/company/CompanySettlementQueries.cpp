@@ -48,21 +48,8 @@ std::optional<std::vector<SettlementOrder>> LoadSettlementOrders(const Settlemen
         return std::nullopt;
     }
 
-    size_t count = 0;
-    for (const auto& part : fetched)
-        count += part.size();
-    std::vector<O> orders;
-    orders.reserve(count);
-    std::vector<size_t> next(fetched.size(), 0);
-    while (orders.size() < count) {
-        size_t newest = fetched.size();
-        for (size_t part = 0; part < fetched.size(); ++part)
-            if (next[part] < fetched[part].size() &&
-                (newest == fetched.size() || fetched[part][next[part]].orderId > fetched[newest][next[newest]].orderId))
-                newest = part;
-        orders.push_back(std::move(fetched[newest][next[newest]++]));
-    }
-    return orders;
+    // Newest first, as the one call orders them.
+    return MergeParts(std::move(fetched), [](const O& a, const O& b) { return a.orderId > b.orderId; });
 }
 
 std::optional<std::vector<RiderCallCount>> LoadRiderCallCounts(int companyId, QDate first, QDate last)
