@@ -262,3 +262,17 @@ TEST_F(CallMoneyLedger, DesksTransferringAndWithdrawingAtOnceKeepEveryBalanceOnI
         EXPECT_GE(CallMoney(company), 0);
     // The test's end proves every balance equal to its ledger.
 }
+
+TEST_F(CallMoneyLedger, TheDailyStatementReadsAForwardPeriodOfAtMostAYear)
+{
+    odbc::Connection desk = Connect();
+    // The first day listed, or how the call was refused.
+    const auto outcome = [&](const char* from, const char* to) {
+        return Outcome(desk.Run("SELECT * FROM bp_CallMoneyDailyReport(1, ?, ?)", QString(from), QString(to)));
+    };
+    EXPECT_EQ(outcome("20261201", "20261201"), "20261201");
+    EXPECT_EQ(desk.Run("SELECT count(*) FROM bp_CallMoneyDailyReport(1, '20261201', '20261201')").Value<int>(), 1);
+    EXPECT_EQ(outcome("20261202", "20261201"), "22023") << "backwards, as the dialog refuses it first";
+    EXPECT_EQ(outcome("20250101", "20260101"), "20250101") << "366 days";
+    EXPECT_EQ(outcome("20250101", "20260102"), "22023") << "367 days";
+}

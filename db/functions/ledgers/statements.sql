@@ -64,10 +64,10 @@ RETURNS TABLE (Day integer, Opening bigint, ProgramFee bigint, CenterFee bigint,
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_caller tpCaller := fn_RequireReach(p_company);
-    v_from date := to_date(p_from, 'YYYYMMDD');
-    v_to date := to_date(p_to, 'YYYYMMDD');
+    v_period daterange := fn_SettlementPeriod(p_from, p_to);
+    v_from date := lower(v_period);
+    v_to date := upper(v_period) - 1;
 BEGIN
-    PERFORM fn_RequirePeriodWithinYear(v_from, v_to);
     RETURN QUERY
     WITH days AS (SELECT d::date AS d FROM generate_series(v_from, v_to, interval '1 day') d),
          moves AS (
