@@ -809,6 +809,31 @@ TEST_F(MainFrameScreens, AnOrderSavedInAReceptionReachesTheBoardAfterThePoll)
     Inspect(Frame(), "desk-board-after-save");
 }
 
+// Customer 1 of the sample office is company 1's, 010-6000-0001, with finished orders.
+TEST_F(MainFrame, OnlyACallerThatTheSearchDoesNotFindIsCaptionedANewCustomer)
+{
+    Open();
+    const QString kNew = "신규 접수 - 신규 고객 입니다.";
+    const struct
+    {
+        QString caller;
+        int customer;
+    } calls[]{{"010 6000 0001", 1}, {"010 7777 0000", 0}};
+    for (const auto& call : calls) {
+        Frame().OnIncomingCall({.caller = call.caller});
+        ASSERT_TRUE(Frame().Receptions().IsBusy(0)) << call.caller.toStdString();
+        CDlgOrder& reception = *Frame().Receptions().Window(0);
+        EXPECT_EQ(reception.CustomerId(), call.customer) << call.caller.toStdString();
+        EXPECT_EQ(reception.windowTitle() == kNew, call.customer == 0) << reception.windowTitle().toStdString();
+        reception.reject();
+        ASSERT_TRUE(WaitUntil([this] { return !Frame().Receptions().IsBusy(0); }));
+    }
+    Frame().OpenOrderForPhone("01060000001", 1);
+    ASSERT_TRUE(Frame().Receptions().IsBusy(0));
+    EXPECT_NE(Frame().Receptions().Window(0)->windowTitle(), kNew) << "a number typed in a rider's window";
+    Frame().Receptions().Window(0)->reject();
+}
+
 TEST_F(MainFrame, ACallerWithAnAppOrderGetsItForEditing)
 {
     Sql("UPDATE tbOrder SET FromApp = 1, Phone = '010-7000-0001' WHERE OrderID = ?", Sample::kReceivedOrder);
