@@ -52,7 +52,8 @@ GRANT SELECT (CoID, CoName, CoArea, CoTel, Cancel1, Cancel2, Cancel3, Cancel4, C
 
 -- Its statements carry passwords and card data as parameters, so a server that logs statements logs none of their
 -- values. The role may give itself defaults and take them away (ALTER ROLE korvel SET, RESET ALL), so these are the
--- database's, which only the owner changes: the owner may set them once the server's superuser has let it
+-- database's, which only the owner changes (and the desk sets log_parameter_max_length_on_error as it connects, since
+-- the role may also give itself another): the owner may set them once the server's superuser has let it
 -- (docs/office.md); otherwise the deploy says so and goes on, and the server's own settings must do it. Whatever
 -- defaults the role gave itself go: a desk sets what it depends on as it connects, and `korvel-db audit` names any
 -- default that differs from these.

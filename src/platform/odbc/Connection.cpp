@@ -31,8 +31,9 @@ QString LibpqQuoted(QString value)
 
 // What every session of the desk stands on, given as it connects. A connection's own options come before any default
 // that the role or the database holds, and the role may give itself defaults (ALTER ROLE ... SET): a read-only
-// default, a timeout, another search path, a library to load or a switch that writes plans to the log would
+// default, a timeout, another search path, a library to load or a switch that writes values to the log would
 // otherwise stall, break or expose every desk at once. The desk's statements and the functions they call expect these.
+// (plpgsql.variable_conflict is the superuser's alone, and a connection that names it is warned.)
 const char* const kSessionSettings[] = {
     "search_path=dbo",
     "jit=off",
@@ -60,7 +61,9 @@ const char* const kSessionSettings[] = {
     "debug_print_parse=off",
     "debug_print_rewritten=off",
     "debug_print_plan=off",
-    "plpgsql.variable_conflict=error",
+    // The server's log keeps no value of a failed statement's. The role may set this one for itself, unlike
+    // log_parameter_max_length, which the database holds.
+    "log_parameter_max_length_on_error=0",
     "plpgsql.extra_errors=none",
     "plpgsql.extra_warnings=none",
     "plpgsql.print_strict_params=off",
@@ -83,8 +86,6 @@ const char* const kSessionSettings[] = {
     "enable_seqscan=on",
     "enable_sort=on",
     "enable_tidscan=on",
-    // Only bp_BindSession binds a connection; none starts bound.
-    "korvel.session=",
 };
 
 /// The server options of a connection, as libpq's `options` reads them: blanks inside a value escaped.
