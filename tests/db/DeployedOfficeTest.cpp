@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QUuid>
@@ -209,9 +211,10 @@ TEST_F(DeployedOffice, ARoleThatResetsItselfLeavesNoValueInTheLog)
         odbc::Connection role = Desk();
         EXPECT_TRUE(role.Run("ALTER ROLE korvel RESET ALL"));
         EXPECT_TRUE(role.Run("ALTER ROLE korvel IN DATABASE korvel RESET ALL"));
-        for (const char* change : {"ALTER DATABASE korvel RESET ALL", "ALTER DATABASE korvel RESET log_parameter_max_length",
-                                   "ALTER ROLE korvel SET log_parameter_max_length = -1",
-                                   "ALTER ROLE korvel IN DATABASE korvel SET log_parameter_max_length = -1"})
+        for (const char* change :
+             {"ALTER DATABASE korvel RESET ALL", "ALTER DATABASE korvel RESET log_parameter_max_length",
+              "ALTER ROLE korvel SET log_parameter_max_length = -1",
+              "ALTER ROLE korvel IN DATABASE korvel SET log_parameter_max_length = -1"})
             EXPECT_FALSE(role.Run(change)) << change;
         EXPECT_TRUE(s_server->Audit().second) << s_server->Audit().first.toStdString();
         // This one it may set, for its own statements' errors.
@@ -249,6 +252,11 @@ TEST_F(DeployedOffice, ADeskSignsInWhateverPasswordTheRoleGaveItself)
     odbc::Connection refused;
     EXPECT_FALSE(refused.OpenUnbound(stranger));
     EXPECT_THAT(refused.OpenError().toStdString(), HasSubstr("certificate"));
+    desk.Close();
+
+    // Nor does the driver leave a log of its own behind once the program's connections have closed.
+    EXPECT_THAT(QDir("/tmp").entryList({QString("psqlodbc_*%1.log").arg(QCoreApplication::applicationPid())}),
+                IsEmpty());
 }
 
 // The functions lock rows that the role can neither read nor lock, and no function takes an advisory lock, which any

@@ -102,7 +102,8 @@ QString SessionOptions()
 QString ConnectionString(const ConnectionSettings& settings)
 {
     QString files;
-    for (const auto& [key, file] : {std::pair{"sslrootcert", &settings.sslRootCert}, {"sslcert", &settings.sslCert},
+    for (const auto& [key, file] : {std::pair{"sslrootcert", &settings.sslRootCert},
+                                    {"sslcert", &settings.sslCert},
                                     {"sslkey", &settings.sslKey}})
         if (!file->isEmpty())
             files += QString(" %1=%2").arg(key, LibpqQuoted(*file));
