@@ -114,7 +114,7 @@ start_office_server() {
     mkdir -p "$folder/tls" "$folder/desk"
     chmod 700 "$folder" "$folder/desk"
     (
-        cd "$folder/tls"
+        cd "$folder/tls" || exit
         openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=Office CA" -keyout ca.key -out office-ca.crt
         openssl req -newkey rsa:2048 -nodes -subj "/CN=$address" -keyout server.key -out server.csr
         printf 'subjectAltName=IP:%s\n' "$address" >server.ext

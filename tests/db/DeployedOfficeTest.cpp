@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QUuid>
 
@@ -71,6 +72,14 @@ private:
     QString m_folder;
     QString m_address;
 };
+
+/// The name of the log that the database driver would write for this program.
+QString DriverLogOfThisProgram()
+{
+    return QString("psqlodbc_%1_*%2.log")
+        .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName())
+        .arg(QCoreApplication::applicationPid());
+}
 
 struct Answer
 {
@@ -238,6 +247,9 @@ TEST_F(DeployedOffice, ARoleThatResetsItselfLeavesNoValueInTheLog)
 // nobody out.
 TEST_F(DeployedOffice, ADeskSignsInWhateverPasswordTheRoleGaveItself)
 {
+    // One that an earlier program of the same name and number left is not this one's.
+    for (const QString& stale : QDir("/tmp").entryList({DriverLogOfThisProgram()}))
+        QFile::remove("/tmp/" + stale);
     const QString password = "its own " + QUuid::createUuid().toString(QUuid::Id128);
     EXPECT_TRUE(Desk().Run("ALTER ROLE korvel PASSWORD '" + password + "'"));
 
@@ -255,8 +267,7 @@ TEST_F(DeployedOffice, ADeskSignsInWhateverPasswordTheRoleGaveItself)
     desk.Close();
 
     // Nor does the driver leave a log of its own behind once the program's connections have closed.
-    EXPECT_THAT(QDir("/tmp").entryList({QString("psqlodbc_*%1.log").arg(QCoreApplication::applicationPid())}),
-                IsEmpty());
+    EXPECT_THAT(QDir("/tmp").entryList({DriverLogOfThisProgram()}), IsEmpty());
 }
 
 // The functions lock rows that the role can neither read nor lock, and no function takes an advisory lock, which any
