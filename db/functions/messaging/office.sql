@@ -141,11 +141,11 @@ RETURNS TABLE (MID integer, CoID integer, nType integer, STime timestamp, TotalS
                Cost integer, RETTEL text, Msg text, TTS_CONTENT text, USERID text, Failed integer)
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
-    v_caller tpCaller := fn_RequireReach(p_company);
+    v_caller tpCaller := fn_RequireRight(fn_RequireReach(p_company), 'MaySendSms');
+    -- Read after the caller's rights, so that a refused caller is told that alone.
     v_from timestamp := to_date(p_start, 'YYYYMMDD') + time '07:00';
     v_to timestamp := to_date(p_end, 'YYYYMMDD') + 1 + time '07:00';
 BEGIN
-    PERFORM fn_RequireRight(v_caller, 'MaySendSms');
     RETURN QUERY
         SELECT m.MID, m.CoID, m.nType::integer, m.STime, m.TotalSend,
                (SELECT count(*)::integer FROM tbSmsQueue q WHERE q.MID = m.MID AND q.ResultCode = '2'), m.Cost,
