@@ -45,6 +45,9 @@
 #include <gmock/gmock.h>
 
 #include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -106,6 +109,7 @@ TEST_F(MainFrameScreens, OpensWithEveryPaneClosed)
 TEST_F(MainFrameScreens, TheKeyboardReachesEveryTabAndEveryControlOnIt)
 {
     Open();
+    Frame().resize(1366, 768);
     Inspect(Frame(), "main-window-before-keys");
     auto& ribbon = dynamic_cast<Ribbon&>(*Frame().menuWidget());
     const RibbonKeyTips& tips = ribbon.KeyTips();
@@ -158,8 +162,25 @@ TEST_F(MainFrameScreens, TheKeyboardReachesEveryTabAndEveryControlOnIt)
             given.insert(key);
         }
         EXPECT_GT(controls, 0);
+        // A key beside a tick box or a radio button leaves its caption readable.
+        for (QAbstractButton* choice : tab->findChildren<QAbstractButton*>()) {
+            if (!choice->isVisible() || (!qobject_cast<QCheckBox*>(choice) && !qobject_cast<QRadioButton*>(choice)))
+                continue;
+            QStyleOptionButton option;
+            option.initFrom(choice);
+            const QRect contents = choice->style()->subElementRect(
+                qobject_cast<QCheckBox*>(choice) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
+                &option, choice);
+            const QRect text(choice->mapTo(&Frame(), contents.topLeft()),
+                             QSize(choice->fontMetrics().horizontalAdvance(choice->text()), contents.height()));
+            for (QWidget* badge : Frame().findChildren<QWidget*>("ribbonKeyTip"))
+                EXPECT_FALSE(badge->isVisible() && QRect(badge->mapTo(&Frame(), QPoint()), badge->size()).intersects(text))
+                    << choice->text().toStdString() << " under " << badge->property("text").toString().toStdString();
+        }
         if (caption == "접수 화면")
             PictureDesk({&Frame()}, "ribbon-keys-board");
+        if (caption == "기사정산")
+            PictureDesk({&Frame()}, "ribbon-keys-rider-settlement");
         Press(Qt::Key_Escape);
         Press(Qt::Key_Escape);
         EXPECT_FALSE(tips.IsShown());
