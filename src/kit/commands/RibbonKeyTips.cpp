@@ -102,9 +102,9 @@ void PlaceBadge(QLabel& badge, const QWidget& target)
     }
     const QPoint at = IsLargeTarget(target) || target.height() <= kRowHeight / 2
                           ? QPoint(area.center().x() - badge.width() / 2, area.bottom() - badge.height() / 3)
-                      : caption >= 0 ? QPoint(area.left() + caption - 1 - badge.width(),
-                                              area.center().y() - badge.height() / 2)
-                                     : QPoint(area.left() + 2, area.center().y() - badge.height() / 2 + 4);
+                      : caption >= 0
+                          ? QPoint(area.left() + caption - 1 - badge.width(), area.center().y() - badge.height() / 2)
+                          : QPoint(area.left() + 2, area.center().y() - badge.height() / 2 + 4);
     badge.move(std::clamp(at.x(), 0, std::max(window.width() - badge.width(), 0)),
                std::clamp(at.y(), 0, std::max(window.height() - badge.height(), 0)));
 }
