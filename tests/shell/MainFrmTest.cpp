@@ -46,10 +46,14 @@
 
 #include <gmock/gmock.h>
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyleOptionButton>
 
 #include <thread>
 
@@ -108,6 +112,7 @@ TEST_F(MainFrameScreens, OpensWithEveryPaneClosed)
 TEST_F(MainFrameScreens, TheKeyboardReachesEveryTabAndEveryControlOnIt)
 {
     Open();
+    Frame().resize(1366, 768);
     Inspect(Frame(), "main-window-before-keys");
     auto& ribbon = dynamic_cast<Ribbon&>(*Frame().menuWidget());
     const RibbonKeyTips& tips = ribbon.KeyTips();
@@ -160,8 +165,26 @@ TEST_F(MainFrameScreens, TheKeyboardReachesEveryTabAndEveryControlOnIt)
             given.insert(key);
         }
         EXPECT_GT(controls, 0);
+        // A key beside a tick box or a radio button leaves its caption readable.
+        for (QAbstractButton* choice : tab->findChildren<QAbstractButton*>()) {
+            if (!choice->isVisible() || (!qobject_cast<QCheckBox*>(choice) && !qobject_cast<QRadioButton*>(choice)))
+                continue;
+            QStyleOptionButton option;
+            option.initFrom(choice);
+            const QRect contents = choice->style()->subElementRect(
+                qobject_cast<QCheckBox*>(choice) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
+                &option, choice);
+            const QRect text(choice->mapTo(&Frame(), contents.topLeft()),
+                             QSize(choice->fontMetrics().horizontalAdvance(choice->text()), contents.height()));
+            for (QWidget* badge : Frame().findChildren<QWidget*>("ribbonKeyTip"))
+                EXPECT_FALSE(badge->isVisible() &&
+                             QRect(badge->mapTo(&Frame(), QPoint()), badge->size()).intersects(text))
+                    << choice->text().toStdString() << " under " << badge->property("text").toString().toStdString();
+        }
         if (caption == "접수 화면")
             PictureDesk({&Frame()}, "ribbon-keys-board");
+        if (caption == "기사정산")
+            PictureDesk({&Frame()}, "ribbon-keys-rider-settlement");
         Press(Qt::Key_Escape);
         Press(Qt::Key_Escape);
         EXPECT_FALSE(tips.IsShown());
@@ -1216,4 +1239,65 @@ TEST_F(MainFrame, TheRiderScreenLeavesThePaneMenusToTheFrameAndTakesOnlyAPickedA
     Frame().OnAutoPost("55001", "전북 전주시 완산구 효자동1가");
     EXPECT_EQ(grid.Text(RiderItem::LicenceKind), "1종보통") << "the form has no postal-code line";
     EXPECT_EQ(grid.Text(RiderItem::Address), "전북 전주시 완산구 효자동1가");
+}
+
+TEST_F(MainFrameScreens, DownFromTheRibbonsSearchFieldGoesToTheListBelowAsTabDoes)
+{
+    Open();
+    Frame().resize(1366, 768);
+    ShowActive(Frame());
+    auto& ribbon = dynamic_cast<Ribbon&>(*Frame().menuWidget());
+    constexpr CommandId kSearchWord = 866;
+    for (const int id : {ViewId::Riders, ViewId::Customers}) {
+        SCOPED_TRACE(id);
+        ribbon.ChooseTab(id);
+        ASSERT_NE(Frame().ActiveView(), nullptr);
+        View& view = *Frame().ActiveView();
+        TextField& search = ribbon.FindTab(id)->Edit(kSearchWord);
+        search.setFocus();
+        Press(Qt::Key_Return);
+        TakeBoxes();
+        const auto inList = [&view] {
+            auto* list = qobject_cast<QAbstractItemView*>(QApplication::focusWidget());
+            return list && view.isAncestorOf(list) ? list : nullptr;
+        };
+        Press(Qt::Key_Down);
+        QAbstractItemView* list = inList();
+        ASSERT_NE(list, nullptr) << "the keyboard is on the list";
+        if (list->model()->rowCount() > 0)
+            EXPECT_EQ(list->currentIndex().row(), 0) << "on its first row";
+
+        // Tab goes on from the ribbon's fields to the screen's, and so to the list.
+        search.setFocus();
+        for (int step = 0; step < 12 && !inList(); ++step)
+            Press(Qt::Key_Tab);
+        EXPECT_NE(inList(), nullptr);
+    }
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
+}
+
+TEST_F(MainFrameScreens, AltTwiceEndsTheKeysAndTheNextLetterLeavesAReadOnlyFieldAlone)
+{
+    Open();
+    Frame().resize(1366, 768);
+    ShowActive(Frame());
+    auto& ribbon = dynamic_cast<Ribbon&>(*Frame().menuWidget());
+    ribbon.ChooseTab(ViewId::SmsReport);
+    constexpr CommandId kBalance = 571;
+    TextField& balance = ribbon.FindTab(ViewId::SmsReport)->Edit(kBalance);
+    const QString shown = balance.Value();
+    balance.setFocus();
+    QTest::keyClick(Frame().windowHandle(), Qt::Key_Alt);
+    ASSERT_TRUE(ribbon.KeyTips().IsShown());
+    QTest::keyClick(Frame().windowHandle(), Qt::Key_Alt);
+    EXPECT_FALSE(ribbon.KeyTips().IsShown());
+    // The key A with Hangul on: its jamo, composed and then committed, as the input method sends it.
+    QInputMethodEvent composing("ㅁ", {});
+    QApplication::sendEvent(&balance, &composing);
+    QInputMethodEvent committed;
+    committed.setCommitString("ㅁ");
+    QApplication::sendEvent(&balance, &committed);
+    Press(Qt::Key_A);
+    EXPECT_EQ(balance.Value(), shown);
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
 }
