@@ -225,6 +225,11 @@ TEST_F(CustomerBulkScreens, ThreeTickedOneRefusingQueueTwoPaidOnceAndTheResultSe
     ASSERT_GT(price, 0);
     EXPECT_EQ(CallMoney(), callMoney - price) << "two messages' price";
     EXPECT_EQ(Number("SELECT sum(SmsCnt)::integer FROM tbCustomer WHERE GroupName = '묶음'"), 2);
+    EXPECT_EQ(Text("SELECT string_agg(concat_ws('|', h.CoID, h.CuHP, h.SendDate = m.STime), ',' ORDER BY h.CuHP) "
+                   "FROM tbCUSms h JOIN tbSmsMsg m ON m.MID = h.MsgID WHERE h.MsgID = ?",
+                   message),
+              "1|01070000001|true,1|01070000002|true")
+        << "the customers' history: one row for each number sent, at the sending's time";
 
     // The gateway delivers it; the result search lists those it reached.
     Sql("UPDATE tbSmsQueue SET ResultCode = '2' WHERE MID = ?", message);
@@ -314,7 +319,7 @@ TEST_F(CustomerBulkScreens, MergingIntoTheRightClickedDuplicateKeepsOneWithBothO
     view.List().SortBy(CustomerColumn::Name, Qt::DescendingOrder);
     view.List().SelectRows({view.List().Find(first), view.List().Find(second)});
     merge();
-    EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("선택된 고객 1명을 가갑 고객으로 합칩니다.")));
+    EXPECT_THAT(TakeBoxes(), IsEmpty()) << "nothing is asked, nothing follows";
     EXPECT_EQ(view.List().RowCount(), 0);
     EXPECT_EQ(Number("SELECT count(*)::integer FROM tbCustomer WHERE CustomerID IN (?, ?, ?)", first, second, third),
               2);

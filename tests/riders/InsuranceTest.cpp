@@ -318,8 +318,7 @@ TEST_F(InsuranceScreens, APremiumComesOutOfTheRidersCreditAndShowsUnderTheTotalL
         Retype(Child<IntField>(pop), "5000");
         Type(Child<TextField>(pop, 5), "12월분");
         Click(pop, "확인");
-        EXPECT_THAT(TakeBoxes(), ElementsAre("금액:   5,000 원\r\n입금 하시겠습니까?",
-                                             "보험료 5,000원을 입금하였습니다.\n잔액: 45,000원"));
+        EXPECT_THAT(TakeBoxes(), ElementsAre("금액:   5,000 원\r\n입금 하시겠습니까?")) << "and no box after it";
     });
     Click(record, "보험금 납입");
     EXPECT_EQ(Balance(1), 45000);

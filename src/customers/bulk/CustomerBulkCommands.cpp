@@ -155,8 +155,11 @@ void CustomerBulkCommands::OnBulkSms()
     if (!theApp.Doc().FindCompany(company))
         return;
     // The queue leaves out the company's refusers again, whoever changed since the search.
-    SendBulkSms(numbers,
-                {.companyId = company, .count = counted, .removeRefusers = true, .wording = BulkSmsWording::Coins});
+    SendBulkSms(numbers, {.companyId = company,
+                          .count = counted,
+                          .removeRefusers = true,
+                          .writesCustomerHistory = true,
+                          .wording = BulkSmsWording::Coins});
 }
 
 void CustomerBulkCommands::OnSmsResultSearch()
@@ -317,13 +320,6 @@ void CustomerBulkCommands::OnMergeCustomers()
         return;
     }
     if (ids.empty())
-        return;
-    if (!ShowBox({.text = Format("선택된 고객 %d명을 %s 고객으로 합칩니다.\n합쳐진 고객정보는 삭제되며 복구 되지 "
-                                 "않습니다.\n계속 하시겠습니까?",
-                                 int(ids.size()), target->Customer().name),
-                  .title = "고객 합치기",
-                  .icon = Box::Icon::Question,
-                  .buttons = Box::Buttons::YesNo}))
         return;
     if (!MergeCustomers(target->CustomerId(), ids))
         return;

@@ -214,11 +214,7 @@ bool CPopBohumMoney::OnOK()
     if (!paid)
         return false;
     switch (paid->result) {
-    case PremiumResult::Paid:
-        m_balance = paid->balance;
-        Inform(Format("보험료 %s원을 입금하였습니다.\n잔액: %s원", FormatMoney(amount), FormatMoney(m_balance)),
-               "알림");
-        return true;
+    case PremiumResult::Paid: m_balance = paid->balance; return true;
     case PremiumResult::CreditShort:
         // Another desk spent some of it meanwhile.
         m_balance = paid->balance;
