@@ -404,17 +404,8 @@ TEST_F(CustomerBulkScreens, PayChangesOnlyForTheRightfulAsksFirstForManyAndShows
     ASSERT_EQ(moves.size(), 1);
     EXPECT_THAT(moves[0], HasText("|5000"));
 
-    TickAll(view);
-    AnswerNextQuestion(false);
-    OnNextDialog<CDlgCash>([](CDlgCash& dialog) {
-        Child<IntField>(dialog).SetValue(1000);
-        dialog.accept();
-    });
-    Run(CustomerTab::ChangePay);
-    EXPECT_THAT(TakeBoxes(), ElementsAre("고객 3명의 페이를 -1,000원 변경합니다.\n계속 하시겠습니까?"));
-    EXPECT_EQ(Number("SELECT CCash::integer FROM tbCustomer WHERE CustomerID = ?", customer), 5000);
-
-    // One change fails (its customer went meanwhile): the others change, and no box says all did.
+    // One change fails (its customer went meanwhile): the others change without a question first, and no box says
+    // all did.
     TickAll(view);
     const int gone = view.List().At<CRecordAddToList>(2)->CustomerId();
     Sql("DELETE FROM tbCustomer WHERE CustomerID = ?", gone);
@@ -425,10 +416,9 @@ TEST_F(CustomerBulkScreens, PayChangesOnlyForTheRightfulAsksFirstForManyAndShows
     });
     Run(CustomerTab::ChangePay);
     const auto boxes = TakeBoxes();
-    ASSERT_EQ(boxes.size(), 3u);
-    EXPECT_THAT(boxes[0], HasText("3명의 페이를 2,000원"));
-    EXPECT_THAT(boxes[1], HasText("고객을 찾을 수 없습니다."));
-    EXPECT_EQ(boxes[2], "3명 중 1명의 페이는 변경되지 않았습니다.");
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_THAT(boxes[0], HasText("고객을 찾을 수 없습니다."));
+    EXPECT_EQ(boxes[1], "3명 중 1명의 페이는 변경되지 않았습니다.");
     EXPECT_EQ(Number("SELECT CCash::integer FROM tbCustomer WHERE CustomerID = ?", customer), 7000);
     EXPECT_EQ(Number("SELECT count(*)::integer FROM tbCash WHERE CustomerID = ?", gone), 0);
 

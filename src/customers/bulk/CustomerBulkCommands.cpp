@@ -228,10 +228,6 @@ void CustomerBulkCommands::OnEditPay()
     CDlgCash dialog(&m_view);
     if (!dialog.Run())
         return;
-    if (rows.size() > 1 && !Confirm(Format("고객 %d명의 페이를 %s원 변경합니다.\n계속 하시겠습니까?", int(rows.size()),
-                                           FormatMoney(dialog.SignedAmount())),
-                                    "페이 변경"))
-        return;
     int failed = 0;
     for (const auto& row : rows) {
         // A refused change has shown why and leaves that customer's pay as it was.
