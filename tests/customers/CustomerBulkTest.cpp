@@ -228,7 +228,7 @@ TEST_F(CustomerBulkScreens, ThreeTickedOneRefusingQueueTwoPaidOnceAndTheResultSe
     EXPECT_EQ(Text("SELECT string_agg(concat_ws('|', h.CoID, h.CuHP, h.SendDate = m.STime), ',' ORDER BY h.CuHP) "
                    "FROM tbCUSms h JOIN tbSmsMsg m ON m.MID = h.MsgID WHERE h.MsgID = ?",
                    message),
-              "1|01070000001|true,1|01070000002|true")
+              "1|01070000001|t,1|01070000002|t")
         << "the customers' history: one row for each number sent, at the sending's time";
 
     // The gateway delivers it; the result search lists those it reached.
@@ -373,7 +373,7 @@ TEST_F(CustomerBulkScreens, DeletingTakesAtMostThirtyAndAsksFirst)
     EXPECT_EQ(view.List().RowCount(), 1);
 }
 
-TEST_F(CustomerBulkScreens, PayChangesOnlyForTheRightfulAsksFirstForManyAndShowsInTheCustomersMoves)
+TEST_F(CustomerBulkScreens, PayChangesOnlyForTheRightfulWithoutAQuestionAndShowInTheCustomersMoves)
 {
     CViewCustomer& view = ShowGroup();
     const int customer = view.List().At<CRecordAddToList>(0)->CustomerId();

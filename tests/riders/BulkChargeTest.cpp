@@ -103,7 +103,7 @@ TEST_F(BulkChargeScreens, GoOnPastARefusalTellingItOnceAndChargeWhomItStillCan)
     EXPECT_EQ(finished.count(), 2);
 }
 
-TEST_F(BulkChargeScreens, RefuseTheBatchWithoutTheRightsOrTheCompanysSetting)
+TEST_F(BulkChargeScreens, RefuseTheBatchWithoutTicksOrTheRiderManagementRight)
 {
     BulkRiderCharge charge;
     EXPECT_EQ(charge.Run({}), std::nullopt);
