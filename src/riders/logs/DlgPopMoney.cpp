@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/Formatters.h"
+#include "core/MoneyLimits.h"
 #include "core/database/Database.h"
 #include "kit/Theme.h"
 
@@ -57,6 +58,9 @@ bool CDlgPopMoney::OnOK()
 {
     if (Amount() == 0)
         return Refuse(m_amount, "금액을 반드시 입력하십시오.", kNotice, Box::Icon::Information);
+    // Beyond what one ledger row may carry every rider's charge would fail alike.
+    if (qAbs(qint64(Amount())) > kLargestMovement)
+        return Refuse(m_amount, kLargestMovementText, kNotice, Box::Icon::Information);
     m_memo.SetValue(GetMemo());
     if (GetMemo().isEmpty())
         return Refuse(m_memo, "메모를 반드시 입력하십시오.", kNotice, Box::Icon::Information);
