@@ -57,6 +57,11 @@ bool AddSmsTempNumbers(const QString& table, const std::vector<QString>& numbers
     return static_cast<bool>(theApp.Connection().Run("{ call bp_SmsWorkTableAdd(?,?) }", table, list.join(',')));
 }
 
+bool WriteCustomerSmsHistory(const QString& table)
+{
+    return static_cast<bool>(theApp.Query("{ call bp_SmsWorkTableHistory(?) }", table));
+}
+
 bool RemoveSmsRefusers(const QString& table, int companyId)
 {
     return static_cast<bool>(theApp.Query("{ call bp_SmsWorkTableRemoveRefusers(?,?) }", table, companyId));
@@ -66,7 +71,7 @@ std::optional<int> QueueBulkSms(const QString& table, int messageId, const BulkS
 {
     odbc::Result result =
         theApp.RunSave("{ call bp_SendSmsExec(?,?,?,?,?,?,?) }", table, message.reserved ? 1 : 0,
-                       QString::number(messageId), message.sendTime, message.reply, message.text, message.request);
+                       QString::number(messageId), message.sendTime, message.reply, message.text, message.queueRequest);
     if (!result) {
         ShowDiagnostics(result);
         return std::nullopt;

@@ -33,8 +33,10 @@ struct BulkSmsMessage
     bool reserved = false;
     QString sendTime; ///< "yyyy-MM-dd HH:mm"
     int companyId = 0;
-    /// Names the sending in both of its calls, so that a retry after a lost link records and charges it once.
+    /// Name the sending's record and its queueing, one id for each call, so that a retry after a lost link records and
+    /// charges it once.
     QString request = NewRequestId();
+    QString queueRequest = NewRequestId();
 };
 
 /// The sending's id.
@@ -44,6 +46,8 @@ QString SmsTempTable(int companyId, int messageId);
 bool CreateSmsTempTable(const QString& table);
 /// `numbers` hold digits only. A failure shows nothing: the sending tells the operator how far it came.
 bool AddSmsTempNumbers(const QString& table, const std::vector<QString>& numbers);
+/// One customer SMS history row for each number of the table, at its sending's send time; a failure shows its boxes.
+bool WriteCustomerSmsHistory(const QString& table);
 /// Takes out the numbers of the company's customers who refuse SMS.
 bool RemoveSmsRefusers(const QString& table, int companyId);
 /// The numbers queued, and paid for from the company's call money.

@@ -3,6 +3,7 @@
 #include "controls/grid/PanePropertyGrid.h"
 #include "controls/workspace/CommonCommands.h"
 #include "core/Formatters.h"
+#include "messaging/BulkSms.h"
 #include "messaging/DlgCuSms.h"
 #include "messaging/DlgSms.h"
 #include "riders/logs/DlgPopMoney.h"
@@ -223,6 +224,15 @@ TEST_F(RiderScreens, AnSmsToTheSelectedRidersQueuesTheMobileNumbersAndIsPaidOnce
     EXPECT_EQ(Number("SELECT count(*) FROM tbCallMoney WHERE CoID = 1 AND Kind = 8"), 1);
     EXPECT_LT(Number("SELECT CallMoney FROM tbCompany WHERE CoID = 1"), callMoney);
 
+    // The money check weighs the four selected: a balance that pays for three is short, in the screen's own words.
+    Sql("INSERT INTO tbCallMoney (CoID, Kind, Amount, Memo) "
+        "SELECT 1, 12, ? - CallMoney, '조정' FROM tbCompany WHERE CoID = 1",
+        BulkSmsCost(3, theApp.m_fSmsUnitPrice));
+    SelectRiders(view.List(), {1, 2, 3, 4});
+    Run(RiderTab::SendSms);
+    EXPECT_THAT(TakeBoxes(), ElementsAre("금액이 부족 합니다."));
+    EXPECT_EQ(Number("SELECT count(*) FROM tbSmsMsg"), sendings + 1);
+
     view.List().SelectRow(-1);
     Run(RiderTab::SendSms);
     EXPECT_THAT(TakeBoxes(), ElementsAre("발송할 자료를 선택해 주세요"));
@@ -337,7 +347,7 @@ TEST_F(RiderScreens, AHiddenColumnAndTheSortOutliveTheScreenOnlyWhenSaved)
     EXPECT_EQ(again.List().RowCount(), 18) << "searched again";
 }
 
-TEST_F(RiderScreens, TheTickedRidersAreChargedInOneGoAndTheirBalancesListed)
+TEST_F(RiderScreens, TheTickedRidersAreChargedOneByOneAndTheListIsSearchedAgainUnticked)
 {
     CViewRider& view = Show();
     ReportList& list = view.List();
@@ -352,8 +362,7 @@ TEST_F(RiderScreens, TheTickedRidersAreChargedInOneGoAndTheirBalancesListed)
         Click(dialog, "확인");
     });
     Run(RiderTab::ChargeAll);
-    EXPECT_THAT(TakeBoxes(),
-                ElementsAre("총 3 명의 기사에게서 5,000 원을 충전할까요? ", "3 명의 기사를 처리했습니다."));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("총 3 명의 기사에게서 5,000 원을 충전할까요? ", "작업을 마쳤습니다."));
     EXPECT_EQ(Number("SELECT sum(MISU) FROM tbRider WHERE RiderID IN (1, 2, 3)"), before + 15000);
     EXPECT_EQ(Number("SELECT MISU FROM tbRider WHERE RiderID = 4"), untouched) << "selected, not ticked";
     EXPECT_EQ(RowTexts(list, list.PositionOf(list.Find(1)))[Col::Pay],
