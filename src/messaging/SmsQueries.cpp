@@ -71,7 +71,7 @@ std::optional<int> QueueBulkSms(const QString& table, int messageId, const BulkS
 {
     odbc::Result result =
         theApp.RunSave("{ call bp_SendSmsExec(?,?,?,?,?,?,?) }", table, message.reserved ? 1 : 0,
-                       QString::number(messageId), message.sendTime, message.reply, message.text, message.queueRequest);
+                       QString::number(messageId), message.sendTime, message.reply, message.text, message.request);
     if (!result) {
         ShowDiagnostics(result);
         return std::nullopt;

@@ -33,10 +33,8 @@ struct BulkSmsMessage
     bool reserved = false;
     QString sendTime; ///< "yyyy-MM-dd HH:mm"
     int companyId = 0;
-    /// Name the sending's record and its queueing, one id for each call, so that a retry after a lost link records and
-    /// charges it once.
+    /// Names the sending in both of its calls, so that a retry after a lost link records and charges it once.
     QString request = NewRequestId();
-    QString queueRequest = NewRequestId();
 };
 
 /// The sending's id.
