@@ -68,10 +68,12 @@ TEST_F(CallMoneyScreens, ATransferReachesThePickedRiderAndHisBalanceShowsInTheDe
     Click(dialog, "자기사");
     Click(dialog, "검색");
     ASSERT_EQ(dialog.TargetId(), 9);
-    for (const QString& typed : {"0", "-5000"}) {
+    for (const auto& [typed, refusal] :
+         {std::pair("0", "입금할 금액을 입력하세요!!!"), {"-5000", "마이너스 금액을 입력할 수 없습니다."}}) {
         Retype(amount, typed);
         Click(dialog, "이체하기");
-        EXPECT_THAT(TakeBoxes(), ElementsAre("입금할 금액을 입력하세요!!!")) << typed.toStdString();
+        EXPECT_THAT(TakeBoxes(), ElementsAre(refusal)) << typed;
+        EXPECT_TRUE(amount.hasFocus()) << typed;
     }
     const qint64 before = Number("SELECT MISU FROM tbRider WHERE RiderID = 9");
     // Sent at once, without a question.

@@ -155,6 +155,26 @@ TEST_F(RiderScreens, ACompanyWithTheWidestScopeListsEveryCompanyAtOnce)
     EXPECT_EQ(Text("SELECT Account FROM tbVirtualAccount WHERE RiderID = 7"), "5559200001");
 }
 
+TEST_F(RiderScreens, ACompanyAtTheTopOffersItselfAndTheCompaniesLinkedToIt)
+{
+    // 한빛상황실 and 누리콜센타 are linked to 한빛대리; 전주콜센타 is linked to 한빛상황실, so it is not offered.
+    CViewRider& view = Show();
+    ChoiceField& companies = Tab().Combo(RiderTab::Company);
+    std::vector<QString> offered;
+    for (int i = 0; i < companies.count(); ++i)
+        offered.push_back(companies.itemText(i));
+    EXPECT_THAT(offered, ElementsAre("한빛대리", "한빛상황실", "누리콜센타"));
+    EXPECT_EQ(companies.currentText(), "한빛대리");
+    EXPECT_EQ(view.SelectedCompanyId(), 1);
+
+    companies.setCurrentIndex(companies.findData(8));
+    Run(RiderTab::Company);
+    EXPECT_EQ(view.SelectedCompanyId(), 8);
+    const auto riders = Sql("SELECT RiderID::text FROM tbRider WHERE RCoID = 8 AND RIsOut = 0").Values<QString>();
+    EXPECT_FALSE(riders.empty());
+    EXPECT_THAT(Ids(view), testing::UnorderedElementsAreArray(riders));
+}
+
 TEST_F(RiderScreens, ARiderRegisteredInTheGridIsListedLoggedAndNotRegisteredTwice)
 {
     CViewRider& view = Show();

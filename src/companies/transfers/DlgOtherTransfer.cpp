@@ -140,8 +140,13 @@ void CDlgOtherTransfer::OnTransfer()
         m_search.setFocus();
         return;
     }
-    if (amount <= 0) {
+    if (amount == 0) {
         Refuse(m_amount, "입금할 금액을 입력하세요!!!");
+        return;
+    }
+    // The server answers a negative amount with -2, said the same way below.
+    if (amount < 0) {
+        Refuse(m_amount, "마이너스 금액을 입력할 수 없습니다.");
         return;
     }
     if (amount > kLargestMovement) {

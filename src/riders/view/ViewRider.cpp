@@ -256,7 +256,7 @@ void CViewRider::FillCompanyCombo()
     }
     if (theApp.m_nOrgLevel == OrgLevel::Company) {
         for (const auto& [id, company] : companies) {
-            if (!company || (id != theApp.m_nCompanyID && company->OverseerId() != theApp.m_nCompanyID))
+            if (!company || (id != theApp.m_nCompanyID && company->ParentCompanyId() != theApp.m_nCompanyID))
                 continue;
             combo.Add(company->m_strName, id);
             if (id == theApp.m_nCompanyID)
