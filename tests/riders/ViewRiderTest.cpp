@@ -1,6 +1,7 @@
 #include "riders/view/ViewRider.h"
 #include "companies/money/PopMoney.h"
 #include "controls/grid/PanePropertyGrid.h"
+#include "controls/map/HtmlMapView.h"
 #include "controls/workspace/CommonCommands.h"
 #include "core/Formatters.h"
 #include "messaging/BulkSms.h"
@@ -407,6 +408,28 @@ TEST_F(RiderScreens, TheExportKeepsNumbersAsTextWhereTheyAreCodesAndIsLogged)
     EXPECT_EQ(header[Col::Other3], "'기타3'");
     EXPECT_EQ(Text("SELECT RowCount || ':' || Extra FROM tbLogExcell WHERE Title = '기사관리'"),
               QString("%1:1").arg(view.List().RowCount()));
+}
+
+TEST_F(RiderScreens, RegisteringOpensTheEditorWithTheKeysInTheName)
+{
+    CViewRider& view = Show();
+    CDlgRiderInfo& editor = view.Editor();
+    auto* photo = editor.findChild<CHtmlMapView*>();
+    ASSERT_NE(photo, nullptr);
+    TextField& name = EditorField<TextField>(editor, "이름");
+    // The first opening starts the photo's page beside the form; the keys stay in the name whatever it loads.
+    Run(RiderTab::Register);
+    ASSERT_TRUE(WaitUntil([&] { return editor.isActiveWindow(); }));
+    ASSERT_TRUE(WaitUntil([&] { return photo->IsLoaded(); }));
+    ASSERT_EQ(QApplication::focusWidget(), &name);
+    QTest::keyClicks(QApplication::focusWidget(), "kim");
+    EXPECT_EQ(name.Value(), "kim");
+    // Opened again, it keeps what was typed, and starts in the name as Tab would reach it.
+    Run(RiderTab::Register);
+    ASSERT_FALSE(editor.isVisible());
+    Run(RiderTab::Register);
+    EXPECT_EQ(editor.focusWidget(), &name);
+    EXPECT_EQ(name.selectedText(), "kim");
 }
 
 TEST_F(RiderScreens, TheEditorOpensTheSelectedRiderFollowsTheSelectionAndItsSaveReachesTheList)
