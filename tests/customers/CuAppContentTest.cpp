@@ -30,16 +30,17 @@ private:
 
 } // namespace
 
-TEST_F(CuAppScreens, ABannerWithAPictureIsAddedChangedAndDeleted)
+TEST_F(CuAppScreens, ABannerWithAPictureIsAddedChangedAndDeletedWithoutAQuestion)
 {
     UploadServer server;
     CDlgCuAppBanner dialog;
     Inspect(dialog, "customer-app-banners");
     EXPECT_EQ(dialog.windowTitle(), "고객앱 팝업관리");
 
+    // With nothing picked a change would add an entry, so it is refused; a delete passes 0 and deletes nothing.
     Click(dialog, "수정");
     Click(dialog, "삭제");
-    EXPECT_THAT(TakeBoxes(), ElementsAre("아래 선택된 항목이 없습니다.", "아래 선택된 항목이 없습니다."));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("아래 선택된 항목이 없습니다."));
 
     ChooseNextFile(Image());
     Click(dialog, "찾기");
@@ -89,16 +90,15 @@ TEST_F(CuAppScreens, ABannerWithAPictureIsAddedChangedAndDeleted)
     EXPECT_THAT(TakeBoxes(), ElementsAre("이미지 파일 전송이 실패했습니다. 다시시도하세요!"));
     EXPECT_EQ(Count("customer banner"), 2);
 
-    // 삭제 asks first.
+    // 삭제 asks nothing; pressed again, it finds nothing more to delete.
     ClickRow(dialog.List(), 0);
-    AnswerNextQuestion(false);
     Click(dialog, "삭제");
-    EXPECT_EQ(Count("customer banner"), 2);
-    Click(dialog, "삭제");
-    EXPECT_THAT(TakeBoxes(),
-                ElementsAre("선택한 항목을 삭제하시겠습니까?", "선택한 항목을 삭제하시겠습니까?", "삭제 되었습니다."));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("삭제 되었습니다."));
     EXPECT_EQ(Count("customer banner"), 1);
     EXPECT_EQ(dialog.List().RowCount(), 1);
+    Click(dialog, "삭제");
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
+    EXPECT_EQ(Count("customer banner"), 1);
 }
 
 TEST_F(CuAppScreens, APopUpKeepsItsLinesAndItsKindDecidesBetweenTextAndImage)
@@ -124,9 +124,8 @@ TEST_F(CuAppScreens, APopUpKeepsItsLinesAndItsKindDecidesBetweenTextAndImage)
     ASSERT_EQ(dialog.List().RowCount(), 2);
 
     ClickRow(dialog.List(), RowOf(dialog.List(), 5, "이미지"));
-    AnswerNextQuestion(true);
     Click(dialog, "삭제");
-    EXPECT_THAT(TakeBoxes(), ElementsAre("선택한 항목을 삭제하시겠습니까?", "삭제 되었습니다."));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("삭제 되었습니다.")) << "no question first";
     EXPECT_EQ(Count("customer pop-up"), 1);
 }
 
@@ -162,7 +161,7 @@ TEST_F(CuAppScreens, APopUpsChangeSendsItsDaysWithDashes)
         QString("%1 %2 %3, 0 %4 %5").arg(popup, first, last, QString(first).remove('-'), QString(last).remove('-')));
 }
 
-TEST_F(CuAppScreens, TheFaqIsFilteredByKindAndClosesOnItsButton)
+TEST_F(CuAppScreens, TheFaqIsFilteredByKindDeletedWithoutAQuestionAndClosesOnItsButton)
 {
     CDlgCuAppFaq dialog;
     dialog.show();
@@ -193,6 +192,10 @@ TEST_F(CuAppScreens, TheFaqIsFilteredByKindAndClosesOnItsButton)
     Click(dialog, "수정");
     EXPECT_THAT(TakeBoxes(), ElementsAre("등록 되었습니다.")) << "the FAQ's own word for a change";
     EXPECT_THAT(ColumnTexts(dialog.List(), 2), ElementsAre("요금은 얼마?"));
+    Click(dialog, "삭제");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("삭제 되었습니다."));
+    EXPECT_EQ(Count("customer faq"), 2);
+    EXPECT_EQ(dialog.List().RowCount(), 0);
 
     Click(dialog, "닫기");
     EXPECT_FALSE(dialog.isVisible());

@@ -164,3 +164,38 @@ TEST_F(CuNoticeScreen, AWrongServerKeyKeepsTheDialogWithTheStatusAndARetryWrites
     EXPECT_EQ(service->TakeRequests().size(), 1u);
     EXPECT_EQ(Notices(), "1|hanbit-1|401|false 1|hanbit-1|200|false") << "the refused sending keeps its record";
 }
+
+TEST_F(CuNoticeScreen, TheCompaniesOfferedAreTheOwnAndThoseRightBelowItThatHaveTheApp)
+{
+    // 송천지사 stands below 덕진지부, in the same in-group as the signed-in 온고을대리.
+    const auto offered = [] {
+        CDlgCuNotice dialog;
+        std::vector<QString> names;
+        for (int i = 0; i < dialog.CompanyField().count(); ++i)
+            names.push_back(dialog.CompanyField().itemText(i));
+        return names;
+    };
+    Sql("UPDATE tbCompany SET HasCustomerApp = 1, AppTopicKey = 'ongoeul-' || CoID WHERE CoID IN (4, 5, 6, 7)");
+    SignIn("admin4");
+    EXPECT_THAT(offered(), testing::UnorderedElementsAre("온고을대리", "덕진지부"));
+    Sql("UPDATE tbCompany SET HasCustomerApp = 0 WHERE CoID = 4");
+    theApp.Doc().LoadCompanies();
+    EXPECT_THAT(offered(), ElementsAre("덕진지부")) << "without the app the own company is left out, not its children";
+}
+
+TEST_F(CuNoticeScreen, ANoticeThatTheServerRefusesToRecordIsNotSent)
+{
+    SignIn("manager");
+    kPushServerKey.Set("sender:token");
+    const std::atomic<int> status = 200;
+    const auto service = PushService(status);
+    CDlgCuNotice dialog;
+    ShowActive(dialog);
+    dialog.TitleField().SetValue("공지");
+    dialog.BodyField().SetValue("내용");
+    Click(dialog, "전송");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("사용할 권한이 없습니다. 관리자에게 문의하십시오."));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(service->TakeRequests().empty());
+    EXPECT_EQ(Notices(), "");
+}

@@ -19,7 +19,7 @@ CDlgCuNotice::CDlgCuNotice(QWidget* parent) : Dialog("고객앱 공지", parent)
 
 void CDlgCuNotice::FillCompanies()
 {
-    // The signed-in company first, then the companies whose head office it is, by name; only those with the app.
+    // The signed-in company first, then the companies right below it, by name; only those with the app.
     m_company.clear();
     std::vector<const CObjCompany*> children;
     for (const auto& [id, company] : theApp.Doc().Companies()) {
@@ -27,7 +27,7 @@ void CDlgCuNotice::FillCompanies()
             continue;
         if (company->m_nCompanyID == theApp.m_nCompanyID)
             m_company.insertItem(0, company->m_strName, company->m_nCompanyID);
-        else if (company->InGroupId() == theApp.m_nCompanyID)
+        else if (company->ParentCompanyId() == theApp.m_nCompanyID)
             children.push_back(company.get());
     }
     std::sort(children.begin(), children.end(), [](auto a, auto b) { return a->m_strName < b->m_strName; });
@@ -58,7 +58,8 @@ bool CDlgCuNotice::Send()
     if (key.isEmpty())
         return Warn("푸시 서버 키가 설정되지 않았습니다."), false;
 
-    // Every press is a sending of its own, with its own record, a try again after a failure too.
+    // Every press is a sending of its own, with its own record, a try again after a failure too. The record is also
+    // where the server checks that the caller may send to this company: refused, nothing goes out unrecorded.
     const std::optional<int> notice =
         RecordCuAppNotice(company->m_nCompanyID, company->m_strAppTopicKey, title, body, theApp.m_nUserNo);
     if (!notice || *notice <= 0)
@@ -68,6 +69,7 @@ bool CDlgCuNotice::Send()
     RecordCuAppNoticeOutcome(*notice, reply.error.isEmpty() ? reply.status : 0, reply.error);
     if (!reply.error.isEmpty())
         return Warn("푸시 전송에 실패했습니다.\n" + reply.error), false;
+    // The service refused the notice (a wrong key, say): the customers got nothing, so the dialog stays to try again.
     if (reply.status != 200)
         return Warn(QString("푸시 서버가 공지를 받지 않았습니다. (응답 %1)").arg(reply.status)), false;
     return true;
