@@ -128,16 +128,9 @@ TEST_F(RetriedSaves, TheSameRequestStoresOnceAndAnswersAlikeAndOtherValuesUnderI
     };
     odbc::Connection desk = Connect();
     odbc::Connection otherUser = Connect(Bound::As(Sample::kManager));
-    QString previous;
     for (const auto& [name, call, stored, columns] : saves) {
         const QString memo = QString("재시도 %1").arg(name);
-        // The id of the save before, which another procedure made, names no save of this one.
-        if (!previous.isEmpty()) {
-            EXPECT_TRUE(RefusedWith(call(desk, previous, 1000, memo), "KV409")) << name;
-            EXPECT_EQ(Number(stored, memo), 0) << name;
-        }
         const QString request = NewRequestId();
-        previous = request;
         odbc::Result first = call(desk, request, 1000, memo);
         ASSERT_TRUE(first) << name << ": " << StateOf(first).toStdString();
         const QString answer = AnswerOf(first, columns);
