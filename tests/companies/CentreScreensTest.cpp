@@ -87,8 +87,11 @@ TEST_F(CentreScreens, SelectAllTicksTheTopRowsAndTheReceptionRightReachesThemAlo
     CFormCenterConfig& form = OpenCentreSettings();
     ReportList& list = form.List();
     const QAbstractButton& selectAll = ButtonIn(form, "전체 선택");
+    // With nothing ticked the dialog opens all the same; cancelled, it leaves the button as it was.
+    OnNextDialog<CDlgAcceptSet>([](CDlgAcceptSet& entry) { Click(entry, "취소"); });
     Click(form, "접수권한 설정");
-    EXPECT_THAT(TakeBoxes(), ElementsAre("설정할 회사를 선택하세요."));
+    EXPECT_THAT(TakeBoxes(), ElementsAre());
+    EXPECT_FALSE(selectAll.isChecked());
 
     // Only the rows at the top of the tree follow the button; a branch keeps the tick the operator gave it.
     const auto tickedNames = [&list] {
@@ -139,6 +142,69 @@ TEST_F(CentreScreens, SelectAllTicksTheTopRowsAndTheReceptionRightReachesThemAlo
     Click(form, "접수권한 설정");
     EXPECT_TRUE(selectAll.isChecked());
     EXPECT_THAT(tickedNames(), ElementsAre("모악대리", "온고을대리"));
+}
+
+TEST_F(CentreScreens, EachDialogOpensWithNothingTickedAndACompanyRefusedLeavesTheOthersSet)
+{
+    CFormCenterConfig& form = OpenCentreSettings();
+    ReportList& list = form.List();
+    const auto settings = [this] {
+        return Text("SELECT string_agg(concat_ws(',', CoID, CenterFee, CoverFee, BaseCallMoney, CtiNumber, "
+                    "MayTakeOrders), ' ' ORDER BY CoID) FROM tbCompany WHERE CoID BETWEEN 4 AND 7");
+    };
+    const QString before = settings();
+    const struct
+    {
+        const char* command;
+        std::function<void()> answer;
+    } commands[] = {
+        {"금액 설정",
+         [] {
+             OnNextDialog<CDlgCenterSet>([](CDlgCenterSet& entry) {
+                 Type(Child<TextField>(entry, 0), "500");
+                 Click(entry, "확인");
+             });
+         }},
+        {"CTI 설정",
+         [] {
+             OnNextDialog<CDlgCTISet>([](CDlgCTISet& entry) {
+                 Type(Child<TextField>(entry), "99");
+                 Click(entry, "적용");
+             });
+         }},
+        {"접수권한 설정",
+         [] {
+             OnNextDialog<CDlgAcceptSet>([](CDlgAcceptSet& entry) {
+                 Click(entry, "아니오");
+                 Click(entry, "적용");
+             });
+         }},
+    };
+    for (const auto& c : commands) {
+        // Another desk renames a member meanwhile: the list built again shows it.
+        const QString renamed = QString("대표-%1").arg(c.command);
+        Sql("UPDATE tbCompany SET Representative = ? WHERE CoID = 4", renamed);
+        c.answer();
+        Click(form, c.command);
+        EXPECT_THAT(TakeBoxes(), ElementsAre()) << c.command;
+        EXPECT_EQ(settings(), before) << c.command;
+        EXPECT_EQ(list.CellAt(RowOf(list, Name, "온고을대리"), Representative).text, renamed) << c.command;
+    }
+
+    // 모악대리 leaves the centre after the list was built: its refusal stops neither the fees nor the right of
+    // 온고을대리, listed after it.
+    for (const auto& c : {commands[0], commands[2]}) {
+        Sql("UPDATE tbCompany SET ParentID = 3 WHERE CoID = 7");
+        Click(form, "조회");
+        TickRow(list, "모악대리");
+        TickRow(list, "온고을대리");
+        Sql("UPDATE tbCompany SET ParentID = 8 WHERE CoID = 7");
+        c.answer();
+        Click(form, c.command);
+        EXPECT_EQ(TakeBoxes().size(), 1u) << c.command;
+    }
+    EXPECT_EQ(Text("SELECT concat_ws(',', CenterFee, MayTakeOrders) FROM tbCompany WHERE CoID = 4"), "500,0");
+    EXPECT_EQ(Text("SELECT concat_ws(',', CenterFee, MayTakeOrders) FROM tbCompany WHERE CoID = 7"), "0,1");
 }
 
 TEST_F(CentreScreens, ALineIsGivenToOneCompanyAndNeverToASecond)

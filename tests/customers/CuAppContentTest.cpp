@@ -82,6 +82,15 @@ TEST_F(CuAppScreens, ABannerWithAPictureIsAddedChangedAndDeletedWithoutAQuestion
     Click(dialog, "등록");
     EXPECT_THAT(TakeBoxes(), ElementsAre("등록 되었습니다."));
     EXPECT_EQ(server.Received().size(), 2u) << "the file chosen before the click stays at home";
+    // The new entry does not become the picked one: 수정 changes the row clicked before it.
+    dialog.TitleField().SetValue("봄 할인");
+    Click(dialog, "수정");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("수정 되었습니다."));
+    const auto titles = [this] {
+        return Text(
+            "SELECT string_agg(Title, '|' ORDER BY ContentID) FROM tbAppContent WHERE Place = 'customer banner'");
+    };
+    EXPECT_EQ(titles(), "봄 할인|겨울 할인");
 
     // An unreadable file saves nothing.
     ChooseNextFile(Missing());
@@ -99,6 +108,10 @@ TEST_F(CuAppScreens, ABannerWithAPictureIsAddedChangedAndDeletedWithoutAQuestion
     Click(dialog, "삭제");
     EXPECT_THAT(TakeBoxes(), IsEmpty());
     EXPECT_EQ(Count("customer banner"), 1);
+    // The deleted entry stays the picked one, so a change finds nothing to change.
+    Click(dialog, "수정");
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
+    EXPECT_EQ(titles(), "겨울 할인");
 }
 
 TEST_F(CuAppScreens, APopUpKeepsItsLinesAndItsKindDecidesBetweenTextAndImage)

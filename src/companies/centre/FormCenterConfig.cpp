@@ -140,14 +140,6 @@ void CFormCenterConfig::FlipSelectAll()
     m_selectAll.setChecked(!m_selectAll.isChecked());
 }
 
-bool CFormCenterConfig::AnyTicked() const
-{
-    if (!m_list.Ticked().empty())
-        return true;
-    Say("설정할 회사를 선택하세요.");
-    return false;
-}
-
 std::vector<int> CFormCenterConfig::TickedCompanies(bool withChildren) const
 {
     const auto ticked = m_list.Ticked();
@@ -169,17 +161,16 @@ std::vector<int> CFormCenterConfig::TickedCompanies(bool withChildren) const
     return companies;
 }
 
+// With nothing ticked a confirmed dialog sets nothing and the list is built again all the same. A company the server
+// refuses has shown its boxes; the others are set still.
 void CFormCenterConfig::OnSetFee()
 {
-    if (!AnyTicked())
-        return;
     CDlgCenterSet entry(this);
     if (!entry.Run())
         return;
     FlipSelectAll();
     for (const int company : TickedCompanies(true))
-        if (!SetCompanyFees(company, entry.CenterFee(), entry.CoverFee(), entry.BaseCallFee()))
-            break;
+        SetCompanyFees(company, entry.CenterFee(), entry.CoverFee(), entry.BaseCallFee());
     SearchCenterConfig();
 }
 
@@ -187,8 +178,6 @@ void CFormCenterConfig::OnSetCTI()
 {
     // A line opens the reception of one company, so it is given to one company at a time.
     const auto ticked = m_list.Ticked<CReportRecordCenterConfig>();
-    if (!AnyTicked())
-        return;
     if (ticked.size() > 1) {
         Say("CTI 번호는 한 회사씩 설정합니다. 한 회사만 선택하세요.");
         return;
@@ -197,22 +186,19 @@ void CFormCenterConfig::OnSetCTI()
     if (!entry.Run())
         return;
     FlipSelectAll();
-    if (SetCompanyLine(ticked.front()->m_nCompanyID, entry.Line()) == LineResult::Taken)
+    if (!ticked.empty() && SetCompanyLine(ticked.front()->m_nCompanyID, entry.Line()) == LineResult::Taken)
         Say(QString("CTI 번호 %1은(는) 다른 회사가 사용하고 있습니다.").arg(entry.Line()));
     SearchCenterConfig();
 }
 
 void CFormCenterConfig::OnSetAccept()
 {
-    if (!AnyTicked())
-        return;
     CDlgAcceptSet entry(this);
     if (!entry.Run())
         return;
     FlipSelectAll();
     for (const int company : TickedCompanies(false))
-        if (!SetCompanyAccept(company, entry.MayTakeOrders()))
-            break;
+        SetCompanyAccept(company, entry.MayTakeOrders());
     SearchCenterConfig();
 }
 

@@ -25,8 +25,6 @@ private:
     void OnSetFee();
     void OnSetCTI();
     void OnSetAccept();
-    /// Whether any row is ticked; with none, says so.
-    bool AnyTicked() const;
     /// The ticked companies among the rows at the top of the tree and, with `withChildren`, the rows right below
     /// them; deeper rows are never set from here.
     std::vector<int> TickedCompanies(bool withChildren) const;

@@ -178,10 +178,9 @@ void CuAppEntryDialog::Save(int entryId, const QString& done)
         return;
     entry->entryId = entryId;
     const std::optional<int> answer = m_place == Place::Banner ? SaveCuAppBanner(*entry) : SaveCuAppPopup(*entry);
-    if (answer && *answer > 0) {
-        m_nEntryID = *answer;
+    // The entry picked stays the one picked, after an add too.
+    if (answer && *answer > 0)
         Tell(done);
-    }
     LoadEntries();
 }
 
@@ -201,12 +200,11 @@ void CuAppEntryDialog::Change()
 
 void CuAppEntryDialog::Remove()
 {
-    // With no entry picked the procedure deletes nothing and answers 0.
+    // With no entry picked, or the picked one deleted already, the procedure deletes nothing and answers 0. The
+    // picked id keeps its value.
     const std::optional<int> answer =
         m_place == Place::Banner ? DeleteCuAppBanner(m_nEntryID) : DeleteCuAppPopup(m_nEntryID);
-    if (answer && *answer > 0) {
-        m_nEntryID = 0;
+    if (answer && *answer > 0)
         Tell("삭제 되었습니다.");
-    }
     LoadEntries();
 }

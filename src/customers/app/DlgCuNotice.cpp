@@ -8,6 +8,10 @@
 #include "kit/Theme.h"
 #include "kit/forms/Layout.h"
 
+#include <QCollator>
+
+#include <algorithm>
+
 CDlgCuNotice::CDlgCuNotice(QWidget* parent) : Dialog("고객앱 공지", parent)
 {
     SetBackground(Theme::kDialogBackground);
@@ -19,19 +23,18 @@ CDlgCuNotice::CDlgCuNotice(QWidget* parent) : Dialog("고객앱 공지", parent)
 
 void CDlgCuNotice::FillCompanies()
 {
-    // The signed-in company first, then the companies right below it, by name; only those with the app.
+    // The signed-in company and the companies right below it, those with the app alone, all in name order; the first
+    // is chosen.
     m_company.clear();
-    std::vector<const CObjCompany*> children;
-    for (const auto& [id, company] : theApp.Doc().Companies()) {
-        if (!company->HasCustomerApp())
-            continue;
-        if (company->m_nCompanyID == theApp.m_nCompanyID)
-            m_company.insertItem(0, company->m_strName, company->m_nCompanyID);
-        else if (company->ParentCompanyId() == theApp.m_nCompanyID)
-            children.push_back(company.get());
-    }
-    std::sort(children.begin(), children.end(), [](auto a, auto b) { return a->m_strName < b->m_strName; });
-    for (const CObjCompany* company : children)
+    std::vector<const CObjCompany*> offered;
+    for (const auto& [id, company] : theApp.Doc().Companies())
+        if (company->HasCustomerApp() &&
+            (company->m_nCompanyID == theApp.m_nCompanyID || company->ParentCompanyId() == theApp.m_nCompanyID))
+            offered.push_back(company.get());
+    const QCollator korean{QLocale(QLocale::Korean)};
+    std::stable_sort(offered.begin(), offered.end(),
+                     [&korean](auto a, auto b) { return korean.compare(a->m_strName, b->m_strName) < 0; });
+    for (const CObjCompany* company : offered)
         m_company.Add(company->m_strName, company->m_nCompanyID);
     m_company.setCurrentIndex(m_company.count() > 0 ? 0 : -1);
 }
