@@ -76,13 +76,10 @@ TEST_F(CallMoneyScreens, ATransferReachesThePickedRiderAndHisBalanceShowsInTheDe
         EXPECT_TRUE(amount.hasFocus()) << typed;
     }
     const qint64 before = Number("SELECT MISU FROM tbRider WHERE RiderID = 9");
+    // Sent at once, without a question.
     Retype(amount, "30,000");
-    AnswerNextQuestion(false);
     Click(dialog, "이체하기");
-    EXPECT_THAT(TakeBoxes(), ElementsAre(AllOf(HasText("온고을대리"), HasText("모악대리"), HasText("30,000원"))));
-    EXPECT_EQ(Number("SELECT MISU FROM tbRider WHERE RiderID = 9"), before);
-    Click(dialog, "이체하기");
-    EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("30,000원"), "이체완료"));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("이체완료"));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(Number("SELECT MISU FROM tbRider WHERE RiderID = 9"), before + 30'000);
     EXPECT_EQ(Child<TextField>(dialog, 3).Value(), "470,000");

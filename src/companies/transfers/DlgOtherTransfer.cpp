@@ -153,9 +153,6 @@ void CDlgOtherTransfer::OnTransfer()
         Refuse(m_amount, kLargestMovementText);
         return;
     }
-    if (!Confirm(QString("[%1]에서 [%2]에게 %3원을 이체하시겠습니까?")
-                     .arg(m_source.GetText(), m_targetName.Value(), FormatMoney(amount))))
-        return;
 
     const std::optional<int> answer =
         TransferCallMoney(Kind(), m_sourceId, m_targetId, amount, m_memo.Value(), m_reason.Value(), m_pending);
