@@ -53,6 +53,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStyleOptionButton>
+#include <QTabBar>
 
 #include <thread>
 
@@ -1188,11 +1189,29 @@ TEST_F(MainFrameScreens, DownFromTheRibbonsSearchFieldGoesToTheListBelowAsTabDoe
         if (list->model()->rowCount() > 0)
             EXPECT_EQ(list->currentIndex().row(), 0) << "on its first row";
 
-        // Tab goes on from the ribbon's fields to the screen's, and so to the list.
+        // Tab goes on from the ribbon's fields to the screen's, and so to the list; on its way, the customers' tabs
+        // of lists and statistics, whose arrows go from tab to tab.
         search.setFocus();
-        for (int step = 0; step < 12 && !inList(); ++step)
+        QTabBar* modes = nullptr;
+        for (int step = 0; step < 12 && !inList(); ++step) {
             Press(Qt::Key_Tab);
+            if (auto* bar = qobject_cast<QTabBar*>(QApplication::focusWidget()); bar && view.isAncestorOf(bar))
+                modes = bar;
+        }
         EXPECT_NE(inList(), nullptr);
+        if (id != ViewId::Customers)
+            continue;
+        ASSERT_NE(modes, nullptr);
+        const int first = modes->currentIndex();
+        modes->setFocus(Qt::TabFocusReason);
+        for (const auto& [key, shown] : {std::pair(Qt::Key_Right, first + 1), std::pair(Qt::Key_Right, first + 2),
+                                         std::pair(Qt::Key_Left, first + 1)}) {
+            Press(key);
+            EXPECT_EQ(modes->currentIndex(), shown);
+            EXPECT_EQ(QApplication::focusWidget(), modes) << "the keyboard stays on the tabs";
+        }
+        Press(Qt::Key_Tab);
+        EXPECT_NE(inList(), nullptr) << "and goes on to the list of the tab chosen";
     }
     EXPECT_THAT(TakeBoxes(), IsEmpty());
 }
