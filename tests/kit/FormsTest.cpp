@@ -140,6 +140,47 @@ TEST(Fields, ValueHoldsTheOpenSyllableAndSetValueLeavesNoneBehind)
     check(dialog.memo);
 }
 
+TEST(Fields, WhatTheProgramFilledInIsReplacedByTypingHoweverTheFieldIsReached)
+{
+    Sample dialog;
+    dialog.SetEnterMovesFocus();
+    ShowActive(dialog);
+    QWidget elsewhere;
+    // The fare follows the phone. Each road reaches it after the program filled it in while the focus was away.
+    const std::pair<const char*, std::function<void()>> roads[] = {
+        {"Enter", [&] { Press(Qt::Key_Return); }},
+        {"Tab", [&] { Press(Qt::Key_Tab); }},
+        {"the program moving on", [&] { dialog.fare.setFocus(); }},
+        {"the window coming back",
+         [&] {
+             dialog.fare.setFocus();
+             ShowActive(elsewhere);
+             dialog.fare.SetValue(15000);
+             ShowActive(dialog);
+         }},
+    };
+    for (const auto& [road, reach] : roads) {
+        dialog.phone.setFocus();
+        dialog.fare.SetValue(15000);
+        reach();
+        ASSERT_TRUE(dialog.fare.hasFocus()) << road;
+        QTest::keyClicks(QApplication::focusWidget(), "2");
+        EXPECT_EQ(dialog.fare.Value(), 2) << road;
+    }
+
+    // Set while the operator is in it, the cursor stands after the new text; a memo takes typing after its lines.
+    dialog.fare.SetValue(15000);
+    QTest::keyClicks(QApplication::focusWidget(), "0");
+    EXPECT_EQ(dialog.fare.Value(), 150000);
+    dialog.memo.SetValue("정문");
+    dialog.memo.setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "!");
+    EXPECT_EQ(dialog.memo.Value(), "정문!");
+    dialog.memo.SetValue("정문");
+    QTest::keyClicks(QApplication::focusWidget(), "?");
+    EXPECT_EQ(dialog.memo.Value(), "정문?");
+}
+
 TEST(Fields, LimitsHoldForTypingButNeverCutAStoredValue)
 {
     Sample dialog;

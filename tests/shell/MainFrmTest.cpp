@@ -15,6 +15,8 @@
 #include "kit/commands/RibbonKeyTips.h"
 #include "kit/frame/StatusBar.h"
 #include "kit/lists/ReportList.h"
+#include "messaging/BulkSms.h"
+#include "messaging/DlgCuSms.h"
 #include "messaging/DlgSms.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
@@ -347,6 +349,59 @@ TEST_F(MainFrame, TheMoneyInquiryLightsUpTheMoneyPanesItReads)
         EXPECT_TRUE(bar.IsFlashing(pane)) << pane;
     EXPECT_FALSE(bar.IsFlashing(6)) << "the row count was not read";
     EXPECT_TRUE(WaitUntil([&] { return !bar.IsFlashing(2); }, std::chrono::seconds(5)));
+}
+
+// Each pane shows the stored balance once the poller has heard of the movement, whichever of the two it moved.
+TEST_F(MainFrame, EveryMovementOfCallMoneyOrSmsCreditBringsThePanesToTheStoredBalance)
+{
+    Open();
+    const auto stored = [this] {
+        return std::pair{
+            Format("콜비: %s",
+                   FormatMoney(Number("SELECT CallMoney FROM tbCompany WHERE CoID = ?", theApp.m_nCompanyID))),
+            Format("SMS: %s건",
+                   FormatMoney(Number("SELECT smsMoney FROM tbCompany WHERE CoID = ?", theApp.m_nCompanyID)))};
+    };
+    const auto shown = [this] { return std::pair{Frame().StatusText(2), Frame().StatusText(4)}; };
+    ASSERT_EQ(shown(), stored());
+    const std::vector<std::pair<std::string, std::function<void()>>> movements{
+        {"a sending to a rider, paid from the call money",
+         [] {
+             OnNextDialog<CDlgCuSms>([](CDlgCuSms& compose) {
+                 Type(Child<MemoField>(compose), "배차 안내");
+                 Click(compose, "문자 전송");
+             });
+             const BulkSmsResult sent =
+                 SendBulkSms({"01055510009"}, {.companyId = theApp.m_nCompanyID, .wording = BulkSmsWording::Coins});
+             EXPECT_EQ(sent.queued, 1);
+             (void)TakeBoxes();
+         }},
+        {"one message paid from the SMS credit",
+         [] {
+             EXPECT_GT(theApp
+                           .ExecReturn("{? = call bp_sms_single2(?, ?, ?, ?)}", QString("안내"), QString("01055510009"),
+                                       QString("0635550100"), theApp.m_nCompanyID)
+                           .value_or(0),
+                       0);
+         }},
+        {"a deposit of call money from another desk",
+         [this] {
+             Sql("INSERT INTO tbCallMoney (CoID, Kind, Amount, Memo) VALUES (?, 0, 1000, '입금')", theApp.m_nCompanyID);
+         }},
+        {"credits bought with call money",
+         [this] {
+             Sql("INSERT INTO tbSmscoin (coid, coin, memo) VALUES (?, 5, '충전')", theApp.m_nCompanyID);
+             Sql("INSERT INTO tbCallMoney (CoID, Kind, Amount, Memo) VALUES (?, 8, -100, '충전')", theApp.m_nCompanyID);
+         }},
+    };
+    for (const auto& [what, move] : movements) {
+        const auto before = stored();
+        move();
+        ASSERT_NE(stored(), before) << what;
+        EXPECT_TRUE(WaitUntil([&] { return shown() == stored(); }, std::chrono::seconds(5)))
+            << what << ": " << shown().first.toStdString() << " " << shown().second.toStdString() << " against "
+            << stored().first.toStdString() << " " << stored().second.toStdString();
+    }
 }
 
 TEST_F(MainFrameScreens, ATabChosenBeforeTheStartUpLoadOpensItsScreenOnceLoaded)
@@ -777,6 +832,31 @@ TEST_F(MainFrameScreens, AnOrderSavedInAReceptionReachesTheBoardAfterThePoll)
     EXPECT_TRUE(WaitUntil([&] { return onBoard(order); }, std::chrono::seconds(5)));
     Frame().resize(1366, 768);
     Inspect(Frame(), "desk-board-after-save");
+}
+
+// Customer 1 of the sample office is company 1's, 010-6000-0001, with finished orders.
+TEST_F(MainFrame, OnlyACallerThatTheSearchDoesNotFindIsCaptionedANewCustomer)
+{
+    Open();
+    const QString kNew = "신규 접수 - 신규 고객 입니다.";
+    const struct
+    {
+        QString caller;
+        int customer;
+    } calls[]{{"010 6000 0001", 1}, {"010 7777 0000", 0}};
+    for (const auto& call : calls) {
+        Frame().OnIncomingCall({.caller = call.caller});
+        ASSERT_TRUE(Frame().Receptions().IsBusy(0)) << call.caller.toStdString();
+        CDlgOrder& reception = *Frame().Receptions().Window(0);
+        EXPECT_EQ(reception.CustomerId(), call.customer) << call.caller.toStdString();
+        EXPECT_EQ(reception.windowTitle() == kNew, call.customer == 0) << reception.windowTitle().toStdString();
+        reception.reject();
+        ASSERT_TRUE(WaitUntil([this] { return !Frame().Receptions().IsBusy(0); }));
+    }
+    Frame().OpenOrderForPhone("01060000001", 1);
+    ASSERT_TRUE(Frame().Receptions().IsBusy(0));
+    EXPECT_NE(Frame().Receptions().Window(0)->windowTitle(), kNew) << "a number typed in a rider's window";
+    Frame().Receptions().Window(0)->reject();
 }
 
 TEST_F(MainFrame, ACallerWithAnAppOrderGetsItForEditing)

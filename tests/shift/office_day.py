@@ -294,7 +294,7 @@ class OfficeDay(Workday):
         self.desk.key("Return")
         wait_for("the company found", lambda: self.desk.windows("^타사이체$"))
         time.sleep(1)
-        # Round the back to the amount, then the memo and the reason; Enter transfers after a question.
+        # Round the back to the amount, then the memo and the reason; Enter transfers.
         self.desk.key(*(["shift+Tab"] * 5))
         self.desk.type(str(amount))
         self.desk.key("Tab")
@@ -302,7 +302,6 @@ class OfficeDay(Workday):
         self.desk.key("Tab")
         self.desk.type(reason)
         self.desk.key("Return")
-        self.answer_box("y")
         self.answer_box()
         self.desk.window("^타사이체$")
         self.desk.key("Escape")
