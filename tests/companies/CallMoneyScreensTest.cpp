@@ -45,11 +45,14 @@ TEST_F(CallMoneyScreens, ATransferReachesThePickedRiderAndHisBalanceShowsInTheDe
     EXPECT_EQ(source.GetText(), "전체회사");
     auto& search = Child<TextField>(dialog, 0);
     auto& amount = Child<IntField>(dialog);
-    // 전체회사 is refused as the source before its balance is weighed against the amount.
-    Retype(amount, "1000");
-    Click(dialog, "이체하기");
-    EXPECT_THAT(TakeBoxes(), ElementsAre("출금업체를 선택하세요"));
-    EXPECT_TRUE(source.hasFocus() || source.isAncestorOf(QApplication::focusWidget()));
+    // 전체회사 has no balance of its own: the balance is weighed first, then the target; nothing is sent.
+    EXPECT_EQ(Child<TextField>(dialog, 3).Value(), "0");
+    for (const auto& [typed, refusal] :
+         {std::pair("1000", "충전금이 부족합니다."), {"-5000", "입금할 회사를 선택하세요"}}) {
+        Retype(amount, typed);
+        Click(dialog, "이체하기");
+        EXPECT_THAT(TakeBoxes(), ElementsAre(refusal)) << typed;
+    }
 
     dialog.OnSourcePicked(4);
     EXPECT_EQ(Child<TextField>(dialog, 3).Value(), "500,000");

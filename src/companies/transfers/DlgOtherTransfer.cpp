@@ -175,11 +175,6 @@ void CDlgOtherTransfer::OnTransfer()
 {
     if (!CheckFields(*this))
         return;
-    // 전체회사 names no company to take the money from, whatever its balance shows.
-    if (m_sourceId == 0) {
-        Refuse(m_source, "출금업체를 선택하세요");
-        return;
-    }
     const int amount = m_amount.Value();
     if (ParseMoney(m_balance.Value()) < amount) {
         Say("충전금이 부족합니다.");
