@@ -152,7 +152,7 @@ TEST_F(CallMoneyScreens, ATransferReachesThePickedRiderAndHisBalanceShowsInTheDe
 }
 
 // The top company reaches every company of its call group: 타사 finds none there.
-TEST_F(CallMoneyScreens, ATransferSearchTakesOneMatchOffersSeveralAndSaysWhenNoneMatches)
+TEST_F(CallMoneyScreens, ATransferSearchTakesOneMatchOffersSeveralAndShowsNothingWhenNoneMatches)
 {
     CDlgOtherTransfer dialog;
     ShowActive(dialog);
@@ -162,14 +162,13 @@ TEST_F(CallMoneyScreens, ATransferSearchTakesOneMatchOffersSeveralAndSaysWhenNon
         QString kind, text;
         bool byEnter;
         int picked, offered;
-        std::vector<QString> boxes;
     };
     const std::vector<Case> cases{
-        {"자사", "온고을", true, 4, 0, {}},
-        {"자사", "대리", false, 0, 3, {}},
-        {"타사", "대리", true, 0, 0, {"[대리]에 맞는 업체가 없습니다."}},
-        {"타사", "온고을", false, 0, 0, {"[온고을]에 맞는 업체가 없습니다."}},
-        {"타기사", "온고을", true, 0, 0, {"[온고을]에 맞는 기사가 없습니다."}},
+        {"자사", "온고을", true, 4, 0},
+        {"자사", "대리", false, 0, 3},
+        {"타사", "대리", true, 0, 0},
+        {"타사", "온고을", false, 0, 0},
+        {"타기사", "온고을", true, 0, 0},
     };
     for (const Case& c : cases) {
         const std::string what = (c.kind + " " + c.text).toStdString();
@@ -181,15 +180,14 @@ TEST_F(CallMoneyScreens, ATransferSearchTakesOneMatchOffersSeveralAndSaysWhenNon
             Press(Qt::Key_Return);
         else
             Click(dialog, "검색");
-        EXPECT_EQ(TakeBoxes(), c.boxes) << what;
+        // None found shows nothing: no box, no list.
+        EXPECT_THAT(TakeBoxes(), IsEmpty()) << what;
         EXPECT_EQ(dialog.TargetId(), c.picked) << what;
         EXPECT_EQ(dialog.Partners().isVisible(), c.offered > 0) << what;
         if (c.offered > 0)
             EXPECT_EQ(dialog.Partners().RowCount(), c.offered) << what;
         if (c.picked > 0)
             EXPECT_EQ(Child<TextField>(dialog, 2).Value(), "온고을대리 (063-555-0400)") << what;
-        if (!c.boxes.empty())
-            EXPECT_TRUE(search.hasFocus()) << what;
         Click(dialog, "타기사"); // another kind forgets the pick
     }
 }
