@@ -211,12 +211,7 @@ TEST_F(CentreScreens, ALineIsGivenToOneCompanyAndNeverToASecond)
 {
     CFormCenterConfig& form = OpenCentreSettings();
     ReportList& list = form.List();
-    TickRow(list, "모악대리");
     TickRow(list, "온고을대리");
-    Click(form, "CTI 설정");
-    EXPECT_THAT(TakeBoxes(), ElementsAre("CTI 번호는 한 회사씩 설정합니다. 한 회사만 선택하세요."));
-
-    TickRow(list, "모악대리");
     OnNextDialog<CDlgCTISet>([](CDlgCTISet& entry) {
         Inspect(entry, "centre-line");
         Click(entry, "적용");
@@ -228,14 +223,16 @@ TEST_F(CentreScreens, ALineIsGivenToOneCompanyAndNeverToASecond)
     EXPECT_EQ(Text("SELECT CtiNumber FROM tbCompany WHERE CoID = 4"), "55");
     EXPECT_EQ(list.CellAt(RowOf(list, Name, "온고을대리"), Line).text, "55");
 
+    // Given to two ticked companies at once, it stays with its holder and is refused to the other, which is told.
     TickRow(list, "모악대리");
+    TickRow(list, "온고을대리");
     OnNextDialog<CDlgCTISet>([](CDlgCTISet& entry) {
         Type(Child<TextField>(entry), "55");
         Click(entry, "적용");
     });
     Click(form, "CTI 설정");
     EXPECT_THAT(TakeBoxes(), ElementsAre("CTI 번호 55은(는) 다른 회사가 사용하고 있습니다."));
-    EXPECT_EQ(Text("SELECT CtiNumber FROM tbCompany WHERE CoID = 7"), "7");
+    EXPECT_EQ(Text("SELECT string_agg(CtiNumber, ',' ORDER BY CoID) FROM tbCompany WHERE CoID IN (4, 7)"), "55,7");
 }
 
 TEST_F(CentreScreens, TheMemberSwitchesChangeWhatTheMembersDeskOffers)

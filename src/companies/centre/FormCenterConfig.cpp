@@ -174,20 +174,17 @@ void CFormCenterConfig::OnSetFee()
     SearchCenterConfig();
 }
 
+// A line opens the reception of one company: the first ticked company takes it, and the server refuses it to each
+// one after, each refusal said.
 void CFormCenterConfig::OnSetCTI()
 {
-    // A line opens the reception of one company, so it is given to one company at a time.
-    const auto ticked = m_list.Ticked<CReportRecordCenterConfig>();
-    if (ticked.size() > 1) {
-        Say("CTI 번호는 한 회사씩 설정합니다. 한 회사만 선택하세요.");
-        return;
-    }
     CDlgCTISet entry(this);
     if (!entry.Run())
         return;
     FlipSelectAll();
-    if (!ticked.empty() && SetCompanyLine(ticked.front()->m_nCompanyID, entry.Line()) == LineResult::Taken)
-        Say(QString("CTI 번호 %1은(는) 다른 회사가 사용하고 있습니다.").arg(entry.Line()));
+    for (const int company : TickedCompanies(true))
+        if (SetCompanyLine(company, entry.Line()) == LineResult::Taken)
+            Say(QString("CTI 번호 %1은(는) 다른 회사가 사용하고 있습니다.").arg(entry.Line()));
     SearchCenterConfig();
 }
 
