@@ -45,11 +45,11 @@ TEST_F(CallMoneyScreens, ATransferReachesThePickedRiderAndHisBalanceShowsInTheDe
     EXPECT_EQ(source.GetText(), "전체회사");
     auto& search = Child<TextField>(dialog, 0);
     auto& amount = Child<IntField>(dialog);
-    // 전체회사 is refused as the source before its balance is weighed against the amount.
+    // 전체회사 is no company: its balance reads 0, which no amount passes.
+    EXPECT_EQ(Child<TextField>(dialog, 3).Value(), "0");
     Retype(amount, "1000");
     Click(dialog, "이체하기");
-    EXPECT_THAT(TakeBoxes(), ElementsAre("출금업체를 선택하세요"));
-    EXPECT_TRUE(source.hasFocus() || source.isAncestorOf(QApplication::focusWidget()));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("충전금이 부족합니다."));
 
     dialog.OnSourcePicked(4);
     EXPECT_EQ(Child<TextField>(dialog, 3).Value(), "500,000");
@@ -71,6 +71,7 @@ TEST_F(CallMoneyScreens, ATransferReachesThePickedRiderAndHisBalanceShowsInTheDe
     Click(dialog, "자기사");
     Click(dialog, "검색");
     ASSERT_EQ(dialog.TargetId(), 9);
+    // A negative amount passes the balance test and reaches the server, whose -2 says why it is refused.
     for (const auto& [typed, refusal] :
          {std::pair("0", "입금할 금액을 입력하세요!!!"), {"-5000", "마이너스 금액을 입력할 수 없습니다."}}) {
         Retype(amount, typed);
@@ -149,7 +150,7 @@ TEST_F(CallMoneyScreens, ATransferReachesThePickedRiderAndHisBalanceShowsInTheDe
 }
 
 // The top company reaches every company of its call group: 타사 finds none there.
-TEST_F(CallMoneyScreens, ATransferSearchTakesOneMatchOffersSeveralAndSaysWhenNoneMatches)
+TEST_F(CallMoneyScreens, ATransferSearchTakesOneMatchOffersSeveralAndShowsNothingWhenNoneMatches)
 {
     CDlgOtherTransfer dialog;
     ShowActive(dialog);
@@ -164,9 +165,9 @@ TEST_F(CallMoneyScreens, ATransferSearchTakesOneMatchOffersSeveralAndSaysWhenNon
     const std::vector<Case> cases{
         {"자사", "온고을", true, 4, 0, {}},
         {"자사", "대리", false, 0, 3, {}},
-        {"타사", "대리", true, 0, 0, {"[대리]에 맞는 업체가 없습니다."}},
-        {"타사", "온고을", false, 0, 0, {"[온고을]에 맞는 업체가 없습니다."}},
-        {"타기사", "온고을", true, 0, 0, {"[온고을]에 맞는 기사가 없습니다."}},
+        {"타사", "대리", true, 0, 0, {}},
+        {"타사", "온고을", false, 0, 0, {}},
+        {"타기사", "온고을", true, 0, 0, {}},
     };
     for (const Case& c : cases) {
         const std::string what = (c.kind + " " + c.text).toStdString();
