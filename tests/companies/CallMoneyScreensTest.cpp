@@ -74,6 +74,7 @@ TEST_F(CallMoneyScreens, ATransferReachesThePickedRiderAndHisBalanceShowsInTheDe
     Click(dialog, "자기사");
     Click(dialog, "검색");
     ASSERT_EQ(dialog.TargetId(), 9);
+    // A negative amount passes the balance test and reaches the server, whose -2 says why it is refused.
     for (const auto& [typed, refusal] :
          {std::pair("0", "입금할 금액을 입력하세요!!!"), {"-5000", "마이너스 금액을 입력할 수 없습니다."}}) {
         Retype(amount, typed);

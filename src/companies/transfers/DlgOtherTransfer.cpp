@@ -169,6 +169,7 @@ void CDlgOtherTransfer::OnTransfer()
 {
     if (!CheckFields(*this))
         return;
+    // 전체회사 is no company: its balance reads 0, so no amount passes the balance test, and the server refuses it.
     const int amount = m_amount.Value();
     if (ParseMoney(m_balance.Value()) < amount) {
         Say("충전금이 부족합니다.");
@@ -183,11 +184,7 @@ void CDlgOtherTransfer::OnTransfer()
         Refuse(m_amount, "입금할 금액을 입력하세요!!!");
         return;
     }
-    // The server answers a negative amount with -2, said the same way below.
-    if (amount < 0) {
-        Refuse(m_amount, "마이너스 금액을 입력할 수 없습니다.");
-        return;
-    }
+    // A negative amount goes to the server, which answers it with -2.
     if (amount > kLargestMovement) {
         Refuse(m_amount, kLargestMovementText);
         return;
