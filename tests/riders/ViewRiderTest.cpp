@@ -219,37 +219,55 @@ TEST_F(RiderScreens, ARiderRegisteredInTheGridIsListedLoggedAndNotRegisteredTwic
     EXPECT_EQ(Number("SELECT count(*) FROM tbRider WHERE RName = '홍길동'"), 1);
 }
 
-TEST_F(RiderScreens, AnSmsToTheSelectedRidersQueuesTheMobileNumbersAndIsPaidOnce)
+TEST_F(RiderScreens, AnSmsToTheSelectedRidersGoesToEachMobileNumberAtOnceAndCostsWhatTheyComeTo)
 {
     Sql("UPDATE tbRider SET RHPNum = '010-1234-5678' WHERE RiderID = 1");
-    Sql("UPDATE tbRider SET RHPNum = '01098765432' WHERE RiderID = 2");
+    Sql("UPDATE tbRider SET RHPNum = '01098765432' WHERE RiderID IN (2, 5)");
     Sql("UPDATE tbRider SET RHPNum = '0212345678' WHERE RiderID = 3");
     Sql("UPDATE tbRider SET RHPNum = '010123' WHERE RiderID = 4");
+    Sql("UPDATE tbCompany SET SmsUnitPrice = 17.5 WHERE CoID = 1");
+    theApp.m_fSmsUnitPrice = 17.5;
+    theApp.m_nSmsCount = 321;
     CViewRider& view = Show();
-    SelectRiders(view.List(), {1, 2, 3, 4});
+    SelectRiders(view.List(), {1, 2, 3, 4, 5});
     const int callMoney = Number("SELECT CallMoney FROM tbCompany WHERE CoID = 1");
+    const int smsCredit = Number("SELECT smsMoney FROM tbCompany WHERE CoID = 1");
     const int sendings = Number("SELECT count(*) FROM tbSmsMsg");
     int total = 0;
+    int remaining = 0;
     OnNextDialog<CDlgCuSms>([&](CDlgCuSms& sms) {
         total = sms.m_nTotal;
+        remaining = sms.m_nRemaining;
         Type(Child<MemoField>(sms), "내일 교육 '필참'");
+        // The screen sends at once whatever the box says of a reservation.
+        Child<CheckField>(sms).click();
+        Child<DateField>(sms).SetValue({2027, 1, 5});
         Click(sms, "문자 전송");
     });
     Run(RiderTab::SendSms);
-    EXPECT_EQ(total, 4) << "every selected rider";
-    EXPECT_THAT(TakeBoxes(), ElementsAre("2건 전송완료"));
+    EXPECT_EQ(total, 5) << "every selected rider";
+    EXPECT_EQ(remaining, 321) << "the company's SMS count";
+    EXPECT_THAT(TakeBoxes(), ElementsAre("3건 전송완료"));
     EXPECT_EQ(Number("SELECT count(*) FROM tbSmsMsg"), sendings + 1);
-    EXPECT_EQ(Text("SELECT string_agg(Phone || ':' || Msg, ',' ORDER BY Phone) FROM tbSmsQueue WHERE MID = "
-                   "(SELECT max(MID) FROM tbSmsMsg)"),
-              "01012345678:내일 교육 '필참',01098765432:내일 교육 '필참'");
+    const QString lastSending = "(SELECT max(MID) FROM tbSmsMsg)";
+    EXPECT_EQ(Text("SELECT string_agg(Phone || ':' || Msg, ',' ORDER BY Phone) FROM tbSmsQueue WHERE MID = " +
+                   lastSending),
+              "01012345678:내일 교육 '필참',01098765432:내일 교육 '필참',01098765432:내일 교육 '필참'")
+        << "two riders of one number get one each";
+    EXPECT_EQ(Number("SELECT count(*) FROM tbSmsQueue WHERE SendAt > localtimestamp + interval '1 hour' AND MID = " +
+                     lastSending),
+              0);
+    // Three SMS at 17.5 won come to 52 won, cut down, paid from the call money in one ledger row.
+    EXPECT_EQ(Number("SELECT Cost FROM tbSmsMsg WHERE MID = " + lastSending), 52);
     EXPECT_EQ(Number("SELECT count(*) FROM tbCallMoney WHERE CoID = 1 AND Kind = 8"), 1);
-    EXPECT_LT(Number("SELECT CallMoney FROM tbCompany WHERE CoID = 1"), callMoney);
+    EXPECT_EQ(Number("SELECT CallMoney FROM tbCompany WHERE CoID = 1"), callMoney - 52);
+    EXPECT_EQ(Number("SELECT smsMoney FROM tbCompany WHERE CoID = 1"), smsCredit);
 
-    // The money check weighs the four selected: a balance that pays for three is short, in the screen's own words.
+    // The money check weighs the five selected: a balance short of what five come to (87.5 won) is short, in the
+    // screen's own words.
     Sql("INSERT INTO tbCallMoney (CoID, Kind, Amount, Memo) "
-        "SELECT 1, 12, ? - CallMoney, '조정' FROM tbCompany WHERE CoID = 1",
-        BulkSmsCost(3, theApp.m_fSmsUnitPrice));
-    SelectRiders(view.List(), {1, 2, 3, 4});
+        "SELECT 1, 12, 87 - CallMoney, '조정' FROM tbCompany WHERE CoID = 1");
+    SelectRiders(view.List(), {1, 2, 3, 4, 5});
     Run(RiderTab::SendSms);
     EXPECT_THAT(TakeBoxes(), ElementsAre("금액이 부족 합니다."));
     EXPECT_EQ(Number("SELECT count(*) FROM tbSmsMsg"), sendings + 1);

@@ -534,10 +534,15 @@ void CViewRider::OnSendSms()
     for (const auto& row : selection)
         if (IsMobileNumber(row->Rider().mobile))
             numbers.push_back(row->Rider().mobile);
-    // The money check weighs every selected rider; the queue charges the numbers that it really queued, once.
+    // The money check weighs every selected rider; each rider with a mobile number gets his SMS at once, and the
+    // sending costs the call money what those SMS come to, cut down to the won. The compose box shows the company's
+    // SMS count as what remains.
     SendBulkSms(numbers, {.companyId = theApp.m_nCompanyID,
                           .count = static_cast<int>(selection.size()),
-                          .wording = BulkSmsWording::Riders});
+                          .wording = BulkSmsWording::Riders,
+                          .remaining = theApp.m_nSmsCount,
+                          .reservable = false,
+                          .eachNumberGiven = true});
 }
 
 void CViewRider::OnLicenceCheck()
