@@ -110,10 +110,11 @@ TEST_F(InsuranceRelayScreens, RepliesAreReadWholeUpToTheirFirstNulAndEveryFailur
     } cases[] = {
         {korean, 0ms, false, "기명 처리중"},
         {korean + '\0' + "after", 0ms, false, "기명 처리중"},
-        {korean, 1500ms, false, "기명 처리중"}, // a slow relay within its two seconds
+        {korean, 800ms, false, "기명 처리중"}, // a relay that answers at the second look
         {korean + korean, 0ms, true, "기명 처리중기명 처리중"},
         {QByteArray(300, 'a'), 0ms, false, QString(256, 'a')},
         {QByteArray(1, '\0'), 0ms, false, "통신오류!"},
+        {korean, 1300ms, false, "통신오류!"},  // too late to be read
         {{}, 0ms, false, "통신오류!"}, // it never answers
     };
     for (const auto& c : cases) {

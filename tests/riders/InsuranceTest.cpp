@@ -321,6 +321,15 @@ TEST_F(InsuranceScreens, APremiumComesOutOfTheRidersCreditAndShowsUnderTheTotalL
                    "WHERE RiderID = 1 ORDER BY NID DESC LIMIT 1"),
               "3|-5000|1|[보험관리]|12월분|보험료");
 
+    CDlgBohumMoney deposits;
+    Inspect(deposits, "insurance-deposits");
+    const ReportList& list = deposits.List();
+    ASSERT_EQ(list.Totals().size(), 1U);
+    EXPECT_EQ(list.Totals().front()->Cell(0).text, "[합   계]");
+    EXPECT_EQ(list.Totals().front()->Cell(5).text, "5,000");
+    ASSERT_EQ(list.RowCount(), 1);
+    EXPECT_THAT(RowTexts(list, 0), ElementsAre(_, "한빛대리", "한빛대리", _, "101", "5,000", "12월분"));
+
     // Nothing at all passes both checks and is booked as it stands.
     OnNextDialog<CPopBohumMoney>([](CPopBohumMoney& pop) {
         Retype(Child<IntField>(pop), "0");
@@ -331,15 +340,6 @@ TEST_F(InsuranceScreens, APremiumComesOutOfTheRidersCreditAndShowsUnderTheTotalL
     EXPECT_EQ(Balance(1), 45000);
     EXPECT_EQ(Text("SELECT concat_ws('|', Price, tCode) FROM tbTongjang WHERE RiderID = 1 ORDER BY NID DESC LIMIT 1"),
               "0|보험료");
-
-    CDlgBohumMoney deposits;
-    Inspect(deposits, "insurance-deposits");
-    const ReportList& list = deposits.List();
-    ASSERT_EQ(list.Totals().size(), 1U);
-    EXPECT_EQ(list.Totals().front()->Cell(0).text, "[합   계]");
-    EXPECT_EQ(list.Totals().front()->Cell(5).text, "5,000");
-    ASSERT_EQ(list.RowCount(), 1);
-    EXPECT_THAT(RowTexts(list, 0), ElementsAre(_, "한빛대리", "한빛대리", _, "101", "5,000", "12월분"));
 }
 
 TEST_F(InsuranceScreens, ACancelledRecordLeavesItsRowButForTheBalanceThatAPremiumChanged)

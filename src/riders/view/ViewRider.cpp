@@ -415,8 +415,6 @@ void CViewRider::OnRowDblClk(const ReportHit& hit)
         return;
     // The pay column by what it is, wherever the operator has moved it.
     if (hit.column == RiderColumn::Pay) {
-        if (theApp.m_nOrgLevel != kChargingLevel)
-            return;
         ChargeRider(row->RiderId());
         // A shown editor holds the balance as it was.
         if (m_editor.isVisible())
@@ -448,13 +446,10 @@ void CViewRider::ShowSelectedInEditor()
     }
 }
 
-void CViewRider::OnRiderSaved(int riderId)
+void CViewRider::OnRiderSaved(int)
 {
-    // A changed rider's row is read again where it stands; a new one needs the search to find his place.
-    if (riderId > 0 && m_wndReport.Find<CRecordRiderAddToList>(riderId))
-        UpdateRiderRow(riderId);
-    else if (riderId > 0)
-        SearchRiders();
+    // A saved rider may no longer fit the filter, or newly fit it.
+    SearchRiders();
 }
 
 void CViewRider::OnRowRightClick(const ReportHit& hit)
@@ -499,7 +494,7 @@ void CViewRider::OnReleaseRider()
 
 void CViewRider::RestrictSelected(bool restrict)
 {
-    // The server logs each change under the rider's own company, and only when it was made.
+    // The server logs each rider under his own company, also one who was so already.
     const std::vector<int> riders = SelectedRiderIds();
     if (restrict ? RestrictSelectedRiders(riders) : ReleaseSelectedRiders(riders))
         SearchRiders();
@@ -581,7 +576,7 @@ void CViewRider::ChangeAccount(bool issue)
         IssueRiderAccount(companyId, row->RiderId());
     else
         WithdrawRiderAccount(companyId, row->RiderId());
-    UpdateRiderRow(row->RiderId());
+    SearchRiders();
 }
 
 void CViewRider::OnAccountSms()
