@@ -5,6 +5,7 @@
 #include "kit/Boxes.h"
 #include "messaging/DlgCuSms.h"
 #include "messaging/SmsQueries.h"
+#include "platform/Clock.h"
 #include "platform/Format.h"
 
 #include <QLabel>
@@ -94,7 +95,7 @@ BulkSmsResult SendBulkSms(const std::vector<QString>& typed, const BulkSmsOption
 
     CDlgCuSms compose;
     compose.m_strReply = theApp.m_strCompanyTel;
-    compose.m_nRemaining = balance;
+    compose.m_nRemaining = int(options.remaining.value_or(balance));
     compose.m_nTotal = count;
     if (!compose.Run())
         return {BulkSmsOutcome::Cancelled};
@@ -103,9 +104,11 @@ BulkSmsResult SendBulkSms(const std::vector<QString>& typed, const BulkSmsOption
                                  .text = compose.m_strMessage,
                                  .reply = compose.m_strReply,
                                  .userId = theApp.m_strUserID,
-                                 .reserved = compose.m_bReserve,
-                                 .sendTime = compose.m_tmReserve.toString("yyyy-MM-dd HH:mm"),
-                                 .companyId = options.companyId};
+                                 .reserved = options.reservable && compose.m_bReserve,
+                                 .sendTime = (options.reservable ? compose.m_tmReserve : Clock::Now())
+                                                 .toString("yyyy-MM-dd HH:mm"),
+                                 .companyId = options.companyId,
+                                 .eachNumberGiven = options.eachNumberGiven};
     const int messageId = CreateBulkSmsMessage(message).value_or(0);
     if (messageId <= 0)
         return {BulkSmsOutcome::Failed};

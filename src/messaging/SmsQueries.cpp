@@ -70,8 +70,9 @@ bool RemoveSmsRefusers(const QString& table, int companyId)
 std::optional<int> QueueBulkSms(const QString& table, int messageId, const BulkSmsMessage& message)
 {
     odbc::Result result =
-        theApp.RunSave("{ call bp_SendSmsExec(?,?,?,?,?,?,?) }", table, message.reserved ? 1 : 0,
-                       QString::number(messageId), message.sendTime, message.reply, message.text, message.request);
+        theApp.RunSave("{ call bp_SendSmsExec(?,?,?,?,?,?,?,?) }", table, message.reserved ? 1 : 0,
+                       QString::number(messageId), message.sendTime, message.reply, message.text,
+                       message.eachNumberGiven, message.request);
     if (!result) {
         ShowDiagnostics(result);
         return std::nullopt;

@@ -33,6 +33,9 @@ struct BulkSmsMessage
     bool reserved = false;
     QString sendTime; ///< "yyyy-MM-dd HH:mm"
     int companyId = 0;
+    /// One SMS for every number given, a number given twice sent twice, and the cost cut down to the won; else each
+    /// number once and the cost rounded up.
+    bool eachNumberGiven = false;
     /// Names the sending in both of its calls, so that a retry after a lost link records and charges it once.
     QString request = NewRequestId();
 };
