@@ -316,10 +316,14 @@ TEST_F(SmsOfficeScreens, TheHappyCallTextsCountBytesAndComeBackWhole)
         Child<CheckField>(dialog, 0).click();
         auto& finishedAt = Child<TimeField>(dialog, 1);
         finishedAt.setTime({7, 5, 30});
+        // The delay takes digits alone, and any number of minutes.
+        Retype(Child<IntField>(dialog), "-2,880");
+        EXPECT_EQ(Child<IntField>(dialog).Value(), 2880);
         Click(dialog, "저장(S)");
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     }
     CDlgSmsSetting again(1);
+    EXPECT_EQ(Child<IntField>(again).Value(), 2880);
     EXPECT_EQ(Child<MemoField>(again, 0).Value(), QString("가").repeated(45));
     EXPECT_EQ(Child<MemoField>(again, 1).Value(), QString("취소's ").repeated(20));
     EXPECT_TRUE(Child<CheckField>(again, 0).Value());
