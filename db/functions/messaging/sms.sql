@@ -168,8 +168,8 @@ BEGIN
 END $$;
 
 -- Queues a bulk sending from its work table "senddata.smstemp_<company>_<message>", each number once, and pays for the
--- numbers really queued from the company's call money, at its SMS unit price. Raises when the call money does not
--- cover them, when the name is no such table of that sending, or when the sending was queued before.
+-- numbers really queued from the company's call money, at its SMS unit price. Raises KV402 when the call money does
+-- not cover them, when the name is no such table of that sending, or when the sending was queued before.
 CREATE FUNCTION bp_SendSmsExec(p_table text, p_reserved integer, p_message text, p_send_time text, p_reply text,
                                p_text text) RETURNS TABLE (Queued integer)
 LANGUAGE plpgsql AS $$
@@ -218,7 +218,9 @@ BEGIN
 
     v_cost := ceil(v_queued * v_price);
     IF v_cost > v_balance THEN
-        RAISE EXCEPTION '콜비가 부족합니다. 필요 %, 잔액 %', v_cost, v_balance;
+        -- Another desk spent the call money since this one checked it.
+        RAISE EXCEPTION '잔액이 부족합니다.' USING ERRCODE = 'KV402',
+            DETAIL = format('the sending costs %s, the call money is %s', v_cost, v_balance);
     END IF;
     -- The sending keeps the count of receivers that the desk named; the queue's rows are what was sent and paid for.
     UPDATE tbSmsMsg SET Cost = v_cost WHERE MID = v_sending.MID;
