@@ -165,11 +165,8 @@ TEST_F(CallMoneyScreens, ATransferSearchTakesOneMatchOffersSeveralAndShowsNothin
         int picked, offered;
     };
     const std::vector<Case> cases{
-        {"자사", "온고을", true, 4, 0},
-        {"자사", "대리", false, 0, 3},
-        {"타사", "대리", true, 0, 0},
-        {"타사", "온고을", false, 0, 0},
-        {"타기사", "온고을", true, 0, 0},
+        {"자사", "온고을", true, 4, 0},  {"자사", "대리", false, 0, 3},    {"타사", "대리", true, 0, 0},
+        {"타사", "온고을", false, 0, 0}, {"타기사", "온고을", true, 0, 0},
     };
     for (const Case& c : cases) {
         const std::string what = (c.kind + " " + c.text).toStdString();
@@ -278,7 +275,8 @@ TEST_F(CallMoneyScreens, TheHeadWithdrawsFromTickedMembersAndEachListShowsIt)
     EXPECT_TRUE(std::is_sorted(amounts.begin(), amounts.end())) << "9,000 before 10,000";
     Child<DateField>(deposits, 0).SetValue(Clock::Today().addDays(1));
     Click(deposits, "검색");
-    EXPECT_THAT(TakeBoxes(), ElementsAre("조회 기간을 바르게 입력해 주십시오."));
+    EXPECT_THAT(TakeBoxes(), IsEmpty()) << "a period that runs backwards is asked as it stands";
+    EXPECT_EQ(moves.RowCount(), 0);
 
     CDlgCallmoneyState days;
     ShowActive(days);

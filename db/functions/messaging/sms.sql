@@ -170,8 +170,8 @@ END $$;
 -- Queues a bulk sending from its work table "senddata.smstemp_<company>_<message>" and pays for the numbers really
 -- queued from the company's call money, at its SMS unit price. A sending queues each number once and rounds its cost
 -- up to the won; the rider screen's (p_each_row 1) queues one SMS for every row of the table, a number given twice
--- twice, and cuts the cost down to the won. Raises when the call money does not cover them, when the name is no such
--- table of that sending, or when the sending was queued before.
+-- twice, and cuts the cost down to the won. Raises KV402 when the call money does not cover them, and raises when the
+-- name is no such table of that sending, or when the sending was queued before.
 CREATE FUNCTION fn_SendSmsExec(p_table text, p_reserved integer, p_message text, p_send_time text, p_reply text,
                                p_text text, p_each_row integer) RETURNS TABLE (Queued integer)
 LANGUAGE plpgsql AS $$
@@ -221,7 +221,9 @@ BEGIN
 
     v_cost := CASE WHEN p_each_row = 1 THEN trunc(v_queued * v_price) ELSE ceil(v_queued * v_price) END;
     IF v_cost > v_balance THEN
-        RAISE EXCEPTION '콜비가 부족합니다. 필요 %, 잔액 %', v_cost, v_balance;
+        -- Another desk spent the call money since this one checked it.
+        RAISE EXCEPTION '잔액이 부족합니다.' USING ERRCODE = 'KV402',
+            DETAIL = format('the sending costs %s, the call money is %s', v_cost, v_balance);
     END IF;
     -- The sending keeps the count of receivers that the desk named; the queue's rows are what was sent and paid for.
     UPDATE tbSmsMsg SET Cost = v_cost WHERE MID = v_sending.MID;
