@@ -378,7 +378,7 @@ TEST_F(SmsOfficeScreens, DeletingARefusalTellsTheCtiServerItsDigits)
     EXPECT_EQ(Text("SELECT RowCount || '/' || Title FROM tbLogExcell ORDER BY NID DESC LIMIT 1"), "2/수신거부목록");
     log.Start().SetValue(log.End().Value().addDays(-91));
     log.Search();
-    EXPECT_THAT(TakeBoxes(), ElementsAre("조회기간은 최대 3달(90일)을 넘을 수 없습니다."));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("조회기간은 최대 3달(92일)을 넘을 수 없습니다."));
     EXPECT_EQ(log.ResultText(), "검색 결과가 없습니다.");
     EXPECT_TRUE(CDlgSpamLogList::CheckPeriod(QDateTime({2026, 1, 1}, {0, 0}), QDateTime({2026, 4, 1}, {23, 0})));
 }
