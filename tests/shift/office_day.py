@@ -8,9 +8,10 @@ the company view, and transfers each call money; the 본사's administrator sign
 for him, registers a rider in the rider view and charges him, registers a customer in the customer view and changes
 his pay, sends the customers an SMS and the riders a notice, puts 콜비 출금 요청 - 인그룹 on the desk's extra tool bar
 and with it takes call money from the 지부 within the in-group, takes two calls that he dispatches and finishes from
-the board rows' menus and a third that he takes again (신규 접수, which leaves it 재접 with a copy), and reads the
-day in the company, shared and rider settlements; the top company's administrator then reads it in the centre
-settlement.
+the board rows' menus and a third that he takes again (신규 접수, which leaves it 재접 with a copy), takes the first
+caller's second call, whose new destination typed in Hangul replaces the usual one that his reception opens with,
+and reads the day in the company, shared and rider settlements; the top company's administrator then reads it in
+the centre settlement.
 Each step is checked in the database; each settlement list is exported to a workbook, whose rows and totals are
 compared with queries over the day's orders and ledgers; and at the end `scripts/db audit` must hold.
 
@@ -171,6 +172,8 @@ class OfficeDay(Workday):
         self.step("call saved")
         self.re_receive_from_menu(order)
         self.step("order taken again")
+        self.repeat_caller("01071234570", destination="익산역", keys="dlrtksdur")
+        self.step("a repeat caller's new destination saved")
 
         self.read_company_settlement()
         self.step("the day read in the company settlement")
@@ -599,6 +602,13 @@ class OfficeDay(Workday):
         self.copy = copy
         self.re_received = order
         self.wait_on_board(copy)
+
+    def repeat_caller(self, caller, destination, keys):
+        """The first caller calls again: his reception opens with the destination of his first order, which became
+        his usual place. The start, Enter on to the destination, and the new one typed in Hangul must replace it."""
+        usual = self.db.value(f"SELECT string_agg(CAdd1, ',') FROM tbCustomer WHERE CHpDigits = '{caller}'")
+        expect_same(usual, "효자동", f"The caller's usual place is {usual!r}, not his first destination")
+        self.take_call(caller, start="전주역", destination=destination, keys=("wjswndur", keys))
 
     def export_shown(self, view_excel):
         """엑셀 출력 of the list on display, after the password: its rows as the workbook holds them, the captions
