@@ -18,6 +18,7 @@
 #include "reports/rider/RiderSettlementTab.h"
 #include "reports/rider/ViewReportRider.h"
 #include "riders/PaneRider.h"
+#include "riders/view/RiderTab.h"
 #include "riders/view/ViewRider.h"
 #include "shell/AdminDesk.h"
 #include "shell/CommandIds.h"
@@ -133,6 +134,7 @@ std::set<QString> ExpectedBoxes(CommandId id)
 const std::map<CommandId, std::string> kQuiet{
     {SmsTab::LookUpBalance, "reads the SMS balance again, which nothing here has moved"},
     {CentreSettlementTab::Period, "sets the dates to the running business day, where they already are"},
+    {RiderTab::Charge, "charges the first selected rider, and the tab opens with none selected"},
 };
 
 /// Where a command was run from, for the failure messages.
