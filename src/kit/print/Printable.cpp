@@ -3,11 +3,14 @@
 #include "kit/Boxes.h"
 #include "kit/print/PrintPreview.h"
 
+#include <QPageLayout>
+#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -17,7 +20,31 @@ std::function<bool(QPrinter&)>& Presenter()
     return presenter;
 }
 
+/// What 프린터 설정 chose, until the program ends.
+std::optional<QPageLayout>& PageSetup()
+{
+    static std::optional<QPageLayout> layout;
+    return layout;
+}
+
+/// A printer as 프린터 설정 left the paper.
+void SetUp(QPrinter& printer)
+{
+    if (PageSetup())
+        printer.setPageLayout(*PageSetup());
+    // Pages are laid out from the paper's corner: a view places every block itself.
+    printer.setFullPage(true);
+}
+
 } // namespace
+
+void FilePrintSetup(QWidget* parent)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(PageSetup().value_or(printer.pageLayout()));
+    if (QPageSetupDialog(&printer, parent).exec() == QDialog::Accepted)
+        PageSetup() = printer.pageLayout();
+}
 
 void Printable::OnBeginPrinting(QPainter&, PrintInfo&) {}
 void Printable::OnPrepareDC(QPainter&, PrintInfo&) {}
@@ -59,8 +86,6 @@ bool PrintPages(Printable& view, PrintInfo& info)
     QPrinter& printer = *info.printer;
     if (!info.docName.isEmpty())
         printer.setDocName(info.docName);
-    // Pages are laid out from the paper's corner: a view places every block itself.
-    printer.setFullPage(true);
     QPainter painter;
     if (info.fromPage > info.toPage || !painter.begin(&printer))
         return false;
@@ -84,6 +109,7 @@ bool PrintPages(Printable& view, PrintInfo& info)
 bool FilePrint(Printable& view, QWidget* parent)
 {
     QPrinter printer(QPrinter::HighResolution);
+    SetUp(printer);
     PrintInfo info{.printer = &printer, .parent = parent};
     if (!view.OnPreparePrinting(info))
         return false;
@@ -97,7 +123,7 @@ bool FilePrint(Printable& view, QWidget* parent)
 bool FilePrintPreview(Printable& view, QWidget* parent)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setFullPage(true);
+    SetUp(printer);
     PrintInfo info{.printer = &printer, .parent = parent, .preview = true};
     if (!view.OnPreparePrinting(info))
         return false;

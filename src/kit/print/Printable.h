@@ -46,6 +46,9 @@ public:
 /// The print dialog for the view's pages, which a preview does without. False when the operator cancelled.
 bool DoPreparePrinting(PrintInfo& info);
 
+/// 프린터 설정: the paper and its orientation, which every later print and preview starts from.
+void FilePrintSetup(QWidget* parent);
+
 /// The print command: the view prepares, the operator chooses, the pages print. False when nothing was printed; a
 /// printer that cannot start says so in a box.
 bool FilePrint(Printable& view, QWidget* parent);
