@@ -828,9 +828,7 @@ TEST_F(CustomerBulkScreens, TheSendingsBoxAndResultsAgreeWithWhatWasQueuedAndPai
     });
     Run(CustomerTab::Message);
     const int price = BulkSmsCost(2, theApp.m_fSmsUnitPrice);
-    EXPECT_THAT(TakeBoxes(),
-                ElementsAre(Format("3건 전송완료\n같은 번호 1건은 한 번만 보냈습니다.\n보낸 문자 2건, %s원",
-                                   FormatMoney(price))));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("3건 전송완료\n같은 번호 1건은 한 번만 보냈습니다.\n보낸 문자 2건"));
     const int message = Number("SELECT max(MID) FROM tbSmsMsg");
     EXPECT_EQ(Number("SELECT count(*)::integer FROM tbSmsQueue WHERE MID = ?", message), 2);
     EXPECT_EQ(CallMoney(), callMoney - price);

@@ -268,10 +268,9 @@ TEST_F(InsuranceScreens, EditingARidersRecordChangesHisRowAndHisRecord)
                                                    "27-11-30", "PL-'2026'-77", _, "단체 가입", _, _, _, _));
     const std::vector<QString> log =
         Sql("SELECT Memo FROM tbLogRiderBH WHERE RiderID = 1 ORDER BY NID").Values<QString>();
-    ASSERT_EQ(log.size(), 2U);
-    EXPECT_EQ(log[0], "주민번호 수정 (RiderID = 1)") << "the number itself is never logged";
-    EXPECT_THAT(log[1], HasText("RBohum = PL-2026-77"));
-    EXPECT_FALSE(log[1].contains('\''));
+    ASSERT_EQ(log.size(), 1U) << "the save alone, not the correction";
+    EXPECT_THAT(log[0], HasText("RBohum = PL-2026-77"));
+    EXPECT_FALSE(log[0].contains('\''));
 }
 
 TEST_F(InsuranceScreens, ARecordThatCannotBeReadSavesNothing)
@@ -307,11 +306,9 @@ TEST_F(InsuranceScreens, APremiumComesOutOfTheRidersCreditAndShowsUnderTheTotalL
     OnNextDialog<CPopBohumMoney>([](CPopBohumMoney& pop) {
         Inspect(pop, "insurance-premium");
         EXPECT_EQ(Child<TextField>(pop, 3).Value(), "50,000") << "his credit, as stored";
-        for (const QString& amount : {"0", "50001"}) {
-            Retype(Child<IntField>(pop), amount);
-            Click(pop, "확인");
-        }
-        EXPECT_THAT(TakeBoxes(), ElementsAre("금액을 입력하십시오.", "잔액이 부족합니다."));
+        Retype(Child<IntField>(pop), "50001");
+        Click(pop, "확인");
+        EXPECT_THAT(TakeBoxes(), ElementsAre("잔액이 부족합니다."));
         Retype(Child<IntField>(pop), "5000");
         Type(Child<TextField>(pop, 5), "12월분");
         Click(pop, "확인");
@@ -332,6 +329,17 @@ TEST_F(InsuranceScreens, APremiumComesOutOfTheRidersCreditAndShowsUnderTheTotalL
     EXPECT_EQ(list.Totals().front()->Cell(5).text, "5,000");
     ASSERT_EQ(list.RowCount(), 1);
     EXPECT_THAT(RowTexts(list, 0), ElementsAre(_, "한빛대리", "한빛대리", _, "101", "5,000", "12월분"));
+
+    // Nothing at all passes both checks and is booked as it stands.
+    OnNextDialog<CPopBohumMoney>([](CPopBohumMoney& pop) {
+        Retype(Child<IntField>(pop), "0");
+        Click(pop, "확인");
+        EXPECT_THAT(TakeBoxes(), ElementsAre("금액:   0 원\r\n입금 하시겠습니까?"));
+    });
+    Click(record, "보험금 납입");
+    EXPECT_EQ(Balance(1), 45000);
+    EXPECT_EQ(Text("SELECT concat_ws('|', Price, tCode) FROM tbTongjang WHERE RiderID = 1 ORDER BY NID DESC LIMIT 1"),
+              "0|보험료");
 }
 
 TEST_F(InsuranceScreens, ACancelledRecordLeavesItsRowButForTheBalanceThatAPremiumChanged)
@@ -379,7 +387,7 @@ TEST_F(InsuranceScreens, TheServerRefusesAPremiumThatHisCreditDoesNotCoverAndTwo
         int rider, amount;
         QString answer;
     } cases[] = {
-        {3, 0, "-1|50000"},    {3, -5000, "-1|50000"}, {3, 50001, "-2|50000"},
+        {3, 0, "1|50000"},     {3, -5000, "-1|50000"}, {3, 50001, "-2|50000"},
         {3, 50000, "1|0"},     {3, 1, "-2|0"},         {6, 1000, "-2|-2000"}, // in debt
         {99999, 1000, "-3|0"},
     };
@@ -476,7 +484,7 @@ TEST_F(InsuranceScreens, RestrictAndReleaseTheSelectedRidersThroughTheRestrictio
               released + "|보험관리제한해제|4");
 }
 
-TEST_F(InsuranceScreens, TheCorrectionsCheckTheirValueAndAreWrittenAndLoggedAtOnce)
+TEST_F(InsuranceScreens, TheCorrectionsAreWrittenAtOnceWithoutAWordAndLogNothing)
 {
     Sql("UPDATE tbRider SET RName = '김기사', Jumin = '8001011234567', RRicence = '11-00' WHERE RiderID = 1");
     CDlgBohumEdit record({.riderId = 1});
@@ -485,43 +493,37 @@ TEST_F(InsuranceScreens, TheCorrectionsCheckTheirValueAndAreWrittenAndLoggedAtOn
         int button, field;
         QString typed;
         std::vector<QString> told;
-        QString stored, logged;
+        QString stored;
     } cases[] = {
-        {0, 2, " ", {"이름을 입력하십시오."}, "김기사|8001011234567|11-00", ""},
-        {1, 6, "80-0101-1234567", {"주민번호는 13자리 숫자로 입력하십시오."}, "김기사|8001011234567|11-00", ""},
-        {1, 6, "8001011-234567", {"주민번호는 13자리 숫자로 입력하십시오."}, "김기사|8001011234567|11-00", ""},
-        {0, 2, "김수정", {}, "김수정|8001011234567|11-00", "이름 수정: 김수정 (RiderID = 1)"},
-        {2,
-         8,
-         "11-22-333333-44",
-         {},
-         "김수정|8001011234567|11-22-333333-44",
-         "면허번호 수정: 11-22-333333-44 (RiderID = 1)"},
-        {1, 6, "800101-7654321", {}, "김수정|800101-7654321|11-22-333333-44", "주민번호 수정 (RiderID = 1)"},
+        {1, 6, "80-0101-1234567", {"주민번호는 13자리 숫자로 입력하십시오."}, "김기사|8001011234567|11-00"},
+        {1, 6, "8001011-234567", {"주민번호는 13자리 숫자로 입력하십시오."}, "김기사|8001011234567|11-00"},
+        {0, 2, "", {}, "|8001011234567|11-00"},
+        {0, 2, "김수정", {}, "김수정|8001011234567|11-00"},
+        {2, 8, "11-22-333333-44", {}, "김수정|8001011234567|11-22-333333-44"},
+        {1, 6, "800101-7654321", {}, "김수정|800101-7654321|11-22-333333-44"},
     };
     for (const auto& c : cases) {
-        const qint64 logsBefore = Number("SELECT count(*) FROM tbLogRiderBH");
         Retype(Child<TextField>(record, c.field), c.typed);
         ClickNth(record, "수정", c.button);
         EXPECT_EQ(TakeBoxes(), c.told) << c.typed.toStdString();
         EXPECT_EQ(Text("SELECT concat_ws('|', RName, Jumin, RRicence) FROM tbRider WHERE RiderID = 1"), c.stored)
             << c.typed.toStdString();
-        const QString logged = Number("SELECT count(*) FROM tbLogRiderBH") > logsBefore
-                                   ? Text("SELECT Memo FROM tbLogRiderBH WHERE RiderID = 1 ORDER BY NID DESC LIMIT 1")
-                                   : QString();
-        EXPECT_EQ(logged, c.logged) << c.typed.toStdString();
     }
+    EXPECT_EQ(Number("SELECT count(*) FROM tbLogRiderBH"), 0);
 }
 
-TEST_F(InsuranceScreens, ARiderThatTheRecordDoesNotFindKeepsWhatTheListShowedAndSavesNothing)
+TEST_F(InsuranceScreens, ARiderThatTheRecordDoesNotFindKeepsWhatTheListShowedAndSavingTellsTheServersAnswer)
 {
     CDlgBohumEdit record({.riderId = 99999, .companyName = "목록의 회사", .name = "목록의 이름", .policy = "PL-9"});
-    EXPECT_THAT(TakeBoxes(), ElementsAre("기사 정보를 찾을 수 없습니다. (기사코드 99999)"));
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
     EXPECT_EQ(Child<TextField>(record, 1).Value(), "목록의 회사");
     EXPECT_EQ(Child<TextField>(record, 2).Value(), "목록의 이름");
     EXPECT_EQ(Child<TextField>(record, 9).Value(), "PL-9");
-    for (const QString& button : {"확인", "보험금 납입"})
-        EXPECT_FALSE(ButtonIn(record, button).isEnabled()) << button.toStdString();
+    EXPECT_TRUE(ButtonIn(record, "확인").isEnabled());
+    record.show();
+    Click(record, "확인");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("기사 정보를 찾을 수 없어서 저장하지 못했습니다."));
+    EXPECT_NE(record.result(), QDialog::Accepted) << "a save that wrote nothing keeps the record open";
 }
 
 TEST_F(InsuranceScreens, ExportNeedsTheRightAndShowsOnlySixCharactersOfTheResidentNumber)

@@ -281,9 +281,10 @@ void MemoField::OnChange(std::function<void()> handler)
     connect(this, &MemoField::Edited, this, std::move(handler));
 }
 
-void MemoField::OnEnter(std::function<void()> handler)
+void MemoField::OnEnter(std::function<void()> handler, bool ctrlEnterBreaksLine)
 {
     m_onEnter = std::move(handler);
+    m_ctrlEnterBreaksLine = ctrlEnterBreaksLine;
 }
 
 void MemoField::focusInEvent(QFocusEvent* event)
@@ -300,6 +301,8 @@ void MemoField::keyPressEvent(QKeyEvent* event)
         return QPlainTextEdit::keyPressEvent(event);
     InputMethod::Commit();
     event->accept();
+    if (m_ctrlEnterBreaksLine && (event->modifiers() & Qt::ControlModifier))
+        return insertPlainText("\n");
     m_onEnter();
 }
 
