@@ -648,6 +648,13 @@ TEST_F(EveryScreens, RunsTheRowMenusAndRowsOfTheManagementScreens)
     DriveRowMenu(
         "customer list", customerRows, [] { return 0; },
         [&customerRows] { customerRows.At(0)->SetTick(CustomerColumn::Tick, true); });
+    // The menu's 인쇄 and 인쇄 미리 보기 are this screen's: its ticked customer's envelope.
+    ASSERT_GT(customerRows.RowCount(), 0);
+    for (const CommandId id : {ViewCommand::Print, ViewCommand::PrintPreview}) {
+        customerRows.At(0)->SetTick(CustomerColumn::Tick, true);
+        EXPECT_TRUE(Router().IsEnabled(id)) << id;
+        DriveRouted("customer list, application menu", id);
+    }
 
     // The company list opens a company's record on a double click.
     TheRibbon().ChooseTab(ViewId::Company);
