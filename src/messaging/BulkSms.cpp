@@ -1,6 +1,7 @@
 #include "messaging/BulkSms.h"
 
 #include "core/App.h"
+#include "core/Formatters.h"
 #include "kit/Boxes.h"
 #include "messaging/DlgCuSms.h"
 #include "messaging/SmsQueries.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -71,12 +73,16 @@ BulkSmsResult SendBulkSms(const std::vector<QString>& typed, const BulkSmsOption
             numbers.push_back(std::move(digits));
     const int count = options.count.value_or(int(typed.size()));
     const int copied = int(numbers.size());
-    const bool inCoins = options.wording == BulkSmsWording::Coins;
+    const bool inCoins = options.wording != BulkSmsWording::Messages;
 
     const qint64 balance = theApp.GetCallMoney(options.companyId);
     if (BulkSmsCost(count, theApp.m_fSmsUnitPrice) > balance) {
-        Say(Format(inCoins ? "금액이 부족합니다.\r\n현재잔액 : %d 코인" : "SMS건수가 부족합니다.\r\n현재잔액 : %d 건",
-                   balance));
+        if (options.wording == BulkSmsWording::Riders)
+            Say("금액이 부족 합니다.");
+        else
+            Say(Format(inCoins ? "금액이 부족합니다.\r\n현재잔액 : %d 코인"
+                               : "SMS건수가 부족합니다.\r\n현재잔액 : %d 건",
+                       balance));
         return {BulkSmsOutcome::ShortOfMoney};
     }
     const auto stage = [&](BulkSmsStage reached) { return !options.onStage || options.onStage(reached); };
@@ -123,6 +129,9 @@ BulkSmsResult SendBulkSms(const std::vector<QString>& typed, const BulkSmsOption
         done = next;
         progress.Step(done);
     }
+    // A history that could not be written has shown why; the sending goes on.
+    if (options.writesCustomerHistory)
+        WriteCustomerSmsHistory(table);
     stage(BulkSmsStage::RemovingRefusers);
     progress.Say(Format("%d 건이 선택 되었습니다. 수신거부자및 중복데이터 처리 중입니다.", copied));
     if (options.removeRefusers && !RemoveSmsRefusers(table, options.companyId))
@@ -132,11 +141,21 @@ BulkSmsResult SendBulkSms(const std::vector<QString>& typed, const BulkSmsOption
         return fail();
     DropSmsTempTable(table);
 
-    // The box counts the numbers handed over; the queue holds each of them once, refusers left out, and charges that.
+    // The box counts the numbers handed over; the queue holds each of them once, refusers left out, and charges that,
+    // which the box then tells apart.
     progress.Step(copied);
     stage(BulkSmsStage::Done);
     const QString done = Format("%d건 전송이완료 되었습니다.", copied);
     progress.Say(done);
-    Say(inCoins ? Format("%d건 전송완료", copied) : done);
+    QString told = inCoins ? Format("%d건 전송완료", copied) : done;
+    if (*queued != copied) {
+        const int distinct = int(std::set<QString>(numbers.begin(), numbers.end()).size());
+        if (const int repeated = copied - distinct; repeated > 0)
+            told += Format("\n같은 번호 %d건은 한 번만 보냈습니다.", repeated);
+        if (const int refused = distinct - *queued; refused > 0)
+            told += Format("\n수신거부 번호 %d건은 보내지 않았습니다.", refused);
+        told += Format("\n보낸 문자 %d건, %s원", *queued, FormatMoney(BulkSmsCost(*queued, theApp.m_fSmsUnitPrice)));
+    }
+    Say(told);
     return {BulkSmsOutcome::Sent, messageId, copied, *queued};
 }

@@ -68,19 +68,18 @@ TEST_F(CallMoneyScreens, ATransferReachesThePickedRiderAndHisBalanceShowsInTheDe
     Click(dialog, "자기사");
     Click(dialog, "검색");
     ASSERT_EQ(dialog.TargetId(), 9);
-    for (const QString& typed : {"0", "-5000"}) {
+    for (const auto& [typed, refusal] :
+         {std::pair("0", "입금할 금액을 입력하세요!!!"), {"-5000", "마이너스 금액을 입력할 수 없습니다."}}) {
         Retype(amount, typed);
         Click(dialog, "이체하기");
-        EXPECT_THAT(TakeBoxes(), ElementsAre("입금할 금액을 입력하세요!!!")) << typed.toStdString();
+        EXPECT_THAT(TakeBoxes(), ElementsAre(refusal)) << typed;
+        EXPECT_TRUE(amount.hasFocus()) << typed;
     }
     const qint64 before = Number("SELECT MISU FROM tbRider WHERE RiderID = 9");
+    // Sent at once, without a question.
     Retype(amount, "30,000");
-    AnswerNextQuestion(false);
     Click(dialog, "이체하기");
-    EXPECT_THAT(TakeBoxes(), ElementsAre(AllOf(HasText("온고을대리"), HasText("모악대리"), HasText("30,000원"))));
-    EXPECT_EQ(Number("SELECT MISU FROM tbRider WHERE RiderID = 9"), before);
-    Click(dialog, "이체하기");
-    EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("30,000원"), "이체완료"));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("이체완료"));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(Number("SELECT MISU FROM tbRider WHERE RiderID = 9"), before + 30'000);
     EXPECT_EQ(Child<TextField>(dialog, 3).Value(), "470,000");
@@ -144,6 +143,49 @@ TEST_F(CallMoneyScreens, ATransferReachesThePickedRiderAndHisBalanceShowsInTheDe
     Click(coin, "검 색");
     EXPECT_THAT(ColumnTexts(list, 3), testing::Contains("이체"));
     EXPECT_EQ(list.Totals().front()->Cell(0).text, "합     계");
+}
+
+// The top company reaches every company of its call group: 타사 finds none there.
+TEST_F(CallMoneyScreens, ATransferSearchTakesOneMatchOffersSeveralAndSaysWhenNoneMatches)
+{
+    CDlgOtherTransfer dialog;
+    ShowActive(dialog);
+    auto& search = Child<TextField>(dialog, 0);
+    struct Case
+    {
+        QString kind, text;
+        bool byEnter;
+        int picked, offered;
+        std::vector<QString> boxes;
+    };
+    const std::vector<Case> cases{
+        {"자사", "온고을", true, 4, 0, {}},
+        {"자사", "대리", false, 0, 3, {}},
+        {"타사", "대리", true, 0, 0, {"[대리]에 맞는 업체가 없습니다."}},
+        {"타사", "온고을", false, 0, 0, {"[온고을]에 맞는 업체가 없습니다."}},
+        {"타기사", "온고을", true, 0, 0, {"[온고을]에 맞는 기사가 없습니다."}},
+    };
+    for (const Case& c : cases) {
+        const std::string what = (c.kind + " " + c.text).toStdString();
+        Click(dialog, c.kind);
+        // The last syllable is still being composed when the search starts, as under the input method.
+        Retype(search, c.text.chopped(1));
+        Compose(search, c.text.right(1));
+        if (c.byEnter)
+            Press(Qt::Key_Return);
+        else
+            Click(dialog, "검색");
+        EXPECT_EQ(TakeBoxes(), c.boxes) << what;
+        EXPECT_EQ(dialog.TargetId(), c.picked) << what;
+        EXPECT_EQ(dialog.Partners().isVisible(), c.offered > 0) << what;
+        if (c.offered > 0)
+            EXPECT_EQ(dialog.Partners().RowCount(), c.offered) << what;
+        if (c.picked > 0)
+            EXPECT_EQ(Child<TextField>(dialog, 2).Value(), "온고을대리 (063-555-0400)") << what;
+        if (!c.boxes.empty())
+            EXPECT_TRUE(search.hasFocus()) << what;
+        Click(dialog, "타기사"); // another kind forgets the pick
+    }
 }
 
 TEST_F(CallMoneyScreens, RowMenuOffersDepositsOnlyWithTheRight)

@@ -89,18 +89,29 @@ TEST_F(CentreScreens, SelectAllFollowsTheButtonAndTheReceptionRightReachesEveryL
     Click(form, "접수권한 설정");
     EXPECT_THAT(TakeBoxes(), ElementsAre("설정할 회사를 선택하세요."));
 
+    // Only the rows at the top of the tree follow the button; a branch keeps the tick the operator gave it.
+    const auto tickedNames = [&list] {
+        std::vector<QString> names;
+        for (const auto& row : list.Ticked())
+            names.push_back(row->Cell(Name).text);
+        return names;
+    };
+    TickRow(list, "덕진지부");
     Click(form, "전체 선택");
-    EXPECT_EQ(list.Ticked().size(), 4u);
+    EXPECT_THAT(tickedNames(), ElementsAre("모악대리", "온고을대리", "덕진지부"));
     Click(form, "전체 선택");
-    EXPECT_TRUE(list.Ticked().empty());
+    EXPECT_THAT(tickedNames(), ElementsAre("덕진지부"));
+    TickRow(list, "덕진지부");
     Click(form, "전체 선택");
     OnNextDialog<CDlgAcceptSet>([](CDlgAcceptSet& entry) {
         Inspect(entry, "centre-accept");
         Click(entry, "적용");
     });
     Click(form, "접수권한 설정");
-    EXPECT_EQ(Number("SELECT count(*) FROM tbCompany WHERE MayTakeOrders = 0"), 4);
-    EXPECT_FALSE(list.CellAt(3, Accept).iconMeansYes);
+    EXPECT_EQ(Text("SELECT string_agg(CoID::text, ',' ORDER BY CoID) FROM tbCompany WHERE MayTakeOrders = 0"), "4,7")
+        << "the branches the operator did not tick keep their right";
+    EXPECT_FALSE(list.CellAt(RowOf(list, Name, "모악대리"), Accept).iconMeansYes);
+    EXPECT_TRUE(list.CellAt(RowOf(list, Name, "송천지사"), Accept).iconMeansYes);
     EXPECT_FALSE(ButtonIn(form, "전체 선택").isChecked()) << "the rebuilt list has no ticks, nor the button";
 
     TickRow(list, "송천지사");

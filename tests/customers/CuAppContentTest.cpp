@@ -130,6 +130,38 @@ TEST_F(CuAppScreens, APopUpKeepsItsLinesAndItsKindDecidesBetweenTextAndImage)
     EXPECT_EQ(Count("customer pop-up"), 1);
 }
 
+// The pop-up's 등록 sends its days as yyyymmdd and its 수정 as yyyy-mm-dd; the banner sends yyyymmdd for both.
+TEST_F(CuAppScreens, APopUpsChangeSendsItsDaysWithDashes)
+{
+    CDlgCuAppPopup dialog;
+    dialog.TitleField().SetValue("공지");
+    dialog.ContentField().SetValue("내용");
+    Click(dialog, "등록");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("등록 되었습니다."));
+    const QString first =
+        Text("SELECT to_char(FirstDay, 'YYYY-MM-DD') FROM tbAppContent WHERE Place = 'customer pop-up'");
+    const QString last =
+        Text("SELECT to_char(LastDay, 'YYYY-MM-DD') FROM tbAppContent WHERE Place = 'customer pop-up'");
+
+    Sql(R"(
+        CREATE TABLE SentPopupDays (PopupID integer, FirstDay text, LastDay text);
+        CREATE OR REPLACE FUNCTION bp_SetCuAppPopup(p_popup integer, p_kind integer, p_shown integer, p_title text,
+                                                    p_content text, p_link text, p_image text, p_first text,
+                                                    p_last text, p_user_no integer)
+        RETURNS integer LANGUAGE sql SECURITY DEFINER SET search_path = dbo AS $$
+            INSERT INTO SentPopupDays VALUES (p_popup, p_first, p_last) RETURNING greatest(PopupID, 1)
+        $$)");
+    ClickRow(dialog.List(), 0);
+    Click(dialog, "수정");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("수정 되었습니다."));
+    Click(dialog, "등록");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("등록 되었습니다."));
+    const QString popup = Text("SELECT ContentID FROM tbAppContent WHERE Place = 'customer pop-up'");
+    EXPECT_EQ(
+        Text("SELECT string_agg(concat_ws(' ', PopupID, FirstDay, LastDay), ', ') FROM SentPopupDays"),
+        QString("%1 %2 %3, 0 %4 %5").arg(popup, first, last, QString(first).remove('-'), QString(last).remove('-')));
+}
+
 TEST_F(CuAppScreens, TheFaqIsFilteredByKindAndClosesOnItsButton)
 {
     CDlgCuAppFaq dialog;

@@ -75,7 +75,7 @@ protected:
 
 } // namespace
 
-TEST_F(CuNoticeScreen, EnterBreaksTheLineAndAFailedSendKeepsTheDialogAndItsOneRecord)
+TEST_F(CuNoticeScreen, EnterBreaksTheLineAndAFailedSendKeepsTheDialogAndARecordOfEachTry)
 {
     CDlgCuNotice dialog;
     ShowActive(dialog);
@@ -110,7 +110,7 @@ TEST_F(CuNoticeScreen, EnterBreaksTheLineAndAFailedSendKeepsTheDialogAndItsOneRe
         EXPECT_TRUE(boxes[0].startsWith("푸시 전송에 실패했습니다.")) << boxes[0].toStdString();
         EXPECT_TRUE(dialog.isVisible());
     }
-    EXPECT_EQ(Notices(), "1|hanbit-1|0|true") << "recorded once, with the last try's outcome";
+    EXPECT_EQ(Notices(), "1|hanbit-1|0|true 1|hanbit-1|0|true") << "each press writes its own record";
     kPushSendAddress.Set({});
 }
 
@@ -142,7 +142,7 @@ TEST_F(CuNoticeScreen, ANoticeReachesTheServiceWithTheCompanysTopicAndAValidJson
     EXPECT_EQ(Notices(), "1|hanbit-1|200|false");
 }
 
-TEST_F(CuNoticeScreen, AWrongServerKeyKeepsTheDialogWithTheStatusAndARetryUpdatesTheOneRecord)
+TEST_F(CuNoticeScreen, AWrongServerKeyKeepsTheDialogWithTheStatusAndARetryWritesASecondRecord)
 {
     std::atomic<int> status = 401;
     const auto service = PushService(status);
@@ -162,5 +162,5 @@ TEST_F(CuNoticeScreen, AWrongServerKeyKeepsTheDialogWithTheStatusAndARetryUpdate
     EXPECT_THAT(TakeBoxes(), ElementsAre());
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(service->TakeRequests().size(), 1u);
-    EXPECT_EQ(Notices(), "1|hanbit-1|200|false") << "the same record, now with the service's yes";
+    EXPECT_EQ(Notices(), "1|hanbit-1|401|false 1|hanbit-1|200|false") << "the refused sending keeps its record";
 }

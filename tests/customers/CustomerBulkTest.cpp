@@ -2,6 +2,7 @@
 #include "companies/money/DlgCashList.h"
 #include "controls/dialogs/DlgProgress.h"
 #include "core/App.h"
+#include "core/Formatters.h"
 #include "customers/bulk/CustomerBulkCommands.h"
 #include "customers/bulk/DlgCustomerDm.h"
 #include "customers/bulk/DlgRestrictedAmount.h"
@@ -18,6 +19,7 @@
 #include "messaging/office/DlgGroupName.h"
 #include "messaging/results/DlgCustomerSms2.h"
 #include "platform/Clock.h"
+#include "platform/Format.h"
 #include "platform/Profile.h"
 #include "support/Lists.h"
 #include "support/Office.h"
@@ -225,6 +227,11 @@ TEST_F(CustomerBulkScreens, ThreeTickedOneRefusingQueueTwoPaidOnceAndTheResultSe
     ASSERT_GT(price, 0);
     EXPECT_EQ(CallMoney(), callMoney - price) << "two messages' price";
     EXPECT_EQ(Number("SELECT sum(SmsCnt)::integer FROM tbCustomer WHERE GroupName = '묶음'"), 2);
+    EXPECT_EQ(Text("SELECT string_agg(concat_ws('|', h.CoID, h.CuHP, h.SendDate = m.STime), ',' ORDER BY h.CuHP) "
+                   "FROM tbCUSms h JOIN tbSmsMsg m ON m.MID = h.MsgID WHERE h.MsgID = ?",
+                   message),
+              "1|01070000001|t,1|01070000002|t")
+        << "the customers' history: one row for each number sent, at the sending's time";
 
     // The gateway delivers it; the result search lists those it reached.
     Sql("UPDATE tbSmsQueue SET ResultCode = '2' WHERE MID = ?", message);
@@ -314,7 +321,7 @@ TEST_F(CustomerBulkScreens, MergingIntoTheRightClickedDuplicateKeepsOneWithBothO
     view.List().SortBy(CustomerColumn::Name, Qt::DescendingOrder);
     view.List().SelectRows({view.List().Find(first), view.List().Find(second)});
     merge();
-    EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("선택된 고객 1명을 가갑 고객으로 합칩니다.")));
+    EXPECT_THAT(TakeBoxes(), IsEmpty()) << "nothing is asked, nothing follows";
     EXPECT_EQ(view.List().RowCount(), 0);
     EXPECT_EQ(Number("SELECT count(*)::integer FROM tbCustomer WHERE CustomerID IN (?, ?, ?)", first, second, third),
               2);
@@ -368,7 +375,7 @@ TEST_F(CustomerBulkScreens, DeletingTakesAtMostThirtyAndAsksFirst)
     EXPECT_EQ(view.List().RowCount(), 1);
 }
 
-TEST_F(CustomerBulkScreens, PayChangesOnlyForTheRightfulAsksFirstForManyAndShowsInTheCustomersMoves)
+TEST_F(CustomerBulkScreens, PayChangesOnlyForTheRightfulWithoutAQuestionAndShowInTheCustomersMoves)
 {
     CViewCustomer& view = ShowGroup();
     const int customer = view.List().At<CRecordAddToList>(0)->CustomerId();
@@ -399,17 +406,8 @@ TEST_F(CustomerBulkScreens, PayChangesOnlyForTheRightfulAsksFirstForManyAndShows
     ASSERT_EQ(moves.size(), 1);
     EXPECT_THAT(moves[0], HasText("|5000"));
 
-    TickAll(view);
-    AnswerNextQuestion(false);
-    OnNextDialog<CDlgCash>([](CDlgCash& dialog) {
-        Child<IntField>(dialog).SetValue(1000);
-        dialog.accept();
-    });
-    Run(CustomerTab::ChangePay);
-    EXPECT_THAT(TakeBoxes(), ElementsAre("고객 3명의 페이를 -1,000원 변경합니다.\n계속 하시겠습니까?"));
-    EXPECT_EQ(Number("SELECT CCash::integer FROM tbCustomer WHERE CustomerID = ?", customer), 5000);
-
-    // One change fails (its customer went meanwhile): the others change, and no box says all did.
+    // One change fails (its customer went meanwhile): the others change without a question first, and no box says
+    // all did.
     TickAll(view);
     const int gone = view.List().At<CRecordAddToList>(2)->CustomerId();
     Sql("DELETE FROM tbCustomer WHERE CustomerID = ?", gone);
@@ -420,10 +418,9 @@ TEST_F(CustomerBulkScreens, PayChangesOnlyForTheRightfulAsksFirstForManyAndShows
     });
     Run(CustomerTab::ChangePay);
     const auto boxes = TakeBoxes();
-    ASSERT_EQ(boxes.size(), 3u);
-    EXPECT_THAT(boxes[0], HasText("3명의 페이를 2,000원"));
-    EXPECT_THAT(boxes[1], HasText("고객을 찾을 수 없습니다."));
-    EXPECT_EQ(boxes[2], "3명 중 1명의 페이는 변경되지 않았습니다.");
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_THAT(boxes[0], HasText("고객을 찾을 수 없습니다."));
+    EXPECT_EQ(boxes[1], "3명 중 1명의 페이는 변경되지 않았습니다.");
     EXPECT_EQ(Number("SELECT CCash::integer FROM tbCustomer WHERE CustomerID = ?", customer), 7000);
     EXPECT_EQ(Number("SELECT count(*)::integer FROM tbCash WHERE CustomerID = ?", gone), 0);
 
@@ -735,4 +732,48 @@ TEST_F(CustomerBulkScreens, TheResultSearchAndTheGroupChangeFollowTheCompanyOnDi
     Run(CustomerTab::ExportExcel);
     EXPECT_EQ(TakeExportedRows().size(), 2u);
     EXPECT_EQ(Text("SELECT CoID || ' ' || Extra FROM tbLogExcell WHERE Title = '고객자료'"), "1 8");
+}
+
+// Two ticked customers share a number: the box says the number went once and what was paid, and the results call a
+// message still waiting no failure.
+TEST_F(CustomerBulkScreens, TheSendingsBoxAndResultsAgreeWithWhatWasQueuedAndPaid)
+{
+    Sql("UPDATE tbCustomer SET CHp = '010-7000-0001' WHERE GroupName = '묶음' AND CName = '가갑'");
+    Sql("UPDATE tbCustomer SET CNSms = 0 WHERE GroupName = '묶음'");
+    CViewCustomer& view = ShowGroup();
+    TickAll(view);
+    const int callMoney = CallMoney();
+    OnNextDialog<CDlgAgree>([](CDlgAgree& agree) { agree.accept(); });
+    OnNextDialog<CDlgCuSms>([](CDlgCuSms& compose) {
+        Type(Child<MemoField>(compose), "안내");
+        Click(compose, "문자 전송");
+    });
+    Run(CustomerTab::Message);
+    const int price = BulkSmsCost(2, theApp.m_fSmsUnitPrice);
+    EXPECT_THAT(TakeBoxes(),
+                ElementsAre(Format("3건 전송완료\n같은 번호 1건은 한 번만 보냈습니다.\n보낸 문자 2건, %s원",
+                                   FormatMoney(price))));
+    const int message = Number("SELECT max(MID) FROM tbSmsMsg");
+    EXPECT_EQ(Number("SELECT count(*)::integer FROM tbSmsQueue WHERE MID = ?", message), 2);
+    EXPECT_EQ(CallMoney(), callMoney - price);
+
+    // 전체, 성공 and 실패 of the sending, while the gateway has not answered and once it has.
+    const auto counts = [this] {
+        std::vector<QString> shown;
+        OnNextDialog<CDlgCustomerSms2>([&](CDlgCustomerSms2& results) {
+            const QDate today = BusinessDayOf(Clock::Now());
+            results.Start().SetValue(today);
+            results.End().SetValue(today);
+            results.Search();
+            const std::vector<QString> row = RowTexts(results.List(), 0);
+            shown = {row.at(3), row.at(4), row.at(5)};
+            results.reject();
+        });
+        Frame().Router().Run(CustomerTab::SmsResults);
+        return shown;
+    };
+    EXPECT_THAT(counts(), ElementsAre("3", "0", "0"));
+    Sql("UPDATE tbSmsQueue SET ResultCode = CASE Phone WHEN '01070000001' THEN '2' ELSE '6' END WHERE MID = ?",
+        message);
+    EXPECT_THAT(counts(), ElementsAre("3", "1", "1"));
 }

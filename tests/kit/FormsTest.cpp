@@ -3,6 +3,7 @@
 #include "support/Screens.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QScreen>
 
 namespace {
@@ -139,6 +140,47 @@ TEST(Fields, ValueHoldsTheOpenSyllableAndSetValueLeavesNoneBehind)
     check(dialog.memo);
 }
 
+TEST(Fields, WhatTheProgramFilledInIsReplacedByTypingHoweverTheFieldIsReached)
+{
+    Sample dialog;
+    dialog.SetEnterMovesFocus();
+    ShowActive(dialog);
+    QWidget elsewhere;
+    // The fare follows the phone. Each road reaches it after the program filled it in while the focus was away.
+    const std::pair<const char*, std::function<void()>> roads[] = {
+        {"Enter", [&] { Press(Qt::Key_Return); }},
+        {"Tab", [&] { Press(Qt::Key_Tab); }},
+        {"the program moving on", [&] { dialog.fare.setFocus(); }},
+        {"the window coming back",
+         [&] {
+             dialog.fare.setFocus();
+             ShowActive(elsewhere);
+             dialog.fare.SetValue(15000);
+             ShowActive(dialog);
+         }},
+    };
+    for (const auto& [road, reach] : roads) {
+        dialog.phone.setFocus();
+        dialog.fare.SetValue(15000);
+        reach();
+        ASSERT_TRUE(dialog.fare.hasFocus()) << road;
+        QTest::keyClicks(QApplication::focusWidget(), "2");
+        EXPECT_EQ(dialog.fare.Value(), 2) << road;
+    }
+
+    // Set while the operator is in it, the cursor stands after the new text; a memo takes typing after its lines.
+    dialog.fare.SetValue(15000);
+    QTest::keyClicks(QApplication::focusWidget(), "0");
+    EXPECT_EQ(dialog.fare.Value(), 150000);
+    dialog.memo.SetValue("정문");
+    dialog.memo.setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "!");
+    EXPECT_EQ(dialog.memo.Value(), "정문!");
+    dialog.memo.SetValue("정문");
+    QTest::keyClicks(QApplication::focusWidget(), "?");
+    EXPECT_EQ(dialog.memo.Value(), "정문?");
+}
+
 TEST(Fields, LimitsHoldForTypingButNeverCutAStoredValue)
 {
     Sample dialog;
@@ -197,4 +239,45 @@ TEST(Fields, AComplaintNamesTheFieldByTheLabelBesideIt)
     EXPECT_EQ(sketch.Complaint(), "약도에 사용할 수 없는 글자가 있습니다.");
     sketch.SetValue("😀");
     EXPECT_EQ(sketch.Complaint(), "") << "a whole pair is one character";
+}
+
+TEST(Fields, AReadOnlyFieldTakesNoTextFromTheKeysNorFromTheInputMethod)
+{
+    TextField line({.readOnly = true});
+    MemoField memo;
+    memo.setReadOnly(true);
+    for (QWidget* field : std::initializer_list<QWidget*>{&line, &memo}) {
+        const auto shown = [&] { return field == &line ? line.Value() : memo.Value(); };
+        if (field == &line)
+            line.SetValue("1,500");
+        else
+            memo.SetValue("1,500");
+        ShowActive(*field);
+        field->setFocus();
+        QInputMethodEvent composing("ㅁ", {});
+        QApplication::sendEvent(field, &composing);
+        QInputMethodEvent committed;
+        committed.setCommitString("ㅁ");
+        QApplication::sendEvent(field, &committed);
+        QTest::keyClick(field, Qt::Key_A);
+        EXPECT_EQ(shown(), "1,500") << field->metaObject()->className();
+        field->hide();
+    }
+}
+
+TEST(Boxes, AShortTextLeavesRoomForTheWholeTitle)
+{
+    const QString title = "회사코드 중복검사 - 한빛대리운전 관리자";
+    int width = 0;
+    OpenNextBox();
+    OnNextDialog<QMessageBox>([&](QMessageBox& box) {
+        box.show();
+        width = box.width();
+        box.accept();
+    });
+    Say("확인", title);
+    EXPECT_THAT(TakeBoxes(), ElementsAre("확인"));
+    QFont caption = QApplication::font();
+    caption.setBold(true);
+    EXPECT_GE(width, QFontMetrics(caption).horizontalAdvance(title) + 100) << "the caption beside its buttons";
 }

@@ -293,7 +293,7 @@ class OfficeDay(Workday):
         self.desk.type(name)
         self.desk.key("Return")
         # The search runs as Enter is handled: the next key waits for the program to catch up.
-        # Round the back to the amount, then the memo and the reason; Enter transfers after a question.
+        # Round the back to the amount, then the memo and the reason; Enter transfers.
         self.desk.key(*(["shift+Tab"] * 5))
         self.desk.type(str(amount))
         self.desk.key("Tab")
@@ -301,7 +301,6 @@ class OfficeDay(Workday):
         self.desk.key("Tab")
         self.desk.type(reason)
         self.desk.key("Return")
-        self.answer_box("y")
         self.answer_box()
         self.desk.window("^타사이체$")
         self.desk.key("Escape")

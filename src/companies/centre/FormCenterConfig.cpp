@@ -102,6 +102,7 @@ CFormCenterConfig::CFormCenterConfig(QWidget* parent) : QWidget(parent)
 void CFormCenterConfig::SearchCenterConfig()
 {
     m_list.Clear();
+    m_topRows.clear();
     m_selectAll.setChecked(false);
     const auto members = LoadCentreMembers(theApp.m_nCompanyID);
     if (!members)
@@ -111,6 +112,8 @@ void CFormCenterConfig::SearchCenterConfig()
     for (const CentreMember& member : *members) {
         auto row = std::make_shared<CReportRecordCenterConfig>(member);
         const auto parent = placed.find(member.parentId);
+        if (parent == placed.end())
+            m_topRows.push_back(row);
         m_list.Add(row, parent == placed.end() ? nullptr : parent->second);
         placed[member.companyId] = row;
     }
@@ -119,8 +122,9 @@ void CFormCenterConfig::SearchCenterConfig()
 
 void CFormCenterConfig::OnSelectAll()
 {
+    // The rows below keep their own ticks.
     const bool ticked = m_selectAll.isChecked();
-    for (const auto& row : m_list.Records()) {
+    for (const auto& row : m_topRows) {
         row->SetTick(kTickColumn, ticked);
         m_list.Refresh(row);
     }

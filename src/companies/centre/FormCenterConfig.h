@@ -33,4 +33,6 @@ private:
     Button m_setAccept{"접수권한\n설정"};
     Button m_search{"조회"};
     ReportList m_list{ReportList::Shape::Tree};
+    /// The rows that stand at the top of the tree, which "전체 선택" ticks.
+    std::vector<RecordPtr> m_topRows;
 };

@@ -98,6 +98,12 @@ void CDlgOtherTransfer::Search()
     const int found = m_partners.LoadPartners(text, Kind());
     if (!m_partners.isVisible() && found > 1)
         m_partners.ShowBelow(m_search, QSize(300, 300));
+    if (found == 0) {
+        // An empty list under the edit would look like a search that never ran.
+        m_partners.hide();
+        Refuse(m_search, IsRiderKind(Kind()) ? QString("[%1]에 맞는 기사가 없습니다.").arg(text)
+                                             : QString("[%1]에 맞는 업체가 없습니다.").arg(text));
+    }
 }
 
 void CDlgOtherTransfer::OnPartnerPicked()
@@ -134,17 +140,19 @@ void CDlgOtherTransfer::OnTransfer()
         m_search.setFocus();
         return;
     }
-    if (amount <= 0) {
+    if (amount == 0) {
         Refuse(m_amount, "입금할 금액을 입력하세요!!!");
+        return;
+    }
+    // The server answers a negative amount with -2, said the same way below.
+    if (amount < 0) {
+        Refuse(m_amount, "마이너스 금액을 입력할 수 없습니다.");
         return;
     }
     if (amount > kLargestMovement) {
         Refuse(m_amount, kLargestMovementText);
         return;
     }
-    if (!Confirm(QString("[%1]에서 [%2]에게 %3원을 이체하시겠습니까?")
-                     .arg(m_source.GetText(), m_targetName.Value(), FormatMoney(amount))))
-        return;
 
     const std::optional<int> answer =
         TransferCallMoney(Kind(), m_sourceId, m_targetId, amount, m_memo.Value(), m_reason.Value(), m_pending);

@@ -58,18 +58,14 @@ bool CDlgCuNotice::Send()
     if (key.isEmpty())
         return Warn("푸시 서버 키가 설정되지 않았습니다."), false;
 
-    const QString sentKey = QString::number(company->m_nCompanyID) + '\x1f' + title + '\x1f' + body;
-    if (m_nNoticeID == 0 || sentKey != m_sentKey) {
-        const std::optional<int> notice =
-            RecordCuAppNotice(company->m_nCompanyID, company->m_strAppTopicKey, title, body, theApp.m_nUserNo);
-        if (!notice || *notice <= 0)
-            return false;
-        m_nNoticeID = *notice;
-        m_sentKey = sentKey;
-    }
+    // Every press is a sending of its own, with its own record, a try again after a failure too.
+    const std::optional<int> notice =
+        RecordCuAppNotice(company->m_nCompanyID, company->m_strAppTopicKey, title, body, theApp.m_nUserNo);
+    if (!notice || *notice <= 0)
+        return false;
 
     const HttpReply reply = Fetch(PushNoticeRequest(address, key, company->m_strAppTopicKey, title, body));
-    RecordCuAppNoticeOutcome(m_nNoticeID, reply.error.isEmpty() ? reply.status : 0, reply.error);
+    RecordCuAppNoticeOutcome(*notice, reply.error.isEmpty() ? reply.status : 0, reply.error);
     if (!reply.error.isEmpty())
         return Warn("푸시 전송에 실패했습니다.\n" + reply.error), false;
     if (reply.status != 200)
