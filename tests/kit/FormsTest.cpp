@@ -281,3 +281,47 @@ TEST(Boxes, AShortTextLeavesRoomForTheWholeTitle)
     caption.setBold(true);
     EXPECT_GE(width, QFontMetrics(caption).horizontalAdvance(title) + 100) << "the caption beside its buttons";
 }
+
+// Qt makes a window whose layout may grow at least 100 pixels tall: a short dialog would end in an empty strip.
+TEST(Dialogs, AShortDialogEndsUnderItsButtons)
+{
+    struct Short : Dialog
+    {
+        explicit Short(bool prompt) : Dialog("CTI 설정")
+        {
+            if (prompt)
+                SetBody(Column{"선택하신 작업을 위해서 비밀번호를 입력하여 주십시오.", line,
+                               Row{Stretch, AcceptButton("확인"), RejectButton("취소")}});
+            else
+                SetBody(
+                    Column{Form{{"CTI", Width(line, 160)}}, Row{Stretch, AcceptButton("적용"), RejectButton("닫기")}});
+        }
+        TextField line;
+    };
+    for (const bool modal : {false, true}) {
+        for (const bool prompt : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (modal ? "run" : "shown") << (prompt ? " with a prompt" : ""));
+            QWidget owner;
+            ShowActive(owner);
+            Short dialog(prompt);
+            int gap = -1;
+            const auto measure = [&] {
+                const QWidget* button = &ButtonIn(dialog, prompt ? "확인" : "적용");
+                gap = dialog.height() - button->geometry().bottom() - 1;
+            };
+            if (modal) {
+                OnNextDialog<Short>([&](Short&) { measure(); });
+                dialog.Run();
+            } else {
+                dialog.show();
+                measure();
+            }
+            EXPECT_GE(gap, 0);
+            EXPECT_LE(gap, 12) << "the margin under the buttons, and no more";
+        }
+    }
+    Short sized(false);
+    sized.resize(300, 200);
+    sized.show();
+    EXPECT_EQ(sized.height(), 200) << "a size that the program gives stays";
+}
