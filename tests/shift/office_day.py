@@ -286,11 +286,12 @@ class OfficeDay(Workday):
         self.application_menu("Down", "Down", "Down", "Down", "Down", "Down", "Right", "Down", "Down", "Right",
                               "Down", "Down", "Down", "Down", "Down", "Return")
         self.desk.window("^타사이체$")
-        # The paying company from the list under ▼ (전체회사 first, then 한빛대리), then back to the search word,
-        # past the paying company, the kinds (자사 stays) and 검색; one company found is picked at once.
+        # The paying company from the list under ▼, which opens on the one chosen, 전체회사, above 한빛대리; then
+        # back to the search word, past the paying company, the kinds (자사 stays) and 검색; one company found is
+        # picked at once.
         self.desk.key("Tab", "space")
         wait_for("the list of companies", lambda: len(self.desk.all_windows()) > 2)
-        self.desk.key("Down", "Down", "Return")
+        self.desk.key("Down", "Return")
         self.desk.key("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
         self.desk.type(name)
         self.desk.key("Return")
