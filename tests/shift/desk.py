@@ -221,6 +221,7 @@ class XClient:
     the keyboard: every action waits until the program has answered a ping."""
 
     CLIENT_MESSAGE = 33
+    ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
     STRUCTURE_NOTIFY = 1 << 17
     SUBSTRUCTURE_NOTIFY = 1 << 19
 
@@ -246,6 +247,11 @@ class XClient:
                                                   ctypes.POINTER(ctypes.c_ulong), ctypes.c_int]
         self.x.XFree.argtypes = [ctypes.c_void_p]
         self.x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        # A window can be destroyed before a ping reaches it: the server's error must not end the test, as Xlib's
+        # own handler would.
+        self.ignore_errors = self.ERROR_HANDLER(lambda display, error: 0)
+        self.x.XSetErrorHandler.argtypes = [self.ERROR_HANDLER]
+        self.x.XSetErrorHandler(self.ignore_errors)
         self.display = self.x.XOpenDisplay(display.encode())
         if not self.display:
             raise ShiftFailed(f"Cannot open the display {display}")
@@ -256,28 +262,37 @@ class XClient:
         self.x.XSelectInput(self.display, self.root, self.STRUCTURE_NOTIFY | self.SUBSTRUCTURE_NOTIFY)
         self.sent = 0
 
-    def answered(self, window, timeout=30.0):
-        """Pings the program's window; whether it answered in time."""
-        self.sent += 1
+    def answered(self, windows, timeout=30.0, again=5.0):
+        """Pings each of the program's windows; whether the program answered one of them in time. A window that the
+        program destroys before it reads the ping never answers, such as a progress box that closes at the end of
+        a long load: the windows shown are pinged again every few seconds."""
         event = XEvent()
-        event.client.type = self.CLIENT_MESSAGE
-        event.client.window = window
-        event.client.message_type = self.protocols
-        event.client.format = 32
-        event.client.data[:] = [self.ping, self.sent, window, 0, 0]
-        self.x.XSendEvent(self.display, window, 0, 0, ctypes.byref(event))
-        self.x.XFlush(self.display)
+        pings = set()
         deadline = time.monotonic() + timeout
         while True:
-            while self.x.XPending(self.display):
-                self.x.XNextEvent(self.display, ctypes.byref(event))
-                if (event.type == self.CLIENT_MESSAGE and event.client.message_type == self.protocols and
-                        event.client.data[0] == self.ping and event.client.data[1] == self.sent):
-                    return True
-            left = deadline - time.monotonic()
-            if left <= 0:
+            for window in windows():
+                self.sent += 1
+                pings.add(self.sent)
+                event.client.type = self.CLIENT_MESSAGE
+                event.client.window = window
+                event.client.message_type = self.protocols
+                event.client.format = 32
+                event.client.data[:] = [self.ping, self.sent, window, 0, 0]
+                self.x.XSendEvent(self.display, window, 0, 0, ctypes.byref(event))
+            self.x.XFlush(self.display)
+            retry = min(deadline, time.monotonic() + again)
+            while True:
+                while self.x.XPending(self.display):
+                    self.x.XNextEvent(self.display, ctypes.byref(event))
+                    if (event.type == self.CLIENT_MESSAGE and event.client.message_type == self.protocols and
+                            event.client.data[0] == self.ping and event.client.data[1] in pings):
+                        return True
+                left = retry - time.monotonic()
+                if left <= 0:
+                    break
+                select.select([self.x.XConnectionNumber(self.display)], [], [], left)
+            if time.monotonic() >= deadline:
                 return False
-            select.select([self.x.XConnectionNumber(self.display)], [], [], left)
 
     def free_keys(self):
         """The key codes that the keyboard's map leaves without a symbol."""
@@ -319,8 +334,10 @@ class Desk:
         """Waits until the program has handled what was sent to it so far."""
         if not self.program or self.program.poll() is not None:
             return
-        windows = self.xdotool("search", "--onlyvisible", "--pid", str(self.program.pid), check=False).split()
-        if windows and not self.x.answered(int(windows[-1])):
+        def windows():
+            found = self.xdotool("search", "--onlyvisible", "--pid", str(self.program.pid), check=False).split()
+            return [int(window) for window in found]
+        if windows() and not self.x.answered(windows):
             raise ShiftFailed("The program did not answer a ping in 30 s")
 
     def xdotool(self, *arguments, check=True):
