@@ -26,8 +26,6 @@ public:
         std::function<void()> close;     ///< the reception has done its part
     };
     CardSection(ReceptionOrder& order, Steps steps);
-    CardSection(const CardSection&) = delete;
-    CardSection& operator=(const CardSection&) = delete;
 
     /// 카드결제 or 카드결제취소, as the order's payment stands.
     void ShowCardCaption();

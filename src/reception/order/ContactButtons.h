@@ -13,8 +13,6 @@ class ContactButtons
 public:
     /// `window` is the reception, over which the memo and the SMS window open.
     ContactButtons(QWidget& window, CustomerSection& customer, const ReceptionOrder& order);
-    ContactButtons(const ContactButtons&) = delete;
-    ContactButtons& operator=(const ContactButtons&) = delete;
 
     /// The caller can be dialled where the desk has a line to dial on, and turned away only by the CTI server.
     void EnableForLine();

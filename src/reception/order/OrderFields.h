@@ -22,8 +22,6 @@ class OrderFields
 public:
     /// `window` holds the presets' pop-up; `order` gives the company whose fare table counts.
     OrderFields(QWidget& window, PlacesSection& places, const ReceptionOrder& order);
-    OrderFields(const OrderFields&) = delete;
-    OrderFields& operator=(const OrderFields&) = delete;
 
     void SetRegion(int code);
     int RegionToSend() const;
