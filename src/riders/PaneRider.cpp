@@ -133,7 +133,7 @@ void CPaneRider::RebuildRows()
     m_list.SetRecords(std::move(rows));
 }
 
-void CPaneRider::ShowRider(int riderId)
+void CPaneRider::UpdateRiderRow(int riderId)
 {
     const auto rider = theApp.Doc().FindRider(riderId);
     if (!rider)

@@ -33,8 +33,8 @@ public:
     /// Every row afresh from the cache; nothing unless the company is its centre or heads its in-group.
     void RebuildRows();
     /// Adds, rewrites or drops the rider's row as the cache and the mode have it; the frame calls it once it has
-    /// loaded him.
-    void ShowRider(int riderId);
+    /// loaded him, and once it has marked him at work or away.
+    void UpdateRiderRow(int riderId);
 
     void SetMode(Mode mode);
     Mode CurrentMode() const { return m_mode; }

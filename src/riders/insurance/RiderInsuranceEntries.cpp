@@ -18,16 +18,16 @@ RiderInsuranceEntries::RiderInsuranceEntries(QWidget& owner, std::function<std::
 
 void RiderInsuranceEntries::Declare(CommandTarget& commands)
 {
-    commands.On(Inquiry, [this] { OpenInquiry(); });
-    commands.On(MenuInquiry, [this] { OpenInquiry(); });
-    commands.On(InsurerResults, [this] { OpenInsurerResults(); });
+    commands.On(Inquiry, [this] { OnInsuranceInquiry(); });
+    commands.On(MenuInquiry, [this] { OnInsuranceInquiry(); });
+    commands.On(InsurerResults, [this] { OnInsurerResults(); });
     commands.On(RelayRegister, [this] { SendToRelay(InsuranceRelayRegister); });
     commands.On(RelayInquire, [this] { SendToRelay(InsuranceRelayInquire); });
     commands.On(RelayDelete, [this] { SendToRelay(InsuranceRelayDelete); });
-    commands.On(InsuranceRequest, [this] { RequestInsurance(); });
+    commands.On(InsuranceRequest, [this] { OnInsuranceRequest(); });
 }
 
-void RiderInsuranceEntries::OpenInquiry()
+void RiderInsuranceEntries::OnInsuranceInquiry()
 {
     const std::vector<Row> rows = m_selected();
     if (rows.empty()) {
@@ -41,7 +41,7 @@ void RiderInsuranceEntries::OpenInquiry()
     m_inquiry->Present();
 }
 
-void RiderInsuranceEntries::OpenInsurerResults()
+void RiderInsuranceEntries::OnInsurerResults()
 {
     if (!m_results) {
         m_results = new CDlgKBINS(&m_owner);
@@ -65,7 +65,7 @@ void RiderInsuranceEntries::SendToRelay(int (*request)(int))
         m_searchAgain();
 }
 
-void RiderInsuranceEntries::RequestInsurance()
+void RiderInsuranceEntries::OnInsuranceRequest()
 {
     if (!Confirm("선택한 기사에 대해서 보험처리 요청을 하시겠습니까?", "확인"))
         return;
@@ -82,7 +82,7 @@ void RiderInsuranceEntries::RequestInsurance()
             continue;
         }
         // A failed call has shown why; no summary then tells of requests that were not made.
-        if (!::RequestInsurance(row.riderId))
+        if (!RequestInsurance(row.riderId))
             return;
         ++requested;
     }

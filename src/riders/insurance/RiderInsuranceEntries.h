@@ -37,10 +37,10 @@ public:
 
     void Declare(CommandTarget& commands);
 
-    void OpenInquiry();
-    void OpenInsurerResults();
+    void OnInsuranceInquiry();
+    void OnInsurerResults();
     void SendToRelay(int (*request)(int));
-    void RequestInsurance();
+    void OnInsuranceRequest();
 
 private:
     QWidget& m_owner;
