@@ -3,6 +3,7 @@
 #include "controls/workspace/CommonCommands.h"
 #include "kit/Boxes.h"
 #include "kit/lists/ReportList.h"
+#include "kit/print/Printable.h"
 
 #include <QAbstractItemView>
 
@@ -39,6 +40,25 @@ void View::ResetLayoutIfAgreed(const std::function<void()>& reset)
 {
     if (Confirm("현재 설정되어있는 항목을 초기화하시겠습니까?"))
         reset();
+}
+
+void View::DeclarePrintCommands(Printable& printable)
+{
+    m_printable = &printable;
+    m_commands.On(ViewCommand::Print, [this] { OnFilePrint(); });
+    m_commands.On(ViewCommand::PrintPreview, [this] { OnFilePrintPreview(); });
+}
+
+void View::OnFilePrint()
+{
+    if (m_printable)
+        FilePrint(*m_printable, window());
+}
+
+void View::OnFilePrintPreview()
+{
+    if (m_printable)
+        FilePrintPreview(*m_printable, window());
 }
 
 void View::TakeKeyboard()
