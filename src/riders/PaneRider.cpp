@@ -148,6 +148,12 @@ void CPaneRider::UpdateRiderRow(int riderId)
     m_list.Put(MakeRow(*rider, row ? row->Cell(0).text : QString()));
 }
 
+void CPaneRider::SetRiderConnected(int riderId, bool atWork)
+{
+    theApp.Doc().SetRiderAtWork(riderId, atWork);
+    UpdateRiderRow(riderId);
+}
+
 void CPaneRider::SetMode(Mode mode)
 {
     m_mode = mode;

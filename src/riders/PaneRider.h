@@ -33,8 +33,10 @@ public:
     /// Every row afresh from the cache; nothing unless the company is its centre or heads its in-group.
     void RebuildRows();
     /// Adds, rewrites or drops the rider's row as the cache and the mode have it; the frame calls it once it has
-    /// loaded him, and once it has marked him at work or away.
+    /// loaded him.
     void UpdateRiderRow(int riderId);
+    /// Marks the cached rider at work or away, and his row follows; a rider not cached is left alone.
+    void SetRiderConnected(int riderId, bool atWork);
 
     void SetMode(Mode mode);
     Mode CurrentMode() const { return m_mode; }

@@ -153,6 +153,7 @@ void CMainFrame::CreatePanes()
     m_paneManager.SetContent(Pane::Riders, m_riders);
     connect(this, &CMainFrame::RidersPaneRebuildDue, m_riders, &CPaneRider::RebuildRows);
     connect(this, &CMainFrame::RiderChanged, m_riders, &CPaneRider::UpdateRiderRow);
+    connect(this, &CMainFrame::RiderAtWorkChanged, m_riders, &CPaneRider::SetRiderConnected);
     m_notices = new CPaneNotice(this);
     m_paneManager.SetContent(Pane::Notices, m_notices);
     m_allCalls = new CDlgAllCall(this);

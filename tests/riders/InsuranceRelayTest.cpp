@@ -151,7 +151,7 @@ TEST_F(InsuranceRelayScreens, TheRiderScreensEntriesActOnItsFirstSelectedRiderAn
     RiderInsuranceEntries entries(
         owner, [&] { return selected; }, [&] { ++searches; });
 
-    entries.OnInsuranceInquiry();
+    entries.OpenInquiry();
     EXPECT_THAT(TakeBoxes(), ElementsAre("기사를 선택하세요..."));
     entries.SendToRelay(InsuranceRelayRegister);
     EXPECT_THAT(relay.TakeRequests(), IsEmpty()) << "no row, nothing sent";
@@ -167,13 +167,13 @@ TEST_F(InsuranceRelayScreens, TheRiderScreensEntriesActOnItsFirstSelectedRiderAn
     EXPECT_THAT(TakeBoxes(), ElementsAre("통신오류!"));
     EXPECT_EQ(searches, 1) << "no reply, no search";
 
-    entries.OnInsuranceInquiry();
-    entries.OnInsuranceInquiry();
+    entries.OpenInquiry();
+    entries.OpenInquiry();
     const auto inquiries = owner.findChildren<CDlgRiderBohum*>();
     ASSERT_EQ(inquiries.size(), 1) << "kept for its next use";
     EXPECT_EQ(inquiries.front()->RiderId(), 14);
-    entries.OnInsurerResults();
-    entries.OnInsurerResults();
+    entries.OpenInsurerResults();
+    entries.OpenInsurerResults();
     EXPECT_EQ(owner.findChildren<CDlgKBINS*>().size(), 1);
 }
 
@@ -199,7 +199,7 @@ TEST_F(InsuranceRelayScreens, AnInsuranceRequestPutsForwardTheUninsuredAndSaysHo
     };
     for (const auto& c : cases) {
         selected = c.rows;
-        entries.OnInsuranceRequest();
+        entries.RequestInsurance();
         EXPECT_THAT(TakeBoxes(), ElementsAre("선택한 기사에 대해서 보험처리 요청을 하시겠습니까?", c.told));
     }
     EXPECT_EQ(Text("SELECT string_agg(RiderID || UserID, ',' ORDER BY NID) FROM tbBohumApplication"),
@@ -207,7 +207,7 @@ TEST_F(InsuranceRelayScreens, AnInsuranceRequestPutsForwardTheUninsuredAndSaysHo
     // A call that fails tells why, and no summary then speaks of requests.
     BreakProcedure("bp_RequestBohum");
     selected = {{5, false}};
-    entries.OnInsuranceRequest();
+    entries.RequestInsurance();
     const auto told = TakeBoxes();
     ASSERT_GE(told.size(), 2U);
     EXPECT_THAT(told.back().toStdString(), testing::Not(testing::HasSubstr("완료")));

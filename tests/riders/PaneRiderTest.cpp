@@ -74,10 +74,7 @@ TEST_F(RidersPaneScreens, FollowTheRidersChangesRowByRow)
     ASSERT_FALSE(theApp.Doc().FindRider(8)->m_bAtWork);
     // As the main window follows the change log: the document takes the change, and the pane shows the rider.
     CDriverDoc& doc = theApp.Doc();
-    const auto atWork = [&](int riderId, bool on) {
-        doc.SetRiderAtWork(riderId, on);
-        pane.UpdateRiderRow(riderId);
-    };
+    const auto atWork = [&](int riderId, bool on) { pane.SetRiderConnected(riderId, on); };
     const auto reload = [&](int riderId, bool load) {
         if (doc.RefreshRider(riderId, load))
             pane.UpdateRiderRow(riderId);

@@ -16,18 +16,14 @@ RiderInsuranceEntries::RiderInsuranceEntries(QWidget& owner, std::function<std::
 {
 }
 
-void RiderInsuranceEntries::Declare(CommandTarget& commands)
+void RiderInsuranceEntries::DeclareRelayRequests(CommandTarget& commands)
 {
-    commands.On(Inquiry, [this] { OnInsuranceInquiry(); });
-    commands.On(MenuInquiry, [this] { OnInsuranceInquiry(); });
-    commands.On(InsurerResults, [this] { OnInsurerResults(); });
     commands.On(RelayRegister, [this] { SendToRelay(InsuranceRelayRegister); });
     commands.On(RelayInquire, [this] { SendToRelay(InsuranceRelayInquire); });
     commands.On(RelayDelete, [this] { SendToRelay(InsuranceRelayDelete); });
-    commands.On(InsuranceRequest, [this] { OnInsuranceRequest(); });
 }
 
-void RiderInsuranceEntries::OnInsuranceInquiry()
+void RiderInsuranceEntries::OpenInquiry()
 {
     const std::vector<Row> rows = m_selected();
     if (rows.empty()) {
@@ -41,7 +37,7 @@ void RiderInsuranceEntries::OnInsuranceInquiry()
     m_inquiry->Present();
 }
 
-void RiderInsuranceEntries::OnInsurerResults()
+void RiderInsuranceEntries::OpenInsurerResults()
 {
     if (!m_results) {
         m_results = new CDlgKBINS(&m_owner);
@@ -65,7 +61,7 @@ void RiderInsuranceEntries::SendToRelay(int (*request)(int))
         m_searchAgain();
 }
 
-void RiderInsuranceEntries::OnInsuranceRequest()
+void RiderInsuranceEntries::RequestInsurance()
 {
     if (!Confirm("선택한 기사에 대해서 보험처리 요청을 하시겠습니까?", "확인"))
         return;
@@ -82,7 +78,7 @@ void RiderInsuranceEntries::OnInsuranceRequest()
             continue;
         }
         // A failed call has shown why; no summary then tells of requests that were not made.
-        if (!RequestInsurance(row.riderId))
+        if (!::RequestInsurance(row.riderId))
             return;
         ++requested;
     }

@@ -71,7 +71,8 @@ CViewRider::CViewRider(RibbonTab& tab, QWidget* parent) : m_tab(tab)
     Tight(Column{m_wndReport}).FillToEdges(*this);
 
     m_wndReport.SetMultipleSelection(true);
-    m_wndReport.EnableHeaderMenu();
+    m_wndReport.EnableHeaderRightClick();
+    connect(&m_wndReport, &ReportList::HeaderRightClicked, this, &CViewRider::OnHeaderRightClick);
     SetColumns();
     LoadListLayout();
     m_wndReport.SetEnterOpensRow(true);
@@ -124,6 +125,11 @@ void CViewRider::OnResetLayout()
     });
 }
 
+void CViewRider::OnHeaderRightClick(const ReportHit& hit)
+{
+    m_wndReport.ShowHeaderMenu(hit);
+}
+
 void CViewRider::DeclareCommands()
 {
     using namespace RiderTab;
@@ -140,7 +146,11 @@ void CViewRider::DeclareCommands()
     m_commands.On(ViewCommand::ResetLayout, [this] { OnResetLayout(); });
     m_tabCommands.Declare(m_commands);
     m_menuCommands.Declare(m_commands);
-    m_insurance.Declare(m_commands);
+    m_commands.On(RiderInsuranceEntries::Inquiry, [this] { OnInsuranceInquiry(); });
+    m_commands.On(RiderInsuranceEntries::MenuInquiry, [this] { OnInsuranceInquiry(); });
+    m_commands.On(RiderInsuranceEntries::InsurerResults, [this] { OnInsurerResults(); });
+    m_commands.On(RiderInsuranceEntries::InsuranceRequest, [this] { OnInsuranceRequest(); });
+    m_insurance.DeclareRelayRequests(m_commands);
 }
 
 void CViewRider::FillCompanyCombo()
@@ -196,6 +206,21 @@ std::vector<RiderInsuranceEntries::Row> CViewRider::SelectedInsuranceRows() cons
     for (const auto& row : m_wndReport.Selection<CRecordRiderAddToList>())
         rows.push_back({.riderId = row->RiderId(), .insured = row->Rider().insured});
     return rows;
+}
+
+void CViewRider::OnInsuranceInquiry()
+{
+    m_insurance.OpenInquiry();
+}
+
+void CViewRider::OnInsurerResults()
+{
+    m_insurance.OpenInsurerResults();
+}
+
+void CViewRider::OnInsuranceRequest()
+{
+    m_insurance.RequestInsurance();
 }
 
 void CViewRider::OnRegisterRider()

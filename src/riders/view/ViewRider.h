@@ -57,6 +57,8 @@ private:
     void OnSaveLayout();
     /// The columns as they first came, the riders searched again and that layout saved.
     void OnResetLayout();
+    /// The column menu: "항목 보기" and "정렬" for the clicked column; nothing beside the columns.
+    void OnHeaderRightClick(const ReportHit& hit);
     RiderFormOptions FormOptions() const;
     std::vector<RiderInsuranceEntries::Row> SelectedInsuranceRows() const;
 
@@ -72,6 +74,12 @@ private:
     void ToggleEditor(EditorOpening opening);
     void ShowSelectedInEditor();
     void OnRiderSaved(int riderId);
+    /// 보험가입 조회, of the ribbon and of the row menu: the first selected rider's insurance.
+    void OnInsuranceInquiry();
+    /// KB손해보험 청약관리.
+    void OnInsurerResults();
+    /// 보험 처리 요청, for the selected riders who are not insured.
+    void OnInsuranceRequest();
 
     RibbonTab& m_tab;
     ReportList m_wndReport;
@@ -82,6 +90,6 @@ private:
     int m_nCompanyID = 0;
     RiderTabCommands m_tabCommands{*this, m_wndReport, [this] { return m_nCompanyID; }, [this] { OnSearch(); }};
     RiderMenuCommands m_menuCommands{*this, m_wndReport, [this] { OnSearch(); }};
-    /// 보험가입 조회, KB손해보험 청약관리 and the row menu's insurance entries.
+    /// What the insurance commands open, and the row menu's relay requests.
     RiderInsuranceEntries m_insurance{*this, [this] { return SelectedInsuranceRows(); }, [this] { OnSearch(); }};
 };

@@ -67,8 +67,7 @@ void CMainFrame::OnChangeLog(const ChangeLogEvent& event)
     case ChangeLogKind::Notice: PollNotices(event.targetId); break;
     case ChangeLogKind::RiderAtWork:
     case ChangeLogKind::RiderOffWork:
-        doc.SetRiderAtWork(event.targetId, event.kind == ChangeLogKind::RiderAtWork);
-        emit RiderChanged(event.targetId);
+        emit RiderAtWorkChanged(event.targetId, event.kind == ChangeLogKind::RiderAtWork);
         break;
     default: break;
     }
