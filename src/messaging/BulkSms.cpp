@@ -103,15 +103,15 @@ BulkSmsResult SendBulkSms(const std::vector<QString>& typed, const BulkSmsOption
     if (!compose.Run())
         return {BulkSmsOutcome::Cancelled};
 
-    const BulkSmsMessage message{.count = count,
-                                 .text = compose.m_strMessage,
-                                 .reply = compose.m_strReply,
-                                 .userId = theApp.m_strUserID,
-                                 .reserved = options.reservable && compose.m_bReserve,
-                                 .sendTime = (options.reservable ? compose.m_tmReserve : Clock::Now())
-                                                 .toString("yyyy-MM-dd HH:mm"),
-                                 .companyId = options.companyId,
-                                 .eachNumberGiven = options.eachNumberGiven};
+    const BulkSmsMessage message{
+        .count = count,
+        .text = compose.m_strMessage,
+        .reply = compose.m_strReply,
+        .userId = theApp.m_strUserID,
+        .reserved = options.reservable && compose.m_bReserve,
+        .sendTime = (options.reservable ? compose.m_tmReserve : Clock::Now()).toString("yyyy-MM-dd HH:mm"),
+        .companyId = options.companyId,
+        .eachNumberGiven = options.eachNumberGiven};
     const int messageId = CreateBulkSmsMessage(message).value_or(0);
     if (messageId <= 0)
         return {BulkSmsOutcome::Failed};

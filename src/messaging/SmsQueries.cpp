@@ -69,10 +69,9 @@ bool RemoveSmsRefusers(const QString& table, int companyId)
 
 QueuedBulkSms QueueBulkSms(const QString& table, int messageId, const BulkSmsMessage& message)
 {
-    odbc::Result result =
-        theApp.RunSave("{ call bp_SendSmsExec(?,?,?,?,?,?,?,?) }", table, message.reserved ? 1 : 0,
-                       QString::number(messageId), message.sendTime, message.reply, message.text,
-                       message.eachNumberGiven, message.request);
+    odbc::Result result = theApp.RunSave("{ call bp_SendSmsExec(?,?,?,?,?,?,?,?) }", table, message.reserved ? 1 : 0,
+                                         QString::number(messageId), message.sendTime, message.reply, message.text,
+                                         message.eachNumberGiven, message.request);
     if (!result) {
         if (!result.Diagnostics().empty() && result.Diagnostics().front().state == "KV402")
             return {.shortOfMoney = true};

@@ -126,6 +126,7 @@ TEST_F(BulkChargeScreens, RefuseTheBatchWithoutTicksOrTheRiderManagementRight)
     const qint64 before = Number("SELECT sum(MISU) FROM tbRider WHERE RiderID IN (1, 2)");
     OnNextDialog<CDlgPopMoney>([](CDlgPopMoney& dialog) { Fill(dialog, "1000", "보너스"); });
     EXPECT_EQ(charge.Run({1, 2}), 0);
-    EXPECT_THAT(TakeBoxes(), testing::AllOf(testing::Contains(HasText("충전할까요")), testing::Contains("작업을 마쳤습니다.")));
+    EXPECT_THAT(TakeBoxes(),
+                testing::AllOf(testing::Contains(HasText("충전할까요")), testing::Contains("작업을 마쳤습니다.")));
     EXPECT_EQ(Number("SELECT sum(MISU) FROM tbRider WHERE RiderID IN (1, 2)"), before);
 }

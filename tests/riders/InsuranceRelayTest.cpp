@@ -114,8 +114,8 @@ TEST_F(InsuranceRelayScreens, RepliesAreReadWholeUpToTheirFirstNulAndEveryFailur
         {korean + korean, 0ms, true, "기명 처리중기명 처리중"},
         {QByteArray(300, 'a'), 0ms, false, QString(256, 'a')},
         {QByteArray(1, '\0'), 0ms, false, "통신오류!"},
-        {korean, 1300ms, false, "통신오류!"},  // too late to be read
-        {{}, 0ms, false, "통신오류!"}, // it never answers
+        {korean, 1300ms, false, "통신오류!"}, // too late to be read
+        {{}, 0ms, false, "통신오류!"},        // it never answers
     };
     for (const auto& c : cases) {
         relay.Answer(c.answer, c.delay, c.inTwoPieces);

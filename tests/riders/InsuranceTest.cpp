@@ -58,6 +58,20 @@ void ClickNth(QWidget& window, const QString& text, int index)
     ADD_FAILURE() << "no such button";
 }
 
+std::vector<QString> ItemTexts(const QComboBox& combo)
+{
+    std::vector<QString> texts;
+    for (int i = 0; i < combo.count(); ++i)
+        texts.push_back(combo.itemText(i));
+    return texts;
+}
+
+bool HasButton(QWidget& window, const QString& text)
+{
+    return std::ranges::any_of(window.findChildren<QAbstractButton*>(),
+                               [&text](const QAbstractButton* button) { return button->text() == text; });
+}
+
 using InsurancePasswordScreens = OfficeTest;
 
 std::optional<int> Answer(odbc::Connection& connection, const QString& sql, const QString& password)
@@ -198,7 +212,9 @@ TEST_F(InsuranceScreens, TheFormListsTheCallGroupsRidersByKindAndInsured)
     ChoiceField& kind = Child<ChoiceField>(form, 2);
     ChoiceField& insured = Child<ChoiceField>(form, 3);
     ChoiceField& side = Child<ChoiceField>(form, 4);
-    EXPECT_EQ(kind.count(), 1 + theApp.Doc().InsuranceKinds().size()) << "전체, 미정 and the kinds of the table";
+    EXPECT_THAT(ItemTexts(kind), ElementsAre("전체", "미정", "단체", "동부", "엘지", "삼성", "쌍용", "제일", "삼성T"));
+    for (const QString& hidden : {"사용제한", "제한해제", "엑셀출력", "입금내역"})
+        EXPECT_FALSE(HasButton(form, hidden)) << hidden.toStdString() << " comes from the ribbon, or not at all";
 
     const struct
     {
@@ -458,12 +474,13 @@ TEST_F(InsuranceScreens, RestrictAndReleaseTheSelectedRidersThroughTheRestrictio
     ClickRow(list, first);
     ClickRow(list, RowOf(list, 0, "2"), 0, Qt::ControlModifier);
 
+    CommandRouter ribbon({&form.Commands()});
     AnswerNextQuestion(false);
-    Click(form, "사용제한");
+    ribbon.Run(InsuranceCommand::Restrict);
     EXPECT_THAT(TakeBoxes(), ElementsAre("사용제한 하시겠습니까?"));
     EXPECT_EQ(Number("SELECT count(*) FROM tbRider WHERE RIsStop = 1"), 0);
 
-    Click(form, "사용제한");
+    ribbon.Run(InsuranceCommand::Restrict);
     EXPECT_THAT(TakeBoxes(), ElementsAre("사용제한 하시겠습니까?"));
     EXPECT_EQ(Text("SELECT string_agg(RiderID::text, ',' ORDER BY RiderID) FROM tbRider WHERE RIsStop = 1"), "1,2");
     EXPECT_EQ(Text("SELECT string_agg(Memo || WorkType, ',') FROM tbLogRider WHERE Memo LIKE '보험관리%'"),
@@ -475,7 +492,7 @@ TEST_F(InsuranceScreens, RestrictAndReleaseTheSelectedRidersThroughTheRestrictio
     ASSERT_EQ(list.RowCount(), 2);
     ClickRow(list, 0);
     const QString released = list.CellAt(0, 0).text;
-    Click(form, "제한해제");
+    ribbon.Run(InsuranceCommand::Unrestrict);
     EXPECT_THAT(TakeBoxes(), IsEmpty()) << "a release does not ask";
     EXPECT_EQ(Number("SELECT count(*) FROM tbRider WHERE RIsStop = 1"), 1);
     EXPECT_EQ(list.RowCount(), 1);
@@ -531,7 +548,7 @@ TEST_F(InsuranceScreens, ExportNeedsTheRightAndShowsOnlySixCharactersOfTheReside
     Sql("UPDATE tbRider SET Jumin = '800101-1234567' WHERE RiderID = 1");
     CFormBohum form;
     PassNextPasswordCheck();
-    Click(form, "엑셀출력");
+    CommandRouter({&form.Commands()}).Run(InsuranceCommand::ExportExcel);
     EXPECT_EQ(Text("SELECT Title || '|' || RowCount FROM tbLogExcell ORDER BY NID DESC LIMIT 1"), "보험관리|27");
     const std::vector<QString> rows = TakeExportedRows();
     ASSERT_EQ(rows.size(), 28U);

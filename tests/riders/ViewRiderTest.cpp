@@ -259,9 +259,9 @@ TEST_F(RiderScreens, AnSmsToTheSelectedRidersGoesToEachMobileNumberAtOnceAndCost
     EXPECT_THAT(TakeBoxes(), ElementsAre("3건 전송완료"));
     EXPECT_EQ(Number("SELECT count(*) FROM tbSmsMsg"), sendings + 1);
     const QString lastSending = "(SELECT max(MID) FROM tbSmsMsg)";
-    EXPECT_EQ(Text("SELECT string_agg(Phone || ':' || Msg, ',' ORDER BY Phone) FROM tbSmsQueue WHERE MID = " +
-                   lastSending),
-              "01012345678:내일 교육 '필참',01098765432:내일 교육 '필참',01098765432:내일 교육 '필참'")
+    EXPECT_EQ(
+        Text("SELECT string_agg(Phone || ':' || Msg, ',' ORDER BY Phone) FROM tbSmsQueue WHERE MID = " + lastSending),
+        "01012345678:내일 교육 '필참',01098765432:내일 교육 '필참',01098765432:내일 교육 '필참'")
         << "two riders of one number get one each";
     EXPECT_EQ(Number("SELECT count(*) FROM tbSmsQueue WHERE SendAt > localtimestamp + interval '1 hour' AND MID = " +
                      lastSending),
