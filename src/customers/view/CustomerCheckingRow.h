@@ -16,19 +16,21 @@ public:
     void Refill(int total);
     /// A mode put in place: no rows counted, none ticked or hidden.
     void Clear();
-    /// The rows that a search of another mode showed, counted where `TotalCount` reads them.
-    void SetTotal(int total) { m_nTotalCount = total; }
-    /// Shows `count` as "선택건수", as a command that counted the ticked rows its own way does.
-    void ShowCheckedCount(int count);
-    void OnCheckAll();
-    void OnApplyCheckRange();
-
     CustomerListTicks& Ticks() { return m_ticks; }
+
+    /// "전체건수"; the rows that a search of another mode showed are counted here too, though not shown.
+    int TotalCount() const { return m_nTotalCount; }
+    void SetTotal(int total) { m_nTotalCount = total; }
+    /// "선택건수"; a command that counted the ticked rows its own way shows its count here.
+    int CheckedCount() const { return m_nCheckedCount; }
+    void ShowCheckedCount(int count);
+
+    /// "전체체크" ticks or clears every row; the range's "적용" ticks the rows from the first to the last.
     CheckField& CheckAllField() { return m_checkAll; }
+    void OnCheckAll();
     IntField& RangeFirst() { return m_rangeFirst; }
     IntField& RangeLast() { return m_rangeLast; }
-    int TotalCount() const { return m_nTotalCount; }
-    int CheckedCount() const { return m_nCheckedCount; }
+    void OnApplyCheckRange();
 
 private:
     void WriteCounts();
