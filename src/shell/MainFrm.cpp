@@ -380,28 +380,3 @@ void CMainFrame::OnCallNamed(int callId, const QString& name)
 {
     m_telephone.CallList().SetCustomerName(callId, name);
 }
-
-void CMainFrame::ReloadOrders()
-{
-    const int position = theApp.Doc().LoadAllOrders();
-    if (position >= 0)
-        m_poller.SetLastLogId(position);
-    m_status.UpdateOrderCounts();
-}
-
-void CMainFrame::RefreshCompanyMoney()
-{
-    m_status.RefreshCompanyMoney();
-}
-
-void CMainFrame::InquireCompanyMoney()
-{
-    m_status.InquireCompanyMoney();
-}
-
-void CMainFrame::RefreshSidePanes()
-{
-    emit RidersPaneRebuildDue();
-    emit FareListChanged();
-    emit PhoneBookChanged();
-}

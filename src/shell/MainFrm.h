@@ -181,7 +181,7 @@ private:
     CPanePropertyGrid m_wndPropertyGrid;
     NoticePopup m_wndNoticePopup{this};
     DeskTelephone m_telephone{*this};
-    IncomingCalls m_calls{*this};
+    IncomingCalls m_calls{*this, [this] { RefreshSidePanes(); }};
     DeskPoller m_poller{*this, [this] { return m_closing; }, [this] { CloseNow(); }};
     CDlgAllCall* m_allCalls = nullptr;
     CPaneNotice* m_notices = nullptr;
