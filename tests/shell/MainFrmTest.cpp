@@ -375,6 +375,26 @@ TEST_F(MainFrame, EveryMovementOfCallMoneyOrSmsCreditBringsThePanesToTheStoredBa
     const auto shown = [this] { return std::pair{Frame().StatusText(2), Frame().StatusText(4)}; };
     ASSERT_EQ(shown(), stored());
     const std::vector<std::pair<std::string, std::function<void()>>> movements{
+        {"an SMS to one rider from the rider screen, 20 won of the call money",
+         [this] {
+             auto& ribbon = dynamic_cast<Ribbon&>(*Frame().menuWidget());
+             ribbon.ChooseTab(ViewId::Riders);
+             auto* riders = dynamic_cast<CViewRider*>(Frame().ActiveView());
+             ASSERT_NE(riders, nullptr);
+             ReportList& list = riders->List();
+             list.SelectRow(list.PositionOf(list.Find(1)));
+             OnNextDialog<CDlgCuSms>([](CDlgCuSms& compose) {
+                 Type(Child<MemoField>(compose), "교육 안내");
+                 Click(compose, "문자 전송");
+             });
+             const int ledgerRows = Number("SELECT count(*)::integer FROM tbCallMoney");
+             ASSERT_TRUE(Frame().Router().Run(RiderTab::SendSms));
+             EXPECT_THAT(TakeBoxes(), ElementsAre("1건 전송완료"));
+             // The signed-in company paid, the company whose balance the status bar shows.
+             EXPECT_EQ(Text("SELECT CoID || ':' || Amount FROM tbCallMoney ORDER BY NID DESC LIMIT 1"),
+                       Format("%d:-20", theApp.m_nCompanyID));
+             EXPECT_EQ(Number("SELECT count(*)::integer FROM tbCallMoney"), ledgerRows + 1);
+         }},
         {"a sending to a rider, paid from the call money",
          [] {
              OnNextDialog<CDlgCuSms>([](CDlgCuSms& compose) {
