@@ -705,6 +705,59 @@ TEST_F(MainFrame, ACallerIdNumberOpensAReceptionForTheCallerAndARidersNumberHisW
     ASSERT_TRUE(WaitUntil([this] { return Frame().RiderWindow(0) == nullptr; })) << "closing frees the slot";
 }
 
+// Rider 4 has the dispatched order 3.
+TEST_F(MainFrame, ARidersWindowAsksTheFrameForItsReceptionsAnOrdersEditAndTheSidePanes)
+{
+    Sql("UPDATE tbOrder SET OrderTime = greatest(OrderTime, fn_BusinessDayStart() + interval '1 second') "
+        "WHERE OrderID = ?",
+        Sample::kDispatchedOrder);
+    Open();
+    const auto takeReception = [this](const std::string& what) -> CDlgOrder* {
+        if (!WaitUntil([this] { return Frame().Receptions().IsBusy(0); })) {
+            ADD_FAILURE() << what << " opens no reception";
+            return nullptr;
+        }
+        return Frame().Receptions().Window(0);
+    };
+    const auto putBack = [this](CDlgOrder& reception) {
+        reception.reject();
+        ASSERT_TRUE(WaitUntil([this] { return !Frame().Receptions().IsBusy(0); }));
+    };
+
+    // Opened without a line, from the board or the riders pane; then for a call that rang.
+    Frame().OpenRiderOrders(4, {.caller = "01055510004", .line = 0});
+    Frame().OpenRiderOrders(4, {.caller = "01055510004"});
+    ASSERT_TRUE(WaitUntil([this] { return Frame().RiderWindow(1) != nullptr; }));
+    for (const int slot : {0, 1}) {
+        Click(*Frame().RiderWindow(slot), "접수");
+        CDlgOrder* reception = takeReception("접수 of window " + std::to_string(slot));
+        ASSERT_NE(reception, nullptr);
+        EXPECT_TRUE(ShowsNumber(*reception, "01055510004")) << "window " << slot;
+        putBack(*reception);
+    }
+
+    CDlgROrder2& window = *Frame().RiderWindow(0);
+    ReportList& orders = Child<ReportList>(window, 0);
+    int dispatched = -1;
+    for (int position = 0; position < orders.RowCount(); ++position)
+        if (orders.At(position)->Key() == Sample::kDispatchedOrder)
+            dispatched = position;
+    ASSERT_GE(dispatched, 0) << "the rider's orders";
+    DoubleClickRow(orders, dispatched);
+    CDlgOrder* edit = takeReception("a double-clicked order");
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->OrderId(), Sample::kDispatchedOrder);
+    putBack(*edit);
+
+    QSignalSpy sidePanes(&Frame(), &CMainFrame::RidersPaneRebuildDue);
+    ASSERT_TRUE(window.ChargeRider({DepositKind::Cash, 10'000, "현장 충전"}));
+    EXPECT_EQ(sidePanes.count(), 1) << "a charge refills the riders pane";
+
+    for (const int slot : {0, 1})
+        Frame().RiderWindow(slot)->close();
+    EXPECT_TRUE(WaitUntil([this] { return !Frame().RiderWindow(0) && !Frame().RiderWindow(1); }));
+}
+
 // Customers 1, 2 and 3 call; each reception must show the caller's own record, and a free slot takes the next call.
 class CallsInTheFrame : public Desk
 {
