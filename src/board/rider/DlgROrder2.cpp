@@ -273,14 +273,8 @@ void CDlgROrder2::OnNewOrder()
 
 void CDlgROrder2::OnChargeRider()
 {
-    if (!theApp.MayChargeRiders()) {
-        Inform("권한이 없습니다. 관리자에게 문의하십시오.", "알림");
+    if (!MayChargeRiderNow())
         return;
-    }
-    if (theApp.RiderMoneyMode() == 0) {
-        Inform("회사 콜비 잔액이 부족합니다.", "알림");
-        return;
-    }
     if (!m_askDeposit)
         return;
     if (const std::optional<RiderDeposit> deposit = m_askDeposit(m_nRiderId))

@@ -60,14 +60,8 @@ bool RiderTabCommands::OnUpdateChargeRider()
 
 void RiderTabCommands::OnChargeRider()
 {
-    if (!theApp.MayChargeRiders()) {
-        Inform("권한이 없습니다. 관리자에게 문의하십시오.", "알림");
+    if (!MayChargeRiderNow())
         return;
-    }
-    if (theApp.RiderMoneyMode() == 0) {
-        Inform("회사 콜비 잔액이 부족합니다.", "알림");
-        return;
-    }
     const auto row = m_list.Selected<CRecordRiderAddToList>();
     if (!row)
         return;
