@@ -278,6 +278,19 @@ TEST(Fields, AReadOnlyFieldTakesNoTextFromTheKeysNorFromTheInputMethod)
         EXPECT_EQ(shown(), "1,500") << field->metaObject()->className();
         field->hide();
     }
+
+    // A text only to be read, such as terms to agree to, opens at its start however the keyboard comes to it.
+    QWidget host;
+    QLineEdit before(&host);
+    MemoField terms;
+    terms.setParent(&host);
+    terms.setReadOnly(true);
+    terms.SetValue("①\n1.\n2.\n3.");
+    ShowActive(host);
+    before.setFocus();
+    QTest::keyClick(&before, Qt::Key_Tab);
+    ASSERT_TRUE(terms.hasFocus());
+    EXPECT_EQ(terms.textCursor().position(), 0);
 }
 
 TEST(Boxes, AShortTextLeavesRoomForTheWholeTitle)

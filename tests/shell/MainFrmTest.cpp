@@ -1391,8 +1391,10 @@ TEST_F(MainFrameScreens, DownFromTheRibbonsSearchFieldGoesToTheListBelowAsTabDoe
         Press(Qt::Key_Down);
         QAbstractItemView* list = inList();
         ASSERT_NE(list, nullptr) << "the keyboard is on the list";
-        if (list->model()->rowCount() > 0)
+        if (list->model()->rowCount() > 0) {
             EXPECT_EQ(list->currentIndex().row(), 0) << "on its first row";
+            EXPECT_TRUE(list->selectionModel()->isRowSelected(0, {})) << "chosen, for Enter and the row menu";
+        }
 
         // Tab goes on from the ribbon's fields to the screen's, and so to the list; on its way, the customers' tabs
         // of lists and statistics, whose arrows go from tab to tab.
@@ -1483,6 +1485,7 @@ TEST_F(MainFrameScreens, FromAScreensOwnSearchFieldDownAndTabReachItsListAndEnte
         QAbstractItemView* keyed = inList();
         ASSERT_NE(keyed, nullptr) << "Down gives the keyboard to the list";
         EXPECT_EQ(keyed->currentIndex().row(), 0) << "on its first row";
+        EXPECT_TRUE(keyed->selectionModel()->isRowSelected(0, {})) << "chosen, for Enter and the row menu";
         EXPECT_EQ(field.Value(), typed);
 
         field.setFocus();

@@ -67,8 +67,12 @@ void View::TakeKeyboard()
         if (!list->isVisible() || !list->isEnabled() || list->focusPolicy() == Qt::NoFocus)
             continue;
         list->setFocus(Qt::TabFocusReason);
-        if (!list->currentIndex().isValid() && list->model() && list->model()->rowCount() > 0)
-            list->setCurrentIndex(list->model()->index(0, 0));
+        // The focus alone makes a row current without choosing it, and Enter, the menu key and the screen's commands
+        // act on the chosen row: the current one is chosen, else the first.
+        if (list->model() && list->model()->rowCount() > 0 && !list->selectionModel()->hasSelection()) {
+            const QModelIndex current = list->currentIndex();
+            list->setCurrentIndex(current.isValid() ? current : list->model()->index(0, 0));
+        }
         return;
     }
     focusNextChild();

@@ -311,7 +311,8 @@ void MemoField::focusInEvent(QFocusEvent* event)
     if (!IsReached(*this))
         return;
     // Lines the program wrote are added to, not typed in front of: the customer's directions stay in the remarks.
-    if (std::exchange(m_filledUnseen, false) && event->reason() != Qt::MouseFocusReason)
+    // A text only to be read opens at its start.
+    if (std::exchange(m_filledUnseen, false) && event->reason() != Qt::MouseFocusReason && !isReadOnly())
         moveCursor(QTextCursor::End);
 }
 
