@@ -1,0 +1,35 @@
+// What an operator may bring as a list of numbers. An input that begins as a zip archive is read as an .xlsx whole;
+// any other is a worksheet part and, after its first NUL, a shared-strings part. Nothing may crash, stall, or keep
+// more rows than the list takes, whatever row numbers the file writes; every row read becomes a row of the list.
+#include "messaging/office/NumberList.h"
+#include "messaging/office/Workbook.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+    QString error;
+    std::optional<WorksheetColumns> sheet;
+    if (input.startsWith("PK")) {
+        sheet = ReadXlsxArchive(input, error);
+    } else {
+        const qsizetype split = input.indexOf('\0');
+        const std::optional<std::vector<QString>> shared =
+            ReadSharedStrings(split < 0 ? QByteArray() : input.sliced(split + 1), error);
+        if (shared)
+            sheet = ReadWorksheetPart(split < 0 ? input : input.first(split), *shared, error);
+    }
+    if (!sheet) {
+        if (error.isEmpty())
+            std::abort();
+        return 0;
+    }
+    if (qsizetype(sheet->rows.size()) > kMostWorkbookRows)
+        std::abort();
+    for (const auto& [number, note] : sheet->rows) {
+        (void)NumberOfCell(number);
+        (void)NoteOfCell(note);
+    }
+    return 0;
+}
