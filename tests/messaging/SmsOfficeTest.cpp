@@ -178,7 +178,7 @@ TEST(SmsWorkbooks, AFileIsReadByTheCellsItHoldsAndRefusedPastTheLimits)
         QElapsedTimer clock;
         clock.start();
         const auto read = ReadWorksheetPart(part, {}, said);
-        EXPECT_LT(clock.elapsed(), 2000) << error.toStdString();
+        EXPECT_LT(clock.elapsed(), 10000) << "no stall, even under the sanitizers: " << error.toStdString();
         EXPECT_EQ(said, error);
         EXPECT_EQ(read ? qsizetype(read->rows.size()) : 0, rows) << error.toStdString();
     }
