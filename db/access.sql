@@ -51,14 +51,33 @@ GRANT SELECT (CoID, CoName, CoArea, CoTel, Cancel1, Cancel2, Cancel3, Cancel4, C
 -- every desk's poller.
 
 -- Its statements carry passwords and card data as parameters, so a server that logs statements logs none of their
--- values. The owner may set this once the server's superuser has let it (docs/office.md); otherwise the deploy says
--- so and goes on, and the server's own setting must do it.
+-- values. The role may give itself defaults and take them away (ALTER ROLE korvel SET, RESET ALL), so these are the
+-- database's, which only the owner changes (and the desk sets log_parameter_max_length_on_error as it connects, since
+-- the role may also give itself another): the owner may set them once the server's superuser has let it
+-- (docs/office.md); otherwise the deploy says so and goes on, and the server's own settings must do it. Whatever
+-- defaults the role gave itself go: a desk sets what it depends on as it connects, and `korvel-db audit` names any
+-- default that differs from these.
 DO $$
 BEGIN
-    ALTER ROLE korvel SET log_parameter_max_length = 0;
-    ALTER ROLE korvel SET log_parameter_max_length_on_error = 0;
+    ALTER ROLE korvel RESET ALL;
+    EXECUTE format('ALTER ROLE korvel IN DATABASE %I RESET ALL', current_database());
+    EXECUTE format('ALTER DATABASE %I SET log_parameter_max_length = 0', current_database());
+    EXECUTE format('ALTER DATABASE %I SET log_parameter_max_length_on_error = 0', current_database());
 EXCEPTION WHEN insufficient_privilege THEN
-    RAISE WARNING 'The owner may not keep the values of the program''s statements out of the server''s log: a '
-        'superuser must GRANT SET ON PARAMETER log_parameter_max_length, log_parameter_max_length_on_error to it, '
-        'or set both to 0 in postgresql.conf';
+    IF current_setting('log_parameter_max_length') <> '0'
+       OR current_setting('log_parameter_max_length_on_error') <> '0' THEN
+        RAISE WARNING 'The owner may not keep the values of the program''s statements out of the server''s log: a '
+            'superuser must GRANT SET ON PARAMETER log_parameter_max_length, log_parameter_max_length_on_error to '
+            'it, or set both to 0 in postgresql.conf';
+    END IF;
+END $$;
+
+-- Large objects would let the role store data without limit although it writes no table. Only the server's superuser
+-- can take them from it (db/superuser.sql), as a deployer that is one does here.
+DO $$
+BEGIN
+    IF (SELECT rolsuper FROM pg_roles WHERE rolname = current_user) THEN
+        REVOKE EXECUTE ON FUNCTION lo_creat(integer), lo_create(oid), lo_import(text), lo_import(text, oid),
+            lo_from_bytea(oid, bytea) FROM PUBLIC;
+    END IF;
 END $$;

@@ -94,6 +94,7 @@ start_throwaway_server() {
     use_server "$KORVEL_TEST_SERVER"
     PGDATABASE=sample scripts/db sample >/dev/null
     # The checker of function bodies, for the tests only, in a schema that the program's role cannot see.
+    as_superuser "$KORVEL_TEST_SERVER" sample --file db/superuser.sql
     as_superuser "$KORVEL_TEST_SERVER" sample -c 'CREATE SCHEMA checks' \
         -c 'CREATE EXTENSION plpgsql_check SCHEMA checks' -c 'REVOKE ALL ON SCHEMA checks FROM PUBLIC' \
         -c 'GRANT USAGE ON SCHEMA checks TO korvel_owner'
@@ -101,6 +102,39 @@ start_throwaway_server() {
     as_server_user sed -i '1i local all +guarded scram-sha-256' "$KORVEL_TEST_SERVER/data/pg_hba.conf"
     as_server_user sed -i '1i local all korvel_owner trust' "$KORVEL_TEST_SERVER/data/pg_hba.conf"
     as_superuser "$KORVEL_TEST_SERVER" postgres -c 'CREATE ROLE guarded' -c 'SELECT pg_reload_conf()'
+}
+
+# start_office_server FOLDER ADDRESS: a server set up as docs/office.md sets up an office's, on a loopback ADDRESS:
+# TLS with a certificate for that address that an authority of its own signed, desks let in by their certificate
+# alone, an owner that is no superuser, and the office "korvel" made by `scripts/db init` with the superuser's step
+# after it. The desk's certificate, key and authority are FOLDER/desk/desk.crt, desk.key and office-ca.crt; the first
+# password is $KORVEL_ADMIN_PASSWORD. Statements are logged, as a server that logs them would.
+start_office_server() {
+    local folder=$1 address=$2
+    mkdir -p "$folder/tls" "$folder/desk"
+    chmod 700 "$folder" "$folder/desk"
+    (
+        cd "$folder/tls" || exit
+        openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=Office CA" -keyout ca.key -out office-ca.crt
+        openssl req -newkey rsa:2048 -nodes -subj "/CN=$address" -keyout server.key -out server.csr
+        printf 'subjectAltName=IP:%s\n' "$address" >server.ext
+        openssl x509 -req -in server.csr -CA office-ca.crt -CAkey ca.key -CAcreateserial -days 2 -extfile server.ext \
+            -out server.crt
+        # The desk's certificate names the program's role, as the server's rule asks.
+        openssl req -newkey rsa:2048 -nodes -subj "/CN=korvel" -keyout ../desk/desk.key -out desk.csr
+        openssl x509 -req -in desk.csr -CA office-ca.crt -CAkey ca.key -CAcreateserial -days 2 -out ../desk/desk.crt
+        cp office-ca.crt ../desk/
+        chmod 600 server.key ../desk/desk.key
+    ) 2>/dev/null
+    ((EUID != 0)) || chown postgres: "$folder" "$folder/tls" "$folder"/tls/*
+    start_server "$folder" "listen_addresses='$address'" ssl=on "ssl_cert_file='$folder/tls/server.crt'" \
+        "ssl_key_file='$folder/tls/server.key'" "ssl_ca_file='$folder/tls/office-ca.crt'" log_statement=all
+    # Only the program's role comes in from the network; the owner and the superuser stay on the server.
+    printf '%s\n' 'local all korvel_admin trust' 'local all korvel_owner trust' "hostssl korvel korvel 127.0.0.0/8 cert" |
+        as_server_user tee "$folder/data/pg_hba.conf" >/dev/null
+    as_server_user "$postgres_bin/pg_ctl" -D "$folder/data" reload --silent
+    (use_server "$folder" && PGDATABASE=korvel scripts/db init 본사 >/dev/null)
+    as_superuser "$folder" korvel --file db/superuser.sql
 }
 
 # Where this user's own server lives. The postgres user cannot enter root's home, so root's lies under /var/lib.

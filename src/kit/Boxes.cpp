@@ -1,8 +1,10 @@
 #include "kit/Boxes.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 
 namespace {
 
@@ -21,6 +23,23 @@ QMessageBox::Icon QtIcon(Box::Icon icon)
     return QMessageBox::NoIcon;
 }
 
+/// A message box is as wide as its text, and the window's caption would be cut short above a short text: leave room
+/// for the caption beside the window's own buttons, within the screen.
+void KeepTitleWhole(QMessageBox& window)
+{
+    auto* grid = qobject_cast<QGridLayout*>(window.layout());
+    if (!grid)
+        return;
+    QFont caption = window.font();
+    caption.setBold(true);
+    constexpr int kCaptionButtons = 140;
+    const int wanted = QFontMetrics(caption).horizontalAdvance(window.windowTitle()) + kCaptionButtons;
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    const int most = screen ? screen->availableGeometry().width() / 2 : wanted;
+    grid->addItem(new QSpacerItem(std::min(wanted, most), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 bool Present(const Box& box)
 {
     const bool yesNo = box.buttons == Box::Buttons::YesNo;
@@ -31,6 +50,7 @@ bool Present(const Box& box)
     const QPointer window = new QMessageBox(QtIcon(box.icon), box.title.isEmpty() ? ApplicationTitle() : box.title,
                                             box.text, yes, QApplication::activeWindow());
     window->setTextFormat(Qt::PlainText);
+    KeepTitleWhole(*window);
     if (box.buttons != Box::Buttons::Ok)
         window->addButton(no);
     window->setDefaultButton(box.defaultsToNo ? no : yes);

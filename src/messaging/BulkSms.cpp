@@ -1,6 +1,7 @@
 #include "messaging/BulkSms.h"
 
 #include "core/App.h"
+#include "core/Formatters.h"
 #include "kit/Boxes.h"
 #include "messaging/DlgCuSms.h"
 #include "messaging/SmsQueries.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -132,11 +134,21 @@ BulkSmsResult SendBulkSms(const std::vector<QString>& typed, const BulkSmsOption
         return fail();
     DropSmsTempTable(table);
 
-    // The box counts the numbers handed over; the queue holds each of them once, refusers left out, and charges that.
+    // The box counts the numbers handed over; the queue holds each of them once, refusers left out, and charges that,
+    // which the box then tells apart.
     progress.Step(copied);
     stage(BulkSmsStage::Done);
     const QString done = Format("%d건 전송이완료 되었습니다.", copied);
     progress.Say(done);
-    Say(inCoins ? Format("%d건 전송완료", copied) : done);
+    QString told = inCoins ? Format("%d건 전송완료", copied) : done;
+    if (*queued != copied) {
+        const int distinct = int(std::set<QString>(numbers.begin(), numbers.end()).size());
+        if (const int repeated = copied - distinct; repeated > 0)
+            told += Format("\n같은 번호 %d건은 한 번만 보냈습니다.", repeated);
+        if (const int refused = distinct - *queued; refused > 0)
+            told += Format("\n수신거부 번호 %d건은 보내지 않았습니다.", refused);
+        told += Format("\n보낸 문자 %d건, %s원", *queued, FormatMoney(BulkSmsCost(*queued, theApp.m_fSmsUnitPrice)));
+    }
+    Say(told);
     return {BulkSmsOutcome::Sent, messageId, copied, *queued};
 }

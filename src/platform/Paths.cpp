@@ -38,6 +38,15 @@ QString Paths::CacheFolder()
     return PrivateFolder(QStandardPaths::GenericCacheLocation, "cache");
 }
 
+QString Paths::DocumentsFolder()
+{
+    const QString home = qEnvironmentVariable("KORVEL_HOME");
+    const QString path =
+        home.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : home + "/documents";
+    QDir().mkpath(path);
+    return path;
+}
+
 void Paths::PrepareRuntimeFolder()
 {
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))

@@ -11,6 +11,8 @@ QString ConfigFolder();
 QString ProgramFolder();
 /// Exports, downloads and other files that may be thrown away.
 QString CacheFolder();
+/// The user's documents, where he looks for the files that he keeps; made when missing, as it is.
+QString DocumentsFolder();
 
 /// Gives a session without a runtime folder (a console, a display of its own) the one that Qt would choose, made
 /// as Qt wants it, so that nothing warns at every start. Called before the application object exists.

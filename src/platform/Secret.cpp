@@ -7,6 +7,9 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <cstdlib>
+#include <cstring>
+
 #include <qt6keychain/keychain.h>
 
 namespace {
@@ -60,7 +63,12 @@ Secret::Secret(QString secretName) : name(std::move(secretName))
     const QByteArray variable = "KORVEL_" + name.toUtf8();
     if (const QString given = qEnvironmentVariable(variable.constData()); !given.isEmpty())
         FromEnvironment()[name] = given;
+    char* const value = std::getenv(variable.constData());
     qunsetenv(variable.constData());
+    // Taken out of the list, the text itself stays where the system put it, and /proc/<pid>/environ, which `ps e`
+    // reads, still shows it: blanked, it shows nothing.
+    if (value)
+        std::memset(value - variable.size() - 1, 0, variable.size() + 1 + std::strlen(value));
 }
 
 QString Secret::Get() const

@@ -114,6 +114,10 @@ void CMainFrame::CreateRibbon()
 {
     m_ribbon = new Ribbon(m_router);
     setMenuWidget(m_ribbon);
+    connect(m_ribbon, &Ribbon::KeyboardLeft, this, [this] {
+        if (m_pActiveView)
+            m_pActiveView->TakeKeyboard();
+    });
     m_mainRibbon = std::make_unique<MainRibbon>(
         *m_ribbon, m_router, [this](int viewId) { OnTabChosen(viewId); },
         [this](int viewId) {

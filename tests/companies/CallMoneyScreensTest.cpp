@@ -146,6 +146,49 @@ TEST_F(CallMoneyScreens, ATransferReachesThePickedRiderAndHisBalanceShowsInTheDe
     EXPECT_EQ(list.Totals().front()->Cell(0).text, "합     계");
 }
 
+// The top company reaches every company of its call group: 타사 finds none there.
+TEST_F(CallMoneyScreens, ATransferSearchTakesOneMatchOffersSeveralAndSaysWhenNoneMatches)
+{
+    CDlgOtherTransfer dialog;
+    ShowActive(dialog);
+    auto& search = Child<TextField>(dialog, 0);
+    struct Case
+    {
+        QString kind, text;
+        bool byEnter;
+        int picked, offered;
+        std::vector<QString> boxes;
+    };
+    const std::vector<Case> cases{
+        {"자사", "온고을", true, 4, 0, {}},
+        {"자사", "대리", false, 0, 3, {}},
+        {"타사", "대리", true, 0, 0, {"[대리]에 맞는 업체가 없습니다."}},
+        {"타사", "온고을", false, 0, 0, {"[온고을]에 맞는 업체가 없습니다."}},
+        {"타기사", "온고을", true, 0, 0, {"[온고을]에 맞는 기사가 없습니다."}},
+    };
+    for (const Case& c : cases) {
+        const std::string what = (c.kind + " " + c.text).toStdString();
+        Click(dialog, c.kind);
+        // The last syllable is still being composed when the search starts, as under the input method.
+        Retype(search, c.text.chopped(1));
+        Compose(search, c.text.right(1));
+        if (c.byEnter)
+            Press(Qt::Key_Return);
+        else
+            Click(dialog, "검색");
+        EXPECT_EQ(TakeBoxes(), c.boxes) << what;
+        EXPECT_EQ(dialog.TargetId(), c.picked) << what;
+        EXPECT_EQ(dialog.Partners().isVisible(), c.offered > 0) << what;
+        if (c.offered > 0)
+            EXPECT_EQ(dialog.Partners().RowCount(), c.offered) << what;
+        if (c.picked > 0)
+            EXPECT_EQ(Child<TextField>(dialog, 2).Value(), "온고을대리 (063-555-0400)") << what;
+        if (!c.boxes.empty())
+            EXPECT_TRUE(search.hasFocus()) << what;
+        Click(dialog, "타기사"); // another kind forgets the pick
+    }
+}
+
 TEST_F(CallMoneyScreens, RowMenuOffersDepositsOnlyWithTheRight)
 {
     Sql("INSERT INTO tbRider (RiderID, RCoID, RNum, RName, RHPNum) VALUES (99, 1, 901, '남궁민', '01099990000')");

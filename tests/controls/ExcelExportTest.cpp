@@ -87,14 +87,41 @@ TEST(ExcelExport, SaysSoWhenItCannotWrite)
     EXPECT_THAT(TakeDesktopRequests(), IsEmpty());
 }
 
-TEST(ExcelExport, SaysWhereTheWorkbookIsWhenNoProgramOpensIt)
+// Kept in the documents under its screen's name and time, each apart; the private copy goes.
+TEST(ExcelExport, KeepsAWorkbookThatNoProgramOpensInTheDocumentsAndSaysWhere)
 {
+    const struct
+    {
+        QString screen, name;
+    } cases[]{{"", "엑셀_"}, {"회사정산-접수 내역 조회", "회사정산-접수 내역 조회_"}, {"a/b:c", "a_b_c_"}};
+    for (const auto& c : cases) {
+        FailNextDesktopRequest();
+        NameNextExport(c.screen);
+        ExportPayListToExcel({{"1", "2", 3}});
+        const std::vector<Desktop::Request> opened = TakeDesktopRequests();
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_FALSE(QFileInfo::exists(opened[0].target)) << "the private copy goes";
+        const std::vector<QString> boxes = TakeBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        const QString told = "[엑셀] 프로그램을 실행할 수 없습니다.\n파일은 다음 위치에 저장되었습니다:\n";
+        ASSERT_TRUE(boxes[0].startsWith(told)) << boxes[0].toStdString();
+        const QFileInfo file(boxes[0].mid(told.size()));
+        EXPECT_TRUE(file.isFile());
+        EXPECT_EQ(file.absolutePath(), QFileInfo(Paths::DocumentsFolder()).absoluteFilePath());
+        EXPECT_TRUE(file.fileName().startsWith(c.name)) << file.fileName().toStdString();
+        EXPECT_TRUE(file.fileName().endsWith(".xlsx"));
+    }
+    // The same screen again, within the same second or not, is a file of its own.
     FailNextDesktopRequest();
+    ExportPayListToExcel({{"1", "2", 3}});
+    (void)TakeDesktopRequests();
+    (void)TakeBoxes();
+    EXPECT_EQ(QDir(Paths::DocumentsFolder()).entryList({"엑셀_*.xlsx"}).size(), 2);
+
+    // A workbook that a program opens is left to it, and named after nothing.
     ExportPayListToExcel({{"1", "2", 3}});
     const std::vector<Desktop::Request> opened = TakeDesktopRequests();
     ASSERT_EQ(opened.size(), 1u);
-    const QString path = opened[0].target;
-    EXPECT_TRUE(QFileInfo(path).isFile());
-    EXPECT_THAT(TakeBoxes(),
-                ElementsAre("[엑셀] 프로그램을 실행할 수 없습니다.\n파일은 다음 위치에 저장되었습니다:\n" + path));
+    EXPECT_TRUE(QFileInfo(opened[0].target).isFile());
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
 }

@@ -2,6 +2,7 @@
 #include "companies/money/DlgCashList.h"
 #include "controls/dialogs/DlgProgress.h"
 #include "core/App.h"
+#include "core/Formatters.h"
 #include "customers/bulk/CustomerBulkCommands.h"
 #include "customers/bulk/DlgCustomerDm.h"
 #include "customers/bulk/DlgRestrictedAmount.h"
@@ -18,6 +19,7 @@
 #include "messaging/office/DlgGroupName.h"
 #include "messaging/results/DlgCustomerSms2.h"
 #include "platform/Clock.h"
+#include "platform/Format.h"
 #include "platform/Profile.h"
 #include "support/Lists.h"
 #include "support/Office.h"
@@ -735,4 +737,48 @@ TEST_F(CustomerBulkScreens, TheResultSearchAndTheGroupChangeFollowTheCompanyOnDi
     Run(CustomerTab::ExportExcel);
     EXPECT_EQ(TakeExportedRows().size(), 2u);
     EXPECT_EQ(Text("SELECT CoID || ' ' || Extra FROM tbLogExcell WHERE Title = '고객자료'"), "1 8");
+}
+
+// Two ticked customers share a number: the box says the number went once and what was paid, and the results call a
+// message still waiting no failure.
+TEST_F(CustomerBulkScreens, TheSendingsBoxAndResultsAgreeWithWhatWasQueuedAndPaid)
+{
+    Sql("UPDATE tbCustomer SET CHp = '010-7000-0001' WHERE GroupName = '묶음' AND CName = '가갑'");
+    Sql("UPDATE tbCustomer SET CNSms = 0 WHERE GroupName = '묶음'");
+    CViewCustomer& view = ShowGroup();
+    TickAll(view);
+    const int callMoney = CallMoney();
+    OnNextDialog<CDlgAgree>([](CDlgAgree& agree) { agree.accept(); });
+    OnNextDialog<CDlgCuSms>([](CDlgCuSms& compose) {
+        Type(Child<MemoField>(compose), "안내");
+        Click(compose, "문자 전송");
+    });
+    Run(CustomerTab::Message);
+    const int price = BulkSmsCost(2, theApp.m_fSmsUnitPrice);
+    EXPECT_THAT(TakeBoxes(),
+                ElementsAre(Format("3건 전송완료\n같은 번호 1건은 한 번만 보냈습니다.\n보낸 문자 2건, %s원",
+                                   FormatMoney(price))));
+    const int message = Number("SELECT max(MID) FROM tbSmsMsg");
+    EXPECT_EQ(Number("SELECT count(*)::integer FROM tbSmsQueue WHERE MID = ?", message), 2);
+    EXPECT_EQ(CallMoney(), callMoney - price);
+
+    // 전체, 성공 and 실패 of the sending, while the gateway has not answered and once it has.
+    const auto counts = [this] {
+        std::vector<QString> shown;
+        OnNextDialog<CDlgCustomerSms2>([&](CDlgCustomerSms2& results) {
+            const QDate today = BusinessDayOf(Clock::Now());
+            results.Start().SetValue(today);
+            results.End().SetValue(today);
+            results.Search();
+            const std::vector<QString> row = RowTexts(results.List(), 0);
+            shown = {row.at(3), row.at(4), row.at(5)};
+            results.reject();
+        });
+        Frame().Router().Run(CustomerTab::SmsResults);
+        return shown;
+    };
+    EXPECT_THAT(counts(), ElementsAre("3", "0", "0"));
+    Sql("UPDATE tbSmsQueue SET ResultCode = CASE Phone WHEN '01070000001' THEN '2' ELSE '6' END WHERE MID = ?",
+        message);
+    EXPECT_THAT(counts(), ElementsAre("3", "1", "1"));
 }

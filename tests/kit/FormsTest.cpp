@@ -3,6 +3,7 @@
 #include "support/Screens.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QScreen>
 
 namespace {
@@ -197,4 +198,45 @@ TEST(Fields, AComplaintNamesTheFieldByTheLabelBesideIt)
     EXPECT_EQ(sketch.Complaint(), "약도에 사용할 수 없는 글자가 있습니다.");
     sketch.SetValue("😀");
     EXPECT_EQ(sketch.Complaint(), "") << "a whole pair is one character";
+}
+
+TEST(Fields, AReadOnlyFieldTakesNoTextFromTheKeysNorFromTheInputMethod)
+{
+    TextField line({.readOnly = true});
+    MemoField memo;
+    memo.setReadOnly(true);
+    for (QWidget* field : std::initializer_list<QWidget*>{&line, &memo}) {
+        const auto shown = [&] { return field == &line ? line.Value() : memo.Value(); };
+        if (field == &line)
+            line.SetValue("1,500");
+        else
+            memo.SetValue("1,500");
+        ShowActive(*field);
+        field->setFocus();
+        QInputMethodEvent composing("ㅁ", {});
+        QApplication::sendEvent(field, &composing);
+        QInputMethodEvent committed;
+        committed.setCommitString("ㅁ");
+        QApplication::sendEvent(field, &committed);
+        QTest::keyClick(field, Qt::Key_A);
+        EXPECT_EQ(shown(), "1,500") << field->metaObject()->className();
+        field->hide();
+    }
+}
+
+TEST(Boxes, AShortTextLeavesRoomForTheWholeTitle)
+{
+    const QString title = "회사코드 중복검사 - 한빛대리운전 관리자";
+    int width = 0;
+    OpenNextBox();
+    OnNextDialog<QMessageBox>([&](QMessageBox& box) {
+        box.show();
+        width = box.width();
+        box.accept();
+    });
+    Say("확인", title);
+    EXPECT_THAT(TakeBoxes(), ElementsAre("확인"));
+    QFont caption = QApplication::font();
+    caption.setBold(true);
+    EXPECT_GE(width, QFontMetrics(caption).horizontalAdvance(title) + 100) << "the caption beside its buttons";
 }

@@ -306,7 +306,8 @@ TEST_F(SmsOfficeScreens, AWorkbookAndPastedNumbersGoOutAsOneSendingOfTheTickedNu
     Sql("UPDATE tbCustomer SET CNSms = 1 WHERE CustomerID = 4");
     Compose("엑셀 안내");
     Click(dialog, "발송");
-    EXPECT_THAT(TakeBoxes(), ElementsAre("4건 전송이완료 되었습니다."));
+    EXPECT_THAT(TakeBoxes(),
+                ElementsAre("4건 전송이완료 되었습니다.\n수신거부 번호 1건은 보내지 않았습니다.\n보낸 문자 3건, 60원"));
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(Text("SELECT string_agg(Phone, ',' ORDER BY Phone) FROM tbSmsQueue"),
               "01060000001,01060000002,01060000009")

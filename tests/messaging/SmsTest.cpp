@@ -220,8 +220,10 @@ TEST_F(BulkSms, QueuesEachNumberOnceLeavesOutRefusersAndPaysForWhatWasQueued)
     Compose("단골's 안내");
     const BulkSmsResult result = SendBulkSms({"010-6000-0001", "010-6000-0002", "01060000002", "010 6000 0003", "-"},
                                              {.companyId = 1, .removeRefusers = true});
-    // The box counts the numbers handed over and the sending the numbers given; the queue holds what was sent.
-    EXPECT_THAT(TakeBoxes(), ElementsAre("4건 전송이완료 되었습니다."));
+    // The box counts the numbers handed over and the sending the numbers given; the queue holds what was sent, and
+    // the box tells the operator why that is less, and what it cost.
+    EXPECT_THAT(TakeBoxes(), ElementsAre("4건 전송이완료 되었습니다.\n같은 번호 1건은 한 번만 보냈습니다.\n"
+                                         "수신거부 번호 1건은 보내지 않았습니다.\n보낸 문자 2건, 19원"));
     EXPECT_EQ(result.outcome, BulkSmsOutcome::Sent);
     EXPECT_EQ(Number("SELECT TotalSend FROM tbSmsMsg WHERE MID = ?", result.messageId), 5);
     EXPECT_EQ(Text("SELECT string_agg(Phone || ':' || Msg, ',' ORDER BY Phone) FROM tbSmsQueue WHERE MID = ?",

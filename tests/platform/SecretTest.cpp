@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 
 // A password given in the environment serves the program and reaches none of the programs it starts.
@@ -19,6 +21,34 @@ TEST(Secret, TakesItsValueOutOfTheEnvironment)
     const QByteArray seen = child.readAllStandardOutput();
     EXPECT_FALSE(seen.contains("KORVEL_TEST_GATEWAY_PASSWORD")) << "a started program inherited the secret";
     EXPECT_FALSE(seen.contains("s3cret-from-env"));
+}
+
+// Taken out of the environment, the value is gone from what the system shows of the program as well: started with
+// it, this test's own program runs the test's second half, which reads its /proc/self/environ.
+TEST(Secret, LeavesNothingOfItsValueInTheProcessEnvironment)
+{
+    const QByteArray value = "s3cret-in-the-process";
+    if (qgetenv("SECRET_TEST_STARTED_WITH_IT") == "1") {
+        const Secret secret{"TEST_PROCESS_PASSWORD"};
+        EXPECT_EQ(secret.Get(), value);
+        QFile shown("/proc/self/environ");
+        ASSERT_TRUE(shown.open(QIODevice::ReadOnly));
+        const QByteArray environment = shown.readAll();
+        EXPECT_TRUE(environment.contains("SECRET_TEST_STARTED_WITH_IT"));
+        EXPECT_FALSE(environment.contains(value));
+        EXPECT_FALSE(environment.contains("KORVEL_TEST_PROCESS_PASSWORD"));
+        return;
+    }
+    QProcess self;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("SECRET_TEST_STARTED_WITH_IT", "1");
+    environment.insert("KORVEL_TEST_PROCESS_PASSWORD", value);
+    self.setProcessEnvironment(environment);
+    self.setProcessChannelMode(QProcess::MergedChannels);
+    self.start(QCoreApplication::applicationFilePath(),
+               {"--gtest_filter=Secret.LeavesNothingOfItsValueInTheProcessEnvironment"});
+    ASSERT_TRUE(self.waitForFinished(60'000));
+    EXPECT_EQ(self.exitCode(), 0) << self.readAll().toStdString();
 }
 
 // What a starting program hands over serves this run, whatever its value holds, and an empty line takes it away.

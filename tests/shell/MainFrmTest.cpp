@@ -15,6 +15,8 @@
 #include "kit/commands/RibbonKeyTips.h"
 #include "kit/frame/StatusBar.h"
 #include "kit/lists/ReportList.h"
+#include "messaging/BulkSms.h"
+#include "messaging/DlgCuSms.h"
 #include "messaging/DlgSms.h"
 #include "platform/Format.h"
 #include "platform/Profile.h"
@@ -44,10 +46,14 @@
 
 #include <gmock/gmock.h>
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyleOptionButton>
 
 #include <thread>
 
@@ -106,6 +112,7 @@ TEST_F(MainFrameScreens, OpensWithEveryPaneClosed)
 TEST_F(MainFrameScreens, TheKeyboardReachesEveryTabAndEveryControlOnIt)
 {
     Open();
+    Frame().resize(1366, 768);
     Inspect(Frame(), "main-window-before-keys");
     auto& ribbon = dynamic_cast<Ribbon&>(*Frame().menuWidget());
     const RibbonKeyTips& tips = ribbon.KeyTips();
@@ -158,8 +165,26 @@ TEST_F(MainFrameScreens, TheKeyboardReachesEveryTabAndEveryControlOnIt)
             given.insert(key);
         }
         EXPECT_GT(controls, 0);
+        // A key beside a tick box or a radio button leaves its caption readable.
+        for (QAbstractButton* choice : tab->findChildren<QAbstractButton*>()) {
+            if (!choice->isVisible() || (!qobject_cast<QCheckBox*>(choice) && !qobject_cast<QRadioButton*>(choice)))
+                continue;
+            QStyleOptionButton option;
+            option.initFrom(choice);
+            const QRect contents = choice->style()->subElementRect(
+                qobject_cast<QCheckBox*>(choice) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
+                &option, choice);
+            const QRect text(choice->mapTo(&Frame(), contents.topLeft()),
+                             QSize(choice->fontMetrics().horizontalAdvance(choice->text()), contents.height()));
+            for (QWidget* badge : Frame().findChildren<QWidget*>("ribbonKeyTip"))
+                EXPECT_FALSE(badge->isVisible() &&
+                             QRect(badge->mapTo(&Frame(), QPoint()), badge->size()).intersects(text))
+                    << choice->text().toStdString() << " under " << badge->property("text").toString().toStdString();
+        }
         if (caption == "접수 화면")
             PictureDesk({&Frame()}, "ribbon-keys-board");
+        if (caption == "기사정산")
+            PictureDesk({&Frame()}, "ribbon-keys-rider-settlement");
         Press(Qt::Key_Escape);
         Press(Qt::Key_Escape);
         EXPECT_FALSE(tips.IsShown());
@@ -322,6 +347,59 @@ TEST_F(MainFrame, TheMoneyInquiryLightsUpTheMoneyPanesItReads)
         EXPECT_TRUE(bar.IsFlashing(pane)) << pane;
     EXPECT_FALSE(bar.IsFlashing(6)) << "the row count was not read";
     EXPECT_TRUE(WaitUntil([&] { return !bar.IsFlashing(2); }, std::chrono::seconds(5)));
+}
+
+// Each pane shows the stored balance once the poller has heard of the movement, whichever of the two it moved.
+TEST_F(MainFrame, EveryMovementOfCallMoneyOrSmsCreditBringsThePanesToTheStoredBalance)
+{
+    Open();
+    const auto stored = [this] {
+        return std::pair{
+            Format("콜비: %s",
+                   FormatMoney(Number("SELECT CallMoney FROM tbCompany WHERE CoID = ?", theApp.m_nCompanyID))),
+            Format("SMS: %s건",
+                   FormatMoney(Number("SELECT smsMoney FROM tbCompany WHERE CoID = ?", theApp.m_nCompanyID)))};
+    };
+    const auto shown = [this] { return std::pair{Frame().StatusText(2), Frame().StatusText(4)}; };
+    ASSERT_EQ(shown(), stored());
+    const std::vector<std::pair<std::string, std::function<void()>>> movements{
+        {"a sending to a rider, paid from the call money",
+         [] {
+             OnNextDialog<CDlgCuSms>([](CDlgCuSms& compose) {
+                 Type(Child<MemoField>(compose), "배차 안내");
+                 Click(compose, "문자 전송");
+             });
+             const BulkSmsResult sent =
+                 SendBulkSms({"01055510009"}, {.companyId = theApp.m_nCompanyID, .wording = BulkSmsWording::Coins});
+             EXPECT_EQ(sent.queued, 1);
+             (void)TakeBoxes();
+         }},
+        {"one message paid from the SMS credit",
+         [] {
+             EXPECT_GT(theApp
+                           .ExecReturn("{? = call bp_sms_single2(?, ?, ?, ?)}", QString("안내"), QString("01055510009"),
+                                       QString("0635550100"), theApp.m_nCompanyID)
+                           .value_or(0),
+                       0);
+         }},
+        {"a deposit of call money from another desk",
+         [this] {
+             Sql("INSERT INTO tbCallMoney (CoID, Kind, Amount, Memo) VALUES (?, 0, 1000, '입금')", theApp.m_nCompanyID);
+         }},
+        {"credits bought with call money",
+         [this] {
+             Sql("INSERT INTO tbSmscoin (coid, coin, memo) VALUES (?, 5, '충전')", theApp.m_nCompanyID);
+             Sql("INSERT INTO tbCallMoney (CoID, Kind, Amount, Memo) VALUES (?, 8, -100, '충전')", theApp.m_nCompanyID);
+         }},
+    };
+    for (const auto& [what, move] : movements) {
+        const auto before = stored();
+        move();
+        ASSERT_NE(stored(), before) << what;
+        EXPECT_TRUE(WaitUntil([&] { return shown() == stored(); }, std::chrono::seconds(5)))
+            << what << ": " << shown().first.toStdString() << " " << shown().second.toStdString() << " against "
+            << stored().first.toStdString() << " " << stored().second.toStdString();
+    }
 }
 
 TEST_F(MainFrameScreens, ATabChosenBeforeTheStartUpLoadOpensItsScreenOnceLoaded)
@@ -754,6 +832,31 @@ TEST_F(MainFrameScreens, AnOrderSavedInAReceptionReachesTheBoardAfterThePoll)
     Inspect(Frame(), "desk-board-after-save");
 }
 
+// Customer 1 of the sample office is company 1's, 010-6000-0001, with finished orders.
+TEST_F(MainFrame, OnlyACallerThatTheSearchDoesNotFindIsCaptionedANewCustomer)
+{
+    Open();
+    const QString kNew = "신규 접수 - 신규 고객 입니다.";
+    const struct
+    {
+        QString caller;
+        int customer;
+    } calls[]{{"010 6000 0001", 1}, {"010 7777 0000", 0}};
+    for (const auto& call : calls) {
+        Frame().OnIncomingCall({.caller = call.caller});
+        ASSERT_TRUE(Frame().Receptions().IsBusy(0)) << call.caller.toStdString();
+        CDlgOrder& reception = *Frame().Receptions().Window(0);
+        EXPECT_EQ(reception.CustomerId(), call.customer) << call.caller.toStdString();
+        EXPECT_EQ(reception.windowTitle() == kNew, call.customer == 0) << reception.windowTitle().toStdString();
+        reception.reject();
+        ASSERT_TRUE(WaitUntil([this] { return !Frame().Receptions().IsBusy(0); }));
+    }
+    Frame().OpenOrderForPhone("01060000001", 1);
+    ASSERT_TRUE(Frame().Receptions().IsBusy(0));
+    EXPECT_NE(Frame().Receptions().Window(0)->windowTitle(), kNew) << "a number typed in a rider's window";
+    Frame().Receptions().Window(0)->reject();
+}
+
 TEST_F(MainFrame, ACallerWithAnAppOrderGetsItForEditing)
 {
     Sql("UPDATE tbOrder SET FromApp = 1, Phone = '010-7000-0001' WHERE OrderID = ?", Sample::kReceivedOrder);
@@ -1136,4 +1239,65 @@ TEST_F(MainFrame, TheRiderScreenLeavesThePaneMenusToTheFrameAndTakesOnlyAPickedA
     Frame().OnAutoPost("55001", "전북 전주시 완산구 효자동1가");
     EXPECT_EQ(grid.Text(RiderItem::LicenceKind), "1종보통") << "the form has no postal-code line";
     EXPECT_EQ(grid.Text(RiderItem::Address), "전북 전주시 완산구 효자동1가");
+}
+
+TEST_F(MainFrameScreens, DownFromTheRibbonsSearchFieldGoesToTheListBelowAsTabDoes)
+{
+    Open();
+    Frame().resize(1366, 768);
+    ShowActive(Frame());
+    auto& ribbon = dynamic_cast<Ribbon&>(*Frame().menuWidget());
+    constexpr CommandId kSearchWord = 866;
+    for (const int id : {ViewId::Riders, ViewId::Customers}) {
+        SCOPED_TRACE(id);
+        ribbon.ChooseTab(id);
+        ASSERT_NE(Frame().ActiveView(), nullptr);
+        View& view = *Frame().ActiveView();
+        TextField& search = ribbon.FindTab(id)->Edit(kSearchWord);
+        search.setFocus();
+        Press(Qt::Key_Return);
+        TakeBoxes();
+        const auto inList = [&view] {
+            auto* list = qobject_cast<QAbstractItemView*>(QApplication::focusWidget());
+            return list && view.isAncestorOf(list) ? list : nullptr;
+        };
+        Press(Qt::Key_Down);
+        QAbstractItemView* list = inList();
+        ASSERT_NE(list, nullptr) << "the keyboard is on the list";
+        if (list->model()->rowCount() > 0)
+            EXPECT_EQ(list->currentIndex().row(), 0) << "on its first row";
+
+        // Tab goes on from the ribbon's fields to the screen's, and so to the list.
+        search.setFocus();
+        for (int step = 0; step < 12 && !inList(); ++step)
+            Press(Qt::Key_Tab);
+        EXPECT_NE(inList(), nullptr);
+    }
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
+}
+
+TEST_F(MainFrameScreens, AltTwiceEndsTheKeysAndTheNextLetterLeavesAReadOnlyFieldAlone)
+{
+    Open();
+    Frame().resize(1366, 768);
+    ShowActive(Frame());
+    auto& ribbon = dynamic_cast<Ribbon&>(*Frame().menuWidget());
+    ribbon.ChooseTab(ViewId::SmsReport);
+    constexpr CommandId kBalance = 571;
+    TextField& balance = ribbon.FindTab(ViewId::SmsReport)->Edit(kBalance);
+    const QString shown = balance.Value();
+    balance.setFocus();
+    QTest::keyClick(Frame().windowHandle(), Qt::Key_Alt);
+    ASSERT_TRUE(ribbon.KeyTips().IsShown());
+    QTest::keyClick(Frame().windowHandle(), Qt::Key_Alt);
+    EXPECT_FALSE(ribbon.KeyTips().IsShown());
+    // The key A with Hangul on: its jamo, composed and then committed, as the input method sends it.
+    QInputMethodEvent composing("ㅁ", {});
+    QApplication::sendEvent(&balance, &composing);
+    QInputMethodEvent committed;
+    committed.setCommitString("ㅁ");
+    QApplication::sendEvent(&balance, &committed);
+    Press(Qt::Key_A);
+    EXPECT_EQ(balance.Value(), shown);
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
 }

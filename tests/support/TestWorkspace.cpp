@@ -27,6 +27,7 @@ void TestWorkspace::Show(View* view)
     m_router.SetChain({&view->Commands()});
     QObject::connect(&m_grid, &CPanePropertyGrid::NewRequested, view, &View::FillPropertyGrid);
     QObject::connect(&m_grid, &CPanePropertyGrid::SaveRequested, view, &View::SavePropertyGrid);
+    QObject::connect(&m_ribbon, &Ribbon::KeyboardLeft, view, &View::TakeKeyboard);
     ShowActive(m_window);
     view->setFocus();
     view->OnShowView();

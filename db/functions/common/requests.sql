@@ -17,14 +17,18 @@ BEGIN
         RAISE EXCEPTION 'not a request id: %', p_request USING ERRCODE = 'invalid_parameter_value';
     END IF;
     v_id := p_request::uuid;
+    -- One action may run several procedures under its id (a bulk SMS makes its message, then queues it), so the claim
+    -- is the id's for this procedure. A claim found neither free nor stored (a snapshot older than the row that took
+    -- it) is not this save's to answer: the conflict, never a bare "no rows".
     INSERT INTO tbRequest (RequestID, ProcName, UserNo, Fingerprint)
     VALUES (v_id, p_procedure, v_caller.UserNo, md5(p_arguments))
     ON CONFLICT DO NOTHING;
     IF FOUND THEN
         RETURN NULL;
     END IF;
-    SELECT * INTO STRICT v_stored FROM tbRequest WHERE RequestID = v_id AND ProcName = p_procedure;
-    IF v_stored.Fingerprint <> md5(p_arguments) OR v_stored.UserNo IS DISTINCT FROM v_caller.UserNo THEN
+    SELECT * INTO v_stored FROM tbRequest WHERE RequestID = v_id AND ProcName = p_procedure;
+    IF v_stored.RequestID IS NULL OR v_stored.Fingerprint <> md5(p_arguments)
+       OR v_stored.UserNo IS DISTINCT FROM v_caller.UserNo THEN
         RAISE EXCEPTION '이 요청은 이미 다른 내용으로 처리되었습니다. 처리된 내용을 확인한 뒤 다시 입력하십시오.'
             USING ERRCODE = 'KV409';
     END IF;

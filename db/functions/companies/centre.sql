@@ -28,11 +28,12 @@ END $$;
 
 -- Whether a company of the call group other than that one holds the line (a company not yet stored holds none).
 -- Two desks giving one line at once: the second waits here until the first commits, and then sees its line, so the
--- caller writes the line in the same transaction.
+-- caller writes the line in the same transaction. The lock is the call group's row, which the program's role can
+-- neither read nor lock, so no connection of it can hold up the giving of a line.
 CREATE FUNCTION fn_LineKeyTaken(p_group integer, p_line text, p_company integer) RETURNS boolean
 LANGUAGE plpgsql AS $$
 BEGIN
-    PERFORM pg_advisory_xact_lock(hashtext('line key'), p_group);
+    PERFORM FROM tbCallGroup WHERE GroupID = p_group FOR NO KEY UPDATE;
     RETURN EXISTS (SELECT FROM tbCompany WHERE CoGroup = p_group AND CtiNumber = p_line AND CoID <> p_company);
 END $$;
 

@@ -126,24 +126,30 @@ BEGIN
     RETURN 1;
 END $$;
 
+-- The numbers of a sending that the gateway gave up on: neither delivered nor still waiting or on their way.
+CREATE FUNCTION fn_SmsFailures(p_message integer) RETURNS integer
+LANGUAGE sql STABLE AS $$
+    SELECT count(*)::integer FROM tbSmsQueue q WHERE q.MID = p_message AND q.ResultCode NOT IN ('0', '1', '2')
+$$;
+
 -- The sendings of the business days from p_start to p_end (yyyymmdd, 07:00 to 07:00) to at least p_minimum receivers,
 -- of the company p_company and the companies within its reach, as far as the caller reaches. Delivered counts the
--- queue's rows that the gateway marked delivered; the cost is in won. The SMS results screen's, and so for a user
+-- queue's rows that the gateway marked delivered, Failed those it gave up on; the cost is in won. The SMS results screen's, and so for a user
 -- with 문자발송, as the desk opens that screen.
 CREATE FUNCTION br_ReportSMS(p_company integer, p_linked integer, p_start text, p_end text, p_minimum integer)
 RETURNS TABLE (MID integer, CoID integer, nType integer, STime timestamp, TotalSend integer, Delivered integer,
-               Cost integer, RETTEL text, Msg text, TTS_CONTENT text, USERID text)
+               Cost integer, RETTEL text, Msg text, TTS_CONTENT text, USERID text, Failed integer)
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
-    v_caller tpCaller := fn_RequireReach(p_company);
+    v_caller tpCaller := fn_RequireRight(fn_RequireReach(p_company), 'MaySendSms');
+    -- Read after the caller's rights, so that a refused caller is told that alone.
     v_from timestamp := to_date(p_start, 'YYYYMMDD') + time '07:00';
     v_to timestamp := to_date(p_end, 'YYYYMMDD') + 1 + time '07:00';
 BEGIN
-    PERFORM fn_RequireRight(v_caller, 'MaySendSms');
     RETURN QUERY
         SELECT m.MID, m.CoID, m.nType::integer, m.STime, m.TotalSend,
                (SELECT count(*)::integer FROM tbSmsQueue q WHERE q.MID = m.MID AND q.ResultCode = '2'), m.Cost,
-               m.RETTEL, m.Msg, m.TTS_CONTENT, m.USERID
+               m.RETTEL, m.Msg, m.TTS_CONTENT, m.USERID, fn_SmsFailures(m.MID)
         FROM tbSmsMsg m
         JOIN vwCompanyReach chosen ON chosen.ViewerID = p_company AND chosen.CoID = m.CoID
         JOIN vwCompanyReach mine ON mine.ViewerID = v_caller.CoID AND mine.CoID = m.CoID
@@ -256,11 +262,11 @@ END $$;
 -- A company's sendings to more than one number in a period, newest first: the rows of both forms below.
 CREATE FUNCTION fn_SmsBatchesOf(p_company integer, p_from timestamp, p_to timestamp)
 RETURNS TABLE (MID integer, nType integer, STime timestamp, TotalSend integer, SendOk integer, Cost integer,
-               RETTEL text, Msg text, TTS_CONTENT text, USERID text)
+               RETTEL text, Msg text, TTS_CONTENT text, USERID text, Failed integer)
 LANGUAGE sql STABLE AS $$
     SELECT m.MID, m.nType::integer, m.STime, m.TotalSend,
            (SELECT count(*)::integer FROM tbSmsQueue q WHERE q.MID = m.MID AND q.ResultCode = '2'), m.Cost,
-           m.RETTEL, m.Msg, m.TTS_CONTENT, m.USERID
+           m.RETTEL, m.Msg, m.TTS_CONTENT, m.USERID, fn_SmsFailures(m.MID)
     FROM tbSmsMsg m
     WHERE m.CoID = p_company AND m.STime >= p_from AND m.STime < p_to AND m.TotalSend > 1
     ORDER BY m.MID DESC
@@ -269,7 +275,7 @@ $$;
 -- The signed-in company's.
 CREATE FUNCTION bp_SmsBatches(p_from timestamp, p_to timestamp)
 RETURNS TABLE (MID integer, nType integer, STime timestamp, TotalSend integer, SendOk integer, Cost integer,
-               RETTEL text, Msg text, TTS_CONTENT text, USERID text)
+               RETTEL text, Msg text, TTS_CONTENT text, USERID text, Failed integer)
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_caller tpCaller := fn_Caller();
@@ -281,7 +287,7 @@ END $$;
 -- customers, whichever company that screen lists.
 CREATE FUNCTION bp_SmsBatches(p_company integer, p_from timestamp, p_to timestamp)
 RETURNS TABLE (MID integer, nType integer, STime timestamp, TotalSend integer, SendOk integer, Cost integer,
-               RETTEL text, Msg text, TTS_CONTENT text, USERID text)
+               RETTEL text, Msg text, TTS_CONTENT text, USERID text, Failed integer)
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_caller tpCaller := fn_RequireReach(p_company);

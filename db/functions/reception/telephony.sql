@@ -18,13 +18,15 @@ RETURNS TABLE (CallID integer, Line integer, Phone text, CustomerName text, Call
                CustomerID integer)
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
-    v_until timestamp := to_timestamp(p_time, 'YYYY-MM-DD HH24:MI:SS')::timestamp;
+    v_until timestamp;
     v_from timestamp;
 BEGIN
     PERFORM fn_RequireReach(p_company);
     IF NOT fn_HasRight('MayViewCallList') THEN
         RETURN;
     END IF;
+    -- Read only once the caller may see the list, so that no other caller learns what its argument held.
+    v_until := to_timestamp(p_time, 'YYYY-MM-DD HH24:MI:SS')::timestamp;
     IF p_range BETWEEN 0 AND 5 THEN
         v_from := v_until - (ARRAY[interval '10 minutes', interval '20 minutes', interval '30 minutes',
                                    interval '1 hour', interval '2 hours', interval '3 hours'])[p_range + 1];

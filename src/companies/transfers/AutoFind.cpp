@@ -28,15 +28,15 @@ int CAutoFind::LoadPartners(const QString& text, TransferKind kind)
     const WaitCursor wait;
     m_pickedId = 0;
     m_pickedText.clear();
-    const std::vector<TransferPartner> partners =
-        FindTransferPartners(kind, text.section('/', 0, 0)).value_or(std::vector<TransferPartner>{});
+    const std::optional<std::vector<TransferPartner>> found = FindTransferPartners(kind, text.section('/', 0, 0));
+    const std::vector<TransferPartner> partners = found.value_or(std::vector<TransferPartner>{});
     std::vector<RecordPtr> rows;
     for (const TransferPartner& partner : partners)
         rows.push_back(std::make_shared<CRecordPartner>(partner));
     SetRows(std::move(rows));
     if (partners.size() == 1)
         Pick(List().At(0));
-    return static_cast<int>(partners.size());
+    return found ? static_cast<int>(partners.size()) : -1;
 }
 
 void CAutoFind::Pick(const RecordPtr& row)

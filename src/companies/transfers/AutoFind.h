@@ -11,7 +11,8 @@ public:
     explicit CAutoFind(QWidget* owner);
 
     /// Searches for the text before its first "/". Forgets the last pick, fills the list and answers how many
-    /// partners it found; when exactly one, that one is picked at once.
+    /// partners it found; when exactly one, that one is picked at once. -1 when the search failed (its boxes are
+    /// shown).
     int LoadPartners(const QString& text, TransferKind kind);
 
     /// 0 while nothing is picked.

@@ -98,6 +98,12 @@ void CDlgOtherTransfer::Search()
     const int found = m_partners.LoadPartners(text, Kind());
     if (!m_partners.isVisible() && found > 1)
         m_partners.ShowBelow(m_search, QSize(300, 300));
+    if (found == 0) {
+        // An empty list under the edit would look like a search that never ran.
+        m_partners.hide();
+        Refuse(m_search, IsRiderKind(Kind()) ? QString("[%1]에 맞는 기사가 없습니다.").arg(text)
+                                             : QString("[%1]에 맞는 업체가 없습니다.").arg(text));
+    }
 }
 
 void CDlgOtherTransfer::OnPartnerPicked()

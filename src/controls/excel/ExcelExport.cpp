@@ -98,28 +98,71 @@ QString WriteShowingProgress(ExportTable& table, const RowFiller& fill, const QS
     return failure;
 }
 
+QString g_nextExportName;
+
+/// A file name of the screen's title: what no file system takes, or no shell would read plainly, becomes "_".
+QString FileNameOf(const QString& screen)
+{
+    QString name = screen.simplified().left(60);
+    for (QChar& letter : name)
+        if (letter.unicode() < 0x20 || QStringView(u"/\\:*?\"<>|").contains(letter))
+            letter = u'_';
+    return name.isEmpty() || name.startsWith(u'.') ? "엑셀" + name : name;
+}
+
+/// Copies a workbook that no program opened into the user's documents, under a name of its own; the path, or nothing
+/// when it could not be copied.
+std::optional<QString> KeepInDocuments(const QString& written, const QString& screen, const QDateTime& at)
+{
+    const QDir documents(Paths::DocumentsFolder());
+    const QString stem = FileNameOf(screen) + "_" + at.toString("yyyyMMdd-HHmmss");
+    QString target = documents.filePath(stem + ".xlsx");
+    for (int copy = 2; QFileInfo::exists(target); ++copy)
+        target = documents.filePath(QString("%1 (%2).xlsx").arg(stem).arg(copy));
+    if (!QFile::copy(written, target))
+        return std::nullopt;
+    return target;
+}
+
 /// Writes the workbook into a folder of its own, which only its owner can enter and which goes again on failure.
 void Export(ExportTable& table, const RowFiller& fill)
 {
+    const QString screen = std::exchange(g_nextExportName, {});
     const QString exports = Paths::CacheFolder() + "/exports";
     QDir().mkpath(exports);
     QTemporaryDir folder(exports + "/XXXXXX");
     QString path;
     QString failure = folder.errorString();
+    const QDateTime at = Clock::Now();
     if (folder.isValid()) {
         const WaitCursor wait;
-        path = folder.filePath(Clock::Now().toString("yyyyMMdd-HHmmss") + ".xlsx");
+        path = folder.filePath(at.toString("yyyyMMdd-HHmmss") + ".xlsx");
         failure = WriteShowingProgress(table, fill, path);
     }
     if (!folder.isValid() || !failure.isEmpty()) {
         Warn("[엑셀] 프로그램 실행시  알수 없는 오류가 발생하였습니다.\n파일을 저장하지 못했습니다: " + failure);
         return;
     }
-    folder.setAutoRemove(false);
-    // The workbook stays where it was written, for the operator to open or copy by hand.
-    if (!Desktop::Open(QUrl::fromLocalFile(path)))
-        Warn("[엑셀] 프로그램을 실행할 수 없습니다.\n파일은 다음 위치에 저장되었습니다:\n" + path);
+    if (Desktop::Open(QUrl::fromLocalFile(path))) {
+        // The program reads it from there, as an unsaved workbook that the operator saves where he likes.
+        folder.setAutoRemove(false);
+        return;
+    }
+    // Kept where the operator finds it again; the private copy goes.
+    const std::optional<QString> kept = KeepInDocuments(path, screen, at);
+    if (!kept)
+        folder.setAutoRemove(false);
+    Warn("[엑셀] 프로그램을 실행할 수 없습니다.\n파일은 다음 위치에 저장되었습니다:\n" + kept.value_or(path));
 }
+
+} // namespace
+
+void NameNextExport(const QString& screen)
+{
+    g_nextExportName = screen;
+}
+
+namespace {
 
 void ExportList(const ReportList& list, const std::vector<int>& columns, const TextColumns& textColumns)
 {

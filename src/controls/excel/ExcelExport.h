@@ -37,7 +37,12 @@ struct PayListEntry
     int paidThousands = 0;
 };
 
-// Each writes a workbook and opens it in the desktop's spreadsheet program, or tells the operator why not.
+/// The screen whose list the next export writes: a workbook that no program opens is kept under its name. The export
+/// gate gives it, with the title that it logs.
+void NameNextExport(const QString& screen);
+
+// Each writes a workbook and opens it in the desktop's spreadsheet program, or tells the operator why not; one that no
+// program opens goes into the user's documents, named by its screen and its time, and he is told where.
 // Events keep arriving during a long export. The caller has checked the right to export, and logged it.
 
 /// The visible columns as they stand; the total rows, then the rows on display.

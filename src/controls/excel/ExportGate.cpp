@@ -23,5 +23,6 @@ bool PassExportGate(int rowCount, const QString& title, int extra)
     if (!ConfirmPassword())
         return false;
     theApp.SaveExcelLog(rowCount, title, extra);
+    NameNextExport(title);
     return true;
 }

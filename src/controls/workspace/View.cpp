@@ -4,6 +4,8 @@
 #include "kit/Boxes.h"
 #include "kit/lists/ReportList.h"
 
+#include <QAbstractItemView>
+
 void View::DeclareLayoutCommands(ReportList& list, const QString& section, std::function<void()> resetColumns)
 {
     DeclareLayoutCommands([&list]() -> ReportList& { return list; }, [section] { return section; },
@@ -27,4 +29,17 @@ void View::DeclareLayoutCommands(std::function<ReportList&()> shownList, std::fu
         resetColumns();
         list.SaveLayout(section());
     });
+}
+
+void View::TakeKeyboard()
+{
+    for (QAbstractItemView* list : findChildren<QAbstractItemView*>()) {
+        if (!list->isVisible() || !list->isEnabled() || list->focusPolicy() == Qt::NoFocus)
+            continue;
+        list->setFocus(Qt::TabFocusReason);
+        if (!list->currentIndex().isValid() && list->model() && list->model()->rowCount() > 0)
+            list->setCurrentIndex(list->model()->index(0, 0));
+        return;
+    }
+    focusNextChild();
 }

@@ -17,6 +17,8 @@ public:
 
     /// Each time it comes on display.
     virtual void OnShowView() {}
+    /// The keyboard, come down from the ribbon: to the first list on display, on its current row or else its first.
+    virtual void TakeKeyboard();
     /// The property grid's "신규" and "저장".
     virtual void FillPropertyGrid() {}
     virtual void SavePropertyGrid() {}

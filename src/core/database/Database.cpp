@@ -17,6 +17,8 @@ const Setting<QString> kName{"Database", "Name", "korvel"};
 const Setting<QString> kUser{"Database", "User", "korvel"};
 const Setting<QString> kSslMode{"Database", "SslMode", "require"};
 const Setting<QString> kSslRootCert{"Database", "SslRootCert", ""};
+const Setting<QString> kSslCert{"Database", "SslCert", ""};
+const Setting<QString> kSslKey{"Database", "SslKey", ""};
 
 constexpr int kMostBoxes = 11;
 
@@ -64,7 +66,9 @@ odbc::ConnectionSettings DatabaseSettings()
             .user = kUser.Get(),
             .password = kDatabasePassword.Get(),
             .sslMode = kSslMode.Get(),
-            .sslRootCert = kSslRootCert.Get()};
+            .sslRootCert = kSslRootCert.Get(),
+            .sslCert = kSslCert.Get(),
+            .sslKey = kSslKey.Get()};
 }
 
 bool RefusedForPassword(const QString& openError)

@@ -7,6 +7,7 @@
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QStackedWidget>
@@ -97,6 +98,17 @@ void Ribbon::contextMenuEvent(QContextMenuEvent* event)
         m_contextMenu->Popup(m_router, event->globalPos());
 }
 
+bool Ribbon::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (key.key() != Qt::Key_Down || (key.modifiers() & ~Qt::KeypadModifier))
+        return false;
+    emit KeyboardLeft();
+    return true;
+}
+
 RibbonTab& Ribbon::AddTab(int id, const QString& caption, TabColour colour, const std::vector<RibbonGroup>& groups)
 {
     auto* button = new RibbonButton(RibbonButton::Shape::Tab, caption, this);
@@ -107,6 +119,8 @@ RibbonTab& Ribbon::AddTab(int id, const QString& caption, TabColour colour, cons
     m_tabRow->addWidget(button);
 
     auto* tab = new RibbonTab(m_router, groups);
+    for (TextField* edit : tab->findChildren<TextField*>())
+        edit->installEventFilter(this);
     m_band->addWidget(tab);
     m_tabs[id] = {button, tab};
     if (m_tabs.size() == 1) {

@@ -134,9 +134,12 @@ public:
 signals:
     /// Also for the tab that is already current: another view may be on display.
     void TabChosen(int id);
+    /// Down in one of the tabs' edits: the keyboard goes on to the screen below, whose list the search filled.
+    void KeyboardLeft();
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:

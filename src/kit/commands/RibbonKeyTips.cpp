@@ -7,12 +7,15 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QInputMethod>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 
 using namespace RibbonLook;
 
@@ -70,13 +73,37 @@ bool IsLargeTarget(const QWidget& target)
     return button && target.height() > kRowHeight;
 }
 
+/// Where the caption of a tick box or a radio button begins, from the control's left edge; -1 for other controls.
+int CaptionStart(const QWidget& target)
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(&target);
+    if (!qobject_cast<const QCheckBox*>(button) && !qobject_cast<const QRadioButton*>(button))
+        return -1;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const bool tick = qobject_cast<const QCheckBox*>(button);
+    return target.style()
+        ->subElementRect(tick ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, button)
+        .left();
+}
+
 void PlaceBadge(QLabel& badge, const QWidget& target)
 {
     QWidget& window = *badge.parentWidget();
     const QRect area(target.mapTo(&window, QPoint()), target.size());
-    // Under a large button or a tab, in the middle; on a small control, at its left end.
+    // Under a large button or a tab, in the middle; on a tick box or a radio button, over its box and ending before
+    // its caption, which stays readable; on another small control, at its left end.
+    const int caption = CaptionStart(target);
+    if (caption >= 0) {
+        // Stacks of tick boxes stand close: a plate narrow enough to stay off the caption of the stack before.
+        const int text = badge.fontMetrics().horizontalAdvance(badge.text());
+        badge.resize(std::max(text + 4, std::min(badge.width(), caption + 2)), badge.height());
+    }
     const QPoint at = IsLargeTarget(target) || target.height() <= kRowHeight / 2
                           ? QPoint(area.center().x() - badge.width() / 2, area.bottom() - badge.height() / 3)
+                      : caption >= 0
+                          ? QPoint(area.left() + caption - 1 - badge.width(), area.center().y() - badge.height() / 2)
                           : QPoint(area.left() + 2, area.center().y() - badge.height() / 2 + 4);
     badge.move(std::clamp(at.x(), 0, std::max(window.width() - badge.width(), 0)),
                std::clamp(at.y(), 0, std::max(window.height() - badge.height(), 0)));

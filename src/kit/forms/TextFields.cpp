@@ -139,10 +139,13 @@ QString TextField::Complaint() const
 
 void TextField::inputMethodEvent(QInputMethodEvent* event)
 {
+    // The line edit refuses a syllable being composed in a read-only field, but not one committed whole.
+    if (isReadOnly())
+        return event->ignore();
     const QString before = Value();
     {
         const QScopedValueRollback inside(m_inInputMethod, true);
-        m_composing = isReadOnly() ? QString() : event->preeditString();
+        m_composing = event->preeditString();
         QLineEdit::inputMethodEvent(event);
     }
     if (!m_setting && Value() != before)
@@ -289,9 +292,11 @@ QString MemoField::Complaint() const
 
 void MemoField::inputMethodEvent(QInputMethodEvent* event)
 {
+    if (isReadOnly())
+        return event->ignore();
     {
         const QScopedValueRollback quiet(m_quiet, true);
-        m_composing = isReadOnly() ? QString() : event->preeditString();
+        m_composing = event->preeditString();
         QPlainTextEdit::inputMethodEvent(event);
     }
     NoteChange();

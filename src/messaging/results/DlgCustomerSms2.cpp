@@ -12,7 +12,7 @@ public:
     CRecordViewSmsList(const SmsBatch& batch, int number)
         : RecordOf({batch.id, batch.sent},
                    {number, batch.IsText() ? "문자" : "음성", batch.sent.toString("yy-MM-dd HH:mm"), batch.total,
-                    batch.delivered, batch.total - batch.delivered, batch.cost, batch.reply,
+                    batch.delivered, batch.failed, batch.cost, batch.reply,
                     batch.IsText() ? batch.text : batch.voiceText, batch.sender})
     {
     }

@@ -8,7 +8,7 @@ std::optional<std::vector<SmsBatch>> LoadSmsBatches(int companyId, int linkedId,
                                        first.toString("yyyyMMdd"), last.toString("yyyyMMdd"), minimum);
     std::vector<SmsBatch> batches = result.Rows(
         &SmsBatch::id, &SmsBatch::companyId, &SmsBatch::kind, &SmsBatch::sent, &SmsBatch::total, &SmsBatch::delivered,
-        &SmsBatch::cost, &SmsBatch::reply, &SmsBatch::text, &SmsBatch::voiceText, &SmsBatch::sender);
+        &SmsBatch::cost, &SmsBatch::reply, &SmsBatch::text, &SmsBatch::voiceText, &SmsBatch::sender, &SmsBatch::failed);
     return result ? std::optional(std::move(batches)) : std::nullopt;
 }
 
@@ -16,9 +16,9 @@ std::optional<std::vector<SmsBatch>> LoadCompanySmsBatches(int companyId, const 
 {
     odbc::Result result = companyId == 0 ? theApp.Query("{ call bp_SmsBatches(?, ?) }", from, to)
                                          : theApp.Query("{ call bp_SmsBatches(?, ?, ?) }", companyId, from, to);
-    std::vector<SmsBatch> batches =
-        result.Rows(&SmsBatch::id, &SmsBatch::kind, &SmsBatch::sent, &SmsBatch::total, &SmsBatch::delivered,
-                    &SmsBatch::cost, &SmsBatch::reply, &SmsBatch::text, &SmsBatch::voiceText, &SmsBatch::sender);
+    std::vector<SmsBatch> batches = result.Rows(
+        &SmsBatch::id, &SmsBatch::kind, &SmsBatch::sent, &SmsBatch::total, &SmsBatch::delivered, &SmsBatch::cost,
+        &SmsBatch::reply, &SmsBatch::text, &SmsBatch::voiceText, &SmsBatch::sender, &SmsBatch::failed);
     for (SmsBatch& batch : batches)
         batch.companyId = companyId == 0 ? theApp.m_nCompanyID : companyId;
     return result ? std::optional(std::move(batches)) : std::nullopt;

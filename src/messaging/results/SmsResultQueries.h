@@ -15,6 +15,8 @@ struct SmsBatch
     QDateTime sent;
     int total = 0;
     int delivered = 0;
+    /// Those the gateway gave up on; a number still waiting or on its way is neither delivered nor failed.
+    int failed = 0;
     int cost = 0; ///< won
     QString reply;
     QString text;

@@ -28,9 +28,9 @@ public:
     explicit CRecordReportSms(const SmsBatch& batch)
         : RecordOf(batch,
                    {batch.id, CompanyName(batch.companyId), batch.IsText() ? "문자" : "음성",
-                    batch.sent.toString("yyyy-MM-dd HH:mm"), batch.total, batch.delivered,
-                    batch.total - batch.delivered, batch.cost, batch.reply,
-                    QString(batch.IsText() ? batch.text : batch.voiceText).remove('\r').remove('\n'), batch.sender})
+                    batch.sent.toString("yyyy-MM-dd HH:mm"), batch.total, batch.delivered, batch.failed, batch.cost,
+                    batch.reply, QString(batch.IsText() ? batch.text : batch.voiceText).remove('\r').remove('\n'),
+                    batch.sender})
     {
     }
     qint64 Key() const override { return Value().id; }

@@ -29,10 +29,84 @@ QString LibpqQuoted(QString value)
     return '\'' + value.replace('\\', "\\\\").replace('\'', "\\'") + '\'';
 }
 
+// What every session of the desk stands on, given as it connects. A connection's own options come before any default
+// that the role or the database holds, and the role may give itself defaults (ALTER ROLE ... SET): a read-only
+// default, a timeout, another search path, a library to load or a switch that writes values to the log would
+// otherwise stall, break or expose every desk at once. The desk's statements and the functions they call expect these.
+// (plpgsql.variable_conflict is the superuser's alone, and a connection that names it is warned.)
+const char* const kSessionSettings[] = {
+    "search_path=dbo",
+    "jit=off",
+    "default_transaction_read_only=off",
+    "default_transaction_isolation=read committed",
+    "default_transaction_deferrable=off",
+    "statement_timeout=0",
+    "lock_timeout=0",
+    "idle_in_transaction_session_timeout=0",
+    "idle_session_timeout=0",
+    "exit_on_error=off",
+    "synchronous_commit=on",
+    "local_preload_libraries=",
+    "client_min_messages=notice",
+    "DateStyle=ISO,MDY",
+    "IntervalStyle=postgres",
+    "bytea_output=hex",
+    "standard_conforming_strings=on",
+    "array_nulls=on",
+    "transform_null_equals=off",
+    "row_security=on",
+    "default_tablespace=",
+    "temp_tablespaces=",
+    "default_table_access_method=heap",
+    "debug_print_parse=off",
+    "debug_print_rewritten=off",
+    "debug_print_plan=off",
+    // The server's log keeps no value of a failed statement's. The role may set this one for itself, unlike
+    // log_parameter_max_length, which the database holds.
+    "log_parameter_max_length_on_error=0",
+    "plpgsql.extra_errors=none",
+    "plpgsql.extra_warnings=none",
+    "plpgsql.print_strict_params=off",
+    "plpgsql.check_asserts=on",
+    "enable_async_append=on",
+    "enable_bitmapscan=on",
+    "enable_gathermerge=on",
+    "enable_hashagg=on",
+    "enable_hashjoin=on",
+    "enable_incremental_sort=on",
+    "enable_indexonlyscan=on",
+    "enable_indexscan=on",
+    "enable_material=on",
+    "enable_memoize=on",
+    "enable_mergejoin=on",
+    "enable_nestloop=on",
+    "enable_parallel_append=on",
+    "enable_parallel_hash=on",
+    "enable_partition_pruning=on",
+    "enable_seqscan=on",
+    "enable_sort=on",
+    "enable_tidscan=on",
+};
+
+/// The server options of a connection, as libpq's `options` reads them: blanks inside a value escaped.
+QString SessionOptions()
+{
+    QStringList options;
+    const auto add = [&](QString setting) { options << "-c " + setting.replace('\\', "\\\\").replace(' ', "\\ "); };
+    for (const char* setting : kSessionSettings)
+        add(setting);
+    add("timezone=" + QString::fromLatin1(Clock::BusinessTimeZone()));
+    return options.join(' ');
+}
+
 QString ConnectionString(const ConnectionSettings& settings)
 {
-    const QString rootCert =
-        settings.sslRootCert.isEmpty() ? QString() : " sslrootcert=" + LibpqQuoted(settings.sslRootCert);
+    QString files;
+    for (const auto& [key, file] : {std::pair{"sslrootcert", &settings.sslRootCert},
+                                    {"sslcert", &settings.sslCert},
+                                    {"sslkey", &settings.sslKey}})
+        if (!file->isEmpty())
+            files += QString(" %1=%2").arg(key, LibpqQuoted(*file));
     const QStringList pairs{
         "DRIVER=" + Braced(settings.driver),
         "SERVER=" + settings.host,
@@ -49,9 +123,8 @@ QString ConnectionString(const ConnectionSettings& settings)
         // savepoint, and a transaction that exports or imports a snapshot may hold none.
         "Protocol=7.4-1",
         // A cable pulled out ends a call in seconds, not in the system's quarter of an hour.
-        "pqopt={keepalives_idle=10 keepalives_interval=3 tcp_user_timeout=15000 "
-        "options='-c search_path=dbo -c timezone=" +
-            QString::fromLatin1(Clock::BusinessTimeZone()) + " -c jit=off'" + rootCert + "}",
+        "pqopt={keepalives_idle=10 keepalives_interval=3 tcp_user_timeout=15000 options=" +
+            LibpqQuoted(SessionOptions()) + files + "}",
     };
     return pairs.join(';');
 }
@@ -105,9 +178,11 @@ bool Connection::OpenUnbound(const ConnectionSettings& settings)
     SQLSetConnectAttrW(link->connection, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(2), 0);
 
     // The driver's own settings end at the first closing brace.
-    if (settings.sslRootCert.contains('}')) {
-        m_openError = "The certificate authority's file name may not hold '}': " + settings.sslRootCert;
-        return false;
+    for (const QString& file : {settings.sslRootCert, settings.sslCert, settings.sslKey}) {
+        if (file.contains('}')) {
+            m_openError = "A certificate's or key's file name may not hold '}': " + file;
+            return false;
+        }
     }
     const QString text = ConnectionString(settings);
     auto* wide = reinterpret_cast<SQLWCHAR*>(const_cast<ushort*>(text.utf16()));

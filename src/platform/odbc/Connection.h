@@ -21,6 +21,10 @@ struct ConnectionSettings
     /// The file of the authority that signed the server's certificate, which `verify-full` checks it against; empty
     /// for libpq's own (~/.postgresql/root.crt).
     QString sslRootCert;
+    /// The desk's own certificate and its key, which a server that lets the desks in by certificate asks for; empty
+    /// for libpq's own (~/.postgresql/postgresql.crt and .key).
+    QString sslCert;
+    QString sslKey;
 };
 
 struct Link;

@@ -1,6 +1,11 @@
 #include "platform/odbc/Statement.h"
 
+#include "platform/Paths.h"
+
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+#include <QSaveFile>
 
 #include <sql.h>
 #include <sqlext.h>
@@ -77,8 +82,37 @@ Argument::Argument(const QString& text)
     value = text.toUtf8();
 }
 
+namespace {
+
+/// The driver reads the switches of its own logs from the system's registration of drivers as well, and the one that
+/// its package installs turns its communication log on: whatever a connection asks, the driver then writes a
+/// psqlodbc_<program>_<user><pid>.log into /tmp each time a program's last connection closes. So the program reads
+/// the drivers from a copy of that registration of its own, with every log switched off.
+void SilenceDriverLogs()
+{
+    QFile system(qEnvironmentVariable("ODBCSYSINI", "/etc") + "/odbcinst.ini");
+    if (!system.open(QIODevice::ReadOnly))
+        return;
+    QByteArray copy;
+    for (QByteArray line : system.readAll().split('\n')) {
+        const qsizetype equals = line.indexOf('=');
+        const QByteArray key = line.left(equals).trimmed().toLower();
+        if (equals > 0 && (key == "debug" || key == "commlog"))
+            line = line.left(equals) + "=0";
+        copy += line + '\n';
+    }
+    const QString folder = Paths::CacheFolder() + "/odbc";
+    QDir().mkpath(folder);
+    QSaveFile file(folder + "/odbcinst.ini");
+    if (file.open(QIODevice::WriteOnly) && file.write(copy) == copy.size() && file.commit())
+        qputenv("ODBCSYSINI", QFile::encodeName(folder));
+}
+
+} // namespace
+
 Link::Link()
 {
+    [[maybe_unused]] static const bool silenced = (SilenceDriverLogs(), true);
     SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &environment);
     SQLSetEnvAttr(environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
     SQLAllocHandle(SQL_HANDLE_DBC, environment, &connection);

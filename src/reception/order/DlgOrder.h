@@ -46,6 +46,8 @@ public:
     int Slot() const { return m_nSlot; }
     int OrderId() const { return m_nOrderID; }
     int CompanyId() const { return m_nCompanyID; }
+    /// The customer of the order: the one the call named or the search by the caller's number took; 0 for none.
+    int CustomerId() const { return m_nCustomerID; }
     bool Copied() const { return m_bCopied; }
     /// Whether anything was typed or picked since the window opened that no save has stored.
     bool HoldsUnsavedTyping() const;

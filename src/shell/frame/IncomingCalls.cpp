@@ -70,7 +70,8 @@ void IncomingCalls::OnIncomingCall(const IncomingCall& call)
         }
     }
     window->OpenFor(call);
-    if (caller.customerId <= 0 && !caller.phone.isEmpty())
+    // A caller whom the search by his number found is no new customer, though the call named none.
+    if (window->CustomerId() <= 0 && !caller.phone.isEmpty())
         window->setWindowTitle(kNewCustomerCaption);
 }
 
@@ -89,7 +90,7 @@ void IncomingCalls::OpenOrderForPhone(const QString& caller, int companyId)
     if (text.customerId > 0)
         cleaned += '#' + QString::number(text.customerId);
     window->OpenFor({.caller = cleaned, .companyId = companyId < 0 ? 1 : companyId, .noRiderCheck = true});
-    if (text.customerId <= 0)
+    if (window->CustomerId() <= 0)
         window->setWindowTitle(kNewCustomerCaption);
 }
 
@@ -113,7 +114,7 @@ void IncomingCalls::OpenOrderForCustomer(const IncomingCall& call, int customerI
     IncomingCall opening = call;
     opening.caller = customerId > 0 ? phone + '#' + QString::number(customerId) : phone;
     window->OpenFor(opening);
-    if (customerId <= 0 && !phone.isEmpty())
+    if (window->CustomerId() <= 0 && !phone.isEmpty())
         window->setWindowTitle(kNewCustomerCaption);
 }
 
