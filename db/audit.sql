@@ -15,7 +15,8 @@ WITH deployed (setting) AS (
     LEFT JOIN pg_roles r ON r.oid = s.setrole
     LEFT JOIN pg_database d ON d.oid = s.setdatabase,
          unnest(s.setconfig) AS setting
-    WHERE (s.setrole = 0 AND d.datname = current_database()) OR r.rolname = 'korvel'
+    -- The role's own defaults in another database of the server do not reach this one's sessions.
+    WHERE (s.setrole = 0 OR r.rolname = 'korvel') AND (s.setdatabase = 0 OR d.datname = current_database())
 )
 SELECT format('%s sets %s, which the deploy does not', holder, setting)
 FROM held

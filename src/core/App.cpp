@@ -103,18 +103,35 @@ void AppBase::LoadCancelReasons()
 
 bool AppBase::SaveRiderMoney(DepositKind kind, int amount, int riderId, const QString& memo, const QString& code)
 {
+    const odbc::Result result = BookRiderMoney(kind, amount, riderId, memo, code);
+    if (!result) {
+        ShowErrorDiagnostics(result);
+        return false;
+    }
+    if (const QString refusal = RiderMoneyRefusal(result.ReturnValue()); !refusal.isEmpty()) {
+        Say(refusal);
+        return false;
+    }
+    return true;
+}
+
+odbc::Result AppBase::BookRiderMoney(DepositKind kind, int amount, int riderId, const QString& memo,
+                                     const QString& code)
+{
+    // The operator's deposit is one action: a retry after a lost link books it once.
+    return RunSave("{? = call bp_RSaveMoney(?,?,?,?,?,?,?,?,?)}", riderId, kind, amount, m_nCompanyID, m_nInGroupID,
+                   m_strUserID, memo, code, NewRequestId());
+}
+
+QString AppBase::RiderMoneyRefusal(int answer)
+{
     constexpr int kForeignRider = -1;
     constexpr int kCallMoneyShort = -2;
-    // The operator's deposit is one action: a retry after a lost link books it once.
-    const auto answer = SaveReturn("{? = call bp_RSaveMoney(?,?,?,?,?,?,?,?,?)}", riderId, kind, amount, m_nCompanyID,
-                                   m_nInGroupID, m_strUserID, memo, code, NewRequestId());
     if (answer == kForeignRider)
-        Say("타기사의 콜비는 차감할 수 없습니다.");
-    else if (answer == kCallMoneyShort)
-        Say("콜비가 부족하여 타기사 충전을 할 수 없습니다.");
-    else
-        return answer.has_value();
-    return false;
+        return "타기사의 콜비는 차감할 수 없습니다.";
+    if (answer == kCallMoneyShort)
+        return "콜비가 부족하여 타기사 충전을 할 수 없습니다.";
+    return {};
 }
 
 void AppBase::SaveExcelLog(int rowCount, const QString& title, int extra)

@@ -76,6 +76,12 @@ public:
 
     /// Shows the procedure's two refusals. True when the money was booked.
     bool SaveRiderMoney(DepositKind kind, int amount, int riderId, const QString& memo, const QString& code = {});
+    /// The same booking, silent: the call as it ran, whose return value is 1 when booked or a refusal that
+    /// `RiderMoneyRefusal` words. A retry after a lost link books it once.
+    odbc::Result BookRiderMoney(DepositKind kind, int amount, int riderId, const QString& memo,
+                                const QString& code = {});
+    /// Why the deposit procedure refused, or an empty text for an answer that booked.
+    static QString RiderMoneyRefusal(int answer);
     void SaveExcelLog(int rowCount, const QString& title, int extra = 0);
     void SaveSearchLog(const QString& description);
     void LogRiderWork(int riderId, int companyId, int workType, const QString& memo);

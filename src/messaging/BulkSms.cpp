@@ -73,12 +73,16 @@ BulkSmsResult SendBulkSms(const std::vector<QString>& typed, const BulkSmsOption
             numbers.push_back(std::move(digits));
     const int count = options.count.value_or(int(typed.size()));
     const int copied = int(numbers.size());
-    const bool inCoins = options.wording == BulkSmsWording::Coins;
+    const bool inCoins = options.wording != BulkSmsWording::Messages;
 
     const qint64 balance = theApp.GetCallMoney(options.companyId);
     if (BulkSmsCost(count, theApp.m_fSmsUnitPrice) > balance) {
-        Say(Format(inCoins ? "금액이 부족합니다.\r\n현재잔액 : %d 코인" : "SMS건수가 부족합니다.\r\n현재잔액 : %d 건",
-                   balance));
+        if (options.wording == BulkSmsWording::Riders)
+            Say("금액이 부족 합니다.");
+        else
+            Say(Format(inCoins ? "금액이 부족합니다.\r\n현재잔액 : %d 코인"
+                               : "SMS건수가 부족합니다.\r\n현재잔액 : %d 건",
+                       balance));
         return {BulkSmsOutcome::ShortOfMoney};
     }
     const auto stage = [&](BulkSmsStage reached) { return !options.onStage || options.onStage(reached); };
@@ -125,6 +129,9 @@ BulkSmsResult SendBulkSms(const std::vector<QString>& typed, const BulkSmsOption
         done = next;
         progress.Step(done);
     }
+    // A history that could not be written has shown why; the sending goes on.
+    if (options.writesCustomerHistory)
+        WriteCustomerSmsHistory(table);
     stage(BulkSmsStage::RemovingRefusers);
     progress.Say(Format("%d 건이 선택 되었습니다. 수신거부자및 중복데이터 처리 중입니다.", copied));
     if (options.removeRefusers && !RemoveSmsRefusers(table, options.companyId))

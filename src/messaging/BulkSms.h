@@ -9,9 +9,9 @@
 class QLabel;
 class QProgressBar;
 
-/// The words of a bulk sending's boxes: in messages, as the lists of numbers say it, or in coins, as the order and
-/// customer screens do.
-enum class BulkSmsWording { Messages, Coins };
+/// The words of a bulk sending's boxes: in messages, as the lists of numbers say it, in coins, as the order and
+/// customer screens do, or as the rider screen does: in coins, but its shortage without the balance.
+enum class BulkSmsWording { Messages, Coins, Riders };
 
 /// The stages of a sending, as a screen with fixed steps of progress shows them.
 enum class BulkSmsStage { Preparing, Copying, RemovingRefusers, Done };
@@ -24,6 +24,8 @@ struct BulkSmsOptions
     /// that the operator selected, also those whose rider has no number to send to).
     std::optional<int> count;
     bool removeRefusers = false;
+    /// The customer screen keeps each number that it hands over in the customers' SMS history.
+    bool writesCustomerHistory = false;
     BulkSmsWording wording = BulkSmsWording::Messages;
     QProgressBar* progress = nullptr; ///< optional, with the status line below
     QLabel* status = nullptr;

@@ -57,6 +57,11 @@ bool AddSmsTempNumbers(const QString& table, const std::vector<QString>& numbers
     return static_cast<bool>(theApp.Connection().Run("{ call bp_SmsWorkTableAdd(?,?) }", table, list.join(',')));
 }
 
+bool WriteCustomerSmsHistory(const QString& table)
+{
+    return static_cast<bool>(theApp.Query("{ call bp_SmsWorkTableHistory(?) }", table));
+}
+
 bool RemoveSmsRefusers(const QString& table, int companyId)
 {
     return static_cast<bool>(theApp.Query("{ call bp_SmsWorkTableRemoveRefusers(?,?) }", table, companyId));

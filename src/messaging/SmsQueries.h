@@ -44,6 +44,8 @@ QString SmsTempTable(int companyId, int messageId);
 bool CreateSmsTempTable(const QString& table);
 /// `numbers` hold digits only. A failure shows nothing: the sending tells the operator how far it came.
 bool AddSmsTempNumbers(const QString& table, const std::vector<QString>& numbers);
+/// One customer SMS history row for each number of the table, at its sending's send time; a failure shows its boxes.
+bool WriteCustomerSmsHistory(const QString& table);
 /// Takes out the numbers of the company's customers who refuse SMS.
 bool RemoveSmsRefusers(const QString& table, int companyId);
 /// The numbers queued, and paid for from the company's call money.

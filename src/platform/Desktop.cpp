@@ -5,14 +5,34 @@
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QSoundEffect>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
 std::function<bool(const Desktop::Request&)> g_redirect;
+
+constexpr int kReapEveryMs = 2000;
+
+/// A detached program is handed to the system's reaper, unless this program is the one that reaps orphans below it
+/// (a session manager or the browser engine may make it so): then, once ended, it would stay a zombie for as long as
+/// the desk runs. Only that one process is waited for, so that no other child's end is taken from its owner.
+void ReapWhenEnded(pid_t started)
+{
+    if (started <= 0 || !QCoreApplication::instance())
+        return;
+    auto* timer = new QTimer(QCoreApplication::instance());
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, started] {
+        // 0: still running under us; anything else: ended and reaped now, or another process's child.
+        if (waitpid(started, nullptr, WNOHANG) != 0)
+            timer->deleteLater();
+    });
+    timer->start(kReapEveryMs);
+}
 
 /// Whether the desktop names a program for files of this one's kind. Without one the browser is handed the file, or
 /// nothing opens it at all, and neither is told back to us.
@@ -71,8 +91,11 @@ bool Desktop::Start(const QString& program, const QStringList& arguments, const 
                 [name = variable.section('=', 0, 0) + '='](const QString& given) { return given.startsWith(name); });
         process.setEnvironment(inherited + environment);
     }
-    const bool started = process.startDetached();
+    qint64 id = 0;
+    const bool started = process.startDetached(&id);
     close(pipeEnds[0]);
+    if (started)
+        ReapWhenEnded(pid_t(id));
     return started;
 }
 

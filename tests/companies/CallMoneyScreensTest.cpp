@@ -5,6 +5,7 @@
 #include "companies/transfers/DlgImposeCallmoneyIngroup.h"
 #include "companies/transfers/DlgOtherTransfer.h"
 #include "controls/dialogs/DlgPassword.h"
+#include "core/App.h"
 #include "core/Formatters.h"
 #include "messaging/DlgSms.h"
 #include "platform/Clock.h"
@@ -13,9 +14,11 @@
 #include "support/Screens.h"
 
 #include <QApplication>
+#include <QMenu>
 
 using testing::AllOf;
 using testing::Contains;
+using testing::IsEmpty;
 using testing::IsSupersetOf;
 
 using CallMoneyScreens = OfficeTest;
@@ -68,19 +71,18 @@ TEST_F(CallMoneyScreens, ATransferReachesThePickedRiderAndHisBalanceShowsInTheDe
     Click(dialog, "자기사");
     Click(dialog, "검색");
     ASSERT_EQ(dialog.TargetId(), 9);
-    for (const QString& typed : {"0", "-5000"}) {
+    for (const auto& [typed, refusal] :
+         {std::pair("0", "입금할 금액을 입력하세요!!!"), {"-5000", "마이너스 금액을 입력할 수 없습니다."}}) {
         Retype(amount, typed);
         Click(dialog, "이체하기");
-        EXPECT_THAT(TakeBoxes(), ElementsAre("입금할 금액을 입력하세요!!!")) << typed.toStdString();
+        EXPECT_THAT(TakeBoxes(), ElementsAre(refusal)) << typed;
+        EXPECT_TRUE(amount.hasFocus()) << typed;
     }
     const qint64 before = Number("SELECT MISU FROM tbRider WHERE RiderID = 9");
+    // Sent at once, without a question.
     Retype(amount, "30,000");
-    AnswerNextQuestion(false);
     Click(dialog, "이체하기");
-    EXPECT_THAT(TakeBoxes(), ElementsAre(AllOf(HasText("온고을대리"), HasText("모악대리"), HasText("30,000원"))));
-    EXPECT_EQ(Number("SELECT MISU FROM tbRider WHERE RiderID = 9"), before);
-    Click(dialog, "이체하기");
-    EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("30,000원"), "이체완료"));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("이체완료"));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(Number("SELECT MISU FROM tbRider WHERE RiderID = 9"), before + 30'000);
     EXPECT_EQ(Child<TextField>(dialog, 3).Value(), "470,000");
@@ -358,4 +360,51 @@ TEST_F(CallMoneyScreens, TheReorderLogListsTheDayAndFiltersByRider)
     PassNextPasswordCheck();
     Click(dialog, "엑셀");
     EXPECT_EQ(Text("SELECT RowCount || '/' || Title FROM tbLogExcell ORDER BY NID DESC LIMIT 1"), "1/재접비 로그 조회");
+}
+
+// The source company from the keys alone: Tab reaches the menu's button, Space or Down opens the menu on the company
+// chosen, the arrows move in it and Space takes one; Alt+Down opens it from the source edit.
+TEST_F(CallMoneyScreens, TheSourceCompanyIsChosenFromTheKeysAlone)
+{
+    CDlgOtherTransfer dialog;
+    ShowActive(dialog);
+    auto& source = Child<CACEdit>(dialog);
+    ASSERT_TRUE(source.hasFocus());
+    Press(Qt::Key_Tab);
+    QAbstractButton& menuButton = ButtonIn(dialog, "▼");
+    ASSERT_EQ(QApplication::focusWidget(), &menuButton);
+
+    struct Case
+    {
+        Qt::Key opens;
+        Qt::KeyboardModifiers modifiers;
+        Qt::Key moves;
+    };
+    QString chosen = "전체회사";
+    for (const auto& [opens, modifiers, moves] :
+         {Case{Qt::Key_Space, {}, Qt::Key_Down}, Case{Qt::Key_Down, {}, Qt::Key_Down},
+          Case{Qt::Key_Down, Qt::AltModifier, Qt::Key_Up}}) {
+        SCOPED_TRACE(testing::Message() << "key " << opens << (modifiers ? " with Alt" : ""));
+        QString highlighted, picked;
+        OnNextDialog<QMenu>([&](QMenu& menu) {
+            highlighted = menu.activeAction() ? menu.activeAction()->text() : QString();
+            QTest::keyClick(&menu, moves);
+            picked = menu.activeAction() ? menu.activeAction()->text() : QString();
+            QTest::keyClick(&menu, Qt::Key_Space);
+        });
+        // The closed menu hands the keyboard back to the dialog, which the test's platform does not activate again.
+        ShowActive(dialog);
+        if (modifiers & Qt::AltModifier)
+            source.setFocus();
+        else
+            menuButton.setFocus();
+        Press(opens, modifiers);
+        EXPECT_EQ(highlighted, chosen) << "the menu opens on the company chosen";
+        EXPECT_NE(picked, chosen);
+        EXPECT_EQ(source.GetText(), picked);
+        EXPECT_EQ(dialog.SourceId(), Number("SELECT CoID FROM tbCompany WHERE CoName = ?", picked));
+        EXPECT_EQ(Child<TextField>(dialog, 3).Value(), FormatMoney(theApp.GetCallMoney(dialog.SourceId())));
+        chosen = picked;
+    }
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
 }

@@ -30,7 +30,7 @@ protected:
 
 } // namespace
 
-TEST_F(CentreScreens, FeesReachEveryTickedRowAndABlankFeeKeepsItsValue)
+TEST_F(CentreScreens, FeesReachTheTickedRowsOfTheTopTwoLevelsAndABlankFeeKeepsItsValue)
 {
     Sql("UPDATE tbCompany SET CenterFee = 100, CoverFee = 200, BaseCallMoney = 10000 WHERE CoID IN (5, 6)");
     CFormCenterConfig& form = OpenCentreSettings();
@@ -43,7 +43,7 @@ TEST_F(CentreScreens, FeesReachEveryTickedRowAndABlankFeeKeepsItsValue)
     ClickRow(list, 0, Id);
     EXPECT_TRUE(list.Ticked().empty()) << "only the first column ticks";
 
-    // The second and third levels of the tree are applied like the first.
+    // A ticked row of the second level gets the fees like the first; one of the third is never set from here.
     TickRow(list, "덕진지부");
     TickRow(list, "송천지사");
     OnNextDialog<CDlgCenterSet>([](CDlgCenterSet& entry) {
@@ -54,8 +54,8 @@ TEST_F(CentreScreens, FeesReachEveryTickedRowAndABlankFeeKeepsItsValue)
     Click(form, "금액 설정");
     EXPECT_EQ(Text("SELECT string_agg(concat_ws(',', CoID, CenterFee, CoverFee, BaseCallMoney), ' ' ORDER BY CoID) "
                    "FROM tbCompany WHERE CoID BETWEEN 4 AND 7"),
-              "4,0,0,0 5,500,200,10000 6,500,200,10000 7,0,0,0");
-    EXPECT_EQ(list.CellAt(RowOf(list, Name, "송천지사"), CentreFee).text, "500");
+              "4,0,0,0 5,500,200,10000 6,100,200,10000 7,0,0,0");
+    EXPECT_EQ(list.CellAt(RowOf(list, Name, "덕진지부"), CentreFee).text, "500");
     EXPECT_TRUE(list.Ticked().empty()) << "the list was built again";
 
     // Cancelled, the dialog changes nothing.
@@ -82,34 +82,129 @@ TEST_F(CentreScreens, IdsSortByValueAndTheBaseCallMoneyByItsText)
         << "10,000 before 9,000, each member with its own below it";
 }
 
-TEST_F(CentreScreens, SelectAllFollowsTheButtonAndTheReceptionRightReachesEveryLevel)
+TEST_F(CentreScreens, SelectAllTicksTheTopRowsAndTheReceptionRightReachesThemAlone)
 {
     CFormCenterConfig& form = OpenCentreSettings();
     ReportList& list = form.List();
+    const QAbstractButton& selectAll = ButtonIn(form, "전체 선택");
+    // With nothing ticked the dialog opens all the same; cancelled, it leaves the button as it was.
+    OnNextDialog<CDlgAcceptSet>([](CDlgAcceptSet& entry) { Click(entry, "취소"); });
     Click(form, "접수권한 설정");
-    EXPECT_THAT(TakeBoxes(), ElementsAre("설정할 회사를 선택하세요."));
+    EXPECT_THAT(TakeBoxes(), ElementsAre());
+    EXPECT_FALSE(selectAll.isChecked());
 
+    // Only the rows at the top of the tree follow the button; a branch keeps the tick the operator gave it.
+    const auto tickedNames = [&list] {
+        std::vector<QString> names;
+        for (const auto& row : list.Ticked())
+            names.push_back(row->Cell(Name).text);
+        return names;
+    };
+    TickRow(list, "덕진지부");
     Click(form, "전체 선택");
-    EXPECT_EQ(list.Ticked().size(), 4u);
+    EXPECT_THAT(tickedNames(), ElementsAre("모악대리", "온고을대리", "덕진지부"));
     Click(form, "전체 선택");
-    EXPECT_TRUE(list.Ticked().empty());
+    EXPECT_THAT(tickedNames(), ElementsAre("덕진지부"));
+
+    // The reception right is given to the ticked rows at the top alone.
+    TickRow(list, "송천지사");
     Click(form, "전체 선택");
     OnNextDialog<CDlgAcceptSet>([](CDlgAcceptSet& entry) {
         Inspect(entry, "centre-accept");
         Click(entry, "적용");
     });
     Click(form, "접수권한 설정");
-    EXPECT_EQ(Number("SELECT count(*) FROM tbCompany WHERE MayTakeOrders = 0"), 4);
-    EXPECT_FALSE(list.CellAt(3, Accept).iconMeansYes);
-    EXPECT_FALSE(ButtonIn(form, "전체 선택").isChecked()) << "the rebuilt list has no ticks, nor the button";
+    EXPECT_EQ(Text("SELECT string_agg(CoID::text, ',' ORDER BY CoID) FROM tbCompany WHERE MayTakeOrders = 0"), "4,7")
+        << "the ticked rows below the top keep their right";
+    EXPECT_FALSE(list.CellAt(RowOf(list, Name, "모악대리"), Accept).iconMeansYes);
+    EXPECT_TRUE(list.CellAt(RowOf(list, Name, "덕진지부"), Accept).iconMeansYes);
+    EXPECT_TRUE(list.CellAt(RowOf(list, Name, "송천지사"), Accept).iconMeansYes);
+    EXPECT_TRUE(list.Ticked().empty()) << "the list was built again";
+    EXPECT_FALSE(selectAll.isChecked()) << "the confirmed dialog turned the button over";
 
-    TickRow(list, "송천지사");
+    // The button keeps its state through every reload and turns over on each confirmed dialog, so after rows ticked
+    // by hand its next press unticks; a cancelled dialog leaves it.
+    TickRow(list, "모악대리");
     OnNextDialog<CDlgAcceptSet>([](CDlgAcceptSet& entry) {
         Click(entry, "예");
         Click(entry, "적용");
     });
     Click(form, "접수권한 설정");
-    EXPECT_EQ(Number("SELECT MayTakeOrders FROM tbCompany WHERE CoID = 6"), 1);
+    EXPECT_EQ(Number("SELECT MayTakeOrders FROM tbCompany WHERE CoID = 7"), 1);
+    EXPECT_TRUE(selectAll.isChecked());
+    Click(form, "조회");
+    EXPECT_TRUE(selectAll.isChecked());
+    Click(form, "전체 선택");
+    EXPECT_THAT(tickedNames(), ElementsAre());
+    Click(form, "전체 선택");
+    EXPECT_THAT(tickedNames(), ElementsAre("모악대리", "온고을대리"));
+    OnNextDialog<CDlgAcceptSet>([](CDlgAcceptSet& entry) { Click(entry, "취소"); });
+    Click(form, "접수권한 설정");
+    EXPECT_TRUE(selectAll.isChecked());
+    EXPECT_THAT(tickedNames(), ElementsAre("모악대리", "온고을대리"));
+}
+
+TEST_F(CentreScreens, EachDialogOpensWithNothingTickedAndACompanyRefusedLeavesTheOthersSet)
+{
+    CFormCenterConfig& form = OpenCentreSettings();
+    ReportList& list = form.List();
+    const auto settings = [this] {
+        return Text("SELECT string_agg(concat_ws(',', CoID, CenterFee, CoverFee, BaseCallMoney, CtiNumber, "
+                    "MayTakeOrders), ' ' ORDER BY CoID) FROM tbCompany WHERE CoID BETWEEN 4 AND 7");
+    };
+    const QString before = settings();
+    const struct
+    {
+        const char* command;
+        std::function<void()> answer;
+    } commands[] = {
+        {"금액 설정",
+         [] {
+             OnNextDialog<CDlgCenterSet>([](CDlgCenterSet& entry) {
+                 Type(Child<TextField>(entry, 0), "500");
+                 Click(entry, "확인");
+             });
+         }},
+        {"CTI 설정",
+         [] {
+             OnNextDialog<CDlgCTISet>([](CDlgCTISet& entry) {
+                 Type(Child<TextField>(entry), "99");
+                 Click(entry, "적용");
+             });
+         }},
+        {"접수권한 설정",
+         [] {
+             OnNextDialog<CDlgAcceptSet>([](CDlgAcceptSet& entry) {
+                 Click(entry, "아니오");
+                 Click(entry, "적용");
+             });
+         }},
+    };
+    for (const auto& c : commands) {
+        // Another desk renames a member meanwhile: the list built again shows it.
+        const QString renamed = QString("대표-%1").arg(c.command);
+        Sql("UPDATE tbCompany SET Representative = ? WHERE CoID = 4", renamed);
+        c.answer();
+        Click(form, c.command);
+        EXPECT_THAT(TakeBoxes(), ElementsAre()) << c.command;
+        EXPECT_EQ(settings(), before) << c.command;
+        EXPECT_EQ(list.CellAt(RowOf(list, Name, "온고을대리"), Representative).text, renamed) << c.command;
+    }
+
+    // 모악대리 leaves the centre after the list was built: its refusal stops neither the fees nor the right of
+    // 온고을대리, listed after it.
+    for (const auto& c : {commands[0], commands[2]}) {
+        Sql("UPDATE tbCompany SET ParentID = 3 WHERE CoID = 7");
+        Click(form, "조회");
+        TickRow(list, "모악대리");
+        TickRow(list, "온고을대리");
+        Sql("UPDATE tbCompany SET ParentID = 8 WHERE CoID = 7");
+        c.answer();
+        Click(form, c.command);
+        EXPECT_EQ(TakeBoxes().size(), 1u) << c.command;
+    }
+    EXPECT_EQ(Text("SELECT concat_ws(',', CenterFee, MayTakeOrders) FROM tbCompany WHERE CoID = 4"), "500,0");
+    EXPECT_EQ(Text("SELECT concat_ws(',', CenterFee, MayTakeOrders) FROM tbCompany WHERE CoID = 7"), "0,1");
 }
 
 TEST_F(CentreScreens, ALineIsGivenToOneCompanyAndNeverToASecond)

@@ -235,13 +235,14 @@ TEST_F(CompanyRecord, ASaveKeepsWhatTheCallerMayNotChange)
     EXPECT_EQ(Row(4), company4);
     EXPECT_EQ(Row(1), company1);
 
-    // A locked account stays, and so do the numbers that only a company of level 1 edits.
+    // A locked account stays, and so do the numbers that only a company of level 1 edits; the remittance code has a
+    // lock of its own, open here.
     EXPECT_EQ(Save("admin3", 4, 4,
                    {{"account", "'999'"}, {"bank", "4"}, {"period", "1"}, {"cti", "'99'"}, {"name", "'새이름'"}}),
               "4");
     EXPECT_EQ(Text("SELECT concat_ws(' ', CoName, CoAccount, CoBankCode, PeriodCode, CtiNumber) FROM tbCompany "
                    "WHERE CoID = 4"),
-              "새이름 5550000004 37 2 4");
+              "새이름 5550000004 37 1 4");
     EXPECT_EQ(Save(Sample::kAdmin, 4, 4, {{"cti", "' 99'"}}), "4");
     EXPECT_EQ(Text("SELECT CtiNumber FROM tbCompany WHERE CoID = 4"), "99");
     // A line that another company of the call group holds is refused as the line dialogs refuse it; another group's

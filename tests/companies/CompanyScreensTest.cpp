@@ -273,6 +273,41 @@ TEST_F(CompanyScreens, ARecordSavedUntouchedKeepsWhatTheListsDoNotOffer)
     EXPECT_EQ(Row(6), company6);
 }
 
+// The remittance code has a lock of its own, on the desk and on the server, whatever the account's lock says.
+TEST_F(CompanyScreens, TheRemittanceCodeFollowsItsOwnLockAndNotTheAccounts)
+{
+    const struct
+    {
+        int accountEditable, periodEditable;
+        bool bankEnabled, remittanceEnabled;
+        int periodStored;
+    } cases[] = {
+        {0, 1, false, true, 3},
+        {1, 0, true, false, 1},
+        {1, 1, true, true, 3},
+        {0, 0, false, false, 1},
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::to_string(c.accountEditable) + std::to_string(c.periodEditable);
+        Sql("UPDATE tbCompany SET PeriodCode = 1, CoAccount = '5550001', AccountEditable = ?, PeriodEditable = ? "
+            "WHERE CoID = 5",
+            c.accountEditable, c.periodEditable);
+        CDlgCompany record(5, CDlgCompany::Mode::Existing);
+        ShowActive(record);
+        EXPECT_EQ(FieldOf<ChoiceField>(record, "은행").isEnabled(), c.bankEnabled) << name;
+        auto& remittance = FieldOf<ChoiceField>(record, "송금기관명");
+        EXPECT_EQ(remittance.isEnabled(), c.remittanceEnabled) << name;
+        // A desk that sends another code all the same changes nothing while the code is locked.
+        Pick(remittance, remittance.findData(3));
+        Retype(FieldOf(record, "계좌번호"), "5550002");
+        Click(record, "저장하기");
+        EXPECT_THAT(TakeBoxes(), ElementsAre("회사가 등록되었습니다.")) << name;
+        EXPECT_EQ(Text("SELECT PeriodCode || ' ' || CoAccount FROM tbCompany WHERE CoID = 5"),
+                  QString("%1 %2").arg(c.periodStored).arg(c.accountEditable ? "5550002" : "5550001"))
+            << name;
+    }
+}
+
 TEST_F(CompanyScreens, EnterPressesOnlySaveCloseAndThePasswordsChangeAndMovesOnElsewhere)
 {
     SignIn("admin3");

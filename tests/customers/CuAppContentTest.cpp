@@ -30,16 +30,17 @@ private:
 
 } // namespace
 
-TEST_F(CuAppScreens, ABannerWithAPictureIsAddedChangedAndDeleted)
+TEST_F(CuAppScreens, ABannerWithAPictureIsAddedChangedAndDeletedWithoutAQuestion)
 {
     UploadServer server;
     CDlgCuAppBanner dialog;
     Inspect(dialog, "customer-app-banners");
     EXPECT_EQ(dialog.windowTitle(), "고객앱 팝업관리");
 
+    // With nothing picked a change would add an entry, so it is refused; a delete passes 0 and deletes nothing.
     Click(dialog, "수정");
     Click(dialog, "삭제");
-    EXPECT_THAT(TakeBoxes(), ElementsAre("아래 선택된 항목이 없습니다.", "아래 선택된 항목이 없습니다."));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("아래 선택된 항목이 없습니다."));
 
     ChooseNextFile(Image());
     Click(dialog, "찾기");
@@ -81,6 +82,15 @@ TEST_F(CuAppScreens, ABannerWithAPictureIsAddedChangedAndDeleted)
     Click(dialog, "등록");
     EXPECT_THAT(TakeBoxes(), ElementsAre("등록 되었습니다."));
     EXPECT_EQ(server.Received().size(), 2u) << "the file chosen before the click stays at home";
+    // The new entry does not become the picked one: 수정 changes the row clicked before it.
+    dialog.TitleField().SetValue("봄 할인");
+    Click(dialog, "수정");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("수정 되었습니다."));
+    const auto titles = [this] {
+        return Text(
+            "SELECT string_agg(Title, '|' ORDER BY ContentID) FROM tbAppContent WHERE Place = 'customer banner'");
+    };
+    EXPECT_EQ(titles(), "봄 할인|겨울 할인");
 
     // An unreadable file saves nothing.
     ChooseNextFile(Missing());
@@ -89,16 +99,19 @@ TEST_F(CuAppScreens, ABannerWithAPictureIsAddedChangedAndDeleted)
     EXPECT_THAT(TakeBoxes(), ElementsAre("이미지 파일 전송이 실패했습니다. 다시시도하세요!"));
     EXPECT_EQ(Count("customer banner"), 2);
 
-    // 삭제 asks first.
+    // 삭제 asks nothing; pressed again, it finds nothing more to delete.
     ClickRow(dialog.List(), 0);
-    AnswerNextQuestion(false);
     Click(dialog, "삭제");
-    EXPECT_EQ(Count("customer banner"), 2);
-    Click(dialog, "삭제");
-    EXPECT_THAT(TakeBoxes(),
-                ElementsAre("선택한 항목을 삭제하시겠습니까?", "선택한 항목을 삭제하시겠습니까?", "삭제 되었습니다."));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("삭제 되었습니다."));
     EXPECT_EQ(Count("customer banner"), 1);
     EXPECT_EQ(dialog.List().RowCount(), 1);
+    Click(dialog, "삭제");
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
+    EXPECT_EQ(Count("customer banner"), 1);
+    // The deleted entry stays the picked one, so a change finds nothing to change.
+    Click(dialog, "수정");
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
+    EXPECT_EQ(titles(), "겨울 할인");
 }
 
 TEST_F(CuAppScreens, APopUpKeepsItsLinesAndItsKindDecidesBetweenTextAndImage)
@@ -124,13 +137,44 @@ TEST_F(CuAppScreens, APopUpKeepsItsLinesAndItsKindDecidesBetweenTextAndImage)
     ASSERT_EQ(dialog.List().RowCount(), 2);
 
     ClickRow(dialog.List(), RowOf(dialog.List(), 5, "이미지"));
-    AnswerNextQuestion(true);
     Click(dialog, "삭제");
-    EXPECT_THAT(TakeBoxes(), ElementsAre("선택한 항목을 삭제하시겠습니까?", "삭제 되었습니다."));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("삭제 되었습니다.")) << "no question first";
     EXPECT_EQ(Count("customer pop-up"), 1);
 }
 
-TEST_F(CuAppScreens, TheFaqIsFilteredByKindAndClosesOnItsButton)
+// The pop-up's 등록 sends its days as yyyymmdd and its 수정 as yyyy-mm-dd; the banner sends yyyymmdd for both.
+TEST_F(CuAppScreens, APopUpsChangeSendsItsDaysWithDashes)
+{
+    CDlgCuAppPopup dialog;
+    dialog.TitleField().SetValue("공지");
+    dialog.ContentField().SetValue("내용");
+    Click(dialog, "등록");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("등록 되었습니다."));
+    const QString first =
+        Text("SELECT to_char(FirstDay, 'YYYY-MM-DD') FROM tbAppContent WHERE Place = 'customer pop-up'");
+    const QString last =
+        Text("SELECT to_char(LastDay, 'YYYY-MM-DD') FROM tbAppContent WHERE Place = 'customer pop-up'");
+
+    Sql(R"(
+        CREATE TABLE SentPopupDays (PopupID integer, FirstDay text, LastDay text);
+        CREATE OR REPLACE FUNCTION bp_SetCuAppPopup(p_popup integer, p_kind integer, p_shown integer, p_title text,
+                                                    p_content text, p_link text, p_image text, p_first text,
+                                                    p_last text, p_user_no integer)
+        RETURNS integer LANGUAGE sql SECURITY DEFINER SET search_path = dbo AS $$
+            INSERT INTO SentPopupDays VALUES (p_popup, p_first, p_last) RETURNING greatest(PopupID, 1)
+        $$)");
+    ClickRow(dialog.List(), 0);
+    Click(dialog, "수정");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("수정 되었습니다."));
+    Click(dialog, "등록");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("등록 되었습니다."));
+    const QString popup = Text("SELECT ContentID FROM tbAppContent WHERE Place = 'customer pop-up'");
+    EXPECT_EQ(
+        Text("SELECT string_agg(concat_ws(' ', PopupID, FirstDay, LastDay), ', ') FROM SentPopupDays"),
+        QString("%1 %2 %3, 0 %4 %5").arg(popup, first, last, QString(first).remove('-'), QString(last).remove('-')));
+}
+
+TEST_F(CuAppScreens, TheFaqIsFilteredByKindDeletedWithoutAQuestionAndClosesOnItsButton)
 {
     CDlgCuAppFaq dialog;
     dialog.show();
@@ -161,6 +205,10 @@ TEST_F(CuAppScreens, TheFaqIsFilteredByKindAndClosesOnItsButton)
     Click(dialog, "수정");
     EXPECT_THAT(TakeBoxes(), ElementsAre("등록 되었습니다.")) << "the FAQ's own word for a change";
     EXPECT_THAT(ColumnTexts(dialog.List(), 2), ElementsAre("요금은 얼마?"));
+    Click(dialog, "삭제");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("삭제 되었습니다."));
+    EXPECT_EQ(Count("customer faq"), 2);
+    EXPECT_EQ(dialog.List().RowCount(), 0);
 
     Click(dialog, "닫기");
     EXPECT_FALSE(dialog.isVisible());

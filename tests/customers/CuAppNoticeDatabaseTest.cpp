@@ -28,7 +28,7 @@ TEST_F(CuAppNoticeDatabase, RecordsTheNoticeUnderTheCompanysOwnKeyAndItsOutcomeO
     ended.OnFailure(FailTest);
     EXPECT_EQ(ended.ReturnValue(), 1);
     EXPECT_EQ(Notices(), QString("1|hanbit-app|공지|%1|401|").arg(admin));
-    // A try again after a refusal keeps the one record; once the service took it, nothing changes it.
+    // An outcome may be written again until the service took the notice; after that nothing changes it.
     for (const int status : {200, 500}) {
         odbc::Result again = desk.Run("{? = call bp_SetCuAppMsgOutcome(?,?,?)}", notice, status, "");
         again.OnFailure(FailTest);

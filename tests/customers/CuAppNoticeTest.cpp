@@ -75,12 +75,16 @@ protected:
 
 } // namespace
 
-TEST_F(CuNoticeScreen, EnterBreaksTheLineAndAFailedSendKeepsTheDialogAndItsOneRecord)
+TEST_F(CuNoticeScreen, EnterBreaksTheLineAndAFailedSendKeepsTheDialogAndARecordOfEachTry)
 {
     CDlgCuNotice dialog;
     ShowActive(dialog);
-    ASSERT_GT(dialog.CompanyField().count(), 0);
-    EXPECT_EQ(dialog.CompanyField().itemText(0), theApp.Doc().FindCompany(theApp.m_nCompanyID)->m_strName);
+    // The own company stands among those below it in name order, and the first of them is chosen.
+    std::vector<QString> offered;
+    for (int i = 0; i < dialog.CompanyField().count(); ++i)
+        offered.push_back(dialog.CompanyField().itemText(i));
+    EXPECT_THAT(offered, ElementsAre("누리콜센타", "한빛대리", "한빛상황실"));
+    EXPECT_EQ(dialog.CompanyField().Value(), 8);
 
     Click(dialog, "전송");
     EXPECT_THAT(TakeBoxes(), ElementsAre("제목의 내용이 없습니다. 제목을 입력하세요!!"));
@@ -110,7 +114,7 @@ TEST_F(CuNoticeScreen, EnterBreaksTheLineAndAFailedSendKeepsTheDialogAndItsOneRe
         EXPECT_TRUE(boxes[0].startsWith("푸시 전송에 실패했습니다.")) << boxes[0].toStdString();
         EXPECT_TRUE(dialog.isVisible());
     }
-    EXPECT_EQ(Notices(), "1|hanbit-1|0|true") << "recorded once, with the last try's outcome";
+    EXPECT_EQ(Notices(), "8|hanbit-8|0|true 8|hanbit-8|0|true") << "each press writes its own record";
     kPushSendAddress.Set({});
 }
 
@@ -136,13 +140,13 @@ TEST_F(CuNoticeScreen, ANoticeReachesTheServiceWithTheCompanysTopicAndAValidJson
     QJsonParseError error;
     const QJsonObject json = QJsonDocument::fromJson(requests[0].body, &error).object();
     ASSERT_EQ(error.error, QJsonParseError::NoError) << requests[0].body.toStdString();
-    EXPECT_EQ(json["to"].toString(), "/topics/QV_hanbit-1");
+    EXPECT_EQ(json["to"].toString(), "/topics/QV_hanbit-8");
     EXPECT_EQ(json["data"]["title"].toString(), "설 연휴 \"안내\"");
     EXPECT_EQ(json["data"]["body"].toString(), "첫 줄\n둘째 줄 C:\\");
-    EXPECT_EQ(Notices(), "1|hanbit-1|200|false");
+    EXPECT_EQ(Notices(), "8|hanbit-8|200|false");
 }
 
-TEST_F(CuNoticeScreen, AWrongServerKeyKeepsTheDialogWithTheStatusAndARetryUpdatesTheOneRecord)
+TEST_F(CuNoticeScreen, AWrongServerKeyKeepsTheDialogWithTheStatusAndARetryWritesASecondRecord)
 {
     std::atomic<int> status = 401;
     const auto service = PushService(status);
@@ -154,7 +158,7 @@ TEST_F(CuNoticeScreen, AWrongServerKeyKeepsTheDialogWithTheStatusAndARetryUpdate
     EXPECT_THAT(TakeBoxes(), ElementsAre("푸시 서버가 공지를 받지 않았습니다. (응답 401)"));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(service->TakeRequests().size(), 1u);
-    EXPECT_EQ(Notices(), "1|hanbit-1|401|false");
+    EXPECT_EQ(Notices(), "8|hanbit-8|401|false");
 
     // The key is put right at the service; the operator sends again.
     status = 200;
@@ -162,5 +166,40 @@ TEST_F(CuNoticeScreen, AWrongServerKeyKeepsTheDialogWithTheStatusAndARetryUpdate
     EXPECT_THAT(TakeBoxes(), ElementsAre());
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(service->TakeRequests().size(), 1u);
-    EXPECT_EQ(Notices(), "1|hanbit-1|200|false") << "the same record, now with the service's yes";
+    EXPECT_EQ(Notices(), "8|hanbit-8|401|false 8|hanbit-8|200|false") << "the refused sending keeps its record";
+}
+
+TEST_F(CuNoticeScreen, TheCompaniesOfferedAreTheOwnAndThoseRightBelowItThatHaveTheApp)
+{
+    // 송천지사 stands below 덕진지부, in the same in-group as the signed-in 온고을대리.
+    const auto offered = [] {
+        CDlgCuNotice dialog;
+        std::vector<QString> names;
+        for (int i = 0; i < dialog.CompanyField().count(); ++i)
+            names.push_back(dialog.CompanyField().itemText(i));
+        return names;
+    };
+    Sql("UPDATE tbCompany SET HasCustomerApp = 1, AppTopicKey = 'ongoeul-' || CoID WHERE CoID IN (4, 5, 6, 7)");
+    SignIn("admin4");
+    EXPECT_THAT(offered(), ElementsAre("덕진지부", "온고을대리")) << "in name order, the own company among them";
+    Sql("UPDATE tbCompany SET HasCustomerApp = 0 WHERE CoID = 4");
+    theApp.Doc().LoadCompanies();
+    EXPECT_THAT(offered(), ElementsAre("덕진지부")) << "without the app the own company is left out, not its children";
+}
+
+TEST_F(CuNoticeScreen, ANoticeThatTheServerRefusesToRecordIsNotSent)
+{
+    SignIn("manager");
+    kPushServerKey.Set("sender:token");
+    const std::atomic<int> status = 200;
+    const auto service = PushService(status);
+    CDlgCuNotice dialog;
+    ShowActive(dialog);
+    dialog.TitleField().SetValue("공지");
+    dialog.BodyField().SetValue("내용");
+    Click(dialog, "전송");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("사용할 권한이 없습니다. 관리자에게 문의하십시오."));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(service->TakeRequests().empty());
+    EXPECT_EQ(Notices(), "");
 }

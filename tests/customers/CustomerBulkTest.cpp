@@ -227,6 +227,11 @@ TEST_F(CustomerBulkScreens, ThreeTickedOneRefusingQueueTwoPaidOnceAndTheResultSe
     ASSERT_GT(price, 0);
     EXPECT_EQ(CallMoney(), callMoney - price) << "two messages' price";
     EXPECT_EQ(Number("SELECT sum(SmsCnt)::integer FROM tbCustomer WHERE GroupName = '묶음'"), 2);
+    EXPECT_EQ(Text("SELECT string_agg(concat_ws('|', h.CoID, h.CuHP, h.SendDate = m.STime), ',' ORDER BY h.CuHP) "
+                   "FROM tbCUSms h JOIN tbSmsMsg m ON m.MID = h.MsgID WHERE h.MsgID = ?",
+                   message),
+              "1|01070000001|t,1|01070000002|t")
+        << "the customers' history: one row for each number sent, at the sending's time";
 
     // The gateway delivers it; the result search lists those it reached.
     Sql("UPDATE tbSmsQueue SET ResultCode = '2' WHERE MID = ?", message);
@@ -316,7 +321,7 @@ TEST_F(CustomerBulkScreens, MergingIntoTheRightClickedDuplicateKeepsOneWithBothO
     view.List().SortBy(CustomerColumn::Name, Qt::DescendingOrder);
     view.List().SelectRows({view.List().Find(first), view.List().Find(second)});
     merge();
-    EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("선택된 고객 1명을 가갑 고객으로 합칩니다.")));
+    EXPECT_THAT(TakeBoxes(), IsEmpty()) << "nothing is asked, nothing follows";
     EXPECT_EQ(view.List().RowCount(), 0);
     EXPECT_EQ(Number("SELECT count(*)::integer FROM tbCustomer WHERE CustomerID IN (?, ?, ?)", first, second, third),
               2);
@@ -370,7 +375,7 @@ TEST_F(CustomerBulkScreens, DeletingTakesAtMostThirtyAndAsksFirst)
     EXPECT_EQ(view.List().RowCount(), 1);
 }
 
-TEST_F(CustomerBulkScreens, PayChangesOnlyForTheRightfulAsksFirstForManyAndShowsInTheCustomersMoves)
+TEST_F(CustomerBulkScreens, PayChangesOnlyForTheRightfulWithoutAQuestionAndShowInTheCustomersMoves)
 {
     CViewCustomer& view = ShowGroup();
     const int customer = view.List().At<CRecordAddToList>(0)->CustomerId();
@@ -401,17 +406,8 @@ TEST_F(CustomerBulkScreens, PayChangesOnlyForTheRightfulAsksFirstForManyAndShows
     ASSERT_EQ(moves.size(), 1);
     EXPECT_THAT(moves[0], HasText("|5000"));
 
-    TickAll(view);
-    AnswerNextQuestion(false);
-    OnNextDialog<CDlgCash>([](CDlgCash& dialog) {
-        Child<IntField>(dialog).SetValue(1000);
-        dialog.accept();
-    });
-    Run(CustomerTab::ChangePay);
-    EXPECT_THAT(TakeBoxes(), ElementsAre("고객 3명의 페이를 -1,000원 변경합니다.\n계속 하시겠습니까?"));
-    EXPECT_EQ(Number("SELECT CCash::integer FROM tbCustomer WHERE CustomerID = ?", customer), 5000);
-
-    // One change fails (its customer went meanwhile): the others change, and no box says all did.
+    // One change fails (its customer went meanwhile): the others change without a question first, and no box says
+    // all did.
     TickAll(view);
     const int gone = view.List().At<CRecordAddToList>(2)->CustomerId();
     Sql("DELETE FROM tbCustomer WHERE CustomerID = ?", gone);
@@ -422,10 +418,9 @@ TEST_F(CustomerBulkScreens, PayChangesOnlyForTheRightfulAsksFirstForManyAndShows
     });
     Run(CustomerTab::ChangePay);
     const auto boxes = TakeBoxes();
-    ASSERT_EQ(boxes.size(), 3u);
-    EXPECT_THAT(boxes[0], HasText("3명의 페이를 2,000원"));
-    EXPECT_THAT(boxes[1], HasText("고객을 찾을 수 없습니다."));
-    EXPECT_EQ(boxes[2], "3명 중 1명의 페이는 변경되지 않았습니다.");
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_THAT(boxes[0], HasText("고객을 찾을 수 없습니다."));
+    EXPECT_EQ(boxes[1], "3명 중 1명의 페이는 변경되지 않았습니다.");
     EXPECT_EQ(Number("SELECT CCash::integer FROM tbCustomer WHERE CustomerID = ?", customer), 7000);
     EXPECT_EQ(Number("SELECT count(*)::integer FROM tbCash WHERE CustomerID = ?", gone), 0);
 

@@ -306,8 +306,16 @@ TEST(RecentOrderRules, EveryStateShowsItsOwnTime)
     order.dispatchTime = QDateTime(QDate(2026, 10, 1), QTime(21, 7));
     order.progressTime = QDateTime(QDate(2026, 10, 1), QTime(21, 20));
     order.endTime = QDateTime(QDate(2026, 10, 1), QTime(22, 40));
-    const char* texts[] = {"0:예약(21:00)", "1:접수(21:05)", "2:배차(21:07)", "3:진행(21:20)", "4:종료(22:40)",
-                           "5:취소(22:40)", "6:대기(21:05)", "7:재접(21:05)", "8:부과(21:05)", "9:문의(21:05)"};
+    const char* texts[] = {"0:예약(21:00)",
+                           "1:접수(21:05)",
+                           "2:배차(21:07)",
+                           "3:진행(21:20)",
+                           "4:종료(22:40)",
+                           "5:취소(22:40)",
+                           "",
+                           "",
+                           "",
+                           "9:문의(21:05)"};
     for (int state = 0; state < 10; ++state) {
         order.state = state;
         EXPECT_EQ(RecentOrderStateText(order), texts[state]) << state;
@@ -319,9 +327,15 @@ TEST_F(CustomerStatisticsScreens, RecentOrdersMaskTheNumberOnTheServerForStaffWi
     Sql("UPDATE tbCompany SET ShowsFullNumbers = 0 WHERE CoID = 1");
     // The manager may see the numbers of 업소 customers alone.
     Sql("UPDATE tbUser SET PhoneRights = 2 WHERE UserID = ?", Sample::kManager);
+    // A re-received order has no label in the state cell.
+    const int reordered = Number("SELECT max(o.OrderID) FROM tbOrder o JOIN tbCustomer c USING (CustomerID) "
+                                 "WHERE c.CName = '통계나' AND o.ODate BETWEEN 20261001 AND 20261031");
+    Sql("UPDATE tbOrder SET State = 7 WHERE OrderID = ?", reordered);
 
     CViewCustomer& admin = Show(CustomerMode::RecentOrders);
     Search();
+    ASSERT_TRUE(admin.List().Find(reordered));
+    EXPECT_EQ(admin.List().Find(reordered)->Cell(2).text, "");
     Inspect(Frame().Window(), "customer-recent-orders");
     ASSERT_EQ(admin.TotalCount(), Number("SELECT count(*) FROM tbOrder o JOIN tbCustomer c USING (CustomerID) "
                                          "WHERE c.CName LIKE '통계%' AND o.ODate BETWEEN 20261001 AND 20261031"));

@@ -140,6 +140,47 @@ TEST(Fields, ValueHoldsTheOpenSyllableAndSetValueLeavesNoneBehind)
     check(dialog.memo);
 }
 
+TEST(Fields, WhatTheProgramFilledInIsReplacedByTypingHoweverTheFieldIsReached)
+{
+    Sample dialog;
+    dialog.SetEnterMovesFocus();
+    ShowActive(dialog);
+    QWidget elsewhere;
+    // The fare follows the phone. Each road reaches it after the program filled it in while the focus was away.
+    const std::pair<const char*, std::function<void()>> roads[] = {
+        {"Enter", [&] { Press(Qt::Key_Return); }},
+        {"Tab", [&] { Press(Qt::Key_Tab); }},
+        {"the program moving on", [&] { dialog.fare.setFocus(); }},
+        {"the window coming back",
+         [&] {
+             dialog.fare.setFocus();
+             ShowActive(elsewhere);
+             dialog.fare.SetValue(15000);
+             ShowActive(dialog);
+         }},
+    };
+    for (const auto& [road, reach] : roads) {
+        dialog.phone.setFocus();
+        dialog.fare.SetValue(15000);
+        reach();
+        ASSERT_TRUE(dialog.fare.hasFocus()) << road;
+        QTest::keyClicks(QApplication::focusWidget(), "2");
+        EXPECT_EQ(dialog.fare.Value(), 2) << road;
+    }
+
+    // Set while the operator is in it, the cursor stands after the new text; a memo takes typing after its lines.
+    dialog.fare.SetValue(15000);
+    QTest::keyClicks(QApplication::focusWidget(), "0");
+    EXPECT_EQ(dialog.fare.Value(), 150000);
+    dialog.memo.SetValue("정문");
+    dialog.memo.setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "!");
+    EXPECT_EQ(dialog.memo.Value(), "정문!");
+    dialog.memo.SetValue("정문");
+    QTest::keyClicks(QApplication::focusWidget(), "?");
+    EXPECT_EQ(dialog.memo.Value(), "정문?");
+}
+
 TEST(Fields, LimitsHoldForTypingButNeverCutAStoredValue)
 {
     Sample dialog;
@@ -239,4 +280,48 @@ TEST(Boxes, AShortTextLeavesRoomForTheWholeTitle)
     QFont caption = QApplication::font();
     caption.setBold(true);
     EXPECT_GE(width, QFontMetrics(caption).horizontalAdvance(title) + 100) << "the caption beside its buttons";
+}
+
+// Qt makes a window whose layout may grow at least 100 pixels tall: a short dialog would end in an empty strip.
+TEST(Dialogs, AShortDialogEndsUnderItsButtons)
+{
+    struct Short : Dialog
+    {
+        explicit Short(bool prompt) : Dialog("CTI 설정")
+        {
+            if (prompt)
+                SetBody(Column{"선택하신 작업을 위해서 비밀번호를 입력하여 주십시오.", line,
+                               Row{Stretch, AcceptButton("확인"), RejectButton("취소")}});
+            else
+                SetBody(
+                    Column{Form{{"CTI", Width(line, 160)}}, Row{Stretch, AcceptButton("적용"), RejectButton("닫기")}});
+        }
+        TextField line;
+    };
+    for (const bool modal : {false, true}) {
+        for (const bool prompt : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (modal ? "run" : "shown") << (prompt ? " with a prompt" : ""));
+            QWidget owner;
+            ShowActive(owner);
+            Short dialog(prompt);
+            int gap = -1;
+            const auto measure = [&] {
+                const QWidget* button = &ButtonIn(dialog, prompt ? "확인" : "적용");
+                gap = dialog.height() - button->geometry().bottom() - 1;
+            };
+            if (modal) {
+                OnNextDialog<Short>([&](Short&) { measure(); });
+                dialog.Run();
+            } else {
+                dialog.show();
+                measure();
+            }
+            EXPECT_GE(gap, 0);
+            EXPECT_LE(gap, 12) << "the margin under the buttons, and no more";
+        }
+    }
+    Short sized(false);
+    sized.resize(300, 200);
+    sized.show();
+    EXPECT_EQ(sized.height(), 200) << "a size that the program gives stays";
 }

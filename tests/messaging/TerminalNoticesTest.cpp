@@ -144,8 +144,9 @@ TEST_F(TerminalNoticeScreens, AnAreaNoticeOfTheTopCompanyReachesTheAreaWithNoRec
     EXPECT_TRUE(WaitUntil([] { return HangulIsOn(); })) << "the title and text are typed in Hangul";
     Type(view.TitleField(), "익산 공지");
     Type(view.ContentField(), "내용");
+    Sql("ALTER TABLE tbPdaMsg ALTER COLUMN MID RESTART WITH 41");
     Click(view, "발송");
-    EXPECT_THAT(TakeBoxes(), ElementsAre("1 건이 발송되었습니다."));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("41 건이 발송되었습니다.")) << "the box shows what the procedure answered";
     EXPECT_EQ(Text("SELECT Kind || ':' || Area || ':' || (GroupID = ?) || ':' || UserID || ':' || (ExpiresAt - WDate) "
                    "FROM tbPdaMsg",
                    theApp.m_nGroupID),

@@ -54,7 +54,10 @@ done < <(sed -n '/^# Running/,/^$/{/^[a-z]/p}' scripts/lib/packages.txt)
 
 # The installed tool deploys an office from the installed files, and its psql reads files where it is called.
 export PGDATABASE=package_contents_$$
-if "$usr/bin/korvel-db" init >/dev/null && "$usr/bin/korvel-db" migrate >/dev/null; then
+# The superuser's step of docs/office.md, from the installed file, between the deploy and its audit.
+if "$usr/bin/korvel-db" init >/dev/null && "$usr/bin/korvel-db" migrate >/dev/null &&
+    /usr/lib/postgresql/15/bin/psql -h "$KORVEL_TEST_SERVER" -U korvel_admin -Xq -v ON_ERROR_STOP=1 \
+        -f "$usr/share/korvel/db/superuser.sql" >/dev/null; then
     echo 'SELECT UserID FROM tbUser' >"$stage/query.sql"
     [[ $(cd "$stage" && "$usr/bin/korvel-db" psql -XAtqf query.sql) == admin ]] ||
         fail "korvel-db psql does not read a file of the folder it is called from"

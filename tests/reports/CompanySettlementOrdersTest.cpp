@@ -124,7 +124,7 @@ TEST_F(CompanySettlementOrderScreens, ListsThePeriodsOrdersAsTheCheckQueryWithOt
     }
     EXPECT_EQ(list.Find(kOthersDriven)->Cell(C::Remarks).text, "남의 적요");
     EXPECT_EQ(list.Find(kOthersCancelled)->Cell(C::Remarks).text, "고객취소");
-    EXPECT_EQ(list.Find(kOwnReordered)->Cell(C::State).text, "7:재접(22:40)");
+    EXPECT_EQ(list.Find(kOwnReordered)->Cell(C::State).text, "") << "재접 has no label";
     EXPECT_EQ(list.Find(kOwnWaiting)->Cell(C::State).text, "1:접수(22:00)");
 
     // Searching by the customer's name finds him in the company's own orders, never in another's.
@@ -175,8 +175,8 @@ TEST_F(CompanySettlementOrderScreens, DrawsTheBoardsColoursAndMarksPaymentsRider
         EXPECT_EQ(metrics.text, c.text) << "state " << c.row.Order().state << " column " << c.column;
     }
     const QString ended = "2026-12-01 23:05:00";
-    for (const auto& [state, text] : {std::pair{6, "6:대기(23:05)"}, {7, "7:재접(23:05)"}, {8, "8:부과(23:05)"}})
-        EXPECT_EQ(SettlementStateText({.state = state, .endTime = ended}), text);
+    for (const int state : {6, 7, 8, 10})
+        EXPECT_EQ(SettlementStateText({.state = state, .endTime = ended}), "") << state;
     EXPECT_EQ(row(1, 0, 0, 0, 29).IconIndex(), 29);
     EXPECT_EQ(row(1, 0, 0, 0, 30).IconIndex(), 30);
     EXPECT_EQ(row(0, 0, 0, 0).IconIndex(), 31);

@@ -142,7 +142,7 @@ TEST_F(RiderSettlementScreens, OrderReportsAgreeWithTheRidersOrdersOfAPastPeriod
     for (const auto& row : orders.Records())
         states.push_back(row->Cell(1).text);
     EXPECT_THAT(states,
-                testing::UnorderedElementsAre("4:종료(22:00)", "5:취소(22:00)", "4:종료(22:00)", "6:대기(22:00)"));
+                testing::UnorderedElementsAre("4:종료(22:00)", "5:취소(22:00)", "4:종료(22:00)", "6:취소(22:00)"));
     // Amounts sort by value: 9,000 before 10,000.
     orders.SortBy(6, Qt::AscendingOrder);
     EXPECT_EQ(orders.At(0)->Cell(6).text, "9,000");
@@ -349,8 +349,8 @@ TEST(RiderOrderState, ReadsEachStateByItsOwnLabelWithTheTimeOfThatState)
         {OrderState::Reserved, "0:예약(20:10)"},   {OrderState::Received, "1:접수(20:20)"},
         {OrderState::Dispatched, "2:배차(20:30)"}, {OrderState::Driving, "3:진행(20:40)"},
         {OrderState::Finished, "4:종료(21:50)"},   {OrderState::Cancelled, "5:취소(21:50)"},
-        {OrderState::Waiting, "6:대기(21:50)"},    {OrderState::Reordered, "7:재접(21:50)"},
-        {OrderState::Charged, "8:부과(21:50)"},    {OrderState::Inquiry, "9:21:50"},
+        {OrderState::Waiting, "6:취소(21:50)"},    {OrderState::Reordered, "7:취소(21:50)"},
+        {OrderState::Charged, "8:취소(21:50)"},    {OrderState::Inquiry, "9:21:50"},
     };
     for (const auto& [state, label] : cases) {
         order.m_nState = state;

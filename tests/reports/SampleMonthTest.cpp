@@ -154,6 +154,10 @@ const QString kSales = R"(
     count(*) FILTER (WHERE o.State = 4 AND o.CustomerKind = 1) || '|' ||
     count(*) FILTER (WHERE o.State = 4 AND o.CustomerKind = 2) || '|' ||
     coalesce(sum(o.Fare) FILTER (WHERE o.State = 4), 0) || '|' || coalesce(sum(o.Fee) FILTER (WHERE o.State = 4), 0))";
+/// The same with the rate that a company's row of 일자별영업통계 shows: its cancelled among its ended orders.
+const QString kEndedSales = QString(kSales).replace(
+    "count(*) FILTER (WHERE o.State = 5) * 100 / count(*)",
+    "coalesce(count(*) FILTER (WHERE o.State = 5) * 100 / nullif(count(*) FILTER (WHERE o.State IN (4, 5)), 0), 0)");
 
 } // namespace
 
@@ -240,7 +244,7 @@ TEST_F(SampleMonth, TheSharedSettlementAgreesWithTheOrdersAndLedgersInEachMode)
         {Mode::DailySales,
          {"일자별영업통계", range(0, 14),
           // Each company's sums, then each of its days.
-          "SELECT c.CoName || '|합계|' || " + kSales + " || '|' || " + companyFees + " || '|' || " +
+          "SELECT c.CoName || '|합계|' || " + kEndedSales + " || '|' || " + companyFees + " || '|' || " +
               "coalesce(sum(o.Fee) FILTER (WHERE o.State = 4), 0) + " + companyFees +
               kReachOrders.left(kReachOrders.indexOf("WHERE")) + "JOIN tbCompany c ON c.CoID = o.CoID " +
               kReachOrders.mid(kReachOrders.indexOf("WHERE")) +

@@ -237,6 +237,7 @@ TEST_F(SharedSettlementScreens, DailySalesKeepEachCompanysDaysUnderItWithTheGran
 
     std::map<int, int> daysOf;
     int companies = 0;
+    bool endedDiffer = false;
     for (const auto& row : list.Records<DailyCompanyReport>()) {
         EXPECT_GE(list.PositionOf(row), 0) << "every day is unfolded";
         if (row->RowKind() == DailyCompanyReport::Kind::Company) {
@@ -245,12 +246,18 @@ TEST_F(SharedSettlementScreens, DailySalesKeepEachCompanysDaysUnderItWithTheGran
             EXPECT_EQ(row->Cell(1).text, "합계");
             EXPECT_EQ(ValueOf(row->Cell(2)), Reach("SELECT count(*)", where));
             EXPECT_EQ(ValueOf(row->Cell(12)), Reach("SELECT coalesce(sum(o.Fee), 0)", where + " AND o.State = 4"));
+            // 취소율: the cancelled among the ended orders, 취소 ÷ (취소 + 완료), cut down to the whole percent.
+            const qint64 completed = ValueOf(row->Cell(3)), cancelled = ValueOf(row->Cell(4));
+            EXPECT_EQ(row->Cell(7).text,
+                      QString("%1%").arg(cancelled > 0 ? cancelled * 100 / (cancelled + completed) : 0));
+            endedDiffer = endedDiffer || completed + cancelled != ValueOf(row->Cell(2));
         } else {
             ASSERT_EQ(row->RowKind(), DailyCompanyReport::Kind::Day);
             ++daysOf[row->CompanyId()];
         }
     }
     EXPECT_EQ(companies, Reach("SELECT count(DISTINCT o.CoID)"));
+    EXPECT_TRUE(endedDiffer) << "a company with orders neither completed nor cancelled";
     EXPECT_EQ(daysOf[4], Reach("SELECT count(DISTINCT o.ODate)", " AND o.CoID = 4"));
 
     // The tree as the operator unfolds it: the companies at the top, and under each exactly its own days.
@@ -309,15 +316,17 @@ TEST_F(SharedSettlementScreens, TheGateRefusesMoreThanAYearBeforeLoggingOrRestin
 
 TEST(DailySales, GroupsEachCompanysDaysByItsIdWhereverTheyCome)
 {
-    const auto day = [](int company, int date, qint64 total, qint64 cancelled) {
+    const auto day = [](int company, int date, qint64 total, qint64 completed, qint64 cancelled) {
         CompanySalesDay d{company, QString("회사%1").arg(company), date, {}};
         d.values[Sales::Total] = total;
+        d.values[Sales::Completed] = completed;
         d.values[Sales::Cancelled] = cancelled;
         return d;
     };
     // Company 4's third day comes after company 7's.
-    const std::vector<CompanySalesDay> days{day(4, 20261201, 3, 1), day(4, 20261202, 2, 0), day(7, 20261201, 5, 5),
-                                            day(4, 20261203, 1, 0), day(9, 20261201, 4, 0)};
+    const std::vector<CompanySalesDay> days{day(4, 20261201, 3, 1, 1), day(4, 20261202, 2, 1, 0),
+                                            day(7, 20261201, 5, 0, 5), day(4, 20261203, 1, 0, 0),
+                                            day(9, 20261201, 4, 4, 0)};
     const auto groups = GroupByCompany(days);
     ASSERT_EQ(groups.size(), 3u);
     EXPECT_EQ(groups[0].companyId, 4);
@@ -326,19 +335,24 @@ TEST(DailySales, GroupsEachCompanysDaysByItsIdWhereverTheyCome)
     EXPECT_EQ(groups[1].companyId, 7);
     EXPECT_EQ(groups[2].companyId, 9);
 
+    // A company's row counts its cancelled among its ended orders, cut down; the grand total among all orders.
     const struct
     {
+        DailyCompanyReport::Kind kind;
         std::vector<CompanySalesDay> days;
         QString rate;
     } rates[] = {
-        {groups[0].days, "16%"}, // 1 of 6
-        {groups[1].days, "100%"},
-        {groups[2].days, "0%"},
-        {{}, "0%"},
+        {DailyCompanyReport::Kind::Company, groups[0].days, "33%"},  // 1 of 1 + 2, though 1 of 6 orders
+        {DailyCompanyReport::Kind::Company, groups[1].days, "100%"}, // cancelled, none completed
+        {DailyCompanyReport::Kind::Company, groups[2].days, "0%"},
+        {DailyCompanyReport::Kind::Company, {}, "0%"},
+        {DailyCompanyReport::Kind::GrandTotal, days, "40%"}, // 6 of 15
+        {DailyCompanyReport::Kind::GrandTotal, {}, "0%"},
     };
-    for (const auto& [company, rate] : rates)
-        EXPECT_EQ(DailyCompanyReport(DailyCompanyReport::Kind::Company, 1, "회사", 0, SumOf(company)).Cell(7).text,
-                  rate);
+    for (const auto& [kind, company, rate] : rates) {
+        const SalesValues sums = kind == DailyCompanyReport::Kind::Company ? CompanySumOf(company) : SumOf(company);
+        EXPECT_EQ(DailyCompanyReport(kind, 1, "회사", 0, sums).Cell(7).text, rate) << rate.toStdString();
+    }
 }
 
 TEST_F(SharedSettlementScreens, TheServerRefusesWhatLiesOutsideTheCallersReachAndRights)

@@ -72,26 +72,21 @@ TEST_F(InsuranceRelayScreens, TheInquiryWindowsThreeButtonsSendTheirRequestsAndS
     EXPECT_EQ(Child<MemoField>(inquiry).Value(), "2026-12-20 대리 기명: 기명완료");
 
     Sql("UPDATE tbRider SET BohumConsent = 1 WHERE RiderID = 12");
+    // Each is sent at once, the delete too: the reply is the only box.
     const struct
     {
         QString button;
         int command;
-        bool asks;
-    } requests[] = {{"보험개발원등록", 10, false}, {"보험개발원보험조회", 12, false}, {"보험개발원기사삭제", 13, true}};
+    } requests[] = {{"보험개발원등록", 10}, {"보험개발원보험조회", 12}, {"보험개발원기사삭제", 13}};
     for (const auto& request : requests) {
         Click(inquiry, request.button);
         std::vector<Box> boxes = TakeWholeBoxes();
-        ASSERT_EQ(boxes.size(), request.asks ? 2U : 1U) << request.button.toStdString();
+        ASSERT_EQ(boxes.size(), 1U) << request.button.toStdString();
         EXPECT_EQ(boxes.back().text, "보험개발원 조회 완료: 똠방각하");
         EXPECT_EQ(boxes.back().icon, Box::Icon::Warning);
         EXPECT_THAT(relay.TakeRequests(), ElementsAre(Bytes({2, request.command, 0, 0, 12, 0, 0, 0, 3, 0, 0, 0})));
     }
     EXPECT_TRUE(Child<CheckField>(inquiry, 1).Value()) << "read again after each request";
-
-    AnswerNextQuestion(false);
-    Click(inquiry, "보험개발원기사삭제");
-    EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("삭제하시겠습니까")));
-    EXPECT_THAT(relay.TakeRequests(), IsEmpty()) << "declined, nothing is sent";
 
     // Another rider with no row shows nothing of the last one.
     inquiry.SetRiderId(99999);
@@ -142,7 +137,7 @@ TEST_F(InsuranceRelayScreens, RepliesAreReadWholeUpToTheirFirstNulAndEveryFailur
     EXPECT_EQ(OnlyBox().text, "통신오류!");
     Profile::Write("InsuranceRelay", "Host", "");
     EXPECT_EQ(InsuranceRelayDelete(7), 0);
-    EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("삭제하시겠습니까"), "통신오류!"));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("통신오류!"));
 }
 
 TEST_F(InsuranceRelayScreens, TheRiderScreensEntriesActOnItsFirstSelectedRiderAndSearchAgainAfterAReply)

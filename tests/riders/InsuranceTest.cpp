@@ -248,17 +248,14 @@ TEST_F(InsuranceScreens, EditingARidersRecordChangesHisRowAndHisRecord)
         Retype(Child<TextField>(record, 9), "PL-'2026'-77");
         Child<MemoField>(record).SetValue("단체 가입");
 
-        // The resident number is checked and asked for before it is written at once.
+        // The resident number is checked, then written at once without a word.
         Retype(Child<TextField>(record, 6), "800101-123456");
         ClickNth(record, "수정", 1);
         EXPECT_THAT(TakeBoxes(), ElementsAre("주민번호는 13자리 숫자로 입력하십시오."));
         Retype(Child<TextField>(record, 6), "8001011234568");
-        AnswerNextQuestion(false);
         ClickNth(record, "수정", 1);
-        EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("수정하시겠습니까")));
-        EXPECT_EQ(Text("SELECT Jumin FROM tbRider WHERE RiderID = 1"), "800101-1234567");
-        ClickNth(record, "수정", 1);
-        EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("수정하시겠습니까"), HasText("수정하였습니다")));
+        EXPECT_THAT(TakeBoxes(), IsEmpty());
+        EXPECT_EQ(Text("SELECT Jumin FROM tbRider WHERE RiderID = 1"), "8001011234568");
         Click(record, "확인");
     });
     DoubleClickRow(list, row);
@@ -318,8 +315,7 @@ TEST_F(InsuranceScreens, APremiumComesOutOfTheRidersCreditAndShowsUnderTheTotalL
         Retype(Child<IntField>(pop), "5000");
         Type(Child<TextField>(pop, 5), "12월분");
         Click(pop, "확인");
-        EXPECT_THAT(TakeBoxes(), ElementsAre("금액:   5,000 원\r\n입금 하시겠습니까?",
-                                             "보험료 5,000원을 입금하였습니다.\n잔액: 45,000원"));
+        EXPECT_THAT(TakeBoxes(), ElementsAre("금액:   5,000 원\r\n입금 하시겠습니까?")) << "and no box after it";
     });
     Click(record, "보험금 납입");
     EXPECT_EQ(Balance(1), 45000);
@@ -480,7 +476,7 @@ TEST_F(InsuranceScreens, RestrictAndReleaseTheSelectedRidersThroughTheRestrictio
               released + "|보험관리제한해제|4");
 }
 
-TEST_F(InsuranceScreens, TheCorrectionsAskFirstCheckTheirValueAndAreLoggedAtOnce)
+TEST_F(InsuranceScreens, TheCorrectionsCheckTheirValueAndAreWrittenAndLoggedAtOnce)
 {
     Sql("UPDATE tbRider SET RName = '김기사', Jumin = '8001011234567', RRicence = '11-00' WHERE RiderID = 1");
     CDlgBohumEdit record({.riderId = 1});
@@ -488,41 +484,24 @@ TEST_F(InsuranceScreens, TheCorrectionsAskFirstCheckTheirValueAndAreLoggedAtOnce
     {
         int button, field;
         QString typed;
-        bool answer;
         std::vector<QString> told;
         QString stored, logged;
     } cases[] = {
-        {0, 2, " ", true, {"이름을 입력하십시오."}, "김기사|8001011234567|11-00", ""},
-        {1, 6, "80-0101-1234567", true, {"주민번호는 13자리 숫자로 입력하십시오."}, "김기사|8001011234567|11-00", ""},
-        {1, 6, "8001011-234567", true, {"주민번호는 13자리 숫자로 입력하십시오."}, "김기사|8001011234567|11-00", ""},
-        {0, 2, "김수정", false, {"이름을 지금 수정하시겠습니까?"}, "김기사|8001011234567|11-00", ""},
-        {0,
-         2,
-         "김수정",
-         true,
-         {"이름을 지금 수정하시겠습니까?", "이름을 수정하였습니다."},
-         "김수정|8001011234567|11-00",
-         "이름 수정: 김수정 (RiderID = 1)"},
+        {0, 2, " ", {"이름을 입력하십시오."}, "김기사|8001011234567|11-00", ""},
+        {1, 6, "80-0101-1234567", {"주민번호는 13자리 숫자로 입력하십시오."}, "김기사|8001011234567|11-00", ""},
+        {1, 6, "8001011-234567", {"주민번호는 13자리 숫자로 입력하십시오."}, "김기사|8001011234567|11-00", ""},
+        {0, 2, "김수정", {}, "김수정|8001011234567|11-00", "이름 수정: 김수정 (RiderID = 1)"},
         {2,
          8,
          "11-22-333333-44",
-         true,
-         {"면허번호를 지금 수정하시겠습니까?", "면허번호를 수정하였습니다."},
+         {},
          "김수정|8001011234567|11-22-333333-44",
          "면허번호 수정: 11-22-333333-44 (RiderID = 1)"},
-        {1,
-         6,
-         "800101-7654321",
-         true,
-         {"주민번호를 지금 수정하시겠습니까?", "주민번호를 수정하였습니다."},
-         "김수정|800101-7654321|11-22-333333-44",
-         "주민번호 수정 (RiderID = 1)"},
+        {1, 6, "800101-7654321", {}, "김수정|800101-7654321|11-22-333333-44", "주민번호 수정 (RiderID = 1)"},
     };
     for (const auto& c : cases) {
         const qint64 logsBefore = Number("SELECT count(*) FROM tbLogRiderBH");
         Retype(Child<TextField>(record, c.field), c.typed);
-        if (c.told.front().endsWith("수정하시겠습니까?"))
-            AnswerNextQuestion(c.answer);
         ClickNth(record, "수정", c.button);
         EXPECT_EQ(TakeBoxes(), c.told) << c.typed.toStdString();
         EXPECT_EQ(Text("SELECT concat_ws('|', RName, Jumin, RRicence) FROM tbRider WHERE RiderID = 1"), c.stored)

@@ -1,8 +1,10 @@
 #include "riders/view/ViewRider.h"
 #include "companies/money/PopMoney.h"
 #include "controls/grid/PanePropertyGrid.h"
+#include "controls/map/HtmlMapView.h"
 #include "controls/workspace/CommonCommands.h"
 #include "core/Formatters.h"
+#include "messaging/BulkSms.h"
 #include "messaging/DlgCuSms.h"
 #include "messaging/DlgSms.h"
 #include "riders/logs/DlgPopMoney.h"
@@ -154,6 +156,26 @@ TEST_F(RiderScreens, ACompanyWithTheWidestScopeListsEveryCompanyAtOnce)
     EXPECT_EQ(Text("SELECT Account FROM tbVirtualAccount WHERE RiderID = 7"), "5559200001");
 }
 
+TEST_F(RiderScreens, ACompanyAtTheTopOffersItselfAndTheCompaniesLinkedToIt)
+{
+    // 한빛상황실 and 누리콜센타 are linked to 한빛대리; 전주콜센타 is linked to 한빛상황실, so it is not offered.
+    CViewRider& view = Show();
+    ChoiceField& companies = Tab().Combo(RiderTab::Company);
+    std::vector<QString> offered;
+    for (int i = 0; i < companies.count(); ++i)
+        offered.push_back(companies.itemText(i));
+    EXPECT_THAT(offered, ElementsAre("한빛대리", "한빛상황실", "누리콜센타"));
+    EXPECT_EQ(companies.currentText(), "한빛대리");
+    EXPECT_EQ(view.SelectedCompanyId(), 1);
+
+    companies.setCurrentIndex(companies.findData(8));
+    Run(RiderTab::Company);
+    EXPECT_EQ(view.SelectedCompanyId(), 8);
+    const auto riders = Sql("SELECT RiderID::text FROM tbRider WHERE RCoID = 8 AND RIsOut = 0").Values<QString>();
+    EXPECT_FALSE(riders.empty());
+    EXPECT_THAT(Ids(view), testing::UnorderedElementsAreArray(riders));
+}
+
 TEST_F(RiderScreens, ARiderRegisteredInTheGridIsListedLoggedAndNotRegisteredTwice)
 {
     CViewRider& view = Show();
@@ -222,6 +244,15 @@ TEST_F(RiderScreens, AnSmsToTheSelectedRidersQueuesTheMobileNumbersAndIsPaidOnce
               "01012345678:내일 교육 '필참',01098765432:내일 교육 '필참'");
     EXPECT_EQ(Number("SELECT count(*) FROM tbCallMoney WHERE CoID = 1 AND Kind = 8"), 1);
     EXPECT_LT(Number("SELECT CallMoney FROM tbCompany WHERE CoID = 1"), callMoney);
+
+    // The money check weighs the four selected: a balance that pays for three is short, in the screen's own words.
+    Sql("INSERT INTO tbCallMoney (CoID, Kind, Amount, Memo) "
+        "SELECT 1, 12, ? - CallMoney, '조정' FROM tbCompany WHERE CoID = 1",
+        BulkSmsCost(3, theApp.m_fSmsUnitPrice));
+    SelectRiders(view.List(), {1, 2, 3, 4});
+    Run(RiderTab::SendSms);
+    EXPECT_THAT(TakeBoxes(), ElementsAre("금액이 부족 합니다."));
+    EXPECT_EQ(Number("SELECT count(*) FROM tbSmsMsg"), sendings + 1);
 
     view.List().SelectRow(-1);
     Run(RiderTab::SendSms);
@@ -337,7 +368,7 @@ TEST_F(RiderScreens, AHiddenColumnAndTheSortOutliveTheScreenOnlyWhenSaved)
     EXPECT_EQ(again.List().RowCount(), 18) << "searched again";
 }
 
-TEST_F(RiderScreens, TheTickedRidersAreChargedInOneGoAndTheirBalancesListed)
+TEST_F(RiderScreens, TheTickedRidersAreChargedOneByOneAndTheListIsSearchedAgainUnticked)
 {
     CViewRider& view = Show();
     ReportList& list = view.List();
@@ -352,8 +383,7 @@ TEST_F(RiderScreens, TheTickedRidersAreChargedInOneGoAndTheirBalancesListed)
         Click(dialog, "확인");
     });
     Run(RiderTab::ChargeAll);
-    EXPECT_THAT(TakeBoxes(),
-                ElementsAre("총 3 명의 기사에게서 5,000 원을 충전할까요? ", "3 명의 기사를 처리했습니다."));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("총 3 명의 기사에게서 5,000 원을 충전할까요? ", "작업을 마쳤습니다."));
     EXPECT_EQ(Number("SELECT sum(MISU) FROM tbRider WHERE RiderID IN (1, 2, 3)"), before + 15000);
     EXPECT_EQ(Number("SELECT MISU FROM tbRider WHERE RiderID = 4"), untouched) << "selected, not ticked";
     EXPECT_EQ(RowTexts(list, list.PositionOf(list.Find(1)))[Col::Pay],
@@ -378,6 +408,28 @@ TEST_F(RiderScreens, TheExportKeepsNumbersAsTextWhereTheyAreCodesAndIsLogged)
     EXPECT_EQ(header[Col::Other3], "'기타3'");
     EXPECT_EQ(Text("SELECT RowCount || ':' || Extra FROM tbLogExcell WHERE Title = '기사관리'"),
               QString("%1:1").arg(view.List().RowCount()));
+}
+
+TEST_F(RiderScreens, RegisteringOpensTheEditorWithTheKeysInTheName)
+{
+    CViewRider& view = Show();
+    CDlgRiderInfo& editor = view.Editor();
+    auto* photo = editor.findChild<CHtmlMapView*>();
+    ASSERT_NE(photo, nullptr);
+    TextField& name = EditorField<TextField>(editor, "이름");
+    // The first opening starts the photo's page beside the form; the keys stay in the name whatever it loads.
+    Run(RiderTab::Register);
+    ASSERT_TRUE(WaitUntil([&] { return editor.isActiveWindow(); }));
+    ASSERT_TRUE(WaitUntil([&] { return photo->IsLoaded(); }));
+    ASSERT_EQ(QApplication::focusWidget(), &name);
+    QTest::keyClicks(QApplication::focusWidget(), "kim");
+    EXPECT_EQ(name.Value(), "kim");
+    // Opened again, it keeps what was typed, and starts in the name as Tab would reach it.
+    Run(RiderTab::Register);
+    ASSERT_FALSE(editor.isVisible());
+    Run(RiderTab::Register);
+    EXPECT_EQ(editor.focusWidget(), &name);
+    EXPECT_EQ(name.selectedText(), "kim");
 }
 
 TEST_F(RiderScreens, TheEditorOpensTheSelectedRiderFollowsTheSelectionAndItsSaveReachesTheList)

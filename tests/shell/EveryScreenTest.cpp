@@ -112,7 +112,7 @@ const std::map<CommandId, std::set<QString>> kExpectedBoxes{
      {"선택한 기사에 대해서 보험처리 요청을 하시겠습니까?", "1 명의 기사에 대해서 보험 처리 요청을 완료했습니다."}},
     {RiderMenu::RelayRegister, {"통신오류!"}},
     {RiderMenu::RelayInquire, {"통신오류!"}},
-    {RiderMenu::RelayDelete, {"보험개발원에서 이 기사를 삭제하시겠습니까?", "통신오류!"}},
+    {RiderMenu::RelayDelete, {"통신오류!"}},
     // The customer list's menu: a sample customer with pay is kept.
     {CustomerRowMenu::DeleteSelected,
      {"선택된 고객정보가 삭제되며 복구 되지 않습니다.\n삭제 하시겠습니까?",

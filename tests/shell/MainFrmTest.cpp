@@ -18,6 +18,7 @@
 #include "messaging/BulkSms.h"
 #include "messaging/DlgCuSms.h"
 #include "messaging/DlgSms.h"
+#include "platform/Clock.h"
 #include "platform/Format.h"
 #include "platform/Profile.h"
 #include "reception/order/DlgOrder.h"
@@ -54,6 +55,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStyleOptionButton>
+#include <QTabBar>
 
 #include <thread>
 
@@ -1267,11 +1269,29 @@ TEST_F(MainFrameScreens, DownFromTheRibbonsSearchFieldGoesToTheListBelowAsTabDoe
         if (list->model()->rowCount() > 0)
             EXPECT_EQ(list->currentIndex().row(), 0) << "on its first row";
 
-        // Tab goes on from the ribbon's fields to the screen's, and so to the list.
+        // Tab goes on from the ribbon's fields to the screen's, and so to the list; on its way, the customers' tabs
+        // of lists and statistics, whose arrows go from tab to tab.
         search.setFocus();
-        for (int step = 0; step < 12 && !inList(); ++step)
+        QTabBar* modes = nullptr;
+        for (int step = 0; step < 12 && !inList(); ++step) {
             Press(Qt::Key_Tab);
+            if (auto* bar = qobject_cast<QTabBar*>(QApplication::focusWidget()); bar && view.isAncestorOf(bar))
+                modes = bar;
+        }
         EXPECT_NE(inList(), nullptr);
+        if (id != ViewId::Customers)
+            continue;
+        ASSERT_NE(modes, nullptr);
+        const int first = modes->currentIndex();
+        modes->setFocus(Qt::TabFocusReason);
+        for (const auto& [key, shown] : {std::pair(Qt::Key_Right, first + 1), std::pair(Qt::Key_Right, first + 2),
+                                         std::pair(Qt::Key_Left, first + 1)}) {
+            Press(key);
+            EXPECT_EQ(modes->currentIndex(), shown);
+            EXPECT_EQ(QApplication::focusWidget(), modes) << "the keyboard stays on the tabs";
+        }
+        Press(Qt::Key_Tab);
+        EXPECT_NE(inList(), nullptr) << "and goes on to the list of the tab chosen";
     }
     EXPECT_THAT(TakeBoxes(), IsEmpty());
 }
@@ -1300,4 +1320,67 @@ TEST_F(MainFrameScreens, AltTwiceEndsTheKeysAndTheNextLetterLeavesAReadOnlyField
     Press(Qt::Key_A);
     EXPECT_EQ(balance.Value(), shown);
     EXPECT_THAT(TakeBoxes(), IsEmpty());
+}
+
+// At 1366 px the company settlement's 조회 group folds into one button; its period is worked from the keys alone.
+TEST_F(MainFrameScreens, APeriodTypedInAFoldedGroupIsThePeriodSearched)
+{
+    Open();
+    Frame().resize(1366, 768);
+    ShowActive(Frame());
+    auto& ribbon = dynamic_cast<Ribbon&>(*Frame().menuWidget());
+    const RibbonKeyTips& tips = ribbon.KeyTips();
+    // As the window system hands the keys over: to the window, and so to an open group's field.
+    const auto press = [this](Qt::Key key) { QTest::keyClick(Frame().windowHandle(), key); };
+    const auto pressKeys = [&](const QString& keys) {
+        ASSERT_FALSE(keys.isEmpty());
+        for (const QChar key : keys)
+            press(Qt::Key(key.unicode()));
+    };
+    const auto lastSearch = [this] { return Text("SELECT Description FROM tbLogSearch ORDER BY NID DESC LIMIT 1"); };
+    constexpr CommandId kStart = 581, kEnd = 583;
+    const QDate today = Clock::Today();
+
+    const QDate lastMonth = today.addMonths(-1);
+    const QDate before(lastMonth.year(), lastMonth.month(), 15);
+
+    // A day typed in part ("…-1") stands in the field until it is left: Enter, or the group's 조회, which takes no
+    // keyboard, must search with it all the same.
+    for (const bool byButton : {false, true}) {
+        SCOPED_TRACE(byButton ? "조회" : "Enter");
+        press(Qt::Key_Alt);
+        pressKeys(tips.KeysOf(ButtonIn(ribbon, "회사정산")));
+        RibbonTab* tab = ribbon.FindTab(ribbon.CurrentTab());
+        ASSERT_TRUE(tab);
+        DateField& start = tab->Date(kStart);
+        const auto buttons = tab->findChildren<QAbstractButton*>();
+        const auto folded = std::ranges::find_if(buttons, [&](QAbstractButton* button) {
+            return button->text() == "조회" && !tips.KeysOf(*button).isEmpty();
+        });
+        ASSERT_NE(folded, buttons.end()) << "the group folds at 1366 px";
+        start.SetValue(before);
+        pressKeys(tips.KeysOf(**folded));
+        QWidget* group = QApplication::activePopupWidget();
+        ASSERT_NE(group, nullptr);
+        pressKeys(tips.KeysOf(start));
+        ASSERT_TRUE(start.hasFocus());
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        ASSERT_EQ(start.currentSection(), QDateTimeEdit::DaySection);
+        press(byButton ? Qt::Key_2 : Qt::Key_1);
+        const QDate wanted(before.year(), before.month(), byButton ? 2 : 1);
+        Clock::Set(Clock::Now().addSecs(10)); // past the rest after a search
+        if (byButton)
+            ButtonIn(*group, "조회").click();
+        else
+            press(Qt::Key_Return);
+        EXPECT_THAT(TakeBoxes(), IsEmpty());
+        const QDate end = tab->Date(kEnd).Value();
+        EXPECT_EQ(lastSearch(), QString("정산 - 회사정산 - 접수 내역 조회 %1~%2")
+                                    .arg(wanted.toString("yyyyMMdd"), end.toString("yyyyMMdd")));
+        EXPECT_EQ(start.Value(), wanted);
+        if (QWidget* open = QApplication::activePopupWidget())
+            open->close();
+        ASSERT_TRUE(WaitUntil([] { return !QApplication::activePopupWidget(); }));
+    }
 }

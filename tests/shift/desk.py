@@ -64,6 +64,10 @@ class Database:
         self.name = "shift_" + uuid.uuid4().hex
         self.server = os.environ["KORVEL_TEST_SERVER"]
         self.run("postgres", f"CREATE DATABASE {self.name} TEMPLATE sample")
+        # A copy takes none of the database's own settings, which the deploy gave the sample and the audit checks.
+        for setting in ("search_path = dbo", "timezone = 'Asia/Seoul'", "log_parameter_max_length = 0",
+                        "log_parameter_max_length_on_error = 0"):
+            self.run("postgres", f"ALTER DATABASE {self.name} SET {setting}")
 
     def run(self, database, sql):
         result = subprocess.run([PSQL, "-XAtq", "-v", "ON_ERROR_STOP=1", "-F", "|", "-d", database, "-c", sql],

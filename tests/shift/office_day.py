@@ -102,6 +102,8 @@ CENTRE_SETTLEMENT_EXCEL = (998, 70)
 CENTRE_WITH_REORDERS = (444, 62)
 # The states as the settlements name them.
 STATE_NAMES = {0: "예약", 1: "접수", 2: "배차", 3: "진행", 4: "종료", 5: "취소", 6: "대기", 7: "재접", 8: "부과", 9: "문의"}
+# 접수 내역 조회 leaves the state cell of an order waiting, taken again or charged empty: its workbook cell is empty.
+COMPANY_LIST_STATE_NAMES = {**STATE_NAMES, 6: "None", 7: "None", 8: "None"}
 
 # The companies that the day registers, each with its administrator: a 본사 under 전주콜센타 and a 지부 under it,
 # which makes the 본사's in-group one of two companies. A kind is so many moves down the kind list from
@@ -294,7 +296,7 @@ class OfficeDay(Workday):
         self.desk.key("Return")
         wait_for("the company found", lambda: self.desk.windows("^타사이체$"))
         time.sleep(1)
-        # Round the back to the amount, then the memo and the reason; Enter transfers after a question.
+        # Round the back to the amount, then the memo and the reason; Enter transfers.
         self.desk.key(*(["shift+Tab"] * 5))
         self.desk.type(str(amount))
         self.desk.key("Tab")
@@ -302,7 +304,6 @@ class OfficeDay(Workday):
         self.desk.key("Tab")
         self.desk.type(reason)
         self.desk.key("Return")
-        self.answer_box("y")
         self.answer_box()
         self.desk.window("^타사이체$")
         self.desk.key("Escape")
@@ -685,7 +686,7 @@ class OfficeDay(Workday):
         rows = self.settlement_list(0, *tabs)
         captions, total, orders = rows[0], rows[1], rows[2:]
         column = {caption: place for place, caption in enumerate(captions)}
-        stored = [f"{order}|{STATE_NAMES[int(state)]}|{fare}|{fee}" for order, state, fare, fee in (
+        stored = [f"{order}|{COMPANY_LIST_STATE_NAMES[int(state)]}|{fare}|{fee}" for order, state, fare, fee in (
             line.split("|") for line in self.db.value(
                 "SELECT string_agg(concat_ws('|', OrderID, State, Fare, Fee), ',' ORDER BY OrderID DESC) "
                 f"FROM tbOrder WHERE CoID = {company}").split(","))]

@@ -45,6 +45,9 @@ DatabaseTest::DatabaseTest(const QStringList& sizes) : m_name("test_" + QUuid::c
         OnServer(m_settings, "CREATE DATABASE " + m_name + " TEMPLATE sample");
         // As the deploy did to the template: a copy does not take over a database's own rights.
         OnServer(m_settings, "REVOKE TEMPORARY ON DATABASE " + m_name + " FROM PUBLIC");
+        // Nor its settings: the deploy keeps statement values out of the log by the database's own.
+        for (const char* setting : {"log_parameter_max_length", "log_parameter_max_length_on_error"})
+            OnServer(m_settings, "ALTER DATABASE " + m_name + " SET " + setting + " = 0");
     } else {
         Generate(m_name, sizes);
     }

@@ -161,10 +161,10 @@ END $$;
 --
 -- What the desk offers only to some is kept as stored for the others: the business fields, numbers and SMS switches
 -- that a company of level 1 alone edits, the dividend that it and the top company choose, the account while it is
--- locked and the remittance code while that is. The kind and parent may change only to a kind below the caller's and
--- a parent in his reach; unchanged, they stay whatever they are. A new company gets its administrator login, with the
--- password hashed, and, heading its own in-group, that in-group's row; its call group and area are its parent's. The
--- change log follows from the trigger.
+-- locked and the remittance code while its own lock is on. The kind and parent may change only to a kind below the
+-- caller's and a parent in his reach; unchanged, they stay whatever they are. A new company gets its administrator
+-- login, with the password hashed, and, heading its own in-group, that in-group's row; its call group and area are its
+-- parent's. The change log follows from the trigger.
 CREATE FUNCTION bp_SaveCompanyEx(
     p_company integer, p_centre integer, p_group integer, p_parent integer, p_name text, p_representative text,
     p_admin_id text, p_password text, p_tel text, p_fax text, p_hp text, p_cancel_tel text, p_start_prefix text,
@@ -304,9 +304,9 @@ BEGIN
         v_new.cobankcode := nullif(p_bank, 0);
         v_new.coaccount := coalesce(p_account, '');
         v_new.coaccountholder := coalesce(p_holder, '');
-        IF coalesce(v_old.PeriodEditable, 1) = 1 THEN
-            v_new.periodcode := nullif(p_period, 0);
-        END IF;
+    END IF;
+    IF coalesce(v_old.PeriodEditable, 1) = 1 THEN
+        v_new.periodcode := nullif(p_period, 0);
     END IF;
     -- A line opens the reception of one company, so the record gives one by the line dialogs' rule: none that another
     -- company of the call group holds. An empty one leaves the company without calls of its own, as before.

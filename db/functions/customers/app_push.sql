@@ -30,9 +30,9 @@ BEGIN
     RETURN v_id;
 END $$;
 
--- Records how a notice's request ended: the service's status, or the network's error with status 0. A notice that
--- failed is sent again under the same record, so its outcome is the last try's until the service took it; answers 1,
--- or 0 for a notice that is not the caller's or that the service took already.
+-- Records how a notice's request ended: the service's status, or the network's error with status 0. Each sending has
+-- its own record, a try again after a failure too; answers 1, or 0 for a notice that is not the caller's or that the
+-- service took already.
 CREATE FUNCTION bp_SetCuAppMsgOutcome(p_notice integer, p_status integer, p_error text)
 RETURNS integer
 LANGUAGE plpgsql AS $$

@@ -120,6 +120,26 @@ BEGIN
     RETURN v_added;
 END $$;
 
+-- Writes the customers' SMS history of a sending: one tbCUSms row for each number in its work table, at the sending's
+-- send time. Answers how many were written.
+CREATE FUNCTION bp_SmsWorkTableHistory(p_table text) RETURNS integer
+LANGUAGE plpgsql AS $$
+DECLARE
+    v_work record := fn_SmsWorkTable(p_table);
+    v_send_time timestamp;
+    v_written integer;
+BEGIN
+    SELECT STime INTO v_send_time FROM tbSmsMsg WHERE MID = v_work.Message AND CoID = v_work.Company;
+    IF v_work.Relation IS NULL OR NOT FOUND THEN
+        RAISE EXCEPTION 'no work table % of a sending of company %', p_table, v_work.Company;
+    END IF;
+    EXECUTE format('INSERT INTO tbCUSms (SendDate, CoID, CuHP, MsgID) SELECT $1, $2, phone, $3 FROM %s',
+                   v_work.Relation)
+    USING v_send_time, v_work.Company, v_work.Message;
+    GET DIAGNOSTICS v_written = ROW_COUNT;
+    RETURN v_written;
+END $$;
+
 -- Takes out the numbers of the company's customers who refuse SMS; answers how many numbers are left.
 CREATE FUNCTION bp_SmsWorkTableRemoveRefusers(p_table text, p_company integer) RETURNS integer
 LANGUAGE plpgsql AS $$

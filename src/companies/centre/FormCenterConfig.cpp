@@ -11,6 +11,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace {
@@ -102,15 +103,22 @@ CFormCenterConfig::CFormCenterConfig(QWidget* parent) : QWidget(parent)
 void CFormCenterConfig::SearchCenterConfig()
 {
     m_list.Clear();
-    m_selectAll.setChecked(false);
+    m_branches.clear();
     const auto members = LoadCentreMembers(theApp.m_nCompanyID);
     if (!members)
         return;
     // Each row comes after its parent; one whose parent is not listed stands at the top.
     std::unordered_map<int, RecordPtr> placed;
+    std::unordered_map<int, size_t> branchOf;
     for (const CentreMember& member : *members) {
         auto row = std::make_shared<CReportRecordCenterConfig>(member);
         const auto parent = placed.find(member.parentId);
+        if (parent == placed.end()) {
+            branchOf[member.companyId] = m_branches.size();
+            m_branches.push_back({row, {}});
+        } else if (const auto branch = branchOf.find(member.parentId); branch != branchOf.end()) {
+            m_branches[branch->second].children.push_back(row);
+        }
         m_list.Add(row, parent == placed.end() ? nullptr : parent->second);
         placed[member.companyId] = row;
     }
@@ -119,66 +127,78 @@ void CFormCenterConfig::SearchCenterConfig()
 
 void CFormCenterConfig::OnSelectAll()
 {
+    // The rows below keep their own ticks.
     const bool ticked = m_selectAll.isChecked();
-    for (const auto& row : m_list.Records()) {
-        row->SetTick(kTickColumn, ticked);
-        m_list.Refresh(row);
+    for (const Branch& branch : m_branches) {
+        branch.top->SetTick(kTickColumn, ticked);
+        m_list.Refresh(branch.top);
     }
 }
 
-std::vector<int> CFormCenterConfig::TickedCompanies() const
+void CFormCenterConfig::FlipSelectAll()
 {
+    m_selectAll.setChecked(!m_selectAll.isChecked());
+}
+
+std::vector<int> CFormCenterConfig::TickedCompanies(bool withChildren) const
+{
+    const auto ticked = m_list.Ticked();
+    const auto isTicked = [&ticked](const RecordPtr& row) {
+        return std::find(ticked.begin(), ticked.end(), row) != ticked.end();
+    };
+    const auto companyOf = [](const RecordPtr& row) {
+        return std::static_pointer_cast<CReportRecordCenterConfig>(row)->m_nCompanyID;
+    };
     std::vector<int> companies;
-    for (const auto& row : m_list.Ticked<CReportRecordCenterConfig>())
-        companies.push_back(row->m_nCompanyID);
-    if (companies.empty())
-        Say("설정할 회사를 선택하세요.");
+    for (const Branch& branch : m_branches) {
+        if (isTicked(branch.top))
+            companies.push_back(companyOf(branch.top));
+        if (withChildren)
+            for (const RecordPtr& child : branch.children)
+                if (isTicked(child))
+                    companies.push_back(companyOf(child));
+    }
     return companies;
 }
 
+// With nothing ticked a confirmed dialog sets nothing and the list is built again all the same. A company the server
+// refuses has shown its boxes; the others are set still.
 void CFormCenterConfig::OnSetFee()
 {
-    const std::vector<int> companies = TickedCompanies();
-    if (companies.empty())
-        return;
     CDlgCenterSet entry(this);
     if (!entry.Run())
         return;
-    for (const int company : companies)
-        if (!SetCompanyFees(company, entry.CenterFee(), entry.CoverFee(), entry.BaseCallFee()))
-            break;
+    FlipSelectAll();
+    for (const int company : TickedCompanies(true))
+        SetCompanyFees(company, entry.CenterFee(), entry.CoverFee(), entry.BaseCallFee());
     SearchCenterConfig();
 }
 
 void CFormCenterConfig::OnSetCTI()
 {
     // A line opens the reception of one company, so it is given to one company at a time.
-    const std::vector<int> companies = TickedCompanies();
-    if (companies.empty())
-        return;
-    if (companies.size() > 1) {
+    const auto ticked = m_list.Ticked<CReportRecordCenterConfig>();
+    if (ticked.size() > 1) {
         Say("CTI 번호는 한 회사씩 설정합니다. 한 회사만 선택하세요.");
         return;
     }
     CDlgCTISet entry(this);
     if (!entry.Run())
         return;
-    if (SetCompanyLine(companies.front(), entry.Line()) == LineResult::Taken)
+    FlipSelectAll();
+    if (!ticked.empty() && SetCompanyLine(ticked.front()->m_nCompanyID, entry.Line()) == LineResult::Taken)
         Say(QString("CTI 번호 %1은(는) 다른 회사가 사용하고 있습니다.").arg(entry.Line()));
     SearchCenterConfig();
 }
 
 void CFormCenterConfig::OnSetAccept()
 {
-    const std::vector<int> companies = TickedCompanies();
-    if (companies.empty())
-        return;
     CDlgAcceptSet entry(this);
     if (!entry.Run())
         return;
-    for (const int company : companies)
-        if (!SetCompanyAccept(company, entry.MayTakeOrders()))
-            break;
+    FlipSelectAll();
+    for (const int company : TickedCompanies(false))
+        SetCompanyAccept(company, entry.MayTakeOrders());
     SearchCenterConfig();
 }
 

@@ -227,10 +227,11 @@ void CDlgCompany::ShowRecord()
     FindRemittanceIndex();
     SelectDividend();
     SelectKind();
-    // A locked account is only shown: the database keeps it as it is whatever comes back.
+    // A locked account or remittance code is only shown: the database keeps it as it is whatever comes back. The
+    // remittance code has a lock of its own, whatever the account's.
     const bool accountEditable = r.accountEditable != 0;
     m_bank.setEnabled(accountEditable);
-    m_remittance.setEnabled(accountEditable && r.remittanceEditable != 0);
+    m_remittance.setEnabled(r.remittanceEditable != 0);
     m_account.setReadOnly(!accountEditable);
     m_holder.setReadOnly(!accountEditable);
     m_withdraw.setEnabled(!r.account.isEmpty());

@@ -6,12 +6,56 @@
 #include "core/document/DriverDoc.h"
 #include "platform/InputMethod.h"
 
+#include <QKeyEvent>
 #include <QMenu>
 
 namespace {
 
 const QColor kBackground = QColor(0xD0, 0xD4, 0xDD);
 const QString kAllCompanies = "전체회사";
+
+/// The menu of source companies, ticked where the source is: Space takes the company under the keyboard, as Enter
+/// does.
+class SourceMenu : public QMenu
+{
+public:
+    using QMenu::QMenu;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() != Qt::Key_Space || event->modifiers() != Qt::NoModifier)
+            return QMenu::keyPressEvent(event);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QMenu::keyPressEvent(&enter);
+    }
+};
+
+/// Down on the menu's button, or Alt+Down in the source edit, opens the menu as on a drop-down list.
+class OpensOnDown : public QObject
+{
+public:
+    OpensOnDown(QWidget& widget, Qt::KeyboardModifiers modifiers, std::function<void()> open)
+        : QObject(&widget), m_modifiers(modifiers), m_open(std::move(open))
+    {
+        widget.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (key.key() != Qt::Key_Down || (key.modifiers() & ~Qt::KeypadModifier) != m_modifiers)
+            return false;
+        m_open();
+        return true;
+    }
+
+private:
+    Qt::KeyboardModifiers m_modifiers;
+    std::function<void()> m_open;
+};
 
 } // namespace
 
@@ -25,6 +69,8 @@ CDlgOtherTransfer::CDlgOtherTransfer(QWidget* parent) : Dialog("타사이체", p
     m_search.OnEnter([this] { Search(); });
     m_sourceMenu.setFixedWidth(28);
     m_sourceMenu.OnClick([this] { OnSourceMenu(); });
+    new OpensOnDown(m_sourceMenu, Qt::NoModifier, [this] { OnSourceMenu(); });
+    new OpensOnDown(m_source, Qt::AltModifier, [this] { OnSourceMenu(); });
     m_partners.ServeKeysOf(m_search, true);
     // Companies and riders are searched by their Korean names.
     m_search.OnFocusIn([] { InputMethod::SwitchToHangul(); });
@@ -61,14 +107,18 @@ void CDlgOtherTransfer::FillSourceList()
 
 void CDlgOtherTransfer::OnSourceMenu()
 {
-    QMenu menu(this);
-    menu.addAction(kAllCompanies, this, [this] { OnSourcePicked(0); });
+    SourceMenu menu(this);
+    QAction* current = menu.addAction(kAllCompanies, this, [this] { OnSourcePicked(0); });
     for (const CompanyInfo& company : theApp.Doc().OwnCompanies()) {
         QAction* action =
             menu.addAction(company.m_strName, this, [this, id = company.m_nCompanyID] { OnSourcePicked(id); });
         action->setCheckable(true);
         action->setChecked(company.m_nCompanyID == m_sourceId);
+        if (action->isChecked())
+            current = action;
     }
+    // The arrows start from the company chosen.
+    menu.setActiveAction(current);
     menu.exec(m_sourceMenu.mapToGlobal(QPoint(-98, m_sourceMenu.height())));
 }
 
@@ -140,17 +190,19 @@ void CDlgOtherTransfer::OnTransfer()
         m_search.setFocus();
         return;
     }
-    if (amount <= 0) {
+    if (amount == 0) {
         Refuse(m_amount, "입금할 금액을 입력하세요!!!");
+        return;
+    }
+    // The server answers a negative amount with -2, said the same way below.
+    if (amount < 0) {
+        Refuse(m_amount, "마이너스 금액을 입력할 수 없습니다.");
         return;
     }
     if (amount > kLargestMovement) {
         Refuse(m_amount, kLargestMovementText);
         return;
     }
-    if (!Confirm(QString("[%1]에서 [%2]에게 %3원을 이체하시겠습니까?")
-                     .arg(m_source.GetText(), m_targetName.Value(), FormatMoney(amount))))
-        return;
 
     const std::optional<int> answer =
         TransferCallMoney(Kind(), m_sourceId, m_targetId, amount, m_memo.Value(), m_reason.Value(), m_pending);

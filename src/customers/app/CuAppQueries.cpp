@@ -9,6 +9,12 @@ QString DayText(QDate day)
     return day.toString("yyyyMMdd");
 }
 
+/// A change of a pop-up sends its days with dashes; its first save and every banner's do not.
+QString DashedDayText(QDate day)
+{
+    return day.toString("yyyy-MM-dd");
+}
+
 } // namespace
 
 std::optional<std::vector<CuAppEntry>> LoadCuAppBanners()
@@ -45,8 +51,9 @@ std::optional<int> SaveCuAppBanner(const CuAppEntry& b)
 
 std::optional<int> SaveCuAppPopup(const CuAppEntry& p)
 {
+    const auto day = p.entryId == 0 ? DayText : DashedDayText;
     return theApp.ExecReturn("{? = call bp_SetCuAppPopup(?,?,?,?,?,?,?,?,?,?) }", p.entryId, p.kind, p.shown, p.title,
-                             p.content, p.link, p.image, DayText(p.firstDay), DayText(p.lastDay), theApp.m_nUserNo);
+                             p.content, p.link, p.image, day(p.firstDay), day(p.lastDay), theApp.m_nUserNo);
 }
 
 std::optional<int> SaveCuAppQuestion(const CuAppQuestion& q)

@@ -178,10 +178,9 @@ void CuAppEntryDialog::Save(int entryId, const QString& done)
         return;
     entry->entryId = entryId;
     const std::optional<int> answer = m_place == Place::Banner ? SaveCuAppBanner(*entry) : SaveCuAppPopup(*entry);
-    if (answer && *answer > 0) {
-        m_nEntryID = *answer;
+    // The entry picked stays the one picked, after an add too.
+    if (answer && *answer > 0)
         Tell(done);
-    }
     LoadEntries();
 }
 
@@ -192,6 +191,8 @@ void CuAppEntryDialog::Add()
 
 void CuAppEntryDialog::Change()
 {
+    // With no entry picked the save would add a new one and call it changed. A newly chosen image is sent first
+    // (`FormEntry`), so that the entry never names a picture the upload server does not have.
     if (m_nEntryID <= 0)
         return Warn("아래 선택된 항목이 없습니다.", "경고");
     Save(m_nEntryID, "수정 되었습니다.");
@@ -199,15 +200,11 @@ void CuAppEntryDialog::Change()
 
 void CuAppEntryDialog::Remove()
 {
-    if (m_nEntryID <= 0)
-        return Warn("아래 선택된 항목이 없습니다.", "경고");
-    if (!Confirm("선택한 항목을 삭제하시겠습니까?", "알림"))
-        return;
+    // With no entry picked, or the picked one deleted already, the procedure deletes nothing and answers 0. The
+    // picked id keeps its value.
     const std::optional<int> answer =
         m_place == Place::Banner ? DeleteCuAppBanner(m_nEntryID) : DeleteCuAppPopup(m_nEntryID);
-    if (answer && *answer > 0) {
-        m_nEntryID = 0;
+    if (answer && *answer > 0)
         Tell("삭제 되었습니다.");
-    }
     LoadEntries();
 }

@@ -103,8 +103,6 @@ void CDlgCuAppFaq::Remove()
 {
     if (m_nQuestionID <= 0)
         return Warn("아래 선택된 항목이 없습니다.", "경고");
-    if (!Confirm("선택한 항목을 삭제하시겠습니까?", "알림"))
-        return;
     const std::optional<int> answer = DeleteCuAppQuestion(m_nQuestionID);
     if (answer && *answer > 0) {
         m_nQuestionID = 0;

@@ -8,6 +8,10 @@
 #include "kit/Theme.h"
 #include "kit/forms/Layout.h"
 
+#include <QCollator>
+
+#include <algorithm>
+
 CDlgCuNotice::CDlgCuNotice(QWidget* parent) : Dialog("고객앱 공지", parent)
 {
     SetBackground(Theme::kDialogBackground);
@@ -19,19 +23,18 @@ CDlgCuNotice::CDlgCuNotice(QWidget* parent) : Dialog("고객앱 공지", parent)
 
 void CDlgCuNotice::FillCompanies()
 {
-    // The signed-in company first, then the companies whose head office it is, by name; only those with the app.
+    // The signed-in company and the companies right below it, those with the app alone, all in name order; the first
+    // is chosen.
     m_company.clear();
-    std::vector<const CObjCompany*> children;
-    for (const auto& [id, company] : theApp.Doc().Companies()) {
-        if (!company->HasCustomerApp())
-            continue;
-        if (company->m_nCompanyID == theApp.m_nCompanyID)
-            m_company.insertItem(0, company->m_strName, company->m_nCompanyID);
-        else if (company->InGroupId() == theApp.m_nCompanyID)
-            children.push_back(company.get());
-    }
-    std::sort(children.begin(), children.end(), [](auto a, auto b) { return a->m_strName < b->m_strName; });
-    for (const CObjCompany* company : children)
+    std::vector<const CObjCompany*> offered;
+    for (const auto& [id, company] : theApp.Doc().Companies())
+        if (company->HasCustomerApp() &&
+            (company->m_nCompanyID == theApp.m_nCompanyID || company->ParentCompanyId() == theApp.m_nCompanyID))
+            offered.push_back(company.get());
+    const QCollator korean{QLocale(QLocale::Korean)};
+    std::stable_sort(offered.begin(), offered.end(),
+                     [&korean](auto a, auto b) { return korean.compare(a->m_strName, b->m_strName) < 0; });
+    for (const CObjCompany* company : offered)
         m_company.Add(company->m_strName, company->m_nCompanyID);
     m_company.setCurrentIndex(m_company.count() > 0 ? 0 : -1);
 }
@@ -58,20 +61,18 @@ bool CDlgCuNotice::Send()
     if (key.isEmpty())
         return Warn("푸시 서버 키가 설정되지 않았습니다."), false;
 
-    const QString sentKey = QString::number(company->m_nCompanyID) + '\x1f' + title + '\x1f' + body;
-    if (m_nNoticeID == 0 || sentKey != m_sentKey) {
-        const std::optional<int> notice =
-            RecordCuAppNotice(company->m_nCompanyID, company->m_strAppTopicKey, title, body, theApp.m_nUserNo);
-        if (!notice || *notice <= 0)
-            return false;
-        m_nNoticeID = *notice;
-        m_sentKey = sentKey;
-    }
+    // Every press is a sending of its own, with its own record, a try again after a failure too. The record is also
+    // where the server checks that the caller may send to this company: refused, nothing goes out unrecorded.
+    const std::optional<int> notice =
+        RecordCuAppNotice(company->m_nCompanyID, company->m_strAppTopicKey, title, body, theApp.m_nUserNo);
+    if (!notice || *notice <= 0)
+        return false;
 
     const HttpReply reply = Fetch(PushNoticeRequest(address, key, company->m_strAppTopicKey, title, body));
-    RecordCuAppNoticeOutcome(m_nNoticeID, reply.error.isEmpty() ? reply.status : 0, reply.error);
+    RecordCuAppNoticeOutcome(*notice, reply.error.isEmpty() ? reply.status : 0, reply.error);
     if (!reply.error.isEmpty())
         return Warn("푸시 전송에 실패했습니다.\n" + reply.error), false;
+    // The service refused the notice (a wrong key, say): the customers got nothing, so the dialog stays to try again.
     if (reply.status != 200)
         return Warn(QString("푸시 서버가 공지를 받지 않았습니다. (응답 %1)").arg(reply.status)), false;
     return true;

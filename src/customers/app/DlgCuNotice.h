@@ -26,7 +26,4 @@ private:
     ChoiceField m_company;
     TextField m_title;
     MemoField m_body{8, 2000};
-    /// The record of the notice last tried, and what it said: a try again of the same notice keeps its record.
-    int m_nNoticeID = 0;
-    QString m_sentKey;
 };

@@ -155,8 +155,11 @@ void CustomerBulkCommands::OnBulkSms()
     if (!theApp.Doc().FindCompany(company))
         return;
     // The queue leaves out the company's refusers again, whoever changed since the search.
-    SendBulkSms(numbers,
-                {.companyId = company, .count = counted, .removeRefusers = true, .wording = BulkSmsWording::Coins});
+    SendBulkSms(numbers, {.companyId = company,
+                          .count = counted,
+                          .removeRefusers = true,
+                          .writesCustomerHistory = true,
+                          .wording = BulkSmsWording::Coins});
 }
 
 void CustomerBulkCommands::OnSmsResultSearch()
@@ -224,10 +227,6 @@ void CustomerBulkCommands::OnEditPay()
     }
     CDlgCash dialog(&m_view);
     if (!dialog.Run())
-        return;
-    if (rows.size() > 1 && !Confirm(Format("고객 %d명의 페이를 %s원 변경합니다.\n계속 하시겠습니까?", int(rows.size()),
-                                           FormatMoney(dialog.SignedAmount())),
-                                    "페이 변경"))
         return;
     int failed = 0;
     for (const auto& row : rows) {
@@ -317,13 +316,6 @@ void CustomerBulkCommands::OnMergeCustomers()
         return;
     }
     if (ids.empty())
-        return;
-    if (!ShowBox({.text = Format("선택된 고객 %d명을 %s 고객으로 합칩니다.\n합쳐진 고객정보는 삭제되며 복구 되지 "
-                                 "않습니다.\n계속 하시겠습니까?",
-                                 int(ids.size()), target->Customer().name),
-                  .title = "고객 합치기",
-                  .icon = Box::Icon::Question,
-                  .buttons = Box::Buttons::YesNo}))
         return;
     if (!MergeCustomers(target->CustomerId(), ids))
         return;

@@ -99,11 +99,9 @@ QString RecentOrderStateText(const RecentOrder& o)
     case 3: return text("3:진행(%1)", o.progressTime);
     case 4: return text("4:종료(%1)", o.endTime);
     case 5: return text("5:취소(%1)", o.endTime);
-    case 6: return text("6:대기(%1)", o.receiveTime);
-    case 7: return text("7:재접(%1)", o.receiveTime);
-    case 8: return text("8:부과(%1)", o.receiveTime);
     case 9: return text("9:문의(%1)", o.receiveTime);
     }
+    // 대기, 재접 and 부과 have no label here.
     return {};
 }
 

@@ -3,8 +3,24 @@
 #include "kit/commands/CommandKeys.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
 #include <QPointer>
+
+namespace {
+
+/// A day or a number typed only in part ("2026-12-1") stands in its field until the field is left, and the command
+/// would read the value from before. Enter and the ribbon's buttons leave the keyboard where it is: the command takes
+/// what the operator typed, as leaving the field would.
+void TakeWhatIsTyped()
+{
+    for (QWidget* widget = QApplication::focusWidget(); widget && !widget->isWindow(); widget = widget->parentWidget())
+        if (auto* field = qobject_cast<QAbstractSpinBox*>(widget))
+            return field->interpretText();
+}
+
+} // namespace
 
 Command& Command::EnabledWhen(std::function<bool()> rule)
 {
@@ -82,6 +98,7 @@ bool CommandRouter::Run(CommandId id)
 {
     if (!IsEnabled(id))
         return false;
+    TakeWhatIsTyped();
     // The handler may delete its target, and this router with it.
     const auto handler = *First(id, &Command::m_handler);
     const QPointer self(this);

@@ -147,6 +147,10 @@ QPushButton* Dialog::RejectButton(const QString& text)
 
 bool Dialog::event(QEvent* event)
 {
+    // Unless the program sized it, Qt has made the window as its layout asks, but at least 100 pixels tall when the
+    // layout may grow: a short dialog would end in an empty strip under its buttons.
+    if (event->type() == QEvent::Show && !event->spontaneous() && !testAttribute(Qt::WA_Resized))
+        FitHeight();
     if (event->type() == QEvent::Show && !focusWidget())
         FocusFirstField();
     const bool handled = QDialog::event(event);
@@ -189,12 +193,24 @@ void Dialog::keyPressEvent(QKeyEvent* event)
 
 void Dialog::OpenOver(QWidget& window)
 {
-    if (!testAttribute(Qt::WA_Resized))
+    if (!testAttribute(Qt::WA_Resized)) {
         adjustSize();
+        FitHeight();
+    }
     if (!testAttribute(Qt::WA_Moved))
         MoveWithinScreen(*this, window.geometry().center() - rect().center());
     winId();
     windowHandle()->setTransientParent(window.windowHandle());
+}
+
+void Dialog::FitHeight()
+{
+    QLayout* body = layout();
+    if (!body)
+        return;
+    const int wanted = body->hasHeightForWidth() ? body->totalHeightForWidth(width()) : body->totalSizeHint().height();
+    if (height() > wanted)
+        resize(width(), std::max(wanted, minimumHeight()));
 }
 
 void Dialog::FocusFirstField()

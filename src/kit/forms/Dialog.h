@@ -62,6 +62,8 @@ protected:
 
 private:
     void OpenOver(QWidget& window);
+    /// As tall as the layout asks for and the minimum allows.
+    void FitHeight();
     void FocusFirstField();
     void FollowOwner();
 

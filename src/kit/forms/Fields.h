@@ -14,7 +14,10 @@
 #include <optional>
 
 // A field is its widget, its value and its check in one member. `Value()` includes a syllable that is still being
-// composed; `SetValue()` never calls the `OnChange` handler, which is for what the operator does.
+// composed; `SetValue()` never calls the `OnChange` handler, which is for what the operator does. What `SetValue()`
+// writes leaves the cursor after it; a line it filled while the focus was elsewhere is reached as by Tab, however the
+// focus comes (Enter, or the program moving on): selected whole, so that typing replaces it. A memo so filled takes
+// typing after its lines.
 
 /// Enter on the main keyboard or on the number pad.
 bool IsEnterKey(const QKeyEvent& event);
@@ -107,6 +110,7 @@ private:
     bool m_inInputMethod = false;
     bool m_latin = false;
     bool m_hangulBeforeFocus = false; ///< put back when the focus leaves a Latin field
+    bool m_filledUnseen = false;      ///< `SetValue` wrote it while the focus was elsewhere
     std::function<void()> m_onEnter;
 };
 
@@ -156,6 +160,7 @@ signals:
 
 protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -166,6 +171,7 @@ private:
     QString m_composing;
     QString m_known; ///< the value at the last change
     bool m_quiet = false;
+    bool m_filledUnseen = false; ///< `SetValue` wrote it while the focus was elsewhere
     std::function<void()> m_onEnter;
 };
 

@@ -25,6 +25,19 @@ void EndComposition(QWidget& edit, const QString& composing)
     }
 }
 
+/// A field that shows what the program filled in, reached before the operator was in it since: by the keyboard or by
+/// the program moving on (Enter) it is reached as by Tab, all of it selected so that typing replaces it. A click puts
+/// the cursor where it points; coming back from a menu or a list, the cursor stands after the text.
+void ReachFilled(QLineEdit& edit, Qt::FocusReason reason)
+{
+    if (reason == Qt::MouseFocusReason)
+        return;
+    if (reason == Qt::PopupFocusReason)
+        edit.end(false);
+    else if (!edit.hasSelectedText())
+        edit.selectAll();
+}
+
 } // namespace
 
 /// Drops what may not be typed. A longer text from `SetValue` stays whole and can only shrink.
@@ -87,8 +100,11 @@ void TextField::SetValue(const QString& value)
     const QScopedValueRollback setting(m_setting, true);
     EndComposition(*this, m_composing);
     setText(value);
-    if (!hasFocus())
-        setCursorPosition(0); // a long text shows its beginning
+    // Typing goes on after what the program wrote. A field without the focus shows the beginning of a long text
+    // until it is reached, and is then reached as by Tab.
+    m_filledUnseen = !hasFocus();
+    if (m_filledUnseen)
+        setCursorPosition(0);
 }
 
 void TextField::OnChange(std::function<void()> handler)
@@ -164,6 +180,8 @@ void TextField::keyPressEvent(QKeyEvent* event)
 void TextField::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
+    if (std::exchange(m_filledUnseen, false))
+        ReachFilled(*this, event->reason());
     if (event->reason() == Qt::PopupFocusReason)
         return;
     // The input method keeps its state from the last window, often the reception's Hangul.
@@ -253,6 +271,9 @@ void MemoField::SetValue(const QString& value)
     EndComposition(*this, m_composing);
     setPlainText(value);
     m_known = Value();
+    m_filledUnseen = !hasFocus();
+    if (!m_filledUnseen)
+        moveCursor(QTextCursor::End);
 }
 
 void MemoField::OnChange(std::function<void()> handler)
@@ -263,6 +284,14 @@ void MemoField::OnChange(std::function<void()> handler)
 void MemoField::OnEnter(std::function<void()> handler)
 {
     m_onEnter = std::move(handler);
+}
+
+void MemoField::focusInEvent(QFocusEvent* event)
+{
+    QPlainTextEdit::focusInEvent(event);
+    // Lines the program wrote are added to, not typed in front of: the customer's directions stay in the remarks.
+    if (std::exchange(m_filledUnseen, false) && event->reason() != Qt::MouseFocusReason)
+        moveCursor(QTextCursor::End);
 }
 
 void MemoField::keyPressEvent(QKeyEvent* event)

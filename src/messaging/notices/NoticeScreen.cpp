@@ -142,9 +142,10 @@ void NoticeScreen::OnSend()
     const auto sent = SendTerminalNotice(notice);
     if (!sent)
         return;
-    // A notice to named riders counts its recipients; any other is one notice, whose readers the terminals decide.
-    const int count = notice.kind == TerminalNoticeKind::Riders ? sent->recipients : 1;
-    Say(QString("%1 건이 발송되었습니다.").arg(count));
+    // A notice to named riders counts its recipient rows; any other shows what the procedure answered.
+    if (sent->noticeId > 0)
+        Say(QString("%1 건이 발송되었습니다.")
+                .arg(notice.kind == TerminalNoticeKind::Riders ? sent->recipients : sent->noticeId));
     OnSelectAll();
     LoadStillValid();
 }

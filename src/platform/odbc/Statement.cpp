@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -87,32 +88,42 @@ namespace {
 /// The driver reads the switches of its own logs from the system's registration of drivers as well, and the one that
 /// its package installs turns its communication log on: whatever a connection asks, the driver then writes a
 /// psqlodbc_<program>_<user><pid>.log into /tmp each time a program's last connection closes. So the program reads
-/// the drivers from a copy of that registration of its own, with every log switched off.
+/// the drivers from a copy of that registration of its own, with every log switched off. The driver manager takes the
+/// copy's folder once, at its first look, so the copy stays where it was first made, and is made there again when it
+/// has gone (a cache folder may be cleared while the program runs): without it no driver would load.
 void SilenceDriverLogs()
 {
-    QFile system(qEnvironmentVariable("ODBCSYSINI", "/etc") + "/odbcinst.ini");
-    if (!system.open(QIODevice::ReadOnly))
+    static const QString system = qEnvironmentVariable("ODBCSYSINI", "/etc") + "/odbcinst.ini";
+    static const QString folder = Paths::CacheFolder() + "/odbc";
+    static bool redirected = false;
+    static QMutex guard;
+    const QMutexLocker lock(&guard);
+    if (redirected && QFile::exists(folder + "/odbcinst.ini"))
+        return;
+    QFile registration(system);
+    if (!registration.open(QIODevice::ReadOnly))
         return;
     QByteArray copy;
-    for (QByteArray line : system.readAll().split('\n')) {
+    for (QByteArray line : registration.readAll().split('\n')) {
         const qsizetype equals = line.indexOf('=');
         const QByteArray key = line.left(equals).trimmed().toLower();
         if (equals > 0 && (key == "debug" || key == "commlog"))
             line = line.left(equals) + "=0";
         copy += line + '\n';
     }
-    const QString folder = Paths::CacheFolder() + "/odbc";
     QDir().mkpath(folder);
     QSaveFile file(folder + "/odbcinst.ini");
-    if (file.open(QIODevice::WriteOnly) && file.write(copy) == copy.size() && file.commit())
+    if (file.open(QIODevice::WriteOnly) && file.write(copy) == copy.size() && file.commit() && !redirected) {
         qputenv("ODBCSYSINI", QFile::encodeName(folder));
+        redirected = true;
+    }
 }
 
 } // namespace
 
 Link::Link()
 {
-    [[maybe_unused]] static const bool silenced = (SilenceDriverLogs(), true);
+    SilenceDriverLogs();
     SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &environment);
     SQLSetEnvAttr(environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
     SQLAllocHandle(SQL_HANDLE_DBC, environment, &connection);

@@ -77,10 +77,11 @@ QString SettlementStateText(const SettlementOrder& o)
     case OrderState::Driving: return text("3:진행(%1)", o.progressTime);
     case OrderState::Finished: return text("4:종료(%1)", o.endTime);
     case OrderState::Cancelled: return text("5:취소(%1)", o.endTime);
-    case OrderState::Waiting: return text("6:대기(%1)", o.endTime);
-    case OrderState::Reordered: return text("7:재접(%1)", o.endTime);
-    case OrderState::Charged: return text("8:부과(%1)", o.endTime);
     case OrderState::Inquiry: return text("9:문의(%1)", o.receiveTime);
+    // 대기, 재접 and 부과 have no label here.
+    case OrderState::Waiting:
+    case OrderState::Reordered:
+    case OrderState::Charged: break;
     }
     return {};
 }

@@ -107,10 +107,11 @@ QString RiderOrderStateLabel(const CObjOrder& order)
     case OrderState::Dispatched: return Format("2:배차(%s)", Time(order.m_dtDispatch));
     case OrderState::Driving: return Format("3:진행(%s)", Time(order.m_dtProgress));
     case OrderState::Finished: return Format("4:종료(%s)", Time(order.m_dtFinish));
-    case OrderState::Cancelled: return Format("5:취소(%s)", Time(order.m_dtFinish));
-    case OrderState::Waiting: return Format("6:대기(%s)", Time(order.m_dtFinish));
-    case OrderState::Reordered: return Format("7:재접(%s)", Time(order.m_dtFinish));
-    case OrderState::Charged: return Format("8:부과(%s)", Time(order.m_dtFinish));
+    // 대기, 재접 and 부과 read as cancels here, each with its own number.
+    case OrderState::Cancelled:
+    case OrderState::Waiting:
+    case OrderState::Reordered:
+    case OrderState::Charged: return Format("%d:취소(%s)", static_cast<int>(order.m_nState), Time(order.m_dtFinish));
     default: return Format("%d:%s", static_cast<int>(order.m_nState), Time(order.m_dtFinish));
     }
 }

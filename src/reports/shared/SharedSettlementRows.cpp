@@ -38,10 +38,14 @@ std::array<qint64, N> Sums(const std::array<qint64, N>& into, const std::array<q
     return sums;
 }
 
+int Clamped(qint64 value)
+{
+    return static_cast<int>(std::clamp<qint64>(value, 0, INT_MAX));
+}
+
 int RateOf(qint64 cancelled, qint64 total)
 {
-    const auto clamp = [](qint64 v) { return static_cast<int>(std::clamp<qint64>(v, 0, INT_MAX)); };
-    return CancelRate(clamp(cancelled), clamp(total));
+    return CancelRate(Clamped(cancelled), Clamped(total));
 }
 
 } // namespace
@@ -121,6 +125,13 @@ SalesValues SumOf(const std::vector<CompanySalesDay>& days)
     for (const CompanySalesDay& day : days)
         sums = Sums(sums, day.values);
     sums[S::Rate] = RateOf(sums[S::Cancelled], sums[S::Total]);
+    return sums;
+}
+
+SalesValues CompanySumOf(const std::vector<CompanySalesDay>& days)
+{
+    SalesValues sums = SumOf(days);
+    sums[S::Rate] = EndedCancelRate(Clamped(sums[S::Cancelled]), Clamped(sums[S::Completed]));
     return sums;
 }
 

@@ -5,7 +5,7 @@
 
 // The rows of the shared settlement's reports. Amounts and counts show with separators and sort by value; a total
 // row says so by its flag, whatever its text, and the view fixes it above the data. A row shows the cancel rate of
-// whoever counted its orders: the server's for the rows it gives, `CancelRate` for the sums the desk adds.
+// whoever counted its orders: the server's for the rows it gives, the desk's for the sums it adds.
 
 /// The pictures of the rows' first cells.
 enum class SharedRowIcon { Row = 0, Total = 1 };
@@ -55,8 +55,10 @@ struct CompanySales
 };
 /// Groups the days by company id: a company whose days are not together in the result still has them all under it.
 std::vector<CompanySales> GroupByCompany(const std::vector<CompanySalesDay>& days);
-/// The sums of the days' values, with the cancel rate of the sums (`CancelRate`).
+/// The sums of the days' values, with the cancel rate of the sums (`CancelRate`): the grand total's.
 SalesValues SumOf(const std::vector<CompanySalesDay>& days);
+/// The sums of one company's days, with the cancel rate of its ended orders (`EndedCancelRate`): its row's.
+SalesValues CompanySumOf(const std::vector<CompanySalesDay>& days);
 
 /// 일자별영업통계: a company's sums ("합계" in 날짜), one of its days under it, or the grand total, each showing the
 /// cancel rate in its values.

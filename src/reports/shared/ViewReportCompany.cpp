@@ -171,7 +171,7 @@ void CViewReportCompany::ListSalesDays(const std::vector<CompanySalesDay>& days)
     // Each company's row holds its days, wherever in the result they came; two rows of one company id are two rows.
     for (const CompanySales& company : GroupByCompany(days)) {
         auto branch = std::make_shared<DailyCompanyReport>(Kind::Company, company.companyId, company.company, 0,
-                                                           SumOf(company.days));
+                                                           CompanySumOf(company.days));
         m_sales.Add(branch);
         for (const CompanySalesDay& day : company.days)
             m_sales.Add(std::make_shared<DailyCompanyReport>(Kind::Day, day.companyId, QString(), day.day, day.values),

@@ -197,8 +197,15 @@ void CDlgRiderInfo::Open(int riderId, int companyId)
         m_companyCode.SetValue(companyId > 0 ? FormatCompanyCode(companyId) : QString());
     }
     Present();
-    // The operator starts with the person, not with the photo and the equipment beside him.
-    m_name.setFocus(Qt::OtherFocusReason);
+    m_name.setFocus(Qt::TabFocusReason);
+}
+
+void CDlgRiderInfo::showEvent(QShowEvent* event)
+{
+    Dialog::showEvent(event);
+    // However the view opens it, the operator starts with the person, not with the photo and the equipment beside
+    // him; the photo's page, started by the first opening, would otherwise keep the keys.
+    m_name.setFocus(Qt::TabFocusReason);
 }
 
 void CDlgRiderInfo::LoadRider(int riderId)

@@ -43,6 +43,7 @@ signals:
 protected:
     bool OnOK() override;
     bool OnCancel() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void FillCompanies();

@@ -139,9 +139,6 @@ void CDlgBohumEdit::Correct(RiderCorrection field)
                       : field == RiderCorrection::ResidentNumber ? m_resident
                                                                  : m_licence;
     const QString value = edit.Value().trimmed();
-    const QString what = field == RiderCorrection::Name             ? "이름을"
-                         : field == RiderCorrection::ResidentNumber ? "주민번호를"
-                                                                    : "면허번호를";
     if (field == RiderCorrection::Name && value.isEmpty()) {
         Refuse(edit, "이름을 입력하십시오.");
         return;
@@ -150,12 +147,11 @@ void CDlgBohumEdit::Correct(RiderCorrection field)
         Refuse(edit, "주민번호는 13자리 숫자로 입력하십시오.");
         return;
     }
-    if (!CheckFields(edit) || !Confirm(Format("%s 지금 수정하시겠습니까?", what), "확인"))
+    if (!CheckFields(edit))
         return;
+    // Written at once, without a word; only a rider who is gone meanwhile is told.
     const std::optional<bool> done = CorrectRider(m_riderId, field, value);
-    if (done && *done)
-        Inform(Format("%s 수정하였습니다.", what), "알림");
-    else if (done)
+    if (done && !*done)
         Warn("기사 정보를 찾을 수 없어서 수정하지 못했습니다.");
 }
 
@@ -214,11 +210,7 @@ bool CPopBohumMoney::OnOK()
     if (!paid)
         return false;
     switch (paid->result) {
-    case PremiumResult::Paid:
-        m_balance = paid->balance;
-        Inform(Format("보험료 %s원을 입금하였습니다.\n잔액: %s원", FormatMoney(amount), FormatMoney(m_balance)),
-               "알림");
-        return true;
+    case PremiumResult::Paid: m_balance = paid->balance; return true;
     case PremiumResult::CreditShort:
         // Another desk spent some of it meanwhile.
         m_balance = paid->balance;

@@ -73,7 +73,5 @@ int InsuranceRelayInquire(int riderId)
 
 int InsuranceRelayDelete(int riderId)
 {
-    if (!Confirm("보험개발원에서 이 기사를 삭제하시겠습니까?", "확인"))
-        return 0;
     return ShowReply(RelayCommand::Delete, riderId);
 }

@@ -2,8 +2,13 @@
 
 #include "core/App.h"
 #include "core/Formatters.h"
+#include "core/MoneyLimits.h"
+#include "core/database/Database.h"
 #include "kit/Theme.h"
-#include "riders/logs/BulkChargeQueries.h"
+
+#include <QSet>
+
+#include <utility>
 
 namespace {
 
@@ -51,51 +56,68 @@ void CDlgPopMoney::OnAmountChange()
 
 bool CDlgPopMoney::OnOK()
 {
-    bool number = false;
-    const qint64 amount = m_amount.Value().toLongLong(&number);
-    if (!number || amount == 0)
+    if (Amount() == 0)
         return Refuse(m_amount, "금액을 반드시 입력하십시오.", kNotice, Box::Icon::Information);
-    if (amount > kMaxAmount || amount < -kMaxAmount)
-        return Refuse(m_amount, QString("금액은 %1원 이내로 입력하십시오.").arg(FormatMoney(kMaxAmount)), kNotice,
-                      Box::Icon::Information);
+    // Beyond what one ledger row may carry every rider's charge would fail alike.
+    if (qAbs(qint64(Amount())) > kLargestMovement)
+        return Refuse(m_amount, kLargestMovementText, kNotice, Box::Icon::Information);
     m_memo.SetValue(GetMemo());
     if (GetMemo().isEmpty())
         return Refuse(m_memo, "메모를 반드시 입력하십시오.", kNotice, Box::Icon::Information);
     return true;
 }
 
-bool BulkRiderCharge::Run(const std::vector<int>& riderIds, QWidget* parent)
+std::optional<int> BulkRiderCharge::Run(const std::vector<int>& riderIds, QWidget* parent)
 {
     if (!theApp.MayManageRiders() || !theApp.MayChargeRiders()) {
         Inform("권한이 없습니다. 관리자에게 문의하십시오.", kNotice);
-        return false;
+        return std::nullopt;
     }
     if (theApp.RiderMoneyMode() == 0) {
         Inform("회사 콜비 잔액이 부족합니다.", kNotice);
-        return false;
+        return std::nullopt;
     }
     if (riderIds.empty()) {
         Inform("먼저 기사를 선택하십시오. 기사 일괄 충전은 목록 좌측 체크박스에 선택된 기사만 처리합니다.", kNotice);
-        return false;
+        return std::nullopt;
     }
     CDlgPopMoney dialog(int(riderIds.size()), parent);
     if (!dialog.Run())
-        return false;
+        return std::nullopt;
     const int amount = dialog.Amount();
+    if (amount == 0) {
+        Inform("금액이 없습니다. 취소합니다.", kNotice);
+        return std::nullopt;
+    }
     if (!ShowBox({QString("총 %1 명의 기사에게서 %2 원을 충전할까요? ").arg(riderIds.size()).arg(FormatMoney(amount)),
                   "확인", Box::Icon::Question, Box::Buttons::YesNo, true}))
-        return false;
+        return std::nullopt;
 
-    const auto answer = ChargeRidersInBulk(riderIds, DepositKind::Cash, amount, dialog.GetMemo());
-    if (!answer)
-        return false;
-    if (answer->charged > 0)
-        emit Charged(answer->charged);
-    QString text = answer->refused == 0
-                       ? QString("%1 명의 기사를 처리했습니다.").arg(answer->charged)
-                       : QString("%1 명 처리, %2 명 거절되었습니다.").arg(answer->charged).arg(answer->refused);
-    if (answer->stoppedShort)
-        text = "콜비가 부족하여 중단했습니다. " + text;
-    Inform(text, kNotice);
-    return answer->charged > 0;
+    // Once the call money is short, the riders of the own in-group still cost none and are charged; each reason is
+    // told the first time only, and a failed call's boxes likewise.
+    const QString memo = dialog.GetMemo();
+    int charged = 0;
+    QSet<QString> told;
+    bool failureShown = false;
+    for (const int riderId : riderIds) {
+        const odbc::Result result = theApp.BookRiderMoney(DepositKind::Cash, amount, riderId, memo);
+        if (!result) {
+            if (!std::exchange(failureShown, true))
+                ShowErrorDiagnostics(result);
+            // Without the server the rest would only fail too.
+            if (result.LostLink())
+                break;
+            continue;
+        }
+        const QString refusal = AppBase::RiderMoneyRefusal(result.ReturnValue());
+        if (refusal.isEmpty())
+            ++charged;
+        else if (!told.contains(refusal)) {
+            told.insert(refusal);
+            Say(refusal);
+        }
+    }
+    emit Finished();
+    Inform("작업을 마쳤습니다.", kNotice);
+    return charged;
 }

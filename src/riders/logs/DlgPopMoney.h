@@ -4,6 +4,9 @@
 
 #include <QObject>
 
+#include <optional>
+#include <vector>
+
 /// One amount and one memo for several riders at once: a positive amount charges, a negative one deducts. It charges
 /// nothing itself.
 class CDlgPopMoney : public Dialog
@@ -12,9 +15,7 @@ class CDlgPopMoney : public Dialog
 public:
     explicit CDlgPopMoney(int riderCount, QWidget* parent = nullptr);
 
-    /// Larger amounts are refused, either way.
-    static constexpr int kMaxAmount = 10'000'000;
-
+    /// 0 when the text holds no number that fits.
     int Amount() const;
     /// Without blanks at either end.
     QString GetMemo() const { return m_memo.Value().trimmed(); }
@@ -28,17 +29,18 @@ private:
 };
 
 /// The rider view's bulk charge of its ticked riders: it checks the rights and the company's setting, asks for the
-/// amount and memo and for a confirmation, charges them all in one call and says how many were charged and refused.
-/// `Charged` tells the view to search again.
+/// amount and memo and for a confirmation, and charges the riders one by one, each in a call of his own. A refusal
+/// does not stop it: each reason is told once, and the riders that can still be charged are. `Finished` tells the
+/// view to search again, before the closing box.
 class BulkRiderCharge : public QObject
 {
     Q_OBJECT
 public:
     using QObject::QObject;
 
-    /// False when nothing was charged.
-    bool Run(const std::vector<int>& riderIds, QWidget* parent = nullptr);
+    /// How many riders were charged; nothing when it stopped before charging.
+    std::optional<int> Run(const std::vector<int>& riderIds, QWidget* parent = nullptr);
 
 signals:
-    void Charged(int riderCount);
+    void Finished();
 };

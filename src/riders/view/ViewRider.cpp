@@ -256,7 +256,7 @@ void CViewRider::FillCompanyCombo()
     }
     if (theApp.m_nOrgLevel == OrgLevel::Company) {
         for (const auto& [id, company] : companies) {
-            if (!company || (id != theApp.m_nCompanyID && company->OverseerId() != theApp.m_nCompanyID))
+            if (!company || (id != theApp.m_nCompanyID && company->ParentCompanyId() != theApp.m_nCompanyID))
                 continue;
             combo.Add(company->m_strName, id);
             if (id == theApp.m_nCompanyID)
@@ -511,7 +511,7 @@ void CViewRider::OnBatchCharge()
     for (const auto& row : m_wndReport.Ticked<CRecordRiderAddToList>())
         riders.push_back(row->RiderId());
     BulkRiderCharge charge;
-    connect(&charge, &BulkRiderCharge::Charged, this, &CViewRider::SearchRiders);
+    connect(&charge, &BulkRiderCharge::Finished, this, &CViewRider::SearchRiders);
     charge.Run(riders, this);
 }
 
@@ -537,7 +537,7 @@ void CViewRider::OnSendSms()
     // The money check weighs every selected rider; the queue charges the numbers that it really queued, once.
     SendBulkSms(numbers, {.companyId = theApp.m_nCompanyID,
                           .count = static_cast<int>(selection.size()),
-                          .wording = BulkSmsWording::Coins});
+                          .wording = BulkSmsWording::Riders});
 }
 
 void CViewRider::OnLicenceCheck()
