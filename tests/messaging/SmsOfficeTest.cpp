@@ -318,8 +318,8 @@ TEST_F(SmsOfficeScreens, AWorkbookAndPastedNumbersGoOutAsOneSendingOfTheTickedNu
 TEST_F(SmsOfficeScreens, AHostileWorkbookIsRefusedAtOnceByNameAndQueuesNothing)
 {
     QTemporaryDir folder;
-    // Tiny files that claim far more than they hold: rows numbered past any sheet, and a sheet that unpacks to more
-    // than any list needs.
+    // Tiny files that claim far more than they hold: rows numbered past any sheet, a sheet that unpacks to more than
+    // any list needs, and an older workbook that declares the largest sheet its format has.
     QProcess python;
     python.start("/usr/bin/python3", {"-c", R"(
 import sys, zipfile
@@ -332,6 +332,18 @@ def book(path, sheet):
 book(sys.argv[1] + '/far.xlsx', '<worksheet><sheetData><row r="2000000000"><c r="A2000000000"><v>1060000001</v></c>'
      '</row><row r="2147483647"><c r="A2147483647"><v>1060000002</v></c></row></sheetData></worksheet>')
 book(sys.argv[1] + '/vast.xlsx', '<worksheet><sheetData>' + ' ' * (65 << 20) + '</sheetData></worksheet>')
+import struct, xlwt
+old = xlwt.Workbook()
+sheet = old.add_sheet('a')
+sheet.write(0, 0, 'n')
+sheet.write(1, 0, 1060000001)
+old.save(sys.argv[1] + '/wide.xls')
+with open(sys.argv[1] + '/wide.xls', 'r+b') as f:
+    data = bytearray(f.read())
+    dimensions = data.find(b'\x00\x02\x0e\x00')
+    struct.pack_into('<IIHH', data, dimensions + 4, 0, 65536, 0, 256)
+    f.seek(0)
+    f.write(data)
 )",
                                       folder.path()});
     ASSERT_TRUE(python.waitForFinished(-1) && python.exitCode() == 0) << python.readAllStandardError().toStdString();
@@ -348,6 +360,7 @@ book(sys.argv[1] + '/vast.xlsx', '<worksheet><sheetData>' + ' ' * (65 << 20) + '
         {"far.xlsx",
          "Database error: far.xlsx: 시트에 없는 행 번호(2000000000)가 있습니다. 시트의 행은 1,048,576행까지입니다."},
         {"vast.xlsx", "Database error: vast.xlsx: 통합 문서의 시트가 64MB를 넘습니다."},
+        {"wide.xls", "Database error: wide.xls: 시트가 65,536행 256열에 걸쳐 있어 1,000,000칸을 넘습니다."},
     };
     for (const auto& [file, box] : cases) {
         ChooseNextFile(folder.filePath(file));
@@ -381,6 +394,7 @@ TEST_F(SmsOfficeScreens, ARowThatIsNoNumberIsShownRefusedWithItsReasonAndCounted
     EXPECT_EQ(RowTexts(dialog.List(), 4), (std::vector<QString>{"", "5", "010-6000-0002", "y"}));
     dialog.Paste("01abc\r\n");
     EXPECT_EQ(dialog.RefusedCount(), 4) << "a pasted line is judged alike";
+    Inspect(dialog, "sms-excel-list-refused");
 
     // The select-all box ticks what can go out, and says so.
     Child<CheckField>(dialog).click();

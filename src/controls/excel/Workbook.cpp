@@ -16,7 +16,7 @@ constexpr int kColumnMargin = 2;
 
 const QRegularExpression& EscapeLike()
 {
-    static const QRegularExpression pattern("_(?=x[0-9A-Fa-f]{4}_)");
+    static const QRegularExpression pattern("_(?=x[0-9A-Fa-f]{4})");
     return pattern;
 }
 
@@ -41,7 +41,9 @@ lxw_error WriteCell(lxw_worksheet* sheet, int row, int column, const ExportTable
         width = std::max(width, WidthOf(*text));
         // A string cell is never evaluated, whatever it begins with. The writer takes a C string, and no cell can
         // hold a NUL: one would cut the text short. A spreadsheet reads "_xHHHH_" in a cell as the character of that
-        // code, which the writer uses for those XML cannot carry; a text that holds one literally keeps its "_" so.
+        // code, which the writer uses for those XML cannot carry; a text that holds one literally keeps its "_" so. The
+        // sequence's last "_" may be the first of the writer's own escape of a control character that follows, so any
+        // "_x" and four hex digits is kept so, which reads back the same wherever it is not needed.
         QString cell = *text;
         cell.remove(QChar(0));
         if (cell.contains(u"_x"))
