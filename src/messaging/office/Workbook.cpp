@@ -225,7 +225,7 @@ public:
             for (qsizetype at = 0; at < perSector; ++at)
                 m_table.push_back(Word32(Offset(sector) + 4 * at));
         }
-        m_directory = Chain(m_table, Word32(0x30), [this](quint32 sector) { return Sector(sector); });
+        m_directory = Chain(m_table, Word32(0x30), file.size(), [this](quint32 sector) { return Sector(sector); });
     }
 
     std::optional<QByteArray> Stream(QStringView name) const
@@ -245,17 +245,17 @@ public:
                 return std::nullopt;
             QByteArray stream;
             if (size >= Word32(0x38)) {
-                stream = Chain(m_table, start, [this](quint32 sector) { return Sector(sector); });
+                stream = Chain(m_table, start, size, [this](quint32 sector) { return Sector(sector); });
             } else {
                 // A small stream lies in the mini stream, which the root entry's chain holds.
+                const auto sector = [this](quint32 at) { return Sector(at); };
                 const QByteArray mini =
-                    Chain(m_table, qFromLittleEndian<quint32>(entry(0, 0x74)), [this](quint32 s) { return Sector(s); });
-                const QByteArray miniTable =
-                    Chain(m_table, Word32(0x3C), [this](quint32 sector) { return Sector(sector); });
+                    Chain(m_table, qFromLittleEndian<quint32>(entry(0, 0x74)), m_file.size(), sector);
+                const QByteArray miniTable = Chain(m_table, Word32(0x3C), m_file.size(), sector);
                 std::vector<quint32> miniSectors(size_t(miniTable.size() / 4));
                 for (size_t at = 0; at < miniSectors.size(); ++at)
                     miniSectors[at] = qFromLittleEndian<quint32>(miniTable.constData() + 4 * at);
-                stream = Chain(miniSectors, start, [&](quint32 sector) {
+                stream = Chain(miniSectors, start, size, [&](quint32 sector) {
                     return qsizetype(sector) * 64 + 64 <= mini.size() ? mini.sliced(qsizetype(sector) * 64, 64)
                                                                       : QByteArray();
                 });
@@ -277,15 +277,18 @@ private:
     }
     QByteArray Sector(quint32 sector) const
     {
-        return sector < m_sectors ? m_file.sliced(Offset(sector), std::min<qsizetype>(m_sectorSize, m_file.size() - Offset(sector)))
-                                  : QByteArray();
+        return sector < m_sectors
+                   ? m_file.sliced(Offset(sector), std::min<qsizetype>(m_sectorSize, m_file.size() - Offset(sector)))
+                   : QByteArray();
     }
 
+    /// The sectors of a chain, up to `most` bytes (a chain that loops would give them again and again).
     template <class Read>
-    QByteArray Chain(const std::vector<quint32>& table, quint32 start, Read read) const
+    QByteArray Chain(const std::vector<quint32>& table, quint32 start, qsizetype most, Read read) const
     {
         QByteArray bytes;
-        for (quint32 sector = start, step = 0; sector < table.size() && step <= table.size(); ++step) {
+        for (quint32 sector = start, step = 0; sector < table.size() && step <= table.size() && bytes.size() < most;
+             ++step) {
             const QByteArray piece = read(sector);
             if (piece.isEmpty())
                 break;
