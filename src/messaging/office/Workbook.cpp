@@ -282,18 +282,23 @@ private:
                    : QByteArray();
     }
 
-    /// The sectors of a chain, up to `most` bytes (a chain that loops would give them again and again).
+    /// The sectors of a chain, up to `most` bytes; empty when the chain comes back to a sector it has passed, as the
+    /// library would follow it round for ever.
     template <class Read>
     QByteArray Chain(const std::vector<quint32>& table, quint32 start, qsizetype most, Read read) const
     {
         QByteArray bytes;
-        for (quint32 sector = start, step = 0; sector < table.size() && step <= table.size() && bytes.size() < most;
-             ++step) {
-            const QByteArray piece = read(sector);
-            if (piece.isEmpty())
-                break;
-            bytes += piece;
-            sector = table[sector];
+        std::vector<bool> passed(table.size());
+        for (quint32 sector = start; sector < table.size(); sector = table[sector]) {
+            if (passed[sector])
+                return {};
+            passed[sector] = true;
+            if (bytes.size() < most) {
+                const QByteArray piece = read(sector);
+                if (piece.isEmpty())
+                    break;
+                bytes += piece;
+            }
         }
         return bytes;
     }
