@@ -1,10 +1,10 @@
 #include "messaging/BulkSms.h"
 
 #include "core/App.h"
-#include "core/Formatters.h"
 #include "kit/Boxes.h"
 #include "messaging/DlgCuSms.h"
 #include "messaging/SmsQueries.h"
+#include "platform/Clock.h"
 #include "platform/Format.h"
 
 #include <QLabel>
@@ -75,14 +75,18 @@ BulkSmsResult SendBulkSms(const std::vector<QString>& typed, const BulkSmsOption
     const int copied = int(numbers.size());
     const bool inCoins = options.wording != BulkSmsWording::Messages;
 
-    const qint64 balance = theApp.GetCallMoney(options.companyId);
-    if (BulkSmsCost(count, theApp.m_fSmsUnitPrice) > balance) {
+    // Each screen says so in its own words, before composing and, when another desk spent the money meanwhile, after.
+    const auto sayShortOfMoney = [&](qint64 balance) {
         if (options.wording == BulkSmsWording::Riders)
             Say("금액이 부족 합니다.");
         else
             Say(Format(inCoins ? "금액이 부족합니다.\r\n현재잔액 : %d 코인"
                                : "SMS건수가 부족합니다.\r\n현재잔액 : %d 건",
                        balance));
+    };
+    const qint64 balance = theApp.GetCallMoney(options.companyId);
+    if (BulkSmsCost(count, theApp.m_fSmsUnitPrice) > balance) {
+        sayShortOfMoney(balance);
         return {BulkSmsOutcome::ShortOfMoney};
     }
     const auto stage = [&](BulkSmsStage reached) { return !options.onStage || options.onStage(reached); };
@@ -94,18 +98,20 @@ BulkSmsResult SendBulkSms(const std::vector<QString>& typed, const BulkSmsOption
 
     CDlgCuSms compose;
     compose.m_strReply = theApp.m_strCompanyTel;
-    compose.m_nRemaining = balance;
+    compose.m_nRemaining = int(options.remaining.value_or(balance));
     compose.m_nTotal = count;
     if (!compose.Run())
         return {BulkSmsOutcome::Cancelled};
 
-    const BulkSmsMessage message{.count = count,
-                                 .text = compose.m_strMessage,
-                                 .reply = compose.m_strReply,
-                                 .userId = theApp.m_strUserID,
-                                 .reserved = compose.m_bReserve,
-                                 .sendTime = compose.m_tmReserve.toString("yyyy-MM-dd HH:mm"),
-                                 .companyId = options.companyId};
+    const BulkSmsMessage message{
+        .count = count,
+        .text = compose.m_strMessage,
+        .reply = compose.m_strReply,
+        .userId = theApp.m_strUserID,
+        .reserved = options.reservable && compose.m_bReserve,
+        .sendTime = (options.reservable ? compose.m_tmReserve : Clock::Now()).toString("yyyy-MM-dd HH:mm"),
+        .companyId = options.companyId,
+        .eachNumberGiven = options.eachNumberGiven};
     const int messageId = CreateBulkSmsMessage(message).value_or(0);
     if (messageId <= 0)
         return {BulkSmsOutcome::Failed};
@@ -136,9 +142,15 @@ BulkSmsResult SendBulkSms(const std::vector<QString>& typed, const BulkSmsOption
     progress.Say(Format("%d 건이 선택 되었습니다. 수신거부자및 중복데이터 처리 중입니다.", copied));
     if (options.removeRefusers && !RemoveSmsRefusers(table, options.companyId))
         return fail();
-    const std::optional<int> queued = QueueBulkSms(table, messageId, message);
-    if (!queued)
-        return fail();
+    const QueuedBulkSms sent = QueueBulkSms(table, messageId, message);
+    if (!sent.queued) {
+        const BulkSmsResult failed = fail();
+        if (!sent.shortOfMoney)
+            return failed;
+        sayShortOfMoney(theApp.GetCallMoney(options.companyId));
+        return {BulkSmsOutcome::ShortOfMoney, messageId};
+    }
+    const int queued = *sent.queued;
     DropSmsTempTable(table);
 
     // The box counts the numbers handed over; the queue holds each of them once, refusers left out, and charges that,
@@ -148,14 +160,14 @@ BulkSmsResult SendBulkSms(const std::vector<QString>& typed, const BulkSmsOption
     const QString done = Format("%d건 전송이완료 되었습니다.", copied);
     progress.Say(done);
     QString told = inCoins ? Format("%d건 전송완료", copied) : done;
-    if (*queued != copied) {
+    if (queued != copied) {
         const int distinct = int(std::set<QString>(numbers.begin(), numbers.end()).size());
         if (const int repeated = copied - distinct; repeated > 0)
             told += Format("\n같은 번호 %d건은 한 번만 보냈습니다.", repeated);
-        if (const int refused = distinct - *queued; refused > 0)
+        if (const int refused = distinct - queued; refused > 0)
             told += Format("\n수신거부 번호 %d건은 보내지 않았습니다.", refused);
-        told += Format("\n보낸 문자 %d건, %s원", *queued, FormatMoney(BulkSmsCost(*queued, theApp.m_fSmsUnitPrice)));
+        told += Format("\n보낸 문자 %d건", queued);
     }
     Say(told);
-    return {BulkSmsOutcome::Sent, messageId, copied, *queued};
+    return {BulkSmsOutcome::Sent, messageId, copied, queued};
 }

@@ -27,6 +27,13 @@ struct BulkSmsOptions
     /// The customer screen keeps each number that it hands over in the customers' SMS history.
     bool writesCustomerHistory = false;
     BulkSmsWording wording = BulkSmsWording::Messages;
+    /// What the compose box shows as the remaining count: the call money unless the screen shows another figure.
+    std::optional<qint64> remaining;
+    /// Whether the compose box's reservation counts; a screen that always sends at once ignores it.
+    bool reservable = true;
+    /// One SMS for every number given, a number given twice sent twice, and the cost cut down to the won, as the rider
+    /// screen sends; otherwise each number goes once and the cost is rounded up.
+    bool eachNumberGiven = false;
     QProgressBar* progress = nullptr; ///< optional, with the status line below
     QLabel* status = nullptr;
     /// Told as each stage begins. At `Preparing`, once the money suffices and before the text is asked for, false

@@ -67,16 +67,18 @@ bool RemoveSmsRefusers(const QString& table, int companyId)
     return static_cast<bool>(theApp.Query("{ call bp_SmsWorkTableRemoveRefusers(?,?) }", table, companyId));
 }
 
-std::optional<int> QueueBulkSms(const QString& table, int messageId, const BulkSmsMessage& message)
+QueuedBulkSms QueueBulkSms(const QString& table, int messageId, const BulkSmsMessage& message)
 {
-    odbc::Result result =
-        theApp.RunSave("{ call bp_SendSmsExec(?,?,?,?,?,?,?) }", table, message.reserved ? 1 : 0,
-                       QString::number(messageId), message.sendTime, message.reply, message.text, message.request);
+    odbc::Result result = theApp.RunSave("{ call bp_SendSmsExec(?,?,?,?,?,?,?,?) }", table, message.reserved ? 1 : 0,
+                                         QString::number(messageId), message.sendTime, message.reply, message.text,
+                                         message.eachNumberGiven, message.request);
     if (!result) {
+        if (!result.Diagnostics().empty() && result.Diagnostics().front().state == "KV402")
+            return {.shortOfMoney = true};
         ShowDiagnostics(result);
-        return std::nullopt;
+        return {};
     }
-    return result.Value<int>();
+    return {.queued = result.Value<int>()};
 }
 
 bool DropSmsTempTable(const QString& table)

@@ -33,6 +33,9 @@ struct BulkSmsMessage
     bool reserved = false;
     QString sendTime; ///< "yyyy-MM-dd HH:mm"
     int companyId = 0;
+    /// One SMS for every number given, a number given twice sent twice, and the cost cut down to the won; else each
+    /// number once and the cost rounded up.
+    bool eachNumberGiven = false;
     /// Names the sending in both of its calls, so that a retry after a lost link records and charges it once.
     QString request = NewRequestId();
 };
@@ -48,6 +51,12 @@ bool AddSmsTempNumbers(const QString& table, const std::vector<QString>& numbers
 bool WriteCustomerSmsHistory(const QString& table);
 /// Takes out the numbers of the company's customers who refuse SMS.
 bool RemoveSmsRefusers(const QString& table, int companyId);
-/// The numbers queued, and paid for from the company's call money.
-std::optional<int> QueueBulkSms(const QString& table, int messageId, const BulkSmsMessage& message);
+/// The numbers queued, and paid for from the company's call money; or nothing, with `shortOfMoney` when the call money
+/// no longer covers them (which shows nothing: the sending says so in its own words), else after showing why.
+struct QueuedBulkSms
+{
+    std::optional<int> queued;
+    bool shortOfMoney = false;
+};
+QueuedBulkSms QueueBulkSms(const QString& table, int messageId, const BulkSmsMessage& message);
 bool DropSmsTempTable(const QString& table);

@@ -25,8 +25,8 @@ ComplaintsDialog::ComplaintsDialog(const QString& name, const QString& caption, 
     : Dialog(name, parent), m_caption(caption), m_keepsPick(keepsPick)
 {
     SetBackground(Bgr(0xFEF7ED));
-    m_list.SetColumns({{"등록일자", 80, Qt::AlignLeft, true, Qt::AlignCenter},
-                       {"등록자", 60, Qt::AlignLeft, true, Qt::AlignCenter},
+    m_list.SetColumns({ReportColumn{"등록일자", 55, Qt::AlignLeft, true, Qt::AlignCenter}.Fits("0000-00-00"),
+                       ReportColumn{"등록자", 35, Qt::AlignLeft, true, Qt::AlignCenter}.Fits("manager"),
                        {"민원내용", 300, Qt::AlignLeft, true, Qt::AlignCenter}});
     m_list.SetFitToWidth(true);
     const auto button = [this](const QString& text, void (ComplaintsDialog::*handler)()) {

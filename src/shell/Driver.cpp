@@ -13,6 +13,7 @@
 #include "customers/bulk/DlgCustomerDm.h"
 #include "kit/Boxes.h"
 #include "kit/Programs.h"
+#include "kit/print/Printable.h"
 #include "messaging/office/DlgAgree.h"
 #include "messaging/office/DlgSmsCoin.h"
 #include "messaging/office/DlgSmsInput2.h"
@@ -34,8 +35,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QPageSetupDialog>
-#include <QPrinter>
 
 CDriverApp::CDriverApp()
 {
@@ -242,8 +241,7 @@ void CDriverApp::OnAppAbout()
 
 void CDriverApp::OnPrintSetup()
 {
-    QPrinter printer;
-    QPageSetupDialog(&printer, m_frame.get()).exec();
+    FilePrintSetup(m_frame.get());
 }
 
 void CDriverApp::OnShopItems()

@@ -263,7 +263,7 @@ TEST_F(CallMoneyLedger, DesksTransferringAndWithdrawingAtOnceKeepEveryBalanceOnI
     // The test's end proves every balance equal to its ledger.
 }
 
-TEST_F(CallMoneyLedger, TheDailyStatementReadsAForwardPeriodOfAtMostAYear)
+TEST_F(CallMoneyLedger, TheDailyStatementReadsAForwardPeriodOfAnyLength)
 {
     odbc::Connection desk = Connect();
     // The first day listed, or how the call was refused.
@@ -273,6 +273,14 @@ TEST_F(CallMoneyLedger, TheDailyStatementReadsAForwardPeriodOfAtMostAYear)
     EXPECT_EQ(outcome("20261201", "20261201"), "20261201");
     EXPECT_EQ(desk.Run("SELECT count(*) FROM bp_CallMoneyDailyReport(1, '20261201', '20261201')").Value<int>(), 1);
     EXPECT_EQ(outcome("20261202", "20261201"), "22023") << "backwards, as the dialog refuses it first";
-    EXPECT_EQ(outcome("20250101", "20260101"), "20250101") << "366 days";
-    EXPECT_EQ(outcome("20250101", "20260102"), "22023") << "367 days";
+    EXPECT_EQ(outcome("20250101", "20260102"), "20250101") << "367 days";
+    // Ten years, a line a day, each opening with the balance that the day before closed with.
+    EXPECT_EQ(
+        desk.Run("SELECT count(*) || ':' || bool_and(Chained) FROM ("
+                 "  SELECT Opening = coalesce(lag(Opening + ProgramFee + CenterFee + CoverFee + ReceptionIncome"
+                 "    + RiderDriving + RiderReorder + ReorderIncome + VirtualDeposit + Insurance + DailySettlement"
+                 "    + Other) OVER (ORDER BY Day), Opening) AS Chained"
+                 "  FROM bp_CallMoneyDailyReport(1, '20170101', '20261231')) days")
+            .Value<QString>(),
+        "3652:true");
 }

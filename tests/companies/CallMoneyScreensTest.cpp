@@ -45,11 +45,14 @@ TEST_F(CallMoneyScreens, ATransferReachesThePickedRiderAndHisBalanceShowsInTheDe
     EXPECT_EQ(source.GetText(), "전체회사");
     auto& search = Child<TextField>(dialog, 0);
     auto& amount = Child<IntField>(dialog);
-    // 전체회사 is refused as the source before its balance is weighed against the amount.
-    Retype(amount, "1000");
-    Click(dialog, "이체하기");
-    EXPECT_THAT(TakeBoxes(), ElementsAre("출금업체를 선택하세요"));
-    EXPECT_TRUE(source.hasFocus() || source.isAncestorOf(QApplication::focusWidget()));
+    // 전체회사 has no balance of its own: the balance is weighed first, then the target; nothing is sent.
+    EXPECT_EQ(Child<TextField>(dialog, 3).Value(), "0");
+    for (const auto& [typed, refusal] :
+         {std::pair("1000", "충전금이 부족합니다."), {"-5000", "입금할 회사를 선택하세요"}}) {
+        Retype(amount, typed);
+        Click(dialog, "이체하기");
+        EXPECT_THAT(TakeBoxes(), ElementsAre(refusal)) << typed;
+    }
 
     dialog.OnSourcePicked(4);
     EXPECT_EQ(Child<TextField>(dialog, 3).Value(), "500,000");
@@ -71,6 +74,7 @@ TEST_F(CallMoneyScreens, ATransferReachesThePickedRiderAndHisBalanceShowsInTheDe
     Click(dialog, "자기사");
     Click(dialog, "검색");
     ASSERT_EQ(dialog.TargetId(), 9);
+    // A negative amount passes the balance test and reaches the server, whose -2 says why it is refused.
     for (const auto& [typed, refusal] :
          {std::pair("0", "입금할 금액을 입력하세요!!!"), {"-5000", "마이너스 금액을 입력할 수 없습니다."}}) {
         Retype(amount, typed);
@@ -149,7 +153,7 @@ TEST_F(CallMoneyScreens, ATransferReachesThePickedRiderAndHisBalanceShowsInTheDe
 }
 
 // The top company reaches every company of its call group: 타사 finds none there.
-TEST_F(CallMoneyScreens, ATransferSearchTakesOneMatchOffersSeveralAndSaysWhenNoneMatches)
+TEST_F(CallMoneyScreens, ATransferSearchTakesOneMatchOffersSeveralAndShowsNothingWhenNoneMatches)
 {
     CDlgOtherTransfer dialog;
     ShowActive(dialog);
@@ -159,14 +163,10 @@ TEST_F(CallMoneyScreens, ATransferSearchTakesOneMatchOffersSeveralAndSaysWhenNon
         QString kind, text;
         bool byEnter;
         int picked, offered;
-        std::vector<QString> boxes;
     };
     const std::vector<Case> cases{
-        {"자사", "온고을", true, 4, 0, {}},
-        {"자사", "대리", false, 0, 3, {}},
-        {"타사", "대리", true, 0, 0, {"[대리]에 맞는 업체가 없습니다."}},
-        {"타사", "온고을", false, 0, 0, {"[온고을]에 맞는 업체가 없습니다."}},
-        {"타기사", "온고을", true, 0, 0, {"[온고을]에 맞는 기사가 없습니다."}},
+        {"자사", "온고을", true, 4, 0},  {"자사", "대리", false, 0, 3},    {"타사", "대리", true, 0, 0},
+        {"타사", "온고을", false, 0, 0}, {"타기사", "온고을", true, 0, 0},
     };
     for (const Case& c : cases) {
         const std::string what = (c.kind + " " + c.text).toStdString();
@@ -178,15 +178,14 @@ TEST_F(CallMoneyScreens, ATransferSearchTakesOneMatchOffersSeveralAndSaysWhenNon
             Press(Qt::Key_Return);
         else
             Click(dialog, "검색");
-        EXPECT_EQ(TakeBoxes(), c.boxes) << what;
+        // None found shows nothing: no box, no list.
+        EXPECT_THAT(TakeBoxes(), IsEmpty()) << what;
         EXPECT_EQ(dialog.TargetId(), c.picked) << what;
         EXPECT_EQ(dialog.Partners().isVisible(), c.offered > 0) << what;
         if (c.offered > 0)
             EXPECT_EQ(dialog.Partners().RowCount(), c.offered) << what;
         if (c.picked > 0)
             EXPECT_EQ(Child<TextField>(dialog, 2).Value(), "온고을대리 (063-555-0400)") << what;
-        if (!c.boxes.empty())
-            EXPECT_TRUE(search.hasFocus()) << what;
         Click(dialog, "타기사"); // another kind forgets the pick
     }
 }
@@ -276,7 +275,8 @@ TEST_F(CallMoneyScreens, TheHeadWithdrawsFromTickedMembersAndEachListShowsIt)
     EXPECT_TRUE(std::is_sorted(amounts.begin(), amounts.end())) << "9,000 before 10,000";
     Child<DateField>(deposits, 0).SetValue(Clock::Today().addDays(1));
     Click(deposits, "검색");
-    EXPECT_THAT(TakeBoxes(), ElementsAre("조회 기간을 바르게 입력해 주십시오."));
+    EXPECT_THAT(TakeBoxes(), IsEmpty()) << "a period that runs backwards is asked as it stands";
+    EXPECT_EQ(moves.RowCount(), 0);
 
     CDlgCallmoneyState days;
     ShowActive(days);

@@ -194,9 +194,11 @@ TEST_F(CardScreens, AGatewayThatFailsKeepsThePaymentAndTheTypedCardOpenForAnothe
                 Type(*QApplication::focusWidget(), key);
             Type(*QApplication::focusWidget(), "홍길동");
             Click(registration, "카드등록");
-            EXPECT_THAT(TakeBoxes(), ElementsAre(failedExchange ? HasText("카드사와 통신하지 못했습니다")
-                                                                : HasText("결과값이 없습니다")))
-                << Describe(fault);
+            // Unlike a charge, a registration that failed on the way shows nothing.
+            if (failedExchange)
+                EXPECT_THAT(TakeBoxes(), testing::IsEmpty()) << Describe(fault);
+            else
+                EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("결과값이 없습니다"))) << Describe(fault);
             EXPECT_TRUE(registration.isVisible()) << Describe(fault);
             QStringList typed;
             for (int field = 0; field < 7; ++field)

@@ -30,7 +30,7 @@ protected:
 
 } // namespace
 
-TEST_F(CentreScreens, FeesReachTheTickedRowsOfTheTopTwoLevelsAndABlankFeeKeepsItsValue)
+TEST_F(CentreScreens, FeesReachTheTickedRowsOfTheTopTwoLevelsAndEachFeeMustBeAnInteger)
 {
     Sql("UPDATE tbCompany SET CenterFee = 100, CoverFee = 200, BaseCallMoney = 10000 WHERE CoID IN (5, 6)");
     CFormCenterConfig& form = OpenCentreSettings();
@@ -48,13 +48,19 @@ TEST_F(CentreScreens, FeesReachTheTickedRowsOfTheTopTwoLevelsAndABlankFeeKeepsIt
     TickRow(list, "송천지사");
     OnNextDialog<CDlgCenterSet>([](CDlgCenterSet& entry) {
         Inspect(entry, "centre-fees");
-        Type(Child<TextField>(entry, 0), "500");
+        EXPECT_EQ(Child<TextField>(entry, 1).Value(), "0");
+        Retype(Child<TextField>(entry, 0), "500");
+        Child<TextField>(entry, 2).SetValue("");
+        Click(entry, "확인");
+        EXPECT_THAT(TakeBoxes(), ElementsAre("정수를 입력하십시오."));
+        EXPECT_TRUE(entry.isVisible());
+        Retype(Child<TextField>(entry, 2), "3000");
         Click(entry, "확인");
     });
     Click(form, "금액 설정");
     EXPECT_EQ(Text("SELECT string_agg(concat_ws(',', CoID, CenterFee, CoverFee, BaseCallMoney), ' ' ORDER BY CoID) "
                    "FROM tbCompany WHERE CoID BETWEEN 4 AND 7"),
-              "4,0,0,0 5,500,200,10000 6,100,200,10000 7,0,0,0");
+              "4,0,0,0 5,500,0,3000 6,100,200,10000 7,0,0,0");
     EXPECT_EQ(list.CellAt(RowOf(list, Name, "덕진지부"), CentreFee).text, "500");
     EXPECT_TRUE(list.Ticked().empty()) << "the list was built again";
 
@@ -207,15 +213,10 @@ TEST_F(CentreScreens, EachDialogOpensWithNothingTickedAndACompanyRefusedLeavesTh
     EXPECT_EQ(Text("SELECT concat_ws(',', CenterFee, MayTakeOrders) FROM tbCompany WHERE CoID = 7"), "0,1");
 }
 
-TEST_F(CentreScreens, ALineIsGivenToOneCompanyAndNeverToASecond)
+TEST_F(CentreScreens, ALineGoesToEachTickedRowAndTheServerKeepsItForTheFirst)
 {
     CFormCenterConfig& form = OpenCentreSettings();
     ReportList& list = form.List();
-    TickRow(list, "모악대리");
-    TickRow(list, "온고을대리");
-    Click(form, "CTI 설정");
-    EXPECT_THAT(TakeBoxes(), ElementsAre("CTI 번호는 한 회사씩 설정합니다. 한 회사만 선택하세요."));
-
     TickRow(list, "모악대리");
     OnNextDialog<CDlgCTISet>([](CDlgCTISet& entry) {
         Inspect(entry, "centre-line");
@@ -225,17 +226,25 @@ TEST_F(CentreScreens, ALineIsGivenToOneCompanyAndNeverToASecond)
         Click(entry, "적용");
     });
     Click(form, "CTI 설정");
-    EXPECT_EQ(Text("SELECT CtiNumber FROM tbCompany WHERE CoID = 4"), "55");
-    EXPECT_EQ(list.CellAt(RowOf(list, Name, "온고을대리"), Line).text, "55");
+    EXPECT_EQ(Text("SELECT CtiNumber FROM tbCompany WHERE CoID = 7"), "55");
+    EXPECT_EQ(list.CellAt(RowOf(list, Name, "모악대리"), Line).text, "55");
 
-    TickRow(list, "모악대리");
+    // Several ticked rows are each given the line, in the tree's order; the server gives a line to one company of the
+    // group, so the first has it and the others keep theirs.
+    TickRow(list, "온고을대리");
+    TickRow(list, "덕진지부");
+    TickRow(list, "송천지사");
     OnNextDialog<CDlgCTISet>([](CDlgCTISet& entry) {
-        Type(Child<TextField>(entry), "55");
+        Type(Child<TextField>(entry), "66");
         Click(entry, "적용");
     });
     Click(form, "CTI 설정");
-    EXPECT_THAT(TakeBoxes(), ElementsAre("CTI 번호 55은(는) 다른 회사가 사용하고 있습니다."));
-    EXPECT_EQ(Text("SELECT CtiNumber FROM tbCompany WHERE CoID = 7"), "7");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("CTI 번호 66은(는) 다른 회사가 사용하고 있습니다."))
+        << "the server gives the line to one company of the group, and the refusal is told";
+    EXPECT_EQ(Text("SELECT string_agg(concat_ws(',', CoID, CtiNumber), ' ' ORDER BY CoID) FROM tbCompany "
+                   "WHERE CoID BETWEEN 4 AND 7"),
+              "4,66 5,5 6,6 7,55")
+        << "the third level is never set from here";
 }
 
 TEST_F(CentreScreens, TheMemberSwitchesChangeWhatTheMembersDeskOffers)

@@ -184,7 +184,6 @@ TEST_F(CentreSettings, ADividendSettingIsTheTopCompanysAndItsSharesStayWithinBou
     EXPECT_EQ(StateOf(As(kMemberAdmin).Run(QString(save).replace("(1,", "(4,").arg(0).arg(1))), "KV403");
 
     Sql("UPDATE tbCompany SET DividendID = ? WHERE CoID IN (4, 7)", id);
-    EXPECT_EQ(top.Run(QString("SELECT bp_GetDividendUse(1, %1)").arg(id)).Value<int>(), 2);
     EXPECT_EQ(StateOf(As(kMemberAdmin).Run(QString("SELECT bp_DelDividend(4, %1)").arg(id))), "KV403");
     EXPECT_EQ(top.Run(QString("SELECT bp_DelDividend(1, %1)").arg(id)).Value<int>(), 1);
     EXPECT_EQ(top.Run(QString("SELECT bp_DelDividend(1, %1)").arg(id)).Value<int>(), 0);

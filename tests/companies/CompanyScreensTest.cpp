@@ -383,6 +383,14 @@ TEST_F(CompanyScreens, IssuesAVirtualAccountOnceAndOnlyWhereNoneIs)
     CDlgCompany record(4, CDlgCompany::Mode::Existing);
     ShowActive(record);
     EXPECT_EQ(FieldOf(record, "가상계좌").Value(), "");
+    // With none free, the press shows nothing and may be tried again.
+    Sql("CREATE TABLE tmpFreeAccounts AS SELECT Account FROM tbVirtualAccount WHERE CoID IS NULL AND RiderID IS NULL");
+    Sql("DELETE FROM tbVirtualAccount WHERE Account IN (SELECT Account FROM tmpFreeAccounts)");
+    Click(record, "가상계좌 발급");
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
+    EXPECT_EQ(FieldOf(record, "가상계좌").Value(), "");
+    EXPECT_TRUE(ButtonIn(record, "가상계좌 발급").isEnabled());
+    Sql("INSERT INTO tbVirtualAccount (Account) SELECT Account FROM tmpFreeAccounts");
     Click(record, "가상계좌 발급");
     EXPECT_EQ(FieldOf(record, "가상계좌").Value(), "55590000004");
     EXPECT_FALSE(ButtonIn(record, "가상계좌 발급").isEnabled());

@@ -24,7 +24,7 @@ ChoiceField& UnitAt(QWidget& dialog, int shown)
 
 } // namespace
 
-TEST_F(DividendScreens, ASettingIsAddedEditedInItsPartiesPlacesAndDeletedAfterTheQuestion)
+TEST_F(DividendScreens, ASettingIsAddedEditedInItsPartiesPlacesAndDeletedAtOnce)
 {
     CDlgDividendList window;
     ShowActive(window);
@@ -81,17 +81,13 @@ TEST_F(DividendScreens, ASettingIsAddedEditedInItsPartiesPlacesAndDeletedAfterTh
 
     Sql("UPDATE tbCompany SET DividendID = (SELECT DividendID FROM tbDividend WHERE Region = '익산''s') "
         "WHERE CoID = 4");
+    // 삭제 deletes at once, with no question and no box, though a company's record chooses the setting.
     list.SelectRow(RowOf(list, 0, "익산's"));
-    AnswerNextQuestion(false);
     Click(window, "삭제");
-    EXPECT_THAT(TakeBoxes(), ElementsAre("익산's 지역의 배당금 설정을 삭제하시겠습니까?\n1개 회사가 이 설정을 사용하고 "
-                                         "있으며, 삭제하면 미적용이 됩니다."));
-    EXPECT_EQ(list.RowCount(), 2);
-    AnswerNextQuestion(true);
-    Click(window, "삭제");
-    TakeBoxes();
     EXPECT_EQ(list.RowCount(), 1);
+    EXPECT_EQ(RowOf(list, 0, "익산's"), -1);
     EXPECT_EQ(Number("SELECT count(*) FROM tbDividend"), 1);
+    EXPECT_EQ(Number("SELECT count(*) FROM tbCompany WHERE CoID = 4 AND DividendID IS NULL"), 1);
 
     list.SelectRow(-1);
     Click(window, "수정");

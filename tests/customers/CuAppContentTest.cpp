@@ -37,10 +37,9 @@ TEST_F(CuAppScreens, ABannerWithAPictureIsAddedChangedAndDeletedWithoutAQuestion
     Inspect(dialog, "customer-app-banners");
     EXPECT_EQ(dialog.windowTitle(), "고객앱 팝업관리");
 
-    // With nothing picked a change would add an entry, so it is refused; a delete passes 0 and deletes nothing.
-    Click(dialog, "수정");
+    // With nothing picked a delete passes 0 and deletes nothing, without a word.
     Click(dialog, "삭제");
-    EXPECT_THAT(TakeBoxes(), ElementsAre("아래 선택된 항목이 없습니다."));
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
 
     ChooseNextFile(Image());
     Click(dialog, "찾기");
@@ -163,15 +162,18 @@ TEST_F(CuAppScreens, APopUpsChangeSendsItsDaysWithDashes)
         RETURNS integer LANGUAGE sql SECURITY DEFINER SET search_path = dbo AS $$
             INSERT INTO SentPopupDays VALUES (p_popup, p_first, p_last) RETURNING greatest(PopupID, 1)
         $$)");
+    // 수정 before any row is clicked passes the picked id 0 as it stands, with the days of a change.
+    Click(dialog, "수정");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("수정 되었습니다."));
     ClickRow(dialog.List(), 0);
     Click(dialog, "수정");
     EXPECT_THAT(TakeBoxes(), ElementsAre("수정 되었습니다."));
     Click(dialog, "등록");
     EXPECT_THAT(TakeBoxes(), ElementsAre("등록 되었습니다."));
     const QString popup = Text("SELECT ContentID FROM tbAppContent WHERE Place = 'customer pop-up'");
-    EXPECT_EQ(
-        Text("SELECT string_agg(concat_ws(' ', PopupID, FirstDay, LastDay), ', ') FROM SentPopupDays"),
-        QString("%1 %2 %3, 0 %4 %5").arg(popup, first, last, QString(first).remove('-'), QString(last).remove('-')));
+    EXPECT_EQ(Text("SELECT string_agg(concat_ws(' ', PopupID, FirstDay, LastDay), ', ') FROM SentPopupDays"),
+              QString("0 %2 %3, %1 %2 %3, 0 %4 %5")
+                  .arg(popup, first, last, QString(first).remove('-'), QString(last).remove('-')));
 }
 
 TEST_F(CuAppScreens, TheFaqIsFilteredByKindDeletedWithoutAQuestionAndClosesOnItsButton)
@@ -209,6 +211,10 @@ TEST_F(CuAppScreens, TheFaqIsFilteredByKindDeletedWithoutAQuestionAndClosesOnIts
     EXPECT_THAT(TakeBoxes(), ElementsAre("삭제 되었습니다."));
     EXPECT_EQ(Count("customer faq"), 2);
     EXPECT_EQ(dialog.List().RowCount(), 0);
+    // The deleted question stays the picked one: a second delete passes its id again and finds nothing.
+    Click(dialog, "삭제");
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
+    EXPECT_EQ(Count("customer faq"), 2);
 
     Click(dialog, "닫기");
     EXPECT_FALSE(dialog.isVisible());

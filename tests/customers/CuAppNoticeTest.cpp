@@ -75,7 +75,7 @@ protected:
 
 } // namespace
 
-TEST_F(CuNoticeScreen, EnterBreaksTheLineAndAFailedSendKeepsTheDialogAndARecordOfEachTry)
+TEST_F(CuNoticeScreen, CtrlEnterBreaksTheLineEnterSendsAndAFailedSendKeepsTheDialogAndARecordOfEachTry)
 {
     CDlgCuNotice dialog;
     ShowActive(dialog);
@@ -94,16 +94,16 @@ TEST_F(CuNoticeScreen, EnterBreaksTheLineAndAFailedSendKeepsTheDialogAndARecordO
 
     dialog.BodyField().setFocus();
     Type(dialog.BodyField(), "첫 줄");
-    QTest::keyClick(&dialog.BodyField(), Qt::Key_Return);
+    QTest::keyClick(&dialog.BodyField(), Qt::Key_Return, Qt::ControlModifier);
     Type(dialog.BodyField(), "둘째 줄");
     EXPECT_EQ(dialog.BodyField().Value(), "첫 줄\n둘째 줄");
-    EXPECT_TRUE(dialog.isVisible()) << "Enter sent nothing";
-    EXPECT_EQ(Notices(), "");
+    EXPECT_THAT(TakeBoxes(), ElementsAre()) << "Ctrl+Enter sent nothing";
 
-    // A plain address is refused: the key never travels in the clear.
+    // Enter in the body presses 전송. A plain address is refused: the key never travels in the clear.
     kPushSendAddress.Set(QString("http://127.0.0.1:%1/fcm/send").arg(ClosedPort()));
-    Click(dialog, "전송");
+    QTest::keyClick(&dialog.BodyField(), Qt::Key_Return);
     EXPECT_THAT(TakeBoxes(), ElementsAre("푸시 전송 주소(https)가 설정되지 않았습니다."));
+    EXPECT_EQ(dialog.BodyField().Value(), "첫 줄\n둘째 줄");
     EXPECT_EQ(Notices(), "");
 
     kPushSendAddress.Set(QString("https://127.0.0.1:%1/fcm/send").arg(ClosedPort()));

@@ -31,7 +31,6 @@ TEST_F(CustomerBulkDatabase, MergesOrdersNumbersCardsAndPayIntoTheTargetByLedger
     Sql("UPDATE tbCustomer SET BusinessID = 2 WHERE CustomerID IN (1, 11)");
     Sql("INSERT INTO tbCash (CustomerID, Kind, Amount, CoID, UserID) VALUES (3, 1, 2.5, 1, 'admin')");
     const int orders = Orders("1,2,3");
-    const QString phone2 = Phone(2), phone3 = Phone(3);
     QStringList numbers = Text("SELECT coalesce(string_agg(Tel, ','), '') FROM tbCuTel WHERE CustomerID = 1")
                               .split(',', Qt::SkipEmptyParts);
 
@@ -43,8 +42,10 @@ TEST_F(CustomerBulkDatabase, MergesOrdersNumbersCardsAndPayIntoTheTargetByLedger
     EXPECT_EQ(Orders("1"), orders);
     EXPECT_EQ(Pay(1), 60'000);
     EXPECT_EQ(Text("SELECT zunoCoin::text FROM tbCustomer WHERE CustomerID = 1"), "2.5000");
-    EXPECT_EQ(Number("SELECT CUseCnt * 100 + CCancelCnt * 10 + SmsCnt FROM tbCustomer WHERE CustomerID = 1"), 1236);
-    numbers << "0635550002" << phone2 << phone3;
+    EXPECT_EQ(Number("SELECT CUseCnt * 100 + CCancelCnt * 10 + SmsCnt FROM tbCustomer WHERE CustomerID = 1"), 1232)
+        << "use and cancel counts are added, the SMS count is not";
+    // Their further numbers move to him; their own phones go with them.
+    numbers << "0635550002";
     numbers.sort();
     EXPECT_EQ(Text("SELECT string_agg(Tel, ',' ORDER BY Tel COLLATE \"C\") FROM tbCuTel WHERE CustomerID = 1"),
               numbers.join(','))

@@ -1,6 +1,7 @@
 #include "companies/money/DlgCash.h"
 #include "companies/money/DlgCashList.h"
 #include "controls/dialogs/DlgProgress.h"
+#include "controls/workspace/CommonCommands.h"
 #include "core/App.h"
 #include "core/Formatters.h"
 #include "customers/bulk/CustomerBulkCommands.h"
@@ -12,7 +13,8 @@
 #include "customers/list/RecordAddToList.h"
 #include "customers/view/CustomerTab.h"
 #include "customers/view/ViewCustomer.h"
-#include "kit/print/PrintJob.h"
+#include "kit/print/PrintPreview.h"
+#include "kit/print/Printable.h"
 #include "messaging/BulkSms.h"
 #include "messaging/DlgCuSms.h"
 #include "messaging/office/DlgAgree.h"
@@ -135,22 +137,23 @@ QPointF WordAt(const QString& pdf, const QString& word)
 
 TEST(EnvelopePrinting, PlacesItsBlocksAtTheSamePlaceOfThePaperAtAnyResolution)
 {
-    const EnvelopeSettings settings{.senderName = "한빛대리", .recipientOffset = QPoint(10, 0) * 23};
-    const PrintJob job{.title = "편지봉투", .pageCount = 1, .paintPage = [&](QPainter& painter, int) {
-                           PaintEnvelope(painter, LayoutEnvelope(settings, {"김고객", "54321", "전주시 효자동 3"}));
-                       }};
+    EnvelopePrinting envelopes([] { return std::vector<EnvelopeRecipient>{{"김고객", "54321", "전주시 효자동 3"}}; });
+    envelopes.SetSettings({.senderName = "한빛대리", .recipientOffset = QPoint(10, 0) * 23});
     QTemporaryDir folder;
     std::vector<QPointF> names, companies;
     for (const int dpi : {300, 1200}) {
         const QString pdf = folder.filePath(QString("envelope-%1.pdf").arg(dpi));
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setResolution(dpi);
-        ASSERT_TRUE(PrintPages(job, printer, 1, 1)) << dpi;
+        SetPrintDialogPresenter([pdf, dpi](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setResolution(dpi);
+            return true;
+        });
+        ASSERT_TRUE(FilePrint(envelopes, nullptr)) << dpi;
         names.push_back(WordAt(pdf, "김고객"));
         companies.push_back(WordAt(pdf, "한빛대리"));
     }
+    SetPrintDialogPresenter({});
     // 23 units a millimetre: the name line starts at 1500 + 300 + 230 units, the sender's name at 100.
     EXPECT_NEAR(names[0].x(), 2030 / 23.0, 0.5);
     EXPECT_NEAR(companies[0].x(), 100 / 23.0, 0.5);
@@ -568,6 +571,81 @@ TEST_F(CustomerBulkScreens, EnvelopesPrintOnePagePerTickedCustomerAndBothExports
         << "both name the company on display";
 }
 
+TEST_F(CustomerBulkScreens, PrintAndItsPreviewGiveTheTickedCustomersEnvelopesWithTheSettingsKept)
+{
+    CViewCustomer& view = ShowGroup();
+    QTemporaryDir folder;
+    QString pdf;
+    int dialogs = 0;
+    bool prints = true;
+    SetPrintDialogPresenter([&](QPrinter& printer) {
+        ++dialogs;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return prints;
+    });
+    const auto printInto = [&](const QString& name, CommandId id) {
+        pdf = folder.filePath(name);
+        Run(id);
+        return QFile::exists(pdf) ? PdfPages(pdf) : QStringList();
+    };
+
+    // With none ticked nothing prints: no print dialog, and no preview window, which would fail the test.
+    EXPECT_TRUE(printInto("none.pdf", ViewCommand::Print).isEmpty());
+    Run(ViewCommand::PrintPreview);
+    EXPECT_EQ(dialogs, 0);
+
+    // Before any 봉투 인쇄 the screen's own settings: no sender, both blocks where offsets of 0 put them.
+    view.List().At(1)->SetTick(CustomerColumn::Tick, true);
+    QStringList pages = printInto("first.pdf", ViewCommand::Print);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_THAT(pages[0], HasText("전주시 효자동 2"));
+    EXPECT_THAT(pages[0], testing::Not(HasText("한빛대리")));
+    EXPECT_NEAR(WordAt(pdf, "가갑").x(), 1800 / 23.0, 0.5);
+
+    // 봉투 인쇄 keeps its options even when its print dialog is cancelled.
+    OnNextDialog<CDlgEnvelop>([](CDlgEnvelop& options) {
+        options.SenderX().SetValue(10);
+        options.accept();
+    });
+    prints = false;
+    EXPECT_TRUE(printInto("cancelled.pdf", CustomerTab::PrintEnvelope).isEmpty());
+    EXPECT_EQ(dialogs, 2);
+    prints = true;
+
+    // 인쇄 then prints every ticked customer, in the list's order, with the sender and the offset kept.
+    TickAll(view);
+    view.List().SortBy(CustomerColumn::Name, Qt::DescendingOrder);
+    pages = printInto("kept.pdf", ViewCommand::Print);
+    ASSERT_EQ(pages.size(), 3);
+    EXPECT_THAT(pages[0], HasText("나을"));
+    EXPECT_THAT(pages[1] + pages[2], testing::AllOf(HasText("효자동 1"), HasText("효자동 2")));
+    for (const QString& page : pages)
+        EXPECT_THAT(page, HasText("한빛대리"));
+    EXPECT_NEAR(WordAt(pdf, "한빛대리").x(), (100 + 230) / 23.0, 0.5);
+
+    // The preview shows the same pages, one at a time, and its 인쇄 prints them through the print dialog.
+    int shown = 0, turnedTo = 0;
+    OnNextDialog<PrintPreview>([&](PrintPreview& preview) {
+        Inspect(preview, "print-preview");
+        shown = preview.PageCount();
+        preview.NextButton().click();
+        turnedTo = preview.CurrentPage();
+        Click(preview, "인쇄");
+    });
+    pages = printInto("previewed.pdf", ViewCommand::PrintPreview);
+    EXPECT_EQ(shown, 3);
+    EXPECT_EQ(turnedTo, 2);
+    EXPECT_EQ(pages.size(), 3);
+    EXPECT_EQ(dialogs, 4);
+
+    // The statistics tabs' rows tick no customer: nothing to print there.
+    view.ChooseMode(CustomerMode::UseCount);
+    EXPECT_TRUE(printInto("statistics.pdf", ViewCommand::Print).isEmpty());
+    SetPrintDialogPresenter({});
+    EXPECT_EQ(dialogs, 4);
+}
+
 TEST_F(CustomerBulkScreens, TheDmDialogFindsAGroupLastMessagedLongAgoAndSendsToIt)
 {
     Sql("UPDATE tbCustomer SET LastSms = localtimestamp - interval '3 days' WHERE CName = '가갑' AND CAdd LIKE '%2'");
@@ -750,9 +828,7 @@ TEST_F(CustomerBulkScreens, TheSendingsBoxAndResultsAgreeWithWhatWasQueuedAndPai
     });
     Run(CustomerTab::Message);
     const int price = BulkSmsCost(2, theApp.m_fSmsUnitPrice);
-    EXPECT_THAT(TakeBoxes(),
-                ElementsAre(Format("3건 전송완료\n같은 번호 1건은 한 번만 보냈습니다.\n보낸 문자 2건, %s원",
-                                   FormatMoney(price))));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("3건 전송완료\n같은 번호 1건은 한 번만 보냈습니다.\n보낸 문자 2건"));
     const int message = Number("SELECT max(MID) FROM tbSmsMsg");
     EXPECT_EQ(Number("SELECT count(*)::integer FROM tbSmsQueue WHERE MID = ?", message), 2);
     EXPECT_EQ(CallMoney(), callMoney - price);

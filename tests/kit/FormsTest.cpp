@@ -158,6 +158,21 @@ TEST(Fields, WhatTheProgramFilledInIsReplacedByTypingHoweverTheFieldIsReached)
              dialog.fare.SetValue(15000);
              ShowActive(dialog);
          }},
+        // Shown again, a dialog tells the field it was left in that it has the focus; the program puts it elsewhere
+        // before the window is active.
+        {"the program moving on in a dialog shown again",
+         [&] {
+             dialog.fare.setFocus();
+             dialog.hide();
+             ShowActive(elsewhere);
+             dialog.fare.SetValue(15000);
+             dialog.show();
+             dialog.phone.setFocus();
+             ShowActive(dialog);
+             ASSERT_TRUE(dialog.phone.hasFocus());
+             QApplication::processEvents(); // the operator takes a moment: a line without the focus drops its selection
+             dialog.fare.setFocus();
+         }},
     };
     for (const auto& [road, reach] : roads) {
         dialog.phone.setFocus();

@@ -307,6 +307,23 @@ TEST(ReportList, SavesItsLayoutAndIgnoresADamagedOrForeignOne)
     }
 }
 
+TEST(ReportList, TheHeaderMenuOpensOnAColumnAndNotBesideTheColumns)
+{
+    ReportList list;
+    Prepare(list, 1);
+    list.EnableHeaderMenu();
+    list.window()->resize(700, 200);
+    auto& header = *static_cast<QTableView&>(list.View()).horizontalHeader();
+    ASSERT_LT(header.length() + 20, header.viewport()->width());
+    // Nothing waits for a menu: one that opened would fail the test.
+    const QPoint beside(header.length() + 10, header.height() / 2);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, beside, header.viewport()->mapToGlobal(beside));
+    QApplication::sendEvent(header.viewport(), &click);
+
+    PickFromNextMenu("왼쪽 정렬");
+    RightClickHeader(list, Name);
+}
+
 TEST(ReportList, AColumnIsWideEnoughForItsUsualContentUnlessASavedLayoutSaysOtherwise)
 {
     const QString phone = "010-0000-0000";

@@ -307,7 +307,7 @@ TEST_F(SmsOfficeScreens, AWorkbookAndPastedNumbersGoOutAsOneSendingOfTheTickedNu
     Compose("엑셀 안내");
     Click(dialog, "발송");
     EXPECT_THAT(TakeBoxes(),
-                ElementsAre("4건 전송이완료 되었습니다.\n수신거부 번호 1건은 보내지 않았습니다.\n보낸 문자 3건, 60원"));
+                ElementsAre("4건 전송이완료 되었습니다.\n수신거부 번호 1건은 보내지 않았습니다.\n보낸 문자 3건"));
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(Text("SELECT string_agg(Phone, ',' ORDER BY Phone) FROM tbSmsQueue"),
               "01060000001,01060000002,01060000009")
@@ -497,10 +497,14 @@ TEST_F(SmsOfficeScreens, TheHappyCallTextsCountBytesAndComeBackWhole)
         Child<CheckField>(dialog, 0).click();
         auto& finishedAt = Child<TimeField>(dialog, 1);
         finishedAt.setTime({7, 5, 30});
+        // The delay takes digits alone, and any number of minutes.
+        Retype(Child<IntField>(dialog), "-2,880");
+        EXPECT_EQ(Child<IntField>(dialog).Value(), 2880);
         Click(dialog, "저장(S)");
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     }
     CDlgSmsSetting again(1);
+    EXPECT_EQ(Child<IntField>(again).Value(), 2880);
     EXPECT_EQ(Child<MemoField>(again, 0).Value(), QString("가").repeated(45));
     EXPECT_EQ(Child<MemoField>(again, 1).Value(), QString("취소's ").repeated(20));
     EXPECT_TRUE(Child<CheckField>(again, 0).Value());
@@ -559,7 +563,7 @@ TEST_F(SmsOfficeScreens, DeletingARefusalTellsTheCtiServerItsDigits)
     EXPECT_EQ(Text("SELECT RowCount || '/' || Title FROM tbLogExcell ORDER BY NID DESC LIMIT 1"), "2/수신거부목록");
     log.Start().SetValue(log.End().Value().addDays(-91));
     log.Search();
-    EXPECT_THAT(TakeBoxes(), ElementsAre("조회기간은 최대 3달(90일)을 넘을 수 없습니다."));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("조회기간은 최대 3달(92일)을 넘을 수 없습니다."));
     EXPECT_EQ(log.ResultText(), "검색 결과가 없습니다.");
     EXPECT_TRUE(CDlgSpamLogList::CheckPeriod(QDateTime({2026, 1, 1}, {0, 0}), QDateTime({2026, 4, 1}, {23, 0})));
 }

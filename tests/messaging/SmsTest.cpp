@@ -221,9 +221,9 @@ TEST_F(BulkSms, QueuesEachNumberOnceLeavesOutRefusersAndPaysForWhatWasQueued)
     const BulkSmsResult result = SendBulkSms({"010-6000-0001", "010-6000-0002", "01060000002", "010 6000 0003", "-"},
                                              {.companyId = 1, .removeRefusers = true});
     // The box counts the numbers handed over and the sending the numbers given; the queue holds what was sent, and
-    // the box tells the operator why that is less, and what it cost.
+    // the box tells the operator why that is less.
     EXPECT_THAT(TakeBoxes(), ElementsAre("4건 전송이완료 되었습니다.\n같은 번호 1건은 한 번만 보냈습니다.\n"
-                                         "수신거부 번호 1건은 보내지 않았습니다.\n보낸 문자 2건, 19원"));
+                                         "수신거부 번호 1건은 보내지 않았습니다.\n보낸 문자 2건"));
     EXPECT_EQ(result.outcome, BulkSmsOutcome::Sent);
     EXPECT_EQ(Number("SELECT TotalSend FROM tbSmsMsg WHERE MID = ?", result.messageId), 5);
     EXPECT_EQ(Text("SELECT string_agg(Phone || ':' || Msg, ',' ORDER BY Phone) FROM tbSmsQueue WHERE MID = ?",
@@ -249,6 +249,36 @@ TEST_F(BulkSms, RefusesWhatTheCallMoneyCannotPayAndKeepsRefusersFromTheBoard)
     SendBulkSms({"01060000001"}, {.companyId = 1, .wording = BulkSmsWording::Coins});
     EXPECT_THAT(TakeBoxes(), ElementsAre("1건 전송완료"));
     EXPECT_EQ(Queued("Phone = '01060000001'"), 1);
+}
+
+// Another desk spends the call money while this one composes: the queue refuses the sending, which says so in the
+// words its screen uses before composing, queues nothing and charges nothing.
+TEST_F(BulkSms, CallMoneySpentWhileComposingIsRefusedInTheScreensWords)
+{
+    const auto spendWhileComposing = [this](int left) {
+        OnNextDialog<CDlgCuSms>([this, left](CDlgCuSms& dialog) {
+            Sql("INSERT INTO tbCallMoney (CoID, Kind, Amount, Memo) VALUES (1, 12, ?, 'test')", left - CallMoney());
+            Type(Child<MemoField>(dialog), "안내");
+            Click(dialog, "문자 전송");
+        });
+    };
+    const struct
+    {
+        BulkSmsWording wording;
+        const char* box;
+    } cases[] = {{BulkSmsWording::Messages, "SMS건수가 부족합니다.\r\n현재잔액 : 10 건"},
+                 {BulkSmsWording::Coins, "금액이 부족합니다.\r\n현재잔액 : 10 코인"},
+                 {BulkSmsWording::Riders, "금액이 부족 합니다."}};
+    for (const auto& [wording, box] : cases) {
+        spendWhileComposing(10);
+        EXPECT_EQ(SendBulkSms({"01011112222"}, {.companyId = 1, .wording = wording}).outcome,
+                  BulkSmsOutcome::ShortOfMoney);
+        EXPECT_THAT(TakeBoxes(), ElementsAre(box));
+        EXPECT_EQ(CallMoney(), 10);
+        EXPECT_EQ(Queued(), 0);
+        EXPECT_EQ(WorkTables(), 0);
+        Sql("INSERT INTO tbCallMoney (CoID, Kind, Amount, Memo) VALUES (1, 12, 1000, 'test')");
+    }
 }
 
 TEST_F(BulkSms, AReservedSendingIsQueuedForItsTime)

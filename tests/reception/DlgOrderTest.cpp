@@ -901,23 +901,26 @@ TEST_F(ReceptionScreens, KeysAloneTakeACallAsWaitingInquiryOrSeveralCopies)
 
 TEST_F(ReceptionScreens, ARepeatCallersNewDestinationReachedByEnterReplacesHisUsualOne)
 {
-    Sql("UPDATE tbCustomer SET CAdd1 = '익산역' WHERE CustomerID = 3");
-    CDlgOrder& dialog = OpenCall("01060000003");
-    TextField& destination = Field(dialog, "destination");
-    ASSERT_EQ(destination.Value(), "익산역") << "his usual destination";
-    // From the start's detail back to the start; a registered place, taken by Enter, moves on to the destination.
-    Press(Qt::Key_Tab, Qt::ShiftModifier);
-    ASSERT_TRUE(Field(dialog, "start").hasFocus());
-    Type(Field(dialog, "start"), "전주역");
-    Press(Qt::Key_Return);
-    ASSERT_TRUE(destination.hasFocus());
-    QWidget& typedInto = *QApplication::focusWidget();
-    Type(typedInto, "군산");
-    Compose(typedInto, "역");
-    Press(Qt::Key_F5);
-    TakeBoxes();
-    ASSERT_FALSE(dialog.isVisible()) << "saved";
-    EXPECT_EQ(Stored(LastOrder(), "StartPlace, Destination"), "전주역|군산역");
+    // Twice: the second call opens the same window again, left in the destination by the first.
+    for (const QString& place : {"군산", "익산"}) {
+        Sql("UPDATE tbCustomer SET CAdd1 = '익산역' WHERE CustomerID = 3");
+        CDlgOrder& dialog = OpenCall("01060000003");
+        TextField& destination = Field(dialog, "destination");
+        ASSERT_EQ(destination.Value(), "익산역") << "his usual destination";
+        // From the start's detail back to the start; a registered place, taken by Enter, moves on to the destination.
+        Press(Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_TRUE(Field(dialog, "start").hasFocus());
+        Type(Field(dialog, "start"), "전주역");
+        Press(Qt::Key_Return);
+        ASSERT_TRUE(destination.hasFocus());
+        QWidget& typedInto = *QApplication::focusWidget();
+        Type(typedInto, place);
+        Compose(typedInto, "역");
+        Press(Qt::Key_F5);
+        TakeBoxes();
+        ASSERT_FALSE(dialog.isVisible()) << "saved";
+        EXPECT_EQ(Stored(LastOrder(), "StartPlace, Destination"), "전주역|" + place + "역");
+    }
 }
 
 TEST_F(ReceptionScreens, PresetsAndCoverSetTheCommission)

@@ -203,7 +203,7 @@ TEST_F(RiderMapScreens, MarksRidersByNameTakesBackAMovedPointAndDispatchesThePic
     EXPECT_EQ(dispatched, std::pair(2, QString("102-한빛기사")));
 }
 
-TEST_F(RiderMapScreens, WithoutABasePointTheFirstPressOfShowMapOnlySaysWhy)
+TEST_F(RiderMapScreens, WithoutABasePointTheFirstPressOfShowMapDoesNothing)
 {
     QWidget reception;
     reception.show();
@@ -217,8 +217,7 @@ TEST_F(RiderMapScreens, WithoutABasePointTheFirstPressOfShowMapOnlySaysWhy)
     map.m_btnShowMap.click();
     EXPECT_FALSE(map.m_dlgExplorer.isVisible());
     EXPECT_FALSE(map.m_btnShowMap.isChecked());
-    EXPECT_THAT(TakeBoxes(),
-                ElementsAre("출발지가 정해지지 않아 지도에 보일 거점이 없습니다.\n출발지를 먼저 정하십시오."));
+    EXPECT_THAT(TakeBoxes(), IsEmpty()) << "not even a box";
     map.m_btnShowMap.click();
     EXPECT_TRUE(map.m_dlgExplorer.isVisible());
     EXPECT_EQ(QUrlQuery(map.m_dlgExplorer.Map().Address()).queryItemValue("la"), "0");

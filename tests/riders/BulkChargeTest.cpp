@@ -119,4 +119,14 @@ TEST_F(BulkChargeScreens, RefuseTheBatchWithoutTicksOrTheRiderManagementRight)
     EXPECT_THAT(TakeBoxes(), ElementsAre("권한이 없습니다. 관리자에게 문의하십시오."));
     EXPECT_EQ(charge.Run({}), std::nullopt);
     EXPECT_THAT(TakeBoxes(), ElementsAre("권한이 없습니다. 관리자에게 문의하십시오."));
+
+    // Without the charge right the server refuses each rider, and the batch goes on to its end.
+    Sql("UPDATE tbUser SET MayChargeRiders = 0 WHERE UserID = ?", Sample::kManager);
+    SignIn(Sample::kManager);
+    const qint64 before = Number("SELECT sum(MISU) FROM tbRider WHERE RiderID IN (1, 2)");
+    OnNextDialog<CDlgPopMoney>([](CDlgPopMoney& dialog) { Fill(dialog, "1000", "보너스"); });
+    EXPECT_EQ(charge.Run({1, 2}), 0);
+    EXPECT_THAT(TakeBoxes(),
+                testing::AllOf(testing::Contains(HasText("충전할까요")), testing::Contains("작업을 마쳤습니다.")));
+    EXPECT_EQ(Number("SELECT sum(MISU) FROM tbRider WHERE RiderID IN (1, 2)"), before);
 }

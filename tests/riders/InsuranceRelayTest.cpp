@@ -110,11 +110,12 @@ TEST_F(InsuranceRelayScreens, RepliesAreReadWholeUpToTheirFirstNulAndEveryFailur
     } cases[] = {
         {korean, 0ms, false, "기명 처리중"},
         {korean + '\0' + "after", 0ms, false, "기명 처리중"},
-        {korean, 1500ms, false, "기명 처리중"}, // a slow relay within its two seconds
+        {korean, 800ms, false, "기명 처리중"}, // a relay that answers at the second look
         {korean + korean, 0ms, true, "기명 처리중기명 처리중"},
         {QByteArray(300, 'a'), 0ms, false, QString(256, 'a')},
         {QByteArray(1, '\0'), 0ms, false, "통신오류!"},
-        {{}, 0ms, false, "통신오류!"}, // it never answers
+        {korean, 1300ms, false, "통신오류!"}, // too late to be read
+        {{}, 0ms, false, "통신오류!"},        // it never answers
     };
     for (const auto& c : cases) {
         relay.Answer(c.answer, c.delay, c.inTwoPieces);
@@ -191,9 +192,10 @@ TEST_F(InsuranceRelayScreens, AnInsuranceRequestPutsForwardTheUninsuredAndSaysHo
     } cases[] = {
         {{}, "보험 처리 요청할 기사를 선택하십시오."},
         {{{1, false}, {2, false}}, "2 명의 기사에 대해서 보험 처리 요청을 완료했습니다."},
+        // The row's mark alone tells the insured: a rider put forward already is counted as requested.
         {{{1, false}, {4, false}, {3, true}},
-         "1 명의 기사에 대해서 보험 처리 요청을 완료했습니다. 2 명은 이미 보험을 적용 받는 기사입니다."},
-        {{{3, false}}, "이미 보험 적용을 받는 기사입니다."}, // the server knows him insured
+         "2 명의 기사에 대해서 보험 처리 요청을 완료했습니다. 1 명은 이미 보험을 적용 받는 기사입니다."},
+        {{{3, true}}, "이미 보험 적용을 받는 기사입니다."},
     };
     for (const auto& c : cases) {
         selected = c.rows;
@@ -202,6 +204,14 @@ TEST_F(InsuranceRelayScreens, AnInsuranceRequestPutsForwardTheUninsuredAndSaysHo
     }
     EXPECT_EQ(Text("SELECT string_agg(RiderID || UserID, ',' ORDER BY NID) FROM tbBohumApplication"),
               "1admin,2admin,4admin");
+    // A call that fails tells why, and no summary then speaks of requests.
+    BreakProcedure("bp_RequestBohum");
+    selected = {{5, false}};
+    entries.RequestInsurance();
+    const auto told = TakeBoxes();
+    ASSERT_GE(told.size(), 2U);
+    EXPECT_THAT(told.back().toStdString(), testing::Not(testing::HasSubstr("완료")));
+    Sql("GRANT EXECUTE ON FUNCTION bp_RequestBohum(integer, text) TO korvel");
     EXPECT_FALSE(Connect(Bound::As(Sample::kTrainee)).Run("SELECT bp_RequestBohum(5, 'admin')")) << "it needs 기사관리";
 }
 

@@ -58,6 +58,20 @@ void ClickNth(QWidget& window, const QString& text, int index)
     ADD_FAILURE() << "no such button";
 }
 
+std::vector<QString> ItemTexts(const QComboBox& combo)
+{
+    std::vector<QString> texts;
+    for (int i = 0; i < combo.count(); ++i)
+        texts.push_back(combo.itemText(i));
+    return texts;
+}
+
+bool HasButton(QWidget& window, const QString& text)
+{
+    return std::ranges::any_of(window.findChildren<QAbstractButton*>(),
+                               [&text](const QAbstractButton* button) { return button->text() == text; });
+}
+
 using InsurancePasswordScreens = OfficeTest;
 
 std::optional<int> Answer(odbc::Connection& connection, const QString& sql, const QString& password)
@@ -198,7 +212,9 @@ TEST_F(InsuranceScreens, TheFormListsTheCallGroupsRidersByKindAndInsured)
     ChoiceField& kind = Child<ChoiceField>(form, 2);
     ChoiceField& insured = Child<ChoiceField>(form, 3);
     ChoiceField& side = Child<ChoiceField>(form, 4);
-    EXPECT_EQ(kind.count(), 1 + theApp.Doc().InsuranceKinds().size()) << "전체, 미정 and the kinds of the table";
+    EXPECT_THAT(ItemTexts(kind), ElementsAre("전체", "미정", "단체", "동부", "엘지", "삼성", "쌍용", "제일", "삼성T"));
+    for (const QString& hidden : {"사용제한", "제한해제", "엑셀출력", "입금내역"})
+        EXPECT_FALSE(HasButton(form, hidden)) << hidden.toStdString() << " comes from the ribbon, or not at all";
 
     const struct
     {
@@ -268,10 +284,9 @@ TEST_F(InsuranceScreens, EditingARidersRecordChangesHisRowAndHisRecord)
                                                    "27-11-30", "PL-'2026'-77", _, "단체 가입", _, _, _, _));
     const std::vector<QString> log =
         Sql("SELECT Memo FROM tbLogRiderBH WHERE RiderID = 1 ORDER BY NID").Values<QString>();
-    ASSERT_EQ(log.size(), 2U);
-    EXPECT_EQ(log[0], "주민번호 수정 (RiderID = 1)") << "the number itself is never logged";
-    EXPECT_THAT(log[1], HasText("RBohum = PL-2026-77"));
-    EXPECT_FALSE(log[1].contains('\''));
+    ASSERT_EQ(log.size(), 1U) << "the save alone, not the correction";
+    EXPECT_THAT(log[0], HasText("RBohum = PL-2026-77"));
+    EXPECT_FALSE(log[0].contains('\''));
 }
 
 TEST_F(InsuranceScreens, ARecordThatCannotBeReadSavesNothing)
@@ -307,11 +322,9 @@ TEST_F(InsuranceScreens, APremiumComesOutOfTheRidersCreditAndShowsUnderTheTotalL
     OnNextDialog<CPopBohumMoney>([](CPopBohumMoney& pop) {
         Inspect(pop, "insurance-premium");
         EXPECT_EQ(Child<TextField>(pop, 3).Value(), "50,000") << "his credit, as stored";
-        for (const QString& amount : {"0", "50001"}) {
-            Retype(Child<IntField>(pop), amount);
-            Click(pop, "확인");
-        }
-        EXPECT_THAT(TakeBoxes(), ElementsAre("금액을 입력하십시오.", "잔액이 부족합니다."));
+        Retype(Child<IntField>(pop), "50001");
+        Click(pop, "확인");
+        EXPECT_THAT(TakeBoxes(), ElementsAre("잔액이 부족합니다."));
         Retype(Child<IntField>(pop), "5000");
         Type(Child<TextField>(pop, 5), "12월분");
         Click(pop, "확인");
@@ -332,6 +345,17 @@ TEST_F(InsuranceScreens, APremiumComesOutOfTheRidersCreditAndShowsUnderTheTotalL
     EXPECT_EQ(list.Totals().front()->Cell(5).text, "5,000");
     ASSERT_EQ(list.RowCount(), 1);
     EXPECT_THAT(RowTexts(list, 0), ElementsAre(_, "한빛대리", "한빛대리", _, "101", "5,000", "12월분"));
+
+    // Nothing at all passes both checks and is booked as it stands.
+    OnNextDialog<CPopBohumMoney>([](CPopBohumMoney& pop) {
+        Retype(Child<IntField>(pop), "0");
+        Click(pop, "확인");
+        EXPECT_THAT(TakeBoxes(), ElementsAre("금액:   0 원\r\n입금 하시겠습니까?"));
+    });
+    Click(record, "보험금 납입");
+    EXPECT_EQ(Balance(1), 45000);
+    EXPECT_EQ(Text("SELECT concat_ws('|', Price, tCode) FROM tbTongjang WHERE RiderID = 1 ORDER BY NID DESC LIMIT 1"),
+              "0|보험료");
 }
 
 TEST_F(InsuranceScreens, ACancelledRecordLeavesItsRowButForTheBalanceThatAPremiumChanged)
@@ -379,7 +403,7 @@ TEST_F(InsuranceScreens, TheServerRefusesAPremiumThatHisCreditDoesNotCoverAndTwo
         int rider, amount;
         QString answer;
     } cases[] = {
-        {3, 0, "-1|50000"},    {3, -5000, "-1|50000"}, {3, 50001, "-2|50000"},
+        {3, 0, "1|50000"},     {3, -5000, "-1|50000"}, {3, 50001, "-2|50000"},
         {3, 50000, "1|0"},     {3, 1, "-2|0"},         {6, 1000, "-2|-2000"}, // in debt
         {99999, 1000, "-3|0"},
     };
@@ -450,12 +474,13 @@ TEST_F(InsuranceScreens, RestrictAndReleaseTheSelectedRidersThroughTheRestrictio
     ClickRow(list, first);
     ClickRow(list, RowOf(list, 0, "2"), 0, Qt::ControlModifier);
 
+    CommandRouter ribbon({&form.Commands()});
     AnswerNextQuestion(false);
-    Click(form, "사용제한");
+    ribbon.Run(InsuranceCommand::Restrict);
     EXPECT_THAT(TakeBoxes(), ElementsAre("사용제한 하시겠습니까?"));
     EXPECT_EQ(Number("SELECT count(*) FROM tbRider WHERE RIsStop = 1"), 0);
 
-    Click(form, "사용제한");
+    ribbon.Run(InsuranceCommand::Restrict);
     EXPECT_THAT(TakeBoxes(), ElementsAre("사용제한 하시겠습니까?"));
     EXPECT_EQ(Text("SELECT string_agg(RiderID::text, ',' ORDER BY RiderID) FROM tbRider WHERE RIsStop = 1"), "1,2");
     EXPECT_EQ(Text("SELECT string_agg(Memo || WorkType, ',') FROM tbLogRider WHERE Memo LIKE '보험관리%'"),
@@ -467,7 +492,7 @@ TEST_F(InsuranceScreens, RestrictAndReleaseTheSelectedRidersThroughTheRestrictio
     ASSERT_EQ(list.RowCount(), 2);
     ClickRow(list, 0);
     const QString released = list.CellAt(0, 0).text;
-    Click(form, "제한해제");
+    ribbon.Run(InsuranceCommand::Unrestrict);
     EXPECT_THAT(TakeBoxes(), IsEmpty()) << "a release does not ask";
     EXPECT_EQ(Number("SELECT count(*) FROM tbRider WHERE RIsStop = 1"), 1);
     EXPECT_EQ(list.RowCount(), 1);
@@ -476,7 +501,7 @@ TEST_F(InsuranceScreens, RestrictAndReleaseTheSelectedRidersThroughTheRestrictio
               released + "|보험관리제한해제|4");
 }
 
-TEST_F(InsuranceScreens, TheCorrectionsCheckTheirValueAndAreWrittenAndLoggedAtOnce)
+TEST_F(InsuranceScreens, TheCorrectionsAreWrittenAtOnceWithoutAWordAndLogNothing)
 {
     Sql("UPDATE tbRider SET RName = '김기사', Jumin = '8001011234567', RRicence = '11-00' WHERE RiderID = 1");
     CDlgBohumEdit record({.riderId = 1});
@@ -485,43 +510,37 @@ TEST_F(InsuranceScreens, TheCorrectionsCheckTheirValueAndAreWrittenAndLoggedAtOn
         int button, field;
         QString typed;
         std::vector<QString> told;
-        QString stored, logged;
+        QString stored;
     } cases[] = {
-        {0, 2, " ", {"이름을 입력하십시오."}, "김기사|8001011234567|11-00", ""},
-        {1, 6, "80-0101-1234567", {"주민번호는 13자리 숫자로 입력하십시오."}, "김기사|8001011234567|11-00", ""},
-        {1, 6, "8001011-234567", {"주민번호는 13자리 숫자로 입력하십시오."}, "김기사|8001011234567|11-00", ""},
-        {0, 2, "김수정", {}, "김수정|8001011234567|11-00", "이름 수정: 김수정 (RiderID = 1)"},
-        {2,
-         8,
-         "11-22-333333-44",
-         {},
-         "김수정|8001011234567|11-22-333333-44",
-         "면허번호 수정: 11-22-333333-44 (RiderID = 1)"},
-        {1, 6, "800101-7654321", {}, "김수정|800101-7654321|11-22-333333-44", "주민번호 수정 (RiderID = 1)"},
+        {1, 6, "80-0101-1234567", {"주민번호는 13자리 숫자로 입력하십시오."}, "김기사|8001011234567|11-00"},
+        {1, 6, "8001011-234567", {"주민번호는 13자리 숫자로 입력하십시오."}, "김기사|8001011234567|11-00"},
+        {0, 2, "", {}, "|8001011234567|11-00"},
+        {0, 2, "김수정", {}, "김수정|8001011234567|11-00"},
+        {2, 8, "11-22-333333-44", {}, "김수정|8001011234567|11-22-333333-44"},
+        {1, 6, "800101-7654321", {}, "김수정|800101-7654321|11-22-333333-44"},
     };
     for (const auto& c : cases) {
-        const qint64 logsBefore = Number("SELECT count(*) FROM tbLogRiderBH");
         Retype(Child<TextField>(record, c.field), c.typed);
         ClickNth(record, "수정", c.button);
         EXPECT_EQ(TakeBoxes(), c.told) << c.typed.toStdString();
         EXPECT_EQ(Text("SELECT concat_ws('|', RName, Jumin, RRicence) FROM tbRider WHERE RiderID = 1"), c.stored)
             << c.typed.toStdString();
-        const QString logged = Number("SELECT count(*) FROM tbLogRiderBH") > logsBefore
-                                   ? Text("SELECT Memo FROM tbLogRiderBH WHERE RiderID = 1 ORDER BY NID DESC LIMIT 1")
-                                   : QString();
-        EXPECT_EQ(logged, c.logged) << c.typed.toStdString();
     }
+    EXPECT_EQ(Number("SELECT count(*) FROM tbLogRiderBH"), 0);
 }
 
-TEST_F(InsuranceScreens, ARiderThatTheRecordDoesNotFindKeepsWhatTheListShowedAndSavesNothing)
+TEST_F(InsuranceScreens, ARiderThatTheRecordDoesNotFindKeepsWhatTheListShowedAndSavingTellsTheServersAnswer)
 {
     CDlgBohumEdit record({.riderId = 99999, .companyName = "목록의 회사", .name = "목록의 이름", .policy = "PL-9"});
-    EXPECT_THAT(TakeBoxes(), ElementsAre("기사 정보를 찾을 수 없습니다. (기사코드 99999)"));
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
     EXPECT_EQ(Child<TextField>(record, 1).Value(), "목록의 회사");
     EXPECT_EQ(Child<TextField>(record, 2).Value(), "목록의 이름");
     EXPECT_EQ(Child<TextField>(record, 9).Value(), "PL-9");
-    for (const QString& button : {"확인", "보험금 납입"})
-        EXPECT_FALSE(ButtonIn(record, button).isEnabled()) << button.toStdString();
+    EXPECT_TRUE(ButtonIn(record, "확인").isEnabled());
+    record.show();
+    Click(record, "확인");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("기사 정보를 찾을 수 없어서 저장하지 못했습니다."));
+    EXPECT_NE(record.result(), QDialog::Accepted) << "a save that wrote nothing keeps the record open";
 }
 
 TEST_F(InsuranceScreens, ExportNeedsTheRightAndShowsOnlySixCharactersOfTheResidentNumber)
@@ -529,7 +548,7 @@ TEST_F(InsuranceScreens, ExportNeedsTheRightAndShowsOnlySixCharactersOfTheReside
     Sql("UPDATE tbRider SET Jumin = '800101-1234567' WHERE RiderID = 1");
     CFormBohum form;
     PassNextPasswordCheck();
-    Click(form, "엑셀출력");
+    CommandRouter({&form.Commands()}).Run(InsuranceCommand::ExportExcel);
     EXPECT_EQ(Text("SELECT Title || '|' || RowCount FROM tbLogExcell ORDER BY NID DESC LIMIT 1"), "보험관리|27");
     const std::vector<QString> rows = TakeExportedRows();
     ASSERT_EQ(rows.size(), 28U);

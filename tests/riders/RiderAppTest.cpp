@@ -161,14 +161,10 @@ TEST_F(RiderAppScreens, AddChangeAndDeleteABannerWhoseImageGoesUpUnderANameOfIts
     EXPECT_THAT(TakeBoxes(), ElementsAre("수정실패"));
     EXPECT_EQ(Number("SELECT count(*) FROM tbAppContent WHERE Place = 'rider banner'"), banners + 1);
 
-    // 삭제 asks first.
+    // 삭제 deletes the clicked banner at once, without a question.
     ClickRow(dialog.List(), RowOf(dialog.List(), 0, "메인 안내"));
-    AnswerNextQuestion(false);
     Click(dialog, "삭제");
-    EXPECT_THAT(TakeBoxes(), ElementsAre("선택한 배너를 삭제하시겠습니까?"));
-    EXPECT_EQ(Number("SELECT count(*) FROM tbAppContent WHERE ImageFile = ?", name), 1);
-    Click(dialog, "삭제");
-    EXPECT_THAT(TakeBoxes(), ElementsAre("선택한 배너를 삭제하시겠습니까?", "삭제 되었습니다."));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("삭제 되었습니다."));
     EXPECT_EQ(Number("SELECT count(*) FROM tbAppContent WHERE ImageFile = ?", name), 0);
     EXPECT_EQ(RowOf(dialog.List(), 0, "메인 안내"), -1);
 }
@@ -233,14 +229,13 @@ TEST_F(RiderAppScreens, AddAShopItemOfAKindWithItsIconAndShowItInTheRidersEquipm
     EXPECT_EQ(Text("SELECT concat_ws('|', Defensive, Description, KindID) FROM tbShopItem WHERE ItemID = ?", itemId),
               "1|방패 겸용|81");
 
-    // It cannot go while a rider owns it; once he does not, it can, after the question.
+    // It cannot go while a rider owns it; once he does not, 삭제 deletes it at once, without a question.
     dialog.List().SelectRow(0);
     Click(dialog, "삭제");
-    EXPECT_THAT(TakeBoxes(),
-                ElementsAre("'용사의 검' 상품을 삭제하시겠습니까?", "기사가 보유한 상품은 삭제할 수 없습니다."));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("기사가 보유한 상품은 삭제할 수 없습니다."));
     Sql("DELETE FROM tbRiderInventory WHERE ItemID = ?", itemId);
     Click(dialog, "삭제");
-    EXPECT_THAT(TakeBoxes(), ElementsAre("'용사의 검' 상품을 삭제하시겠습니까?", "삭제성공"));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("삭제성공"));
     EXPECT_EQ(dialog.List().RowCount(), 0);
 }
 

@@ -198,7 +198,6 @@ TEST_F(RiderRegistration, AnswerForAKnownPersonAndRefuseBadValuesBeforeWriting)
         {{.jumin = "900101-123456"}, Sample::kAdmin, "22023"},
         {{.jumin = "90010112345678"}, Sample::kAdmin, "22023"},
         {{.number = 40000}, Sample::kAdmin, "22003"},
-        {{.name = " "}, Sample::kAdmin, "22023"},
         {{.grade = 5}, Sample::kAdmin, "22023"},
         {{.jumin = "6001011111111"}, Sample::kAdmin, "KV403"},
         {{.terminal = "01099990000"}, Sample::kAdmin, "KV403"},

@@ -25,7 +25,7 @@ QString Outcome(const odbc::Result& result)
 } // namespace
 
 // Rider 7 is company 4's: his rows name his own company, whoever restricts him.
-TEST_F(RiderUseStops, ChangeAndLogEachRiderUnderHisOwnCompanyOnlyWhenSomethingChanged)
+TEST_F(RiderUseStops, ChangeAndLogEachRiderUnderHisOwnCompanyAlsoWhenHeWasSoAlready)
 {
     Sql("UPDATE tbRider SET RIsStop = 0");
     Sql("DELETE FROM tbLogRider");
@@ -36,10 +36,19 @@ TEST_F(RiderUseStops, ChangeAndLogEachRiderUnderHisOwnCompanyOnlyWhenSomethingCh
     EXPECT_EQ(SetRidersStop({7}, RiderUse::Released, "  보험관리제한해제 ").changed, 1);
     EXPECT_EQ(SetRiderStop(99'999, RiderUse::Restricted), UseStopAnswer::NoSuchRider);
 
-    EXPECT_THAT(LogRows(*this),
-                ElementsAre("1:1:3:사용제한 버튼:admin", "4:7:3:사용제한 버튼:admin", "4:7:4:보험관리제한해제:admin"));
+    EXPECT_THAT(LogRows(*this), ElementsAre("1:1:3:사용제한 버튼:admin", "4:7:3:사용제한 버튼:admin",
+                                            "1:1:3:사용제한 버튼:admin", "4:7:4:보험관리제한해제:admin"));
     EXPECT_EQ(Number("SELECT RIsStop FROM tbRider WHERE RiderID = 7"), 0);
     EXPECT_THAT(TakeBoxes(), IsEmpty());
+
+    // A call that fails shows why, and the riders after it are still changed.
+    Sql("UPDATE tbRider SET RIsStop = 1 WHERE RiderID = 10");
+    Sql("ALTER TABLE tbRider ADD CONSTRAINT rider_10_held CHECK (RiderID <> 10 OR RIsStop = 1)");
+    const UseStopOutcome outcome = SetRidersStop({1, 10, 2}, RiderUse::Released);
+    EXPECT_FALSE(outcome.stopped);
+    EXPECT_EQ(outcome.changed, 1);
+    EXPECT_THAT(TakeBoxes(), Not(IsEmpty()));
+    EXPECT_EQ(Number("SELECT count(*) FROM tbRider WHERE RiderID IN (1, 2) AND RIsStop = 0"), 2);
 }
 
 TEST_F(RiderUseStops, StopReleasingAtARiderWhoseRestrictionPeriodRuns)

@@ -196,15 +196,17 @@ TEST_F(RiderScreens, ARiderRegisteredInTheGridIsListedLoggedAndNotRegisteredTwic
     FillForm(950, "900101 - 1234567");
     view.SavePropertyGrid();
     EXPECT_THAT(TakeBoxes(), ElementsAre("등록 제한 기사입니다. 관리자에게 문의하여 주십시오.")) << "the terminal";
-    Sql("DELETE FROM tbBlackRider");
+    // A check that fails shows why and counts as not listed: the registration weighs the black list itself.
     BreakProcedure("bp_IsBlackRider");
     view.SavePropertyGrid();
-    EXPECT_EQ(TakeBoxes().size(), 1U) << "the failed check's diagnostics, and no registration";
+    EXPECT_EQ(TakeBoxes().size(), 2U) << "the failed check's diagnostics, then the registration's refusal";
     EXPECT_EQ(Number("SELECT count(*) FROM tbRider WHERE RNum = 950"), 0);
-    Sql("GRANT EXECUTE ON FUNCTION bp_IsBlackRider(text, text) TO korvel");
-
+    Sql("DELETE FROM tbBlackRider");
     view.SavePropertyGrid();
-    EXPECT_THAT(TakeBoxes(), ElementsAre("등록되었습니다."));
+    const auto told = TakeBoxes();
+    ASSERT_EQ(told.size(), 2U);
+    EXPECT_EQ(told.back(), "등록되었습니다.");
+    Sql("GRANT EXECUTE ON FUNCTION bp_IsBlackRider(text, text) TO korvel");
     const int rider = Number("SELECT RiderID FROM tbRider WHERE RNum = 950");
     EXPECT_EQ(Text("SELECT Jumin || ':' || RPdaNum || ':' || RHPNum FROM tbRider WHERE RiderID = ?", rider),
               "9001011234567:01070000001:01070000002")
@@ -213,43 +215,68 @@ TEST_F(RiderScreens, ARiderRegisteredInTheGridIsListedLoggedAndNotRegisteredTwic
               QString("1:%1:상세정보창 신규등록").arg(rider));
     EXPECT_NE(view.List().Find(rider), nullptr);
     EXPECT_EQ(Count(), "총건수: 19");
-    EXPECT_EQ(Grid().Text(RiderItem::Name), "") << "a fresh form";
+    EXPECT_EQ(Grid().Text(RiderItem::Name), "홍길동") << "the form keeps what was entered";
     view.SavePropertyGrid();
-    EXPECT_THAT(TakeBoxes(), ElementsAre("기사번호는 [0] 번을 사용할 수 없읍니다."));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("중복된 기사가 있습니다."));
     EXPECT_EQ(Number("SELECT count(*) FROM tbRider WHERE RName = '홍길동'"), 1);
+
+    // A name left empty is registered as it stands.
+    FillForm(951, "900202-1234567");
+    Grid().SetText(RiderItem::Name, "");
+    view.SavePropertyGrid();
+    EXPECT_THAT(TakeBoxes(), ElementsAre("등록되었습니다."));
+    EXPECT_EQ(Text("SELECT RName FROM tbRider WHERE RNum = 951"), "");
 }
 
-TEST_F(RiderScreens, AnSmsToTheSelectedRidersQueuesTheMobileNumbersAndIsPaidOnce)
+TEST_F(RiderScreens, AnSmsToTheSelectedRidersGoesToEachMobileNumberAtOnceAndCostsWhatTheyComeTo)
 {
     Sql("UPDATE tbRider SET RHPNum = '010-1234-5678' WHERE RiderID = 1");
-    Sql("UPDATE tbRider SET RHPNum = '01098765432' WHERE RiderID = 2");
+    Sql("UPDATE tbRider SET RHPNum = '01098765432' WHERE RiderID IN (2, 5)");
     Sql("UPDATE tbRider SET RHPNum = '0212345678' WHERE RiderID = 3");
     Sql("UPDATE tbRider SET RHPNum = '010123' WHERE RiderID = 4");
+    Sql("UPDATE tbCompany SET SmsUnitPrice = 17.5 WHERE CoID = 1");
+    theApp.m_fSmsUnitPrice = 17.5;
+    theApp.m_nSmsCount = 321;
     CViewRider& view = Show();
-    SelectRiders(view.List(), {1, 2, 3, 4});
+    SelectRiders(view.List(), {1, 2, 3, 4, 5});
     const int callMoney = Number("SELECT CallMoney FROM tbCompany WHERE CoID = 1");
+    const int smsCredit = Number("SELECT smsMoney FROM tbCompany WHERE CoID = 1");
     const int sendings = Number("SELECT count(*) FROM tbSmsMsg");
     int total = 0;
+    int remaining = 0;
     OnNextDialog<CDlgCuSms>([&](CDlgCuSms& sms) {
         total = sms.m_nTotal;
+        remaining = sms.m_nRemaining;
         Type(Child<MemoField>(sms), "내일 교육 '필참'");
+        // The screen sends at once whatever the box says of a reservation.
+        Child<CheckField>(sms).click();
+        Child<DateField>(sms).SetValue({2027, 1, 5});
         Click(sms, "문자 전송");
     });
     Run(RiderTab::SendSms);
-    EXPECT_EQ(total, 4) << "every selected rider";
-    EXPECT_THAT(TakeBoxes(), ElementsAre("2건 전송완료"));
+    EXPECT_EQ(total, 5) << "every selected rider";
+    EXPECT_EQ(remaining, 321) << "the company's SMS count";
+    EXPECT_THAT(TakeBoxes(), ElementsAre("3건 전송완료"));
     EXPECT_EQ(Number("SELECT count(*) FROM tbSmsMsg"), sendings + 1);
-    EXPECT_EQ(Text("SELECT string_agg(Phone || ':' || Msg, ',' ORDER BY Phone) FROM tbSmsQueue WHERE MID = "
-                   "(SELECT max(MID) FROM tbSmsMsg)"),
-              "01012345678:내일 교육 '필참',01098765432:내일 교육 '필참'");
+    const QString lastSending = "(SELECT max(MID) FROM tbSmsMsg)";
+    EXPECT_EQ(
+        Text("SELECT string_agg(Phone || ':' || Msg, ',' ORDER BY Phone) FROM tbSmsQueue WHERE MID = " + lastSending),
+        "01012345678:내일 교육 '필참',01098765432:내일 교육 '필참',01098765432:내일 교육 '필참'")
+        << "two riders of one number get one each";
+    EXPECT_EQ(Number("SELECT count(*) FROM tbSmsQueue WHERE SendAt > localtimestamp + interval '1 hour' AND MID = " +
+                     lastSending),
+              0);
+    // Three SMS at 17.5 won come to 52 won, cut down, paid from the call money in one ledger row.
+    EXPECT_EQ(Number("SELECT Cost FROM tbSmsMsg WHERE MID = " + lastSending), 52);
     EXPECT_EQ(Number("SELECT count(*) FROM tbCallMoney WHERE CoID = 1 AND Kind = 8"), 1);
-    EXPECT_LT(Number("SELECT CallMoney FROM tbCompany WHERE CoID = 1"), callMoney);
+    EXPECT_EQ(Number("SELECT CallMoney FROM tbCompany WHERE CoID = 1"), callMoney - 52);
+    EXPECT_EQ(Number("SELECT smsMoney FROM tbCompany WHERE CoID = 1"), smsCredit);
 
-    // The money check weighs the four selected: a balance that pays for three is short, in the screen's own words.
+    // The money check weighs the five selected: a balance short of what five come to (87.5 won) is short, in the
+    // screen's own words.
     Sql("INSERT INTO tbCallMoney (CoID, Kind, Amount, Memo) "
-        "SELECT 1, 12, ? - CallMoney, '조정' FROM tbCompany WHERE CoID = 1",
-        BulkSmsCost(3, theApp.m_fSmsUnitPrice));
-    SelectRiders(view.List(), {1, 2, 3, 4});
+        "SELECT 1, 12, 87 - CallMoney, '조정' FROM tbCompany WHERE CoID = 1");
+    SelectRiders(view.List(), {1, 2, 3, 4, 5});
     Run(RiderTab::SendSms);
     EXPECT_THAT(TakeBoxes(), ElementsAre("금액이 부족 합니다."));
     EXPECT_EQ(Number("SELECT count(*) FROM tbSmsMsg"), sendings + 1);
@@ -257,6 +284,8 @@ TEST_F(RiderScreens, AnSmsToTheSelectedRidersQueuesTheMobileNumbersAndIsPaidOnce
     view.List().SelectRow(-1);
     Run(RiderTab::SendSms);
     EXPECT_THAT(TakeBoxes(), ElementsAre("발송할 자료를 선택해 주세요"));
+    Run(RiderMenu::Notice);
+    EXPECT_THAT(TakeBoxes(), IsEmpty()) << "a notice to no rider shows nothing";
 }
 
 TEST_F(RiderScreens, AChargeAndAnAccountReachTheRiderRowAndTheChargeNeedsItsRight)
@@ -276,15 +305,30 @@ TEST_F(RiderScreens, AChargeAndAnAccountReachTheRiderRowAndTheChargeNeedsItsRigh
     EXPECT_EQ(RowTexts(list, list.PositionOf(list.Find(5)))[Col::Pay], balance);
     EXPECT_EQ(list.Selected<CRecordRiderAddToList>()->RiderId(), 5) << "the row stays selected";
 
-    // A double click on the pay column charges the rider; on another column it does not.
+    // A double click on the pay column charges the rider, whatever the organisation's level; on another column it
+    // does not.
+    theApp.m_nOrgLevel = OrgLevel::CallCentre;
     int charged = 0;
     OnNextDialog<CPopMoney>([&](CPopMoney& pop) { charged = pop.RiderId(); });
     DoubleClickRow(list, list.PositionOf(list.Find(5)), Col::Pay);
     EXPECT_EQ(charged, 5);
+    EXPECT_FALSE(Frame().Router().IsEnabled(RiderTab::Charge)) << "the ribbon's command is for a company alone";
+    theApp.m_nOrgLevel = OrgLevel::Company;
     DoubleClickRow(list, list.PositionOf(list.Find(5)), Col::Name);
     EXPECT_TRUE(view.Editor().isVisible()) << "elsewhere it opens the rider's profile";
     EXPECT_EQ(view.Editor().Profile().riderId, 5);
     view.Editor().hide();
+    // Once the columns are moved, the charge follows the column that stands ninth.
+    QHeaderView& header = *static_cast<QTableView&>(list.View()).horizontalHeader();
+    header.moveSection(header.visualIndex(Col::Name), 8);
+    charged = 0;
+    OnNextDialog<CPopMoney>([&](CPopMoney& pop) { charged = pop.RiderId(); });
+    DoubleClickRow(list, list.PositionOf(list.Find(5)), Col::Name);
+    EXPECT_EQ(charged, 5);
+    DoubleClickRow(list, list.PositionOf(list.Find(5)), Col::Pay);
+    EXPECT_TRUE(view.Editor().isVisible()) << "the pay column elsewhere opens the profile";
+    view.Editor().hide();
+    header.moveSection(8, header.visualIndex(Col::Pay) < 8 ? 4 : 5);
     // Enter on the selected row does what the double click does.
     ClickRow(list, list.PositionOf(list.Find(5)), Col::Name);
     QTest::keyClick(&list.View(), Qt::Key_Return);
@@ -295,6 +339,8 @@ TEST_F(RiderScreens, AChargeAndAnAccountReachTheRiderRowAndTheChargeNeedsItsRigh
     Sql("INSERT INTO tbVirtualAccount (Account) VALUES ('5559200001')");
     Run(RiderMenu::IssueAccount);
     EXPECT_EQ(RowTexts(list, list.PositionOf(list.Find(5)))[Col::VirtualAccount], "5559200001");
+    // The list was searched again: the rows are new, and none is selected.
+    SelectRiders(list, {5});
     QString message;
     OnNextDialog<CDlgSms>([&](CDlgSms& sms) {
         message = sms.m_strReceiver + " " + sms.m_strMessage;
@@ -305,6 +351,7 @@ TEST_F(RiderScreens, AChargeAndAnAccountReachTheRiderRowAndTheChargeNeedsItsRigh
                            "님 입금계좌신한은행5559200001 입니다.");
     Run(RiderMenu::WithdrawAccount);
     EXPECT_EQ(RowTexts(list, list.PositionOf(list.Find(5)))[Col::VirtualAccount], "");
+    SelectRiders(list, {5});
     Run(RiderMenu::AccountSms);
     EXPECT_THAT(TakeBoxes(), ElementsAre("계좌를 발급해 주세요."));
 
@@ -312,7 +359,8 @@ TEST_F(RiderScreens, AChargeAndAnAccountReachTheRiderRowAndTheChargeNeedsItsRigh
     SignIn(Sample::kManager);
     CViewRider& other = Show();
     EXPECT_FALSE(Frame().Router().IsEnabled(RiderTab::ChargeAll));
-    SelectRiders(other.List(), {5});
+    // The right is asked before the row.
+    other.List().SelectRow(-1);
     Run(RiderTab::Charge);
     EXPECT_THAT(TakeBoxes(), ElementsAre("권한이 없습니다. 관리자에게 문의하십시오."));
 }
@@ -344,6 +392,26 @@ TEST_F(RiderScreens, RestrictAndReleaseTheSelectedRidersAndStopAtARunningPeriod)
     EXPECT_EQ(Text("SELECT RiderID || ':' || CoID || ':' || WorkType FROM tbLogRider ORDER BY NID DESC LIMIT 1"),
               "2:1:4");
     EXPECT_EQ(Number("SELECT RIsStop FROM tbRider WHERE RiderID = 2"), 0);
+}
+
+TEST_F(RiderScreens, ASavedRiderAndAnAccountChangeSearchTheListAgain)
+{
+    Sql("UPDATE tbRider SET RName = '김철수' WHERE RiderID = 2");
+    CViewRider& view = Show();
+    SearchFor(1, "철수");
+    ASSERT_EQ(Ids(view), std::vector<QString>{"2"});
+    // Renamed elsewhere, he no longer fits the search once a save is told, whichever rider it names.
+    Sql("UPDATE tbRider SET RName = '김영희' WHERE RiderID = 2");
+    emit view.Editor().RiderSaved(0);
+    EXPECT_TRUE(Ids(view).empty());
+
+    Sql("UPDATE tbRider SET RName = '박철수' WHERE RiderID = 3");
+    Sql("INSERT INTO tbVirtualAccount (Account) VALUES ('5559200002')");
+    SearchFor(1, "철수");
+    Sql("UPDATE tbRider SET RName = '이철수' WHERE RiderID = 4");
+    SelectRiders(view.List(), {3});
+    Run(RiderMenu::IssueAccount);
+    EXPECT_EQ(Ids(view), (std::vector<QString>{"3", "4"})) << "a rider who came to fit meanwhile is found";
 }
 
 TEST_F(RiderScreens, AHiddenColumnAndTheSortOutliveTheScreenOnlyWhenSaved)
@@ -465,8 +533,8 @@ TEST_F(RiderScreens, TheEditorOpensTheSelectedRiderFollowsTheSelectionAndItsSave
     editor.accept();
     EXPECT_THAT(TakeBoxes(), ElementsAre("수정 되었습니다."));
     EXPECT_EQ(RowTexts(list, list.PositionOf(list.Find(2)))[Col::Mobile], "01099998888") << "the row, read again";
-    EXPECT_EQ(list.Selected<CRecordRiderAddToList>()->RiderId(), 2) << "and still selected";
     EXPECT_FALSE(editor.isVisible()) << "a saved form closes";
+    SelectRiders(list, {2});
     Run(RiderTab::EditRider);
     EXPECT_EQ(EditorField<TextField>(editor, "출금계좌").Value(), "333-444");
     EXPECT_EQ(EditorField<DateField>(editor, "보험금만기일").Value(), QDate(2027, 6, 30));
@@ -487,6 +555,7 @@ TEST_F(RiderScreens, TheEditorOpensTheSelectedRiderFollowsTheSelectionAndItsSave
         Click(dialog, "확인");
     });
     editor.hide();
+    SelectRiders(list, {2});
     Run(RiderMenu::Score);
     ASSERT_TRUE(scored);
     SelectRiders(list, {2}); // the score searched again

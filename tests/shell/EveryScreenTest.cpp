@@ -18,6 +18,7 @@
 #include "reports/rider/RiderSettlementTab.h"
 #include "reports/rider/ViewReportRider.h"
 #include "riders/PaneRider.h"
+#include "riders/view/RiderTab.h"
 #include "riders/view/ViewRider.h"
 #include "shell/AdminDesk.h"
 #include "shell/CommandIds.h"
@@ -133,6 +134,7 @@ std::set<QString> ExpectedBoxes(CommandId id)
 const std::map<CommandId, std::string> kQuiet{
     {SmsTab::LookUpBalance, "reads the SMS balance again, which nothing here has moved"},
     {CentreSettlementTab::Period, "sets the dates to the running business day, where they already are"},
+    {RiderTab::Charge, "charges the first selected rider, and the tab opens with none selected"},
 };
 
 /// Where a command was run from, for the failure messages.
@@ -646,6 +648,13 @@ TEST_F(EveryScreens, RunsTheRowMenusAndRowsOfTheManagementScreens)
     DriveRowMenu(
         "customer list", customerRows, [] { return 0; },
         [&customerRows] { customerRows.At(0)->SetTick(CustomerColumn::Tick, true); });
+    // The menu's 인쇄 and 인쇄 미리 보기 are this screen's: its ticked customer's envelope.
+    ASSERT_GT(customerRows.RowCount(), 0);
+    for (const CommandId id : {ViewCommand::Print, ViewCommand::PrintPreview}) {
+        customerRows.At(0)->SetTick(CustomerColumn::Tick, true);
+        EXPECT_TRUE(Router().IsEnabled(id)) << id;
+        DriveRouted("customer list, application menu", id);
+    }
 
     // The company list opens a company's record on a double click.
     TheRibbon().ChooseTab(ViewId::Company);

@@ -8,13 +8,18 @@
 #include "companies/org/PaneOrg.h"
 #include "controls/dialogs/DlgProgress.h"
 #include "controls/grid/PanePropertyGrid.h"
+#include "controls/workspace/CommonCommands.h"
 #include "controls/workspace/View.h"
 #include "core/Formatters.h"
 #include "core/document/DriverDoc.h"
+#include "customers/list/RecordAddToList.h"
+#include "customers/view/CustomerTab.h"
+#include "customers/view/ViewCustomer.h"
 #include "kit/commands/Ribbon.h"
 #include "kit/commands/RibbonKeyTips.h"
 #include "kit/frame/StatusBar.h"
 #include "kit/lists/ReportList.h"
+#include "kit/print/Printable.h"
 #include "messaging/BulkSms.h"
 #include "messaging/DlgCuSms.h"
 #include "messaging/DlgSms.h"
@@ -51,11 +56,14 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTemporaryDir>
 
 #include <thread>
 
@@ -572,6 +580,48 @@ TEST_F(MainFrame, AScreensCommandShowsTickedWhileItsScreenIsUpButTheCentreSettle
     EXPECT_EQ(Frame().ActiveView(), Frame().FindView(ViewId::CentreSettlement));
     EXPECT_NE(router.IsChecked(FrameCommand::CentreSettlement), true);
     EXPECT_NE(router.IsChecked(FrameCommand::CompanySettlement), true);
+}
+
+TEST_F(MainFrame, PrintIsTheCustomerScreensAloneAndCtrlPRunsIt)
+{
+    Open();
+    ShowActive(Frame());
+    CommandRouter& router = Frame().Router();
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("envelopes.pdf");
+    std::vector<int> offered;
+    SetPrintDialogPresenter([&](QPrinter& printer) {
+        offered.push_back(printer.toPage());
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    // The screens without a print of their own leave both disabled, and Ctrl+P does nothing there.
+    for (const CommandId screen : {FrameCommand::HomePage, FrameCommand::OrderBoard, FrameCommand::Riders}) {
+        ASSERT_TRUE(router.Run(screen));
+        EXPECT_FALSE(router.IsEnabled(ViewCommand::Print)) << screen;
+        EXPECT_FALSE(router.IsEnabled(ViewCommand::PrintPreview)) << screen;
+        Press(Qt::Key_P, Qt::ControlModifier);
+    }
+    EXPECT_TRUE(offered.empty());
+
+    // The customer screen prints the ticked customers' envelopes, one a page.
+    ASSERT_TRUE(router.Run(FrameCommand::Customers));
+    auto* customers = qobject_cast<CViewCustomer*>(Frame().ActiveView());
+    ASSERT_NE(customers, nullptr);
+    EXPECT_TRUE(router.IsEnabled(ViewCommand::Print));
+    EXPECT_TRUE(router.IsEnabled(ViewCommand::PrintPreview));
+    ChoiceField& groups = Frame().Tab(ViewId::Customers)->Combo(CustomerTab::CustomerGroup);
+    ASSERT_GT(groups.count(), 1);
+    groups.setCurrentIndex(1);
+    ASSERT_TRUE(router.Run(CustomerTab::Search));
+    ASSERT_GT(customers->List().RowCount(), 0);
+    customers->List().At(0)->SetTick(CustomerColumn::Tick, true);
+    customers->List().View().setFocus();
+    Press(Qt::Key_P, Qt::ControlModifier);
+    SetPrintDialogPresenter({});
+    EXPECT_THAT(offered, ElementsAre(1)) << "one page, for the one ticked customer";
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
 }
 
 TEST_F(MainFrame, AdministratorOpensTheExportLog)

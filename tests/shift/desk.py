@@ -9,6 +9,7 @@ import contextlib
 import ctypes
 import os
 import pty
+import select
 import shutil
 import signal
 import subprocess
@@ -69,8 +70,9 @@ class Database:
                         "log_parameter_max_length_on_error = 0"):
             self.run("postgres", f"ALTER DATABASE {self.name} SET {setting}")
 
-    def run(self, database, sql):
-        result = subprocess.run([PSQL, "-XAtq", "-v", "ON_ERROR_STOP=1", "-F", "|", "-d", database, "-c", sql],
+    def run(self, database, sql, user=None):
+        result = subprocess.run([PSQL, "-XAtq", "-v", "ON_ERROR_STOP=1", "-F", "|", "-d", database, "-c", sql,
+                                 *(["-U", user] if user else [])],
                                 capture_output=True, text=True, timeout=60, check=False,
                                 env=dict(os.environ, PGOPTIONS="-c search_path=dbo,public"))
         if result.returncode != 0:
@@ -79,6 +81,10 @@ class Database:
 
     def value(self, sql):
         return self.run(self.name, sql)
+
+    def activity(self, sql):
+        """A query of the server's statistics of the program's sessions, which only its superuser may read."""
+        return self.run(self.name, sql, user="korvel_admin")
 
     def number(self, sql):
         text = self.value(sql)
@@ -192,6 +198,127 @@ class HangulInput:
             process.wait(10)
 
 
+class XEvent(ctypes.Union):
+    """Xlib's event, of which only the client message is used."""
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+    _fields_ = [("type", ctypes.c_int), ("client", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+
+class XClient:
+    """A connection of its own to the display, which asks the program whether it has caught up with the input sent so
+    far (a window manager's ping, which the program answers from its event loop once it has read every event before
+    it) and lends keys to letters that the keyboard lacks.
+
+    Keys and clicks reach the program in order, but what a key does is settled later: the input method is asked about
+    the key of a field that takes text, while a key for a list or a button, or a click, is handled at once, and the
+    input method decides by the field and window that have the keyboard when the key is read. A key sent before the
+    program has handled a click, a new window or the keys before it can overtake them, or go to the field that had
+    the keyboard: every action waits until the program has answered a ping."""
+
+    CLIENT_MESSAGE = 33
+    ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+    STRUCTURE_NOTIFY = 1 << 17
+    SUBSTRUCTURE_NOTIFY = 1 << 19
+
+    def __init__(self, display):
+        self.x = ctypes.CDLL("libX11.so.6")
+        self.x.XOpenDisplay.restype = ctypes.c_void_p
+        self.x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.x.XInternAtom.restype = ctypes.c_ulong
+        self.x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        self.x.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+        self.x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                      ctypes.POINTER(XEvent)]
+        self.x.XFlush.argtypes = self.x.XPending.argtypes = self.x.XConnectionNumber.argtypes = [ctypes.c_void_p]
+        self.x.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(XEvent)]
+        self.x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.x.XDisplayKeycodes.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int)]
+        self.x.XGetKeyboardMapping.restype = ctypes.POINTER(ctypes.c_ulong)
+        self.x.XGetKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int,
+                                               ctypes.POINTER(ctypes.c_int)]
+        self.x.XChangeKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                                                  ctypes.POINTER(ctypes.c_ulong), ctypes.c_int]
+        self.x.XFree.argtypes = [ctypes.c_void_p]
+        self.x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        # A window can be destroyed before a ping reaches it: the server's error must not end the test, as Xlib's
+        # own handler would.
+        self.ignore_errors = self.ERROR_HANDLER(lambda display, error: 0)
+        self.x.XSetErrorHandler.argtypes = [self.ERROR_HANDLER]
+        self.x.XSetErrorHandler(self.ignore_errors)
+        self.display = self.x.XOpenDisplay(display.encode())
+        if not self.display:
+            raise ShiftFailed(f"Cannot open the display {display}")
+        self.root = self.x.XDefaultRootWindow(self.display)
+        self.protocols = self.x.XInternAtom(self.display, b"WM_PROTOCOLS", 0)
+        self.ping = self.x.XInternAtom(self.display, b"_NET_WM_PING", 0)
+        # The program sends its answer to the root window, for those that watch its structure or its children's.
+        self.x.XSelectInput(self.display, self.root, self.STRUCTURE_NOTIFY | self.SUBSTRUCTURE_NOTIFY)
+        self.sent = 0
+
+    def answered(self, windows, timeout=30.0, again=5.0):
+        """Pings each of the program's windows; whether the program answered one of them in time. A window that the
+        program destroys before it reads the ping never answers, such as a progress box that closes at the end of
+        a long load: the windows shown are pinged again every few seconds."""
+        event = XEvent()
+        pings = set()
+        deadline = time.monotonic() + timeout
+        while True:
+            for window in windows():
+                self.sent += 1
+                pings.add(self.sent)
+                event.client.type = self.CLIENT_MESSAGE
+                event.client.window = window
+                event.client.message_type = self.protocols
+                event.client.format = 32
+                event.client.data[:] = [self.ping, self.sent, window, 0, 0]
+                self.x.XSendEvent(self.display, window, 0, 0, ctypes.byref(event))
+            self.x.XFlush(self.display)
+            retry = min(deadline, time.monotonic() + again)
+            while True:
+                while self.x.XPending(self.display):
+                    self.x.XNextEvent(self.display, ctypes.byref(event))
+                    if (event.type == self.CLIENT_MESSAGE and event.client.message_type == self.protocols and
+                            event.client.data[0] == self.ping and event.client.data[1] in pings):
+                        return True
+                left = retry - time.monotonic()
+                if left <= 0:
+                    break
+                select.select([self.x.XConnectionNumber(self.display)], [], [], left)
+            if time.monotonic() >= deadline:
+                return False
+
+    def free_keys(self):
+        """The key codes that the keyboard's map leaves without a symbol."""
+        low, high = ctypes.c_int(), ctypes.c_int()
+        self.x.XDisplayKeycodes(self.display, ctypes.byref(low), ctypes.byref(high))
+        per_key = ctypes.c_int()
+        count = high.value - low.value + 1
+        symbols = self.x.XGetKeyboardMapping(self.display, low.value, count, ctypes.byref(per_key))
+        # The lowest code is left alone, as some programs do.
+        free = [low.value + key for key in range(1, count)
+                if not any(symbols[key * per_key.value + level] for level in range(per_key.value))]
+        self.x.XFree(symbols)
+        return free
+
+    def bind(self, keys, letters):
+        """Puts each letter on its key of `keys`, shifted or not; None takes a key's letter off again."""
+        for key, letter in zip(keys, letters):
+            symbol = 0x1000000 | ord(letter) if letter else 0
+            pair = (ctypes.c_ulong * 2)(symbol, symbol)
+            self.x.XChangeKeyboardMapping(self.display, key, 2, pair, 1)
+        self.x.XSync(self.display, 0)
+
+    def close(self):
+        self.x.XCloseDisplay(self.display)
+
+
 class Desk:
     """Key presses and window look-ups on the display, through xdotool."""
 
@@ -199,6 +326,19 @@ class Desk:
         self.env = dict(os.environ, DISPLAY=display)
         self.pictures = pictures
         self.shots = 0
+        self.x = XClient(display)
+        # The program's process, while it runs.
+        self.program = None
+
+    def caught_up(self):
+        """Waits until the program has handled what was sent to it so far."""
+        if not self.program or self.program.poll() is not None:
+            return
+        def windows():
+            found = self.xdotool("search", "--onlyvisible", "--pid", str(self.program.pid), check=False).split()
+            return [int(window) for window in found]
+        if windows() and not self.x.answered(windows):
+            raise ShiftFailed("The program did not answer a ping in 30 s")
 
     def xdotool(self, *arguments, check=True):
         result = subprocess.run(["xdotool", *arguments], env=self.env, capture_output=True, text=True, timeout=30,
@@ -227,19 +367,38 @@ class Desk:
         wait_for(f"the window {title!r} to close", lambda: not self.windows(title), timeout)
 
     def key(self, *keys):
+        self.caught_up()
         self.xdotool("key", "--clearmodifiers", "--delay", "60", *keys)
 
     def type(self, text):
+        self.caught_up()
         if text.isascii():
             self.xdotool("type", "--clearmodifiers", "--delay", "40", text)
             return
-        # A letter that the keyboard lacks is typed by lending it a key for a moment. A program still busy with the
-        # last key reads the keyboard's map only after the loan has moved on, and takes another letter: give it a
-        # moment first, and each letter its own.
-        time.sleep(0.7)
-        self.xdotool("type", "--clearmodifiers", "--delay", "250", text)
+        # A letter that the keyboard lacks needs a key lent to it. Lent one at a time, as xdotool does, a key can
+        # change its letter before the program has read the map for the last one, which then types another letter;
+        # so the letters get their keys first, and the program reads the new map before the first is typed.
+        free = self.x.free_keys()
+        while text:
+            letters = []
+            for letter in text:
+                if not letter.isascii() and letter not in letters:
+                    if len(letters) == len(free):
+                        break
+                    letters.append(letter)
+            part = text[:next((index for index, letter in enumerate(text)
+                               if not letter.isascii() and letter not in letters), len(text))]
+            self.x.bind(free, letters)
+            try:
+                self.caught_up()
+                self.xdotool("type", "--clearmodifiers", "--delay", "40", part)
+                self.caught_up()
+            finally:
+                self.x.bind(free, [None] * len(letters))
+            text = text[len(part):]
 
     def click(self, window, x, y, button="1"):
+        self.caught_up()
         self.xdotool("mousemove", "--window", window, str(x), str(y), "click", button)
 
     def screenshot(self, name):
@@ -262,7 +421,7 @@ class Workday:
         self.folder = Path(tempfile.mkdtemp(prefix="korvel-day."))
         self.password = os.environ["KORVEL_ADMIN_PASSWORD"]
         self.process = None
-        self.db = self.box = self.display = self.hangul = None
+        self.db = self.box = self.display = self.hangul = self.desk = None
         self.user = "admin"
 
     # Setting up and cleaning up
@@ -286,7 +445,7 @@ class Workday:
             if failure[0] is not None:
                 log = (self.folder / "korvel.log").read_text(errors="replace")
                 print(f"What Korvel wrote:\n{log[-3000:]}", file=sys.stderr)
-        for part in (self.hangul, self.display, self.box):
+        for part in (self.desk and self.desk.x, self.hangul, self.display, self.box):
             if part:
                 with contextlib.suppress(Exception):
                     part.close()
@@ -339,6 +498,7 @@ class Workday:
         with open(self.folder / "korvel.log", "wb") as log:
             self.process = subprocess.Popen([self.program], env=env, stdout=log, stderr=subprocess.STDOUT,
                                             cwd=self.folder, start_new_session=True, preexec_fn=ends_with_the_test)
+        self.desk.program = self.process
 
     def stop_program(self):
         with contextlib.suppress(ProcessLookupError):
@@ -448,12 +608,23 @@ class Workday:
         return order
 
     def wait_on_board(self, order):
-        """Gives the board the time to show the order's change, which reaches it through the change log.
+        """Waits until the board has had the order's change, which reaches it through the change log; a row that
+        came too late would be the wrong row under the next click.
 
-        Nothing outside the window tells when the row has come: the poller reads the log once a second, so this waits
-        for two readings. A row that came too late is the wrong row under the next click, and that step's check of
-        the database fails."""
-        time.sleep(2)
+        The desk's poller reads the log on a session of its own, posts what it read to the window and sleeps before
+        the next reading, at the lowest priority: on a busy machine it can wait for seconds. So once a reading has
+        started after one that started after the change, the change is posted, and the window has handled it when
+        the program answers after it."""
+        first = self.poller_reading_after(self.db.value("SELECT clock_timestamp()"))
+        self.poller_reading_after(first)
+        self.desk.caught_up()
+        self.desk.caught_up()
+
+    def poller_reading_after(self, moment):
+        """When the desk's poller started its first reading of the change log after `moment`."""
+        return wait_for("the desk's poller to read the change log", lambda: self.db.activity(
+            "SELECT min(query_start) FROM pg_stat_activity WHERE datname = current_database() "
+            f"AND pid <> pg_backend_pid() AND query LIKE '%bp_NextLogID3%' AND query_start > '{moment}'"), timeout=30)
 
     def pick(self, order):
         """Clicks the order's row on the board, which shows the newest orders on top."""
@@ -470,9 +641,7 @@ class Workday:
         self.desk.type(str(rider_number))
         self.desk.key("Return")
         rider = self.db.number(f"SELECT RiderID FROM tbRider WHERE RNum = {rider_number} AND RCoID = {company}")
-        # Enter searches at once, but nothing outside the window tells when the list shows the one rider found; a
-        # click on another one fails the check below.
-        time.sleep(1)
+        # Enter searches as it is handled; the click below waits for the program to catch up.
         chooser = self.desk.window("^위치보기$")
         self.desk.click(chooser, *CHOOSER_FIRST_ROW)
         self.desk.click(chooser, *CHOOSER_DISPATCH)

@@ -8,9 +8,10 @@ the company view, and transfers each call money; the 본사's administrator sign
 for him, registers a rider in the rider view and charges him, registers a customer in the customer view and changes
 his pay, sends the customers an SMS and the riders a notice, puts 콜비 출금 요청 - 인그룹 on the desk's extra tool bar
 and with it takes call money from the 지부 within the in-group, takes two calls that he dispatches and finishes from
-the board rows' menus and a third that he takes again (신규 접수, which leaves it 재접 with a copy), and reads the
-day in the company, shared and rider settlements; the top company's administrator then reads it in the centre
-settlement.
+the board rows' menus and a third that he takes again (신규 접수, which leaves it 재접 with a copy), takes the first
+caller's second call, whose new destination typed in Hangul replaces the usual one that his reception opens with,
+and reads the day in the company, shared and rider settlements; the top company's administrator then reads it in
+the centre settlement.
 Each step is checked in the database; each settlement list is exported to a workbook, whose rows and totals are
 compared with queries over the day's orders and ledgers; and at the end `scripts/db audit` must hold.
 
@@ -171,6 +172,8 @@ class OfficeDay(Workday):
         self.step("call saved")
         self.re_receive_from_menu(order)
         self.step("order taken again")
+        self.repeat_caller("01071234570", destination="익산역", keys="dlrtksdur")
+        self.step("a repeat caller's new destination saved")
 
         self.read_company_settlement()
         self.step("the day read in the company settlement")
@@ -286,16 +289,16 @@ class OfficeDay(Workday):
         self.application_menu("Down", "Down", "Down", "Down", "Down", "Down", "Right", "Down", "Down", "Right",
                               "Down", "Down", "Down", "Down", "Down", "Return")
         self.desk.window("^타사이체$")
-        # The paying company from the list under ▼ (전체회사 first, then 한빛대리), then back to the search word,
-        # past the paying company, the kinds (자사 stays) and 검색; one company found is picked at once.
+        # The paying company from the list under ▼, which opens on the one chosen, 전체회사, above 한빛대리; then
+        # back to the search word, past the paying company, the kinds (자사 stays) and 검색; one company found is
+        # picked at once.
         self.desk.key("Tab", "space")
         wait_for("the list of companies", lambda: len(self.desk.all_windows()) > 2)
-        self.desk.key("Down", "Down", "Return")
+        self.desk.key("Down", "Return")
         self.desk.key("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
         self.desk.type(name)
         self.desk.key("Return")
-        wait_for("the company found", lambda: self.desk.windows("^타사이체$"))
-        time.sleep(1)
+        # The search runs as Enter is handled: the next key waits for the program to catch up.
         # Round the back to the amount, then the memo and the reason; Enter transfers.
         self.desk.key(*(["shift+Tab"] * 5))
         self.desk.type(str(amount))
@@ -398,9 +401,8 @@ class OfficeDay(Workday):
 
     def search_customers(self):
         """검색 lists the view's company's customers: here the one registered, on the first row."""
+        # The list fills from one call, as the click is handled: the next click waits for the program to catch up.
         self.desk.click(self.main, *SEARCH_CUSTOMERS)
-        # The list fills from one call; give it a moment to be painted before a row is clicked.
-        time.sleep(1.5)
 
     def commands_menu(self, position, item):
         """Opens a ribbon button's panel of further buttons and presses one of them."""
@@ -499,9 +501,8 @@ class OfficeDay(Workday):
         self.row_menu(order, RIDER_CELL_X, RIDER_MENU_DISPATCH)
         dialog = self.desk.window("^배 차$")
         self.desk.type(str(RIDER["number"]))
+        # Enter searches as it is handled: the click waits for the program to catch up.
         self.desk.key("Return")
-        # Nothing outside the window tells when the list shows the rider found.
-        time.sleep(1)
         self.desk.click(dialog, *DISPATCH_FIRST_RIDER)
         self.desk.click(dialog, *DISPATCH_OK)
         self.desk.gone("^배 차$")
@@ -512,15 +513,11 @@ class OfficeDay(Workday):
     def finish_from_menu(self, order):
         """종료 상태 from the state cell's menu."""
         self.row_menu(order, STATE_CELL_X, STATE_MENU_FINISH)
-        # A question may come first, under the application's title.
-        deadline = time.monotonic() + 3
-        while time.monotonic() < deadline:
-            if self.db.number(f"SELECT State FROM tbOrder WHERE OrderID = {order}") == 4:
-                break
-            if [window for window in self.desk.windows(self.main_title()) if window != self.main]:
-                self.answer_box()
-                break
-            time.sleep(0.2)
+        # A question may come first, under the application's title: once the program has handled the click, it shows
+        # the question or has finished the order.
+        self.desk.caught_up()
+        if [window for window in self.desk.windows(self.main_title()) if window != self.main]:
+            self.answer_box()
         wait_for("the finish", lambda: self.db.number(f"SELECT State FROM tbOrder WHERE OrderID = {order}") == 4)
         fee = self.db.number(f"SELECT Fee FROM tbOrder WHERE OrderID = {order}")
         charged = self.db.number(
@@ -563,7 +560,6 @@ class OfficeDay(Workday):
         self.desk.click(self.main, *QUICK_BUTTON)
         dialog = self.desk.window("^\\* 인그룹 소속사 콜비 출금$")
         # The in-group's one member heads the list.
-        time.sleep(1)
         self.desk.click(dialog, *FIRST_MEMBER_TICK)
         self.desk.key("Return")
         self.desk.window("^출금 정보 설정$")
@@ -598,6 +594,13 @@ class OfficeDay(Workday):
         self.copy = copy
         self.re_received = order
         self.wait_on_board(copy)
+
+    def repeat_caller(self, caller, destination, keys):
+        """The first caller calls again: his reception opens with the destination of his first order, which became
+        his usual place. The start, Enter on to the destination, and the new one typed in Hangul must replace it."""
+        usual = self.db.value(f"SELECT string_agg(CAdd1, ',') FROM tbCustomer WHERE CHpDigits = '{caller}'")
+        expect_same(usual, "효자동", f"The caller's usual place is {usual!r}, not his first destination")
+        self.take_call(caller, start="전주역", destination=destination, keys=("wjswndur", keys))
 
     def export_shown(self, view_excel):
         """엑셀 출력 of the list on display, after the password: its rows as the workbook holds them, the captions
@@ -801,7 +804,6 @@ class OfficeDay(Workday):
     def read_rider_settlement(self):
         """기사정산's 입출금 내역 of the company's rider: every row of his ledger, with the balance it found."""
         self.open_tab(RIDER_SETTLEMENT_TAB)
-        time.sleep(1.5)
         self.desk.click(self.main, *RIDER_SETTLEMENT_FIRST)
         self.desk.click(self.main, *RIDER_SETTLEMENT_LEDGER)
         self.end_period_today(RIDER_SETTLEMENT_END)

@@ -225,8 +225,12 @@ BEGIN
         IF p_company NOT BETWEEN 0 AND 32767 THEN
             RAISE EXCEPTION 'company code % is out of range', p_company USING ERRCODE = '22023';
         END IF;
-        IF coalesce(btrim(p_admin_id), '') = '' OR coalesce(btrim(p_password), '') = '' THEN
-            RAISE EXCEPTION '로그인ID와 비밀번호를 입력하세요' USING ERRCODE = '22023';
+        -- Its administrator login is made below: never one without an id or a password.
+        IF coalesce(btrim(p_admin_id), '') = '' THEN
+            RAISE EXCEPTION '로그인ID를 입력하세요' USING ERRCODE = '22023';
+        END IF;
+        IF coalesce(btrim(p_password), '') = '' THEN
+            RAISE EXCEPTION '비밀번호를 입력하세요' USING ERRCODE = '22023';
         END IF;
         v_new.coid := p_company;
         v_new.orglevel := NULL;

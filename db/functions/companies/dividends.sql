@@ -54,16 +54,6 @@ BEGIN
     RETURN coalesce(v_id, 0);
 END $$;
 
--- How many companies' records choose that setting of the company, asked before it is deleted.
-CREATE FUNCTION bp_GetDividendUse(p_company integer, p_dividend integer) RETURNS integer
-LANGUAGE plpgsql STABLE AS $$
-DECLARE
-    v_caller tpCaller := fn_RequireDividendKeeper(p_company);
-BEGIN
-    RETURN (SELECT count(*) FROM tbCompany c JOIN tbDividend d USING (DividendID)
-            WHERE d.DividendID = p_dividend AND d.CoID = v_caller.CoID);
-END $$;
-
 -- Deletes a setting of the company; the records that chose it then choose none. Answers 1, or 0 when the company has
 -- no such setting.
 CREATE FUNCTION bp_DelDividend(p_company integer, p_dividend integer) RETURNS integer

@@ -14,12 +14,14 @@ BEGIN
     IF v_caller.UserClass <> 0 THEN
         PERFORM fn_RefuseCall('only a company administrator sends app notices');
     END IF;
-    IF coalesce(p_title, '') = '' OR coalesce(p_body, '') = '' THEN
-        RAISE EXCEPTION '제목과 내용을 입력하세요.' USING ERRCODE = '22023';
+    -- What the desk refuses first, in its words.
+    IF coalesce(p_title, '') = '' THEN
+        RAISE EXCEPTION '제목의 내용이 없습니다. 제목을 입력하세요!!' USING ERRCODE = '22023';
     END IF;
-    IF length(p_body) > 2000 THEN
-        RAISE EXCEPTION '내용은 2000자까지입니다.' USING ERRCODE = '22001';
+    IF coalesce(p_body, '') = '' THEN
+        RAISE EXCEPTION '메시지 내용이 없습니다. 내용을 입력하세요!!' USING ERRCODE = '22023';
     END IF;
+    PERFORM fn_RequireWidths(2000, '내용', p_body);
     SELECT c.AppTopicKey INTO v_key FROM tbCompany c WHERE c.CoID = p_company;
     IF NOT FOUND THEN
         RETURN 0;

@@ -2,9 +2,10 @@
 
 -- Merges the customers (ids parted by commas, at most 30; the target among them is left out) into the target, all of
 -- one company: their orders, further numbers, cards, complaints, restrictions, call refusals and those whom they
--- recommended become the target's; their own numbers become further numbers of the target; their pay, coins and
--- donations move to him by ledger rows out of each and into him; their use, cancel and SMS counts are added to his;
--- then they are deleted. Answers how many customers were merged into the target.
+-- recommended become the target's, so that nothing is left naming a deleted customer; their pay, coins and
+-- donations move to him by ledger rows out of each and into him, so that no won goes with them; their use and cancel
+-- counts are added to his; then they are deleted, with their own numbers and every other value of theirs. Answers
+-- how many customers were merged into the target.
 CREATE FUNCTION bp_MergeCustomers(p_target integer, p_customers text) RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
@@ -38,20 +39,14 @@ BEGIN
     UPDATE tbCustomer SET BusinessID = CASE WHEN CustomerID = p_target THEN NULL ELSE p_target END
     WHERE BusinessID = ANY (v_ids);
 
-    -- A further number is unique within the company, not the customer, so it moves as it is; the merged customers'
-    -- own phones become further numbers of the target unless he or the company has them already.
+    -- A further number is unique within the company, not the customer, so it moves as it is; one that is the
+    -- target's own phone is no further number of his.
     UPDATE tbCuTel SET CustomerID = p_target WHERE CustomerID = ANY (v_ids);
     DELETE FROM tbCuTel t
     WHERE t.CustomerID = p_target AND t.Tel = (SELECT CHpDigits FROM tbCustomer WHERE CustomerID = p_target);
-    INSERT INTO tbCuTel (CoID, CustomerID, Tel)
-    SELECT DISTINCT v_company, p_target, c.CHpDigits FROM tbCustomer c
-    WHERE c.CustomerID = ANY (v_ids) AND c.CHpDigits <> ''
-      AND c.CHpDigits <> (SELECT t.CHpDigits FROM tbCustomer t WHERE t.CustomerID = p_target)
-    ON CONFLICT DO NOTHING;
 
     FOR v_merged IN
-        SELECT c.CustomerID, c.CCash, c.zunoCoin, c.donations, c.CUseCnt, c.CCancelCnt, c.SmsCnt, c.LastSms,
-               c.CFirstUse, c.CLastUse
+        SELECT c.CustomerID, c.CCash, c.zunoCoin, c.donations, c.CUseCnt, c.CCancelCnt
         FROM tbCustomer c WHERE c.CustomerID = ANY (v_ids) ORDER BY c.CustomerID
     LOOP
         INSERT INTO tbCash (CustomerID, Kind, Amount, CoID, UserID, Memo)
@@ -62,9 +57,7 @@ BEGIN
         WHERE b.Balance <> 0
         ORDER BY b.Kind, moved.Step;
         UPDATE tbCustomer
-        SET CUseCnt = CUseCnt + v_merged.CUseCnt, CCancelCnt = CCancelCnt + v_merged.CCancelCnt,
-            SmsCnt = SmsCnt + v_merged.SmsCnt, LastSms = greatest(LastSms, v_merged.LastSms),
-            CFirstUse = least(CFirstUse, v_merged.CFirstUse), CLastUse = greatest(CLastUse, v_merged.CLastUse)
+        SET CUseCnt = CUseCnt + v_merged.CUseCnt, CCancelCnt = CCancelCnt + v_merged.CCancelCnt
         WHERE CustomerID = p_target;
     END LOOP;
     DELETE FROM tbCustomer WHERE CustomerID = ANY (v_ids);

@@ -42,8 +42,8 @@ BEGIN
     ORDER BY m.WDate, m.NID;
 END $$;
 
--- Refuses a period of days [p_from, p_to] longer than a year, 366 days with both ends counted: the daily reports read
--- no more at once, and the desk's search gate stops the same periods first (`SearchGate::kYearOfDays`).
+-- Refuses a period of days [p_from, p_to] longer than a year, 366 days with both ends counted: the settlement reports
+-- read no more at once, and the desk's search gate stops the same periods first (`SearchGate::kYearOfDays`).
 CREATE FUNCTION fn_RequirePeriodWithinYear(p_from date, p_to date) RETURNS void
 LANGUAGE plpgsql IMMUTABLE AS $$
 BEGIN
@@ -52,9 +52,10 @@ BEGIN
     END IF;
 END $$;
 
--- One row a day from `p_from` to `p_to` (yyyymmdd, both included): the balance the day began with and the day's
--- movements by column, every call-money kind in exactly one, so that the balance and the columns add up to the
--- balance the day ended with.
+-- One row a day from `p_from` to `p_to` (yyyymmdd, both included, of any length): the balance the day began with and
+-- the day's movements by column, every call-money kind in exactly one, so that the balance and the columns add up to
+-- the balance the day ended with. Each day's opening is a running sum over the days before it, so a long period
+-- costs one pass over its movements.
 --   프로그램료 7 사용료 | 센터비 3 | 카바비 4 | 접수 수익 2 수수료 | 기사 수행 11 오더정산 | 기사 재접수 5 재접비 |
 --   재접수 수익 6 센터재접비 | 가상입금 1 | 보험료 9 | 일정산 (no kind yet) | 기타 every other kind
 CREATE FUNCTION bp_CallMoneyDailyReport(p_company integer, p_from text, p_to text)
@@ -64,7 +65,7 @@ RETURNS TABLE (Day integer, Opening bigint, ProgramFee bigint, CenterFee bigint,
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_caller tpCaller := fn_RequireReach(p_company);
-    v_period daterange := fn_SettlementPeriod(p_from, p_to);
+    v_period daterange := fn_ForwardPeriod(p_from, p_to);
     v_from date := lower(v_period);
     v_to date := upper(v_period) - 1;
 BEGIN
@@ -77,23 +78,31 @@ BEGIN
              GROUP BY 1, 2),
          opening AS (
              SELECT coalesce(sum(m.Amount), 0)::bigint AS Amount
-             FROM tbCallMoney m WHERE m.CoID = p_company AND m.WDate < v_from)
-    SELECT to_char(days.d, 'YYYYMMDD')::integer,
-           (SELECT Amount FROM opening) + coalesce((SELECT sum(Amount) FROM moves WHERE moves.d < days.d), 0)::bigint,
-           coalesce(sum(mv.Amount) FILTER (WHERE mv.Kind = 7), 0)::bigint,
-           coalesce(sum(mv.Amount) FILTER (WHERE mv.Kind = 3), 0)::bigint,
-           coalesce(sum(mv.Amount) FILTER (WHERE mv.Kind = 4), 0)::bigint,
-           coalesce(sum(mv.Amount) FILTER (WHERE mv.Kind = 2), 0)::bigint,
-           coalesce(sum(mv.Amount) FILTER (WHERE mv.Kind = 11), 0)::bigint,
-           coalesce(sum(mv.Amount) FILTER (WHERE mv.Kind = 5), 0)::bigint,
-           coalesce(sum(mv.Amount) FILTER (WHERE mv.Kind = 6), 0)::bigint,
-           coalesce(sum(mv.Amount) FILTER (WHERE mv.Kind = 1), 0)::bigint,
-           coalesce(sum(mv.Amount) FILTER (WHERE mv.Kind = 9), 0)::bigint,
-           0::bigint,
-           coalesce(sum(mv.Amount) FILTER (WHERE mv.Kind NOT IN (1, 2, 3, 4, 5, 6, 7, 9, 11)), 0)::bigint
-    FROM days LEFT JOIN moves mv ON mv.d = days.d
-    GROUP BY days.d
-    ORDER BY days.d;
+             FROM tbCallMoney m WHERE m.CoID = p_company AND m.WDate < v_from),
+         daily AS (
+             SELECT days.d,
+                    coalesce(sum(mv.Amount), 0)::bigint AS Moved,
+                    coalesce(sum(mv.Amount) FILTER (WHERE mv.Kind = 7), 0)::bigint AS ProgramFee,
+                    coalesce(sum(mv.Amount) FILTER (WHERE mv.Kind = 3), 0)::bigint AS CenterFee,
+                    coalesce(sum(mv.Amount) FILTER (WHERE mv.Kind = 4), 0)::bigint AS CoverFee,
+                    coalesce(sum(mv.Amount) FILTER (WHERE mv.Kind = 2), 0)::bigint AS ReceptionIncome,
+                    coalesce(sum(mv.Amount) FILTER (WHERE mv.Kind = 11), 0)::bigint AS RiderDriving,
+                    coalesce(sum(mv.Amount) FILTER (WHERE mv.Kind = 5), 0)::bigint AS RiderReorder,
+                    coalesce(sum(mv.Amount) FILTER (WHERE mv.Kind = 6), 0)::bigint AS ReorderIncome,
+                    coalesce(sum(mv.Amount) FILTER (WHERE mv.Kind = 1), 0)::bigint AS VirtualDeposit,
+                    coalesce(sum(mv.Amount) FILTER (WHERE mv.Kind = 9), 0)::bigint AS Insurance,
+                    coalesce(sum(mv.Amount) FILTER (WHERE mv.Kind NOT IN (1, 2, 3, 4, 5, 6, 7, 9, 11)), 0)::bigint
+                        AS Other
+             FROM days LEFT JOIN moves mv ON mv.d = days.d
+             GROUP BY days.d)
+    SELECT to_char(daily.d, 'YYYYMMDD')::integer,
+           ((SELECT Amount FROM opening)
+            + coalesce(sum(daily.Moved) OVER (ORDER BY daily.d ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING),
+                       0))::bigint,
+           daily.ProgramFee, daily.CenterFee, daily.CoverFee, daily.ReceptionIncome, daily.RiderDriving,
+           daily.RiderReorder, daily.ReorderIncome, daily.VirtualDeposit, daily.Insurance, 0::bigint, daily.Other
+    FROM daily
+    ORDER BY daily.d;
 END $$;
 
 -- The caller, when he may see the riders' money of that company: his company's money setting shows the deposits of

@@ -110,8 +110,9 @@ DECLARE
     v_caller tpCaller := fn_RequireAdministrator();
 BEGIN
     PERFORM fn_RequireReach(v_caller, p_company);
-    IF p_delay IS NULL OR p_delay < 0 OR p_delay > 1440 THEN
-        RAISE EXCEPTION '분후 전송은 0에서 1440분 사이여야 합니다.' USING ERRCODE = '22023';
+    -- The desk's field takes digits alone.
+    IF p_delay IS NULL OR p_delay < 0 THEN
+        RAISE EXCEPTION 'a dispatch delay of % minutes', p_delay USING ERRCODE = '22023';
     END IF;
     INSERT INTO tbHappyCall AS h (CoID, Occasion, Enabled, Msg, SendTime, DelayMinutes)
     SELECT p_company, o.Occasion, CASE WHEN o.Switch = 'Y' THEN 1 ELSE 0 END, coalesce(o.Msg, ''),

@@ -167,11 +167,13 @@ BEGIN
     RETURN 1;
 END $$;
 
--- Queues a bulk sending from its work table "senddata.smstemp_<company>_<message>", each number once, and pays for the
--- numbers really queued from the company's call money, at its SMS unit price. Raises when the call money does not
--- cover them, when the name is no such table of that sending, or when the sending was queued before.
-CREATE FUNCTION bp_SendSmsExec(p_table text, p_reserved integer, p_message text, p_send_time text, p_reply text,
-                               p_text text) RETURNS TABLE (Queued integer)
+-- Queues a bulk sending from its work table "senddata.smstemp_<company>_<message>" and pays for the numbers really
+-- queued from the company's call money, at its SMS unit price. A sending queues each number once and rounds its cost
+-- up to the won; the rider screen's (p_each_row 1) queues one SMS for every row of the table, a number given twice
+-- twice, and cuts the cost down to the won. Raises KV402 when the call money does not cover them, and raises when the
+-- name is no such table of that sending, or when the sending was queued before.
+CREATE FUNCTION fn_SendSmsExec(p_table text, p_reserved integer, p_message text, p_send_time text, p_reply text,
+                               p_text text, p_each_row integer) RETURNS TABLE (Queued integer)
 LANGUAGE plpgsql AS $$
 DECLARE
     parts text[] := regexp_match(p_table, '^senddata\.smstemp_(\d{1,9})_(\d{1,9})$');
@@ -211,14 +213,17 @@ BEGIN
     FROM tbCompany c, tbConfig config WHERE c.CoID = v_sending.CoID FOR NO KEY UPDATE OF c;
 
     EXECUTE format('INSERT INTO tbSmsQueue (MID, Phone, ReplyTel, Msg, SendAt)
-                    SELECT DISTINCT $1, phone, $2, $3, $4 FROM ONLY %s WHERE phone ~ ''^\d+$''', v_work)
+                    SELECT %s $1, phone, $2, $3, $4 FROM ONLY %s WHERE phone ~ ''^\d+$''',
+                   CASE WHEN p_each_row = 1 THEN '' ELSE 'DISTINCT' END, v_work)
     USING v_sending.MID, fn_Digits(p_reply), p_text,
           CASE WHEN p_reserved = 1 THEN p_send_time::timestamp ELSE localtimestamp END;
     GET DIAGNOSTICS v_queued = ROW_COUNT;
 
-    v_cost := ceil(v_queued * v_price);
+    v_cost := CASE WHEN p_each_row = 1 THEN trunc(v_queued * v_price) ELSE ceil(v_queued * v_price) END;
     IF v_cost > v_balance THEN
-        RAISE EXCEPTION '콜비가 부족합니다. 필요 %, 잔액 %', v_cost, v_balance;
+        -- Another desk spent the call money since this one checked it.
+        RAISE EXCEPTION '잔액이 부족합니다.' USING ERRCODE = 'KV402',
+            DETAIL = format('the sending costs %s, the call money is %s', v_cost, v_balance);
     END IF;
     -- The sending keeps the count of receivers that the desk named; the queue's rows are what was sent and paid for.
     UPDATE tbSmsMsg SET Cost = v_cost WHERE MID = v_sending.MID;
@@ -227,6 +232,12 @@ BEGIN
     END IF;
     RETURN QUERY SELECT v_queued;
 END $$;
+
+CREATE FUNCTION bp_SendSmsExec(p_table text, p_reserved integer, p_message text, p_send_time text, p_reply text,
+                               p_text text) RETURNS TABLE (Queued integer)
+LANGUAGE sql AS $$
+    SELECT * FROM fn_SendSmsExec(p_table, p_reserved, p_message, p_send_time, p_reply, p_text, 0)
+$$;
 
 -- A sending whose numbers the caller queues one by one with bp_SendSms. Neither charges: the caller books the cost.
 CREATE FUNCTION bp_SmsMsg(p_kind text, p_count integer, p_message text, p_voice text, p_reply text, p_user text,
@@ -289,19 +300,25 @@ BEGIN
 END $$;
 
 CREATE FUNCTION bp_SendSmsExec(p_table text, p_reserved integer, p_message text, p_send_time text, p_reply text,
-                               p_text text, p_request text) RETURNS TABLE (Queued integer)
+                               p_text text, p_each_row integer, p_request text) RETURNS TABLE (Queued integer)
 LANGUAGE plpgsql AS $$
 DECLARE
     v_answer jsonb := fn_ClaimRequest(p_request, 'bp_SendSmsExec', row(p_table, p_reserved, p_message, p_send_time,
-                                                                        p_reply, p_text)::text);
+                                                                        p_reply, p_text, p_each_row)::text);
 BEGIN
     IF v_answer IS NULL THEN
         SELECT to_jsonb(sent.Queued) INTO STRICT v_answer
-        FROM bp_SendSmsExec(p_table, p_reserved, p_message, p_send_time, p_reply, p_text) sent;
+        FROM fn_SendSmsExec(p_table, p_reserved, p_message, p_send_time, p_reply, p_text, p_each_row) sent;
         PERFORM fn_AnswerRequest(p_request, 'bp_SendSmsExec', v_answer);
     END IF;
     RETURN QUERY SELECT v_answer::integer;
 END $$;
+
+CREATE FUNCTION bp_SendSmsExec(p_table text, p_reserved integer, p_message text, p_send_time text, p_reply text,
+                               p_text text, p_request text) RETURNS TABLE (Queued integer)
+LANGUAGE sql AS $$
+    SELECT * FROM bp_SendSmsExec(p_table, p_reserved, p_message, p_send_time, p_reply, p_text, 0, p_request)
+$$;
 
 CREATE FUNCTION bp_SmsMsg(p_kind text, p_count integer, p_message text, p_voice text, p_reply text, p_user text,
                           p_company integer, p_request text) RETURNS integer

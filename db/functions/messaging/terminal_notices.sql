@@ -36,8 +36,12 @@ BEGIN
     END IF;
     PERFORM fn_RequireWidths(80, '제목', p_title);
     PERFORM fn_RequireWidths(2000, '공지 내용', p_content);
-    IF btrim(p_title) = '' OR btrim(p_content) = '' THEN
-        RAISE EXCEPTION USING ERRCODE = '22023', MESSAGE = '제목과 공지 내용을 입력해 주세요.';
+    -- What the desk refuses first, in its words.
+    IF coalesce(p_title, '') = '' THEN
+        RAISE EXCEPTION USING ERRCODE = '22023', MESSAGE = '제목을 입력하세요!';
+    END IF;
+    IF coalesce(p_content, '') = '' THEN
+        RAISE EXCEPTION USING ERRCODE = '22023', MESSAGE = '공지사항 내용을 입력해 주세요.';
     END IF;
 
     IF p_kind = 3 THEN

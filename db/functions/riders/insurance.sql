@@ -242,8 +242,9 @@ BEGIN
     RETURN 1;
 END $$;
 
--- Corrects the rider's name (field 1), resident number (2: thirteen digits, a dash allowed after the sixth) or
--- licence number (3) at once, and logs it; the resident number itself is never logged. 1 when corrected, 0 for a rider that does not exist.
+-- Corrects the rider's name (field 1), resident number (2: thirteen digits, a dash allowed after the sixth, as the
+-- black list and the registration match riders by it) or licence number (3) at once; nothing is logged. 1 when
+-- corrected, 0 for a rider that does not exist.
 CREATE FUNCTION bp_BohumRiderCorrect(p_rider integer, p_field integer, p_value text) RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
@@ -254,9 +255,6 @@ BEGIN
     CASE p_field
     WHEN 1 THEN
         PERFORM fn_RequireWidths(80, '이름', v_value);
-        IF v_value = '' THEN
-            RAISE EXCEPTION '이름을 입력하십시오.' USING ERRCODE = 'KV413';
-        END IF;
         UPDATE tbRider SET RName = v_value WHERE RiderID = p_rider;
     WHEN 2 THEN
         IF v_value !~ '^[0-9]{6}-?[0-9]{7}$' THEN
@@ -272,16 +270,12 @@ BEGIN
     IF NOT FOUND THEN
         RETURN 0;
     END IF;
-    PERFORM fn_LogBohum(v_caller, p_rider,
-                        replace(CASE p_field WHEN 1 THEN format('이름 수정: %s', v_value)
-                                             WHEN 2 THEN '주민번호 수정'
-                                             ELSE format('면허번호 수정: %s', v_value) END
-                                || format(' (RiderID = %s)', p_rider), '''', ''));
     RETURN 1;
 END $$;
 
 -- Pays an insurance premium out of the rider's credit: one 보험료 row of his ledger, under his lock, so that two desks
--- cannot both spend the same credit. Result 1 with the new balance; -1 for an amount not above 0; -2 when his credit
+-- cannot both spend the same credit; an amount of 0 is booked as it stands. Result 1 with the new balance; -1 for an
+-- amount below 0, which would credit him; -2 when his credit
 -- is short (with the balance as it stands); -3 for a rider that does not exist.
 CREATE FUNCTION bp_BohumMoneyIn(p_rider integer, p_amount integer, p_memo text)
 RETURNS TABLE (Result integer, Balance bigint)
@@ -298,7 +292,7 @@ BEGIN
         RETURN QUERY SELECT -3, 0::bigint;
         RETURN;
     END IF;
-    IF coalesce(p_amount, 0) <= 0 THEN
+    IF coalesce(p_amount, 0) < 0 THEN
         RETURN QUERY SELECT -1, v_rider.MISU;
         RETURN;
     END IF;

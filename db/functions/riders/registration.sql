@@ -47,9 +47,6 @@ BEGIN
                              '소속회사', p_company_text);
     PERFORM fn_RequireWidths(150, '주소', p_address, '위치', p_location);
     PERFORM fn_RequireWidths(1000, '메모', p_memo);
-    IF btrim(coalesce(p_name, '')) = '' THEN
-        RAISE EXCEPTION '이름을 입력해 주십시오.' USING ERRCODE = '22023';
-    END IF;
     IF p_number IS NULL OR p_number NOT BETWEEN 1 AND 32767 THEN
         RAISE EXCEPTION '기사번호는 1부터 32767까지 입력할 수 있습니다.' USING ERRCODE = '22003';
     END IF;

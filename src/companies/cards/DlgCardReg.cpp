@@ -58,8 +58,9 @@ void CDlgCardReg::OnRegister()
                                 .merchantKey = m_merchant.merchantKey,
                                 .buyerName = m_name.Value()};
     const std::optional<QByteArray> reply = PostCardForm(kCardRegisterPath, RegistrationForm(card));
+    // A failed exchange shows nothing: the dialog stays open with what was typed, for another try.
     if (!reply)
-        return ShowError("카드사와 통신하지 못했습니다. 다시 시도하세요.");
+        return;
     // The raw reply is not shown: it can carry the billing key and the card number.
     const std::optional<CardReply> answer = ReadCardReply(*reply);
     if (!answer)

@@ -2,18 +2,19 @@
 
 #include "kit/forms/Dialog.h"
 
-/// Asks for the fees of the ticked members. A field left empty leaves that fee of each member as it is, so setting
-/// the centre fee alone never clears the base call money that guards the members' orders.
+/// Asks for the three fees of the ticked members, each 0 at opening; each field must hold an integer.
 class CDlgCenterSet : public Dialog
 {
     Q_OBJECT
 public:
     explicit CDlgCenterSet(QWidget* parent = nullptr);
 
-    /// `kFeeUnchanged` for an empty field.
     int CenterFee() const { return ValueOf(m_centreFee); }
     int CoverFee() const { return ValueOf(m_coverFee); }
     int BaseCallFee() const { return ValueOf(m_baseCallFee); }
+
+protected:
+    bool OnOK() override;
 
 private:
     static int ValueOf(const TextField& field);
@@ -23,7 +24,7 @@ private:
     TextField m_baseCallFee{{.maxLength = 9, .digitsOnly = true}};
 };
 
-/// Asks for the line key of one member.
+/// Asks for the line key of the ticked members.
 class CDlgCTISet : public Dialog
 {
     Q_OBJECT

@@ -107,20 +107,41 @@ void CFormCenterConfig::SearchCenterConfig()
     const auto members = LoadCentreMembers(theApp.m_nCompanyID);
     if (!members)
         return;
-    // Each row comes after its parent; one whose parent is not listed stands at the top.
-    std::unordered_map<int, RecordPtr> placed;
-    std::unordered_map<int, size_t> branchOf;
+    // Rows come in tree order: a row of level 1 goes under the last row of level 0, one of level 2 under the last of
+    // level 1 when that is its parent and else under the last of level 0; without such a row it stands at the top.
+    RecordPtr lastTop, lastMiddle;
+    int lastMiddleId = 0;
+    const auto addTop = [this](const RecordPtr& row) {
+        m_branches.push_back({row, {}});
+        m_list.Add(row);
+    };
+    const auto addUnderTop = [&](const RecordPtr& row) {
+        if (!lastTop)
+            return addTop(row);
+        m_branches.back().children.push_back(row);
+        m_list.Add(row, lastTop);
+    };
     for (const CentreMember& member : *members) {
         auto row = std::make_shared<CReportRecordCenterConfig>(member);
-        const auto parent = placed.find(member.parentId);
-        if (parent == placed.end()) {
-            branchOf[member.companyId] = m_branches.size();
-            m_branches.push_back({row, {}});
-        } else if (const auto branch = branchOf.find(member.parentId); branch != branchOf.end()) {
-            m_branches[branch->second].children.push_back(row);
+        switch (member.treeLevel) {
+        case 0:
+            addTop(row);
+            lastTop = row;
+            lastMiddle = nullptr;
+            break;
+        case 1:
+            addUnderTop(row);
+            lastMiddle = row;
+            lastMiddleId = member.companyId;
+            break;
+        case 2:
+            if (lastMiddle && lastMiddleId == member.parentId)
+                m_list.Add(row, lastMiddle);
+            else
+                addUnderTop(row);
+            break;
+        default: break;
         }
-        m_list.Add(row, parent == placed.end() ? nullptr : parent->second);
-        placed[member.companyId] = row;
     }
     m_list.ExpandAll();
 }
@@ -174,20 +195,17 @@ void CFormCenterConfig::OnSetFee()
     SearchCenterConfig();
 }
 
+// A line opens the reception of one company: the first ticked company takes it, and the server refuses it to each
+// one after, each refusal said.
 void CFormCenterConfig::OnSetCTI()
 {
-    // A line opens the reception of one company, so it is given to one company at a time.
-    const auto ticked = m_list.Ticked<CReportRecordCenterConfig>();
-    if (ticked.size() > 1) {
-        Say("CTI 번호는 한 회사씩 설정합니다. 한 회사만 선택하세요.");
-        return;
-    }
     CDlgCTISet entry(this);
     if (!entry.Run())
         return;
     FlipSelectAll();
-    if (!ticked.empty() && SetCompanyLine(ticked.front()->m_nCompanyID, entry.Line()) == LineResult::Taken)
-        Say(QString("CTI 번호 %1은(는) 다른 회사가 사용하고 있습니다.").arg(entry.Line()));
+    for (const int company : TickedCompanies(true))
+        if (SetCompanyLine(company, entry.Line()) == LineResult::Taken)
+            Say(QString("CTI 번호 %1은(는) 다른 회사가 사용하고 있습니다.").arg(entry.Line()));
     SearchCenterConfig();
 }
 

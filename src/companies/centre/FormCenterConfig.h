@@ -6,8 +6,7 @@
 #include <QWidget>
 
 /// 센터설정: the members of the signed-in centre as a tree. The operator ticks rows and sets the fees of those ticked
-/// at the top of the tree and right below it, or the reception right of those ticked at the top, or gives one member
-/// its line key.
+/// at the top of the tree and right below it, their line key, or the reception right of those ticked at the top.
 class CFormCenterConfig : public QWidget
 {
     Q_OBJECT
@@ -37,7 +36,7 @@ private:
     Button m_setAccept{"접수권한\n설정"};
     Button m_search{"조회"};
     ReportList m_list{ReportList::Shape::Tree};
-    /// A row at the top of the tree with the rows right below it.
+    /// A row at the top of the tree with the rows placed right below it.
     struct Branch
     {
         RecordPtr top;

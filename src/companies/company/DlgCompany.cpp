@@ -349,12 +349,9 @@ void CDlgCompany::OnChangePassword()
 void CDlgCompany::OnIssueVirtualAccount()
 {
     const std::optional<QString> account = IssueVirtualAccount(m_nCoID);
-    if (!account)
+    // None left to issue shows nothing, and the button stays for a later try.
+    if (!account || account->isEmpty())
         return;
-    if (account->isEmpty()) {
-        Say("발급할 수 있는 가상계좌가 없습니다.");
-        return;
-    }
     m_virtualAccount.SetValue(*account);
     m_issueAccount.setEnabled(false);
 }

@@ -32,11 +32,6 @@ std::optional<int> SaveDividend(int companyId, const DividendSetting& s)
                              u(4), v(5), u(5), v(6), u(6), v(7), u(7), v(8), u(8), v(9), u(9), v(10), u(10));
 }
 
-std::optional<int> DividendUse(int companyId, int dividendId)
-{
-    return theApp.ExecReturn("{? = call bp_GetDividendUse(?, ?)}", companyId, dividendId);
-}
-
 bool DeleteDividend(int companyId, int dividendId)
 {
     return theApp.ExecReturn("{? = call bp_DelDividend(?, ?)}", companyId, dividendId).value_or(0) > 0;

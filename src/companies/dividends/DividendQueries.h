@@ -34,6 +34,4 @@ struct DividendSetting
 std::optional<std::vector<DividendSetting>> LoadDividends(int companyId);
 /// The setting's id; nothing after a failure (a refused share among them) that has shown its boxes.
 std::optional<int> SaveDividend(int companyId, const DividendSetting& setting);
-/// How many companies' records choose the setting.
-std::optional<int> DividendUse(int companyId, int dividendId);
 bool DeleteDividend(int companyId, int dividendId);

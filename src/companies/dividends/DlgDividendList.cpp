@@ -98,14 +98,6 @@ void CDlgDividendList::OnDelete()
     const auto row = m_list.Selected<CReportRecordDividendList>();
     if (!row)
         return;
-    const std::optional<int> users = DividendUse(theApp.m_nCompanyID, row->Value().dividendId);
-    if (!users)
-        return;
-    QString question = QString("%1 지역의 배당금 설정을 삭제하시겠습니까?").arg(row->Value().region);
-    if (*users > 0)
-        question += QString("\n%1개 회사가 이 설정을 사용하고 있으며, 삭제하면 미적용이 됩니다.").arg(*users);
-    if (!Confirm(question, "배당금 삭제"))
-        return;
     DeleteDividend(theApp.m_nCompanyID, row->Value().dividendId);
     LoadList();
 }

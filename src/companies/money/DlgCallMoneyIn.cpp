@@ -59,10 +59,7 @@ CDlgCallMoneyIn::CDlgCallMoneyIn(QWidget* parent) : Dialog("콜비 입금내역"
 
 void CDlgCallMoneyIn::OnSearch()
 {
-    if (m_start.Value() > m_end.Value()) {
-        Inform("조회 기간을 바르게 입력해 주십시오.", "알림");
-        return;
-    }
+    // A period that runs backwards is asked as it stands, and lists nothing.
     m_list.Clear();
     const CallMoneyFilter filter{.centreReorder = m_centreReorder.Value(),
                                  .reorder = m_reorder.Value(),

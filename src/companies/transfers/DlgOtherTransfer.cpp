@@ -148,12 +148,6 @@ void CDlgOtherTransfer::Search()
     const int found = m_partners.LoadPartners(text, Kind());
     if (!m_partners.isVisible() && found > 1)
         m_partners.ShowBelow(m_search, QSize(300, 300));
-    if (found == 0) {
-        // An empty list under the edit would look like a search that never ran.
-        m_partners.hide();
-        Refuse(m_search, IsRiderKind(Kind()) ? QString("[%1]에 맞는 기사가 없습니다.").arg(text)
-                                             : QString("[%1]에 맞는 업체가 없습니다.").arg(text));
-    }
 }
 
 void CDlgOtherTransfer::OnPartnerPicked()
@@ -175,11 +169,7 @@ void CDlgOtherTransfer::OnTransfer()
 {
     if (!CheckFields(*this))
         return;
-    // 전체회사 names no company to take the money from, whatever its balance shows.
-    if (m_sourceId == 0) {
-        Refuse(m_source, "출금업체를 선택하세요");
-        return;
-    }
+    // 전체회사 is no company: its balance reads 0, so no amount passes the balance test, and the server refuses it.
     const int amount = m_amount.Value();
     if (ParseMoney(m_balance.Value()) < amount) {
         Say("충전금이 부족합니다.");
@@ -194,11 +184,7 @@ void CDlgOtherTransfer::OnTransfer()
         Refuse(m_amount, "입금할 금액을 입력하세요!!!");
         return;
     }
-    // The server answers a negative amount with -2, said the same way below.
-    if (amount < 0) {
-        Refuse(m_amount, "마이너스 금액을 입력할 수 없습니다.");
-        return;
-    }
+    // A negative amount goes to the server, which answers it with -2.
     if (amount > kLargestMovement) {
         Refuse(m_amount, kLargestMovementText);
         return;

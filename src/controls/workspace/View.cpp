@@ -3,6 +3,7 @@
 #include "controls/workspace/CommonCommands.h"
 #include "kit/Boxes.h"
 #include "kit/lists/ReportList.h"
+#include "kit/print/Printable.h"
 
 #include <QAbstractItemView>
 
@@ -29,6 +30,25 @@ void View::DeclareLayoutCommands(std::function<ReportList&()> shownList, std::fu
         resetColumns();
         list.SaveLayout(section());
     });
+}
+
+void View::DeclarePrintCommands(Printable& printable)
+{
+    m_printable = &printable;
+    m_commands.On(ViewCommand::Print, [this] { OnFilePrint(); });
+    m_commands.On(ViewCommand::PrintPreview, [this] { OnFilePrintPreview(); });
+}
+
+void View::OnFilePrint()
+{
+    if (m_printable)
+        FilePrint(*m_printable, window());
+}
+
+void View::OnFilePrintPreview()
+{
+    if (m_printable)
+        FilePrintPreview(*m_printable, window());
 }
 
 void View::TakeKeyboard()

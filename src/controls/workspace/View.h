@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class Printable;
 class ReportList;
 
 /// A main screen. The frame makes it on first use and keeps it. A view with controls on the ribbon declares them in a
@@ -23,6 +24,11 @@ public:
     virtual void FillPropertyGrid() {}
     virtual void SavePropertyGrid() {}
 
+    /// The print command: the print dialog, then the view's pages. Nothing for a view that does not print.
+    void OnFilePrint();
+    /// The view's pages in the preview window.
+    void OnFilePrintPreview();
+
 protected:
     /// 설정 저장 and 설정 초기화 for the view's list, whose layout is kept under `section`. `resetColumns` puts the
     /// columns back as they first came and fills the list again.
@@ -32,5 +38,12 @@ protected:
     void DeclareLayoutCommands(std::function<ReportList&()> shownList, std::function<QString()> section,
                                std::function<void()> resetColumns);
 
+    /// 인쇄 and 인쇄 미리 보기 for a view that prints: both run the print loop over `printable`'s hooks. A view
+    /// without them leaves both disabled.
+    void DeclarePrintCommands(Printable& printable);
+
     CommandTarget m_commands;
+
+private:
+    Printable* m_printable = nullptr;
 };

@@ -49,9 +49,9 @@ std::optional<int> SaveCuAppBanner(const CuAppEntry& b)
                              b.image, DayText(b.firstDay), DayText(b.lastDay), theApp.m_nUserNo, b.kind);
 }
 
-std::optional<int> SaveCuAppPopup(const CuAppEntry& p)
+std::optional<int> SaveCuAppPopup(const CuAppEntry& p, bool change)
 {
-    const auto day = p.entryId == 0 ? DayText : DashedDayText;
+    const auto day = change ? DashedDayText : DayText;
     return theApp.ExecReturn("{? = call bp_SetCuAppPopup(?,?,?,?,?,?,?,?,?,?) }", p.entryId, p.kind, p.shown, p.title,
                              p.content, p.link, p.image, day(p.firstDay), day(p.lastDay), theApp.m_nUserNo);
 }

@@ -40,7 +40,8 @@ std::optional<std::vector<CuAppQuestion>> LoadCuAppQuestions(int filter);
 
 /// Adds (id 0) or changes an entry: its id, 0 when nothing was saved; nothing when the call failed.
 std::optional<int> SaveCuAppBanner(const CuAppEntry& banner);
-std::optional<int> SaveCuAppPopup(const CuAppEntry& popup);
+/// A pop-up's 수정 sends its days as yyyy-mm-dd, its 등록 as yyyymmdd; the server reads both.
+std::optional<int> SaveCuAppPopup(const CuAppEntry& popup, bool change);
 std::optional<int> SaveCuAppQuestion(const CuAppQuestion& question);
 /// 1 deleted, 0 none.
 std::optional<int> DeleteCuAppBanner(int bannerId);

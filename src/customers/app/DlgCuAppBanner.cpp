@@ -169,7 +169,7 @@ std::optional<CuAppEntry> CuAppEntryDialog::FormEntry()
     return entry;
 }
 
-void CuAppEntryDialog::Save(int entryId, const QString& done)
+void CuAppEntryDialog::Save(int entryId, bool change)
 {
     if (!CheckFields(*this))
         return;
@@ -177,25 +177,24 @@ void CuAppEntryDialog::Save(int entryId, const QString& done)
     if (!entry)
         return;
     entry->entryId = entryId;
-    const std::optional<int> answer = m_place == Place::Banner ? SaveCuAppBanner(*entry) : SaveCuAppPopup(*entry);
+    const std::optional<int> answer =
+        m_place == Place::Banner ? SaveCuAppBanner(*entry) : SaveCuAppPopup(*entry, change);
     // The entry picked stays the one picked, after an add too.
     if (answer && *answer > 0)
-        Tell(done);
+        Tell(change ? "수정 되었습니다." : "등록 되었습니다.");
     LoadEntries();
 }
 
 void CuAppEntryDialog::Add()
 {
-    Save(0, "등록 되었습니다.");
+    Save(0, false);
 }
 
 void CuAppEntryDialog::Change()
 {
-    // With no entry picked the save would add a new one and call it changed. A newly chosen image is sent first
-    // (`FormEntry`), so that the entry never names a picture the upload server does not have.
-    if (m_nEntryID <= 0)
-        return Warn("아래 선택된 항목이 없습니다.", "경고");
-    Save(m_nEntryID, "수정 되었습니다.");
+    // The picked id goes as it stands: with none picked it is 0 and the server adds an entry. A newly chosen image
+    // is sent first (`FormEntry`), so that the entry never names a picture the upload server does not have.
+    Save(m_nEntryID, true);
 }
 
 void CuAppEntryDialog::Remove()

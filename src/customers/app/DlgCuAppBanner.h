@@ -34,7 +34,7 @@ private:
     void FollowKind();
     /// The entry of the form; nothing when its image could not be sent.
     std::optional<CuAppEntry> FormEntry();
-    void Save(int entryId, const QString& done);
+    void Save(int entryId, bool change);
 
     Place m_place;
     int m_nEntryID = 0;

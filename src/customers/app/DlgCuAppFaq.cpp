@@ -71,7 +71,7 @@ void CDlgCuAppFaq::Fill(const CuAppQuestion& question)
 
 void CDlgCuAppFaq::Save(int questionId)
 {
-    if (m_title.Value().trimmed().isEmpty())
+    if (m_title.Value().isEmpty())
         return Warn("제목이 없습니다.", "경고");
     if (!CheckFields(*this))
         return;
@@ -79,11 +79,9 @@ void CDlgCuAppFaq::Save(int questionId)
                                                          .kind = m_kind.currentIndex(),
                                                          .title = m_title.Value(),
                                                          .content = m_content.Value()});
-    if (answer && *answer > 0) {
-        m_nQuestionID = *answer;
-        // The FAQ confirms a change as it confirms an entry.
+    // The FAQ confirms a change as it confirms an entry; the picked question stays the one clicked.
+    if (answer && *answer > 0)
         Inform("등록 되었습니다.", "알림");
-    }
     LoadQuestions();
 }
 
@@ -103,10 +101,9 @@ void CDlgCuAppFaq::Remove()
 {
     if (m_nQuestionID <= 0)
         return Warn("아래 선택된 항목이 없습니다.", "경고");
+    // The picked id keeps its value: pressed again, the delete finds nothing more and says nothing.
     const std::optional<int> answer = DeleteCuAppQuestion(m_nQuestionID);
-    if (answer && *answer > 0) {
-        m_nQuestionID = 0;
+    if (answer && *answer > 0)
         Inform("삭제 되었습니다.", "알림");
-    }
     LoadQuestions();
 }

@@ -17,6 +17,8 @@ CDlgCuNotice::CDlgCuNotice(QWidget* parent) : Dialog("고객앱 공지", parent)
     SetBackground(Theme::kDialogBackground);
     SetBody(Column{Form{{"회사선택", m_company}, {"제목", m_title}, {"내용", m_body}},
                    Row{Stretch, AcceptButton("전송"), RejectButton("취소")}});
+    // Enter in the body sends, as on the rest of the dialog; Ctrl+Enter breaks the line.
+    m_body.OnEnter([this] { accept(); }, true);
     resize(520, 360);
     FillCompanies();
 }

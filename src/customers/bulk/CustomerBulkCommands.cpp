@@ -360,11 +360,9 @@ void CustomerBulkCommands::OnPrintEnvelopes()
     CDlgEnvelop options(theApp.m_nCompanyID, &m_view);
     if (!options.Run())
         return;
-    // The ticked customers as they are now: a later sort of the list moves nothing that is printing.
-    std::vector<EnvelopeRecipient> recipients;
-    for (const auto& row : TickedRows())
-        recipients.push_back({row->Customer().name, row->Customer().postCode, row->Customer().address});
-    PrintEnvelopes(options.Settings(), recipients, &m_view);
+    // The screen keeps them for its own 인쇄 and 인쇄 미리 보기 too, until the next 봉투 인쇄.
+    m_view.Envelopes().SetSettings(options.Settings());
+    m_view.OnFilePrint();
 }
 
 void CustomerBulkCommands::OnExportAccounts()

@@ -9,6 +9,7 @@
 #include <vector>
 
 class CRecordAddToList;
+class EnvelopePrinting;
 class ReportList;
 
 /// The customer screen as its commands on many customers see it: its list, mode and company, and its searches. The
@@ -21,6 +22,8 @@ public:
     virtual ReportList& List() = 0;
     virtual void ShowCheckedCount(int count) = 0;
     virtual void FillGroupCombo() = 0;
+    /// The screen's printing, whose envelope settings 봉투 인쇄 keeps.
+    virtual EnvelopePrinting& Envelopes() = 0;
 
     /// Runs `search`, which fills the list, and keeps it for `RepeatSearch`.
     virtual void RunSearch(std::function<void()> search) = 0;

@@ -12,8 +12,6 @@ const Setting<int> kSenderY{"SETTING", "OY", 0};
 const Setting<int> kRecipientX{"SETTING", "DX", 0};
 const Setting<int> kRecipientY{"SETTING", "DY", 0};
 
-constexpr int kUnitsPerMillimetre = 23;
-
 } // namespace
 
 CDlgEnvelop::CDlgEnvelop(int companyId, QWidget* parent) : Dialog("편지봉투 인쇄옵션", parent)
@@ -62,6 +60,6 @@ EnvelopeSettings CDlgEnvelop::Settings() const
     return {.senderName = m_senderName.Value(),
             .senderPostCode = m_senderPostCode.Value(),
             .senderAddress = m_senderAddress.Value(),
-            .senderOffset = QPoint(m_senderX.Value(), m_senderY.Value()) * kUnitsPerMillimetre,
-            .recipientOffset = QPoint(m_recipientX.Value(), m_recipientY.Value()) * kUnitsPerMillimetre};
+            .senderOffset = QPoint(m_senderX.Value(), m_senderY.Value()) * kEnvelopeUnitsPerMillimetre,
+            .recipientOffset = QPoint(m_recipientX.Value(), m_recipientY.Value()) * kEnvelopeUnitsPerMillimetre};
 }

@@ -49,6 +49,8 @@ std::vector<EnvelopeText> LayoutEnvelope(const EnvelopeSettings& settings, const
 std::vector<EnvelopeText> SenderBlock(const EnvelopeSettings& settings);
 std::vector<EnvelopeText> RecipientBlock(const EnvelopeSettings& settings, const EnvelopeRecipient& recipient);
 
+/// The units of the layout: the offsets are the millimetres of the options times this.
+inline constexpr int kEnvelopeUnitsPerMillimetre = 23;
 /// The fonts, in the same units.
 inline constexpr int kSenderFontHeight = 90;
 inline constexpr int kRecipientFontHeight = 110;

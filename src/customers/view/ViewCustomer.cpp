@@ -208,9 +208,19 @@ void CViewCustomer::DeclareCommands()
     for (int i = 0; i < std::ssize(TrendPeriods); ++i)
         m_commands.On(TrendPeriods[i], [this, i] { OnBaseDatePreset(i); });
     DeclareLayoutCommands(m_wndReport, kLayoutSection, [this] { SetupColumns(); });
+    // 인쇄 and 인쇄 미리 보기 print the envelopes of the ticked customers; the other modes' rows tick none.
+    DeclarePrintCommands(m_envelopes);
     // The customer list's layout alone is kept; the other modes' are rebuilt from their tables every time.
     for (const CommandId id : {ViewCommand::SaveLayout, ViewCommand::ResetLayout})
         m_commands.Rules(id).EnabledWhen([this] { return Mode() == CustomerMode::Customers; });
+}
+
+std::vector<EnvelopeRecipient> CViewCustomer::TickedRecipients() const
+{
+    std::vector<EnvelopeRecipient> recipients;
+    for (const auto& row : m_wndReport.Ticked<CRecordAddToList>())
+        recipients.push_back({row->Customer().name, row->Customer().postCode, row->Customer().address});
+    return recipients;
 }
 
 void CViewCustomer::OnCompanyChanged()

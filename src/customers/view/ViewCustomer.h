@@ -3,6 +3,7 @@
 #include "controls/grid/CustomItemPost.h"
 #include "customers/bulk/CustomerBulkCommands.h"
 #include "customers/bulk/CustomerScreen.h"
+#include "customers/envelopes/EnvelopePrinting.h"
 #include "customers/list/CustomerListQueries.h"
 #include "customers/record/DlgCustomerInfo.h"
 #include "customers/stats/RecentOrderCommands.h"
@@ -70,6 +71,7 @@ public:
     /// Selects exactly these rows.
     void SelectRows(const std::vector<std::shared_ptr<CRecordAddToList>>& rows) override;
     CustomerBulkCommands& Bulk() { return m_bulk; }
+    EnvelopePrinting& Envelopes() override { return m_envelopes; }
 
     void OnCheckAll();
     void OnApplyCheckRange();
@@ -152,6 +154,8 @@ private:
     void SearchStatistics(CustomerMode mode);
     void ShowStatistics(CustomerMode mode);
     bool IsCustomerList() const { return Mode() == CustomerMode::Customers; }
+    /// Whom the envelopes go to: the ticked customers, in the list's order.
+    std::vector<EnvelopeRecipient> TickedRecipients() const;
 
     RibbonTab& m_tab;
     QTabBar m_tabs;
@@ -174,6 +178,7 @@ private:
     std::function<void()> m_lastSearch;
     MakePostLookup m_postLookup;
     CustomerBulkCommands m_bulk{*this};
+    EnvelopePrinting m_envelopes{[this] { return TickedRecipients(); }};
 
     int m_nCompanyID = 0;
     /// The names of the "그룹" combo's items after the first, which stands for every group.

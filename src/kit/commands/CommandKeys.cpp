@@ -78,13 +78,8 @@ public:
 private:
     std::optional<Binding> Find(QObject* receiver, QKeyCombination key) const
     {
-        // A window that is being torn down can still be sent events: look only at a widget that is alive, found by
-        // its address alone.
-        const QWidgetList live = QApplication::allWidgets();
-        if (std::ranges::none_of(live,
-                                 [receiver](const QWidget* w) { return static_cast<const QObject*>(w) == receiver; }))
-            return std::nullopt;
-        auto* widget = qobject_cast<QWidget*>(receiver);
+        // A window that is being torn down can still be sent events: look only at a widget that is alive.
+        QWidget* widget = LiveWidget(receiver);
         if (!widget)
             return std::nullopt;
         // A key that an edit ignores comes by again, addressed to each of its parents.
@@ -108,6 +103,13 @@ void BindCommandKey(QWidget& scope, QKeyCombination key, CommandRouter& router, 
 {
     static auto* const watcher = new KeyWatcher;
     watcher->Add({&scope, key, &router, id});
+}
+
+QWidget* LiveWidget(QObject* receiver)
+{
+    const QWidgetList live = QApplication::allWidgets();
+    const auto found = std::ranges::find(live, receiver, [](QWidget* widget) { return static_cast<QObject*>(widget); });
+    return found == live.end() ? nullptr : *found;
 }
 
 std::optional<Qt::Key> LetterKeyOf(const QString& jamo)

@@ -14,3 +14,8 @@ void BindCommandKey(QWidget& scope, QKeyCombination key, CommandRouter& router, 
 QKeyCombination CommandKeyOf(const QKeyEvent& event);
 /// The letter on the key that types `jamo`; nothing for any other text.
 std::optional<Qt::Key> LetterKeyOf(const QString& jamo);
+
+/// The live widget that a watcher of the whole application is sent an event for, found by its address alone; null
+/// for any other object. Such a watcher is sent the objects of every library, and the browser engine's own carry no
+/// run-time type information: not even a call such as `isWidgetType` may be made on them under the sanitizers.
+QWidget* LiveWidget(QObject* receiver);

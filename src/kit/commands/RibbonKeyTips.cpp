@@ -154,7 +154,7 @@ QString RibbonKeyTips::KeysOf(const QWidget& target) const
 
 bool RibbonKeyTips::WatchesWindowOf(QObject* watched) const
 {
-    const auto* widget = qobject_cast<const QWidget*>(watched);
+    const QWidget* widget = LiveWidget(watched);
     return widget && widget->window() == m_ribbon.window();
 }
 
@@ -176,7 +176,7 @@ bool RibbonKeyTips::eventFilter(QObject* watched, QEvent* event)
         const auto& key = static_cast<const QKeyEvent&>(*event);
         if (!IsShown()) {
             // A key reaches the window system's window before the widget that has the keyboard.
-            if (key.isAutoRepeat() || !watched->isWidgetType())
+            if (key.isAutoRepeat() || !LiveWidget(watched))
                 return false;
             m_altAlone = key.key() == Qt::Key_Alt && !(key.modifiers() & ~Qt::AltModifier) && WatchesWindowOf(watched);
             return false;
@@ -201,7 +201,7 @@ bool RibbonKeyTips::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::KeyRelease: {
         const auto& key = static_cast<const QKeyEvent&>(*event);
-        if (!IsShown() && !watched->isWidgetType())
+        if (!IsShown() && !LiveWidget(watched))
             return false;
         if (key.key() != Qt::Key_Alt || key.isAutoRepeat() || !std::exchange(m_altAlone, false))
             return IsShown();

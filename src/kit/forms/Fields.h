@@ -147,8 +147,9 @@ public:
     QString Value() const;
     void SetValue(const QString& value);
     void OnChange(std::function<void()> handler);
-    /// Enter runs `handler`, the composition committed, in place of starting a new line.
-    void OnEnter(std::function<void()> handler);
+    /// Enter runs `handler`, the composition committed, in place of starting a new line; with
+    /// `ctrlEnterBreaksLine`, Ctrl+Enter starts one.
+    void OnEnter(std::function<void()> handler, bool ctrlEnterBreaksLine = false);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -168,6 +169,7 @@ private:
 
     int m_visibleLines;
     int m_maxLength;
+    bool m_ctrlEnterBreaksLine = false;
     QString m_composing;
     QString m_known; ///< the value at the last change
     bool m_quiet = false;

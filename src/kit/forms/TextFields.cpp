@@ -38,6 +38,15 @@ void ReachFilled(QLineEdit& edit, Qt::FocusReason reason)
         edit.selectAll();
 }
 
+/// Whether a focus-in event means the field is reached. A dialog shown again tells the field it was left in that it has
+/// the focus before its window is active; the program may then put the focus elsewhere, as the reception does in the
+/// start's detail, and once the window is active the line drops its selection. That field is not reached yet: what the
+/// program filled in is selected when the operator comes to it.
+bool IsReached(const QWidget& field)
+{
+    return field.hasFocus();
+}
+
 } // namespace
 
 /// Drops what may not be typed. A longer text from `SetValue` stays whole and can only shrink.
@@ -180,6 +189,8 @@ void TextField::keyPressEvent(QKeyEvent* event)
 void TextField::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
+    if (!IsReached(*this))
+        return;
     if (std::exchange(m_filledUnseen, false))
         ReachFilled(*this, event->reason());
     if (event->reason() == Qt::PopupFocusReason)
@@ -281,14 +292,17 @@ void MemoField::OnChange(std::function<void()> handler)
     connect(this, &MemoField::Edited, this, std::move(handler));
 }
 
-void MemoField::OnEnter(std::function<void()> handler)
+void MemoField::OnEnter(std::function<void()> handler, bool ctrlEnterBreaksLine)
 {
     m_onEnter = std::move(handler);
+    m_ctrlEnterBreaksLine = ctrlEnterBreaksLine;
 }
 
 void MemoField::focusInEvent(QFocusEvent* event)
 {
     QPlainTextEdit::focusInEvent(event);
+    if (!IsReached(*this))
+        return;
     // Lines the program wrote are added to, not typed in front of: the customer's directions stay in the remarks.
     if (std::exchange(m_filledUnseen, false) && event->reason() != Qt::MouseFocusReason)
         moveCursor(QTextCursor::End);
@@ -300,6 +314,8 @@ void MemoField::keyPressEvent(QKeyEvent* event)
         return QPlainTextEdit::keyPressEvent(event);
     InputMethod::Commit();
     event->accept();
+    if (m_ctrlEnterBreaksLine && (event->modifiers() & Qt::ControlModifier))
+        return insertPlainText("\n");
     m_onEnter();
 }
 

@@ -44,14 +44,15 @@ void AddAlignments(QMenu& menu, ReportHeader& header, int column, Qt::Alignment 
 
 void ShowReportHeaderMenu(ReportHeader& header, int column, const QPoint& screenPos)
 {
+    // A click beside the columns names none to align, and opens nothing.
+    if (column < 0 || column >= std::ssize(header.Columns()))
+        return;
     // The list may go while its menu is open, and take the menu along.
     const QPointer<QMenu> menu = new QMenu(&header);
     AddColumns(*menu->addMenu("항목 보기"), header);
-    if (column >= 0 && column < std::ssize(header.Columns())) {
-        QMenu* alignments = menu->addMenu("정렬");
-        AddAlignments(*alignments->addMenu("글자"), header, column, &ReportColumn::alignment);
-        AddAlignments(*alignments->addMenu("아이콘"), header, column, &ReportColumn::iconAlignment);
-    }
+    QMenu* alignments = menu->addMenu("정렬");
+    AddAlignments(*alignments->addMenu("글자"), header, column, &ReportColumn::alignment);
+    AddAlignments(*alignments->addMenu("아이콘"), header, column, &ReportColumn::iconAlignment);
     menu->exec(screenPos);
     delete menu;
 }

@@ -138,6 +138,11 @@ std::vector<int> ReportList::DisplayedColumns() const
     return m_private->parts.header.Displayed();
 }
 
+std::vector<int> ReportList::ColumnOrder() const
+{
+    return m_private->parts.header.Order();
+}
+
 QString ReportList::Caption(int column) const
 {
     return m_private->model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();

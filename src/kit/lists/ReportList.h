@@ -63,6 +63,8 @@ public:
     int ColumnCount() const;
     /// The visible columns, left to right.
     std::vector<int> DisplayedColumns() const;
+    /// Every column, hidden ones too, left to right as the operator has arranged them.
+    std::vector<int> ColumnOrder() const;
     QString Caption(int column) const;
     /// Order, widths, visibility, alignment and sorting, as "State" of a profile section.
     void SaveLayout(const QString& section) const;

@@ -118,7 +118,7 @@ void NoticeScreen::OnSend()
                           .importance = static_cast<NoticeImportance>(m_importance.Value()),
                           .title = m_title.Value(),
                           .content = m_content.Value()};
-    if (notice.title.trimmed().isEmpty()) {
+    if (notice.title.isEmpty()) {
         Refuse(m_title, "제목을 입력하세요!");
         return;
     }
@@ -130,7 +130,7 @@ void NoticeScreen::OnSend()
             return;
         }
     }
-    if (notice.content.trimmed().isEmpty()) {
+    if (notice.content.isEmpty()) {
         Refuse(m_content, "공지사항 내용을 입력해 주세요.");
         return;
     }

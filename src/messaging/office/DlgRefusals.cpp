@@ -13,6 +13,7 @@
 
 namespace {
 
+// Whole days between the two controls, times of day included; 91 are refused, though the box names 92.
 constexpr int kMostDays = 90;
 
 struct CReportSpamLog : ReportRecord
@@ -55,7 +56,7 @@ CDlgSpamLogList::CDlgSpamLogList(QWidget* parent) : Dialog("수신 거부 목록
 bool CDlgSpamLogList::CheckPeriod(const QDateTime& start, const QDateTime& end)
 {
     if (start.secsTo(end) / 86'400 > kMostDays) {
-        Inform("조회기간은 최대 3달(90일)을 넘을 수 없습니다.", "알림");
+        Inform("조회기간은 최대 3달(92일)을 넘을 수 없습니다.", "알림");
         return false;
     }
     return true;

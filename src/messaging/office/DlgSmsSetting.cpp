@@ -4,6 +4,8 @@
 #include "messaging/SmsText.h"
 #include "platform/Format.h"
 
+#include <QRegularExpressionValidator>
+
 namespace {
 
 /// As wide as the stored texts.
@@ -42,6 +44,7 @@ void CDlgSmsSetting::TextWithCounter::Show(const QString& stored)
 CDlgSmsSetting::CDlgSmsSetting(int companyId, QWidget* parent) : Dialog("해피콜 설정", parent), m_nCompanyID(companyId)
 {
     SetBackground(Theme::kDialogBackground);
+    m_delay.setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), &m_delay));
     for (TimeField* time : {&m_newAt, &m_finishedAt, &m_cancelledAt})
         time->setDisplayFormat("HH:mm:ss");
     SetBody(Column{

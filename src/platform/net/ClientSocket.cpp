@@ -63,7 +63,8 @@ QByteArray CClientSocket::Receive(qsizetype size)
     return m_socket.isOpen() ? m_socket.read(size) : QByteArray();
 }
 
-QByteArray CClientSocket::ReceiveUpTo(qsizetype most, std::chrono::milliseconds pause)
+QByteArray CClientSocket::ReceiveUpTo(qsizetype most, std::chrono::milliseconds firstWait,
+                                      std::chrono::milliseconds pause)
 {
     QByteArray received;
     const auto take = [&] {
@@ -71,7 +72,7 @@ QByteArray CClientSocket::ReceiveUpTo(qsizetype most, std::chrono::milliseconds 
             received += m_socket.read(most - received.size());
     };
     take();
-    if (received.isEmpty() && m_socket.waitForReadyRead(static_cast<int>(m_timeLimit.count())))
+    if (received.isEmpty() && m_socket.waitForReadyRead(static_cast<int>(firstWait.count())))
         take();
     while (!received.isEmpty() && received.size() < most && m_socket.waitForReadyRead(static_cast<int>(pause.count())))
         take();

@@ -24,9 +24,9 @@ public:
     QByteArray TakeReceived();
     /// Waits for `size` bytes; fewer when the peer leaves or the time is up.
     QByteArray Receive(qsizetype size);
-    /// For a reply of no fixed size: waits within the time limit for its first bytes, then takes what follows until
-    /// there are `most`, the peer leaves, or `pause` passes with nothing more.
-    QByteArray ReceiveUpTo(qsizetype most, std::chrono::milliseconds pause);
+    /// For a reply of no fixed size: waits up to `firstWait` for its first bytes, then takes what follows until there
+    /// are `most`, the peer leaves, or `pause` passes with nothing more.
+    QByteArray ReceiveUpTo(qsizetype most, std::chrono::milliseconds firstWait, std::chrono::milliseconds pause);
 
 signals:
     void Received();

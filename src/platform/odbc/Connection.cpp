@@ -186,6 +186,7 @@ bool Connection::OpenUnbound(const ConnectionSettings& settings)
     }
     const QString text = ConnectionString(settings);
     auto* wide = reinterpret_cast<SQLWCHAR*>(const_cast<ushort*>(text.utf16()));
+    const QMutexLocker turn(&DriverLoaderTurn());
     if (!SQL_SUCCEEDED(
             SQLDriverConnectW(link->connection, nullptr, wide, SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT))) {
         m_openError = ReadDiagnostics(SQL_HANDLE_DBC, link->connection).front().message;

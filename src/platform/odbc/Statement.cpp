@@ -121,6 +121,13 @@ void SilenceDriverLogs()
 
 } // namespace
 
+QMutex& DriverLoaderTurn()
+{
+    // Never destroyed: a connection held until the program ends still takes its turn.
+    static auto* const turn = new QMutex;
+    return *turn;
+}
+
 Link::Link()
 {
     SilenceDriverLogs();
@@ -131,6 +138,7 @@ Link::Link()
 
 Link::~Link()
 {
+    const QMutexLocker turn(&DriverLoaderTurn());
     SQLDisconnect(connection);
     SQLFreeHandle(SQL_HANDLE_DBC, connection);
     SQLFreeHandle(SQL_HANDLE_ENV, environment);

@@ -5,6 +5,8 @@
 
 #include <span>
 
+class QMutex;
+
 // The handles behind Connection and Result. Nothing outside this folder includes this file.
 namespace odbc {
 
@@ -21,6 +23,10 @@ struct Link
     void* connection = nullptr;
     bool lost = false;
 };
+
+/// Held while a link connects or disconnects: the driver manager's loader of drivers loses memory when threads load
+/// or unload a driver at the same moment. A thread connects once and keeps its connection, so the turns cost little.
+QMutex& DriverLoaderTurn();
 
 std::vector<Diagnostic> ReadDiagnostics(short handleType, void* handle);
 

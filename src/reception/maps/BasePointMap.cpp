@@ -1,7 +1,6 @@
 #include "reception/maps/BasePointMap.h"
 
 #include "controls/map/MapPages.h"
-#include "kit/Boxes.h"
 #include "kit/Theme.h"
 #include "platform/Format.h"
 #include "reception/maps/MapReplies.h"
@@ -179,10 +178,10 @@ void BasePointMap::ShowBaseMap()
 
 void BasePointMap::OnShowMap()
 {
+    // Without a base point the first press is only remembered; the next one opens the map all the same.
     if (!HasBasePoint() && !m_bMapAsked) {
         m_bMapAsked = true;
         m_btnShowMap.setChecked(false);
-        Say("출발지가 정해지지 않아 지도에 보일 거점이 없습니다.\n출발지를 먼저 정하십시오.");
         return;
     }
     if (m_bMapShown) {

@@ -149,8 +149,6 @@ void CDlgAddShopItem::Remove()
     const auto selected = m_list.Selected<CRecordGameShopList>();
     if (!selected)
         return Tell("삭제할 상품을 목록에서 선택하세요.");
-    if (!Confirm(QString("'%1' 상품을 삭제하시겠습니까?").arg(selected->Value().name), "결과"))
-        return;
     const std::optional<int> answer = DeleteShopItem(selected->Value().itemId);
     if (answer && *answer > 0) {
         if (m_nShopItemID == selected->Value().itemId)

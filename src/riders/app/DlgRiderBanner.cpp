@@ -121,8 +121,6 @@ void CDlgRiderBanner::Remove()
 {
     if (m_nBannerID <= 0)
         return Tell("삭제할 배너를 목록에서 선택하세요.");
-    if (!Confirm("선택한 배너를 삭제하시겠습니까?", "알림"))
-        return;
     const std::optional<int> answer = DeleteRiderBanner(m_nBannerID);
     if (answer && *answer > 0) {
         m_nBannerID = 0;

@@ -77,15 +77,13 @@ CDlgBohumEdit::CDlgBohumEdit(const InsurancePrefill& prefill, QWidget* parent)
 void CDlgBohumEdit::Load()
 {
     const auto records = LoadInsuranceRecord(m_riderId);
-    const bool found = records && !records->empty();
+    // A read that failed has shown why; what the list showed stays, but nothing is written from it, as the fields that
+    // the list does not give would overwrite the stored record with their blanks.
     for (QWidget* needs : m_needsRecord)
-        needs->setEnabled(found);
-    if (!found) {
-        // What the list showed stays, but nothing is written from it: the record could not be read.
-        if (records)
-            Warn(Format("기사 정보를 찾을 수 없습니다. (기사코드 %d)", m_riderId));
+        needs->setEnabled(records.has_value());
+    // A rider that the read does not find keeps what the list showed, and saving it tells what the server answers.
+    if (!records || records->empty())
         return;
-    }
     const InsuranceRecord& record = records->front();
     m_company.SetValue(record.companyName);
     m_name.SetValue(record.name);
@@ -139,10 +137,7 @@ void CDlgBohumEdit::Correct(RiderCorrection field)
                       : field == RiderCorrection::ResidentNumber ? m_resident
                                                                  : m_licence;
     const QString value = edit.Value().trimmed();
-    if (field == RiderCorrection::Name && value.isEmpty()) {
-        Refuse(edit, "이름을 입력하십시오.");
-        return;
-    }
+    // The black list and the registration match riders by their resident number, which must stay whole for that.
     if (field == RiderCorrection::ResidentNumber && !IsResidentNumber(value)) {
         Refuse(edit, "주민번호는 13자리 숫자로 입력하십시오.");
         return;
@@ -180,8 +175,7 @@ CPopBohumMoney::CPopBohumMoney(int riderId, QWidget* parent) : Dialog("보험료
                         {"메 모", m_memo}},
                    Row{Stretch, ok, RejectButton()}});
     const auto records = LoadInsuranceRecord(riderId);
-    ok->setEnabled(records && !records->empty());
-    if (!ok->isEnabled())
+    if (!records || records->empty())
         return;
     const InsuranceRecord& record = records->front();
     m_company.SetValue(record.companyName);
@@ -199,7 +193,8 @@ void CPopBohumMoney::ShowBalance()
 bool CPopBohumMoney::OnOK()
 {
     const int amount = m_amount.Value();
-    if (amount <= 0)
+    // An amount below nothing would credit the rider; nothing at all is booked as it stands.
+    if (amount < 0)
         return Refuse(m_amount, "금액을 입력하십시오.", {}, Box::Icon::Warning);
     // A positive balance is the rider's credit, and the premium comes out of it.
     if (amount > m_balance)
@@ -216,7 +211,7 @@ bool CPopBohumMoney::OnOK()
         m_balance = paid->balance;
         ShowBalance();
         return Refuse(m_amount, "잔액이 부족합니다.", {}, Box::Icon::Warning);
-    case PremiumResult::NotAboveZero: return Refuse(m_amount, "금액을 입력하십시오.", {}, Box::Icon::Warning);
+    case PremiumResult::Negative: return Refuse(m_amount, "금액을 입력하십시오.", {}, Box::Icon::Warning);
     case PremiumResult::NoRider: Warn("기사 정보를 찾을 수 없습니다."); return false;
     }
     return false;

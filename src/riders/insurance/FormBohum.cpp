@@ -117,20 +117,17 @@ CFormBohum::CFormBohum()
     for (auto name = inGroups.cbegin(); name != inGroups.cend(); ++name)
         m_group.Add(name.value(), name.key());
     m_group.SetValue(0);
-    m_kind.SetItems(QStringList{"전체"} + theApp.Doc().InsuranceKinds());
-    m_kind.SetValue(0);
     m_number.OnEnter([this] { OnSearch(); });
 
     m_list.SetColumns(kColumns);
     m_list.SetFirstColumnFormat(Qt::AlignCenter);
     connect(&m_list, &ReportList::DoubleClicked, this, [this](const ReportHit& hit) { OpenRecord(hit.record); });
 
-    // The form's own buttons, for a desk whose ribbon has no rider tab.
-    Column{Row{m_state, "그룹", m_group, "종류", m_kind, "보험", m_insured, m_side, "사번", Width(m_number, 60),
+    // Restriction, release and the export come from the ribbon's buttons while the form is on display; the deposit
+    // list has no button of its own.
+    Column{Row{m_state, "그룹", m_group, m_kind, m_insured, m_side, "사번", Width(m_number, 60),
                new Button("검 색", [this] { OnSearch(); }), new Button("보험가입조회", [this] { OnInquiry(); }),
-               Stretch, new Button("사용제한", [this] { SetRestricted(true); }),
-               new Button("제한해제", [this] { SetRestricted(false); }),
-               new Button("엑셀출력", [this] { OnExportExcel(); }), new Button("입금내역", [this] { OnDeposits(); })},
+               Stretch},
            m_list}
         .Fill(*this);
 

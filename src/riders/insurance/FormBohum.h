@@ -53,7 +53,8 @@ private:
 
     ChoiceField m_state{{"근무기사", "잠긴기사", "퇴사기사", "전체기사"}};
     ChoiceField m_group;
-    ChoiceField m_kind;
+    /// The kinds by their place after 전체, 미정 first, as the search takes them.
+    ChoiceField m_kind{{"전체", "미정", "단체", "동부", "엘지", "삼성", "쌍용", "제일", "삼성T"}};
     ChoiceField m_insured{{"전체", "미가입", "가입"}};
     ChoiceField m_side{{"전체", "자사", "타사"}};
     TextField m_number{{.maxLength = 6, .digitsOnly = true}};

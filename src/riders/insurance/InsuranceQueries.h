@@ -85,7 +85,7 @@ struct InsuranceChange
 /// The record's fields that are corrected at once.
 enum class RiderCorrection { Name = 1, ResidentNumber = 2, Licence = 3 };
 
-enum class PremiumResult { Paid = 1, NotAboveZero = -1, CreditShort = -2, NoRider = -3 };
+enum class PremiumResult { Paid = 1, Negative = -1, CreditShort = -2, NoRider = -3 };
 struct PremiumPayment
 {
     PremiumResult result = PremiumResult::NoRider;

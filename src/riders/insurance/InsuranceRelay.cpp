@@ -16,8 +16,10 @@ const Setting<int> kPort{"InsuranceRelay", "Port", 9123};
 constexpr char kStartOfText = 2;
 constexpr char kEndOfText = 3;
 constexpr qsizetype kReplyLimit = 256;
-/// Both how long connecting may take and how long the reply's first bytes may.
-constexpr std::chrono::seconds kWait{2};
+/// How long connecting may take.
+constexpr std::chrono::seconds kConnectWait{2};
+/// The relay answers within 700 ms, or at the one more look 200 ms later; a reply that comes later is not read.
+constexpr std::chrono::milliseconds kReplyWait{700 + 200};
 /// A reply's later pieces follow at once; a pause this long ends it.
 constexpr std::chrono::milliseconds kReplyPause{200};
 
@@ -55,10 +57,10 @@ std::optional<QString> AskInsuranceRelay(RelayCommand command, int riderId)
     const QString host = kHost.Get();
     if (host.isEmpty())
         return std::nullopt;
-    CClientSocket socket(kWait);
+    CClientSocket socket(kConnectWait);
     if (!socket.Connect(host, kPort.Get()) || !socket.Send(InsuranceRelayRequest(command, riderId)))
         return std::nullopt;
-    return InsuranceRelayReplyText(socket.ReceiveUpTo(kReplyLimit, kReplyPause));
+    return InsuranceRelayReplyText(socket.ReceiveUpTo(kReplyLimit, kReplyWait, kReplyPause));
 }
 
 int InsuranceRelayRegister(int riderId)

@@ -19,7 +19,7 @@ QString InsuranceRelayReplyText(const QByteArray& reply);
 std::optional<QString> AskInsuranceRelay(RelayCommand command, int riderId);
 
 // The operator's requests: each shows the relay's reply, or "통신오류!" when there is none, and gives 1 for a reply
-// shown, else 0. Deleting asks first; declined, it sends nothing and gives 0.
+// shown, else 0. None asks anything first.
 int InsuranceRelayRegister(int riderId);
 int InsuranceRelayInquire(int riderId);
 int InsuranceRelayDelete(int riderId);

@@ -81,11 +81,10 @@ void RiderInsuranceEntries::RequestInsurance()
             ++insured;
             continue;
         }
-        const std::optional<bool> put = ::RequestInsurance(row.riderId);
-        if (!put)
+        // A failed call has shown why; no summary then tells of requests that were not made.
+        if (!::RequestInsurance(row.riderId))
             return;
-        // The server counts a rider insured or waiting for the insurer already as one who needs no request.
-        ++(*put ? requested : insured);
+        ++requested;
     }
     if (requested == 0)
         Inform("이미 보험 적용을 받는 기사입니다.", "알림");

@@ -40,7 +40,7 @@ QString RiderWorkLabel(int workType)
 CDlgLogRider::CDlgLogRider(QWidget* parent) : Dialog("기사정보 수정 내역", parent)
 {
     SetBackground(Theme::kDialogBackground);
-    m_list.SetColumns({{"일 시", 135},
+    m_list.SetColumns({ReportColumn{"일 시", 115}.Fits("0000-00-00 00:00:00"),
                        {"소속사", 80},
                        {"기사No", 55, Qt::AlignRight},
                        {"기사명", 60},

@@ -69,7 +69,7 @@ bool CDlgPopMoney::OnOK()
 
 std::optional<int> BulkRiderCharge::Run(const std::vector<int>& riderIds, QWidget* parent)
 {
-    if (!theApp.MayManageRiders() || !theApp.MayChargeRiders()) {
+    if (!theApp.MayManageRiders()) {
         Inform("권한이 없습니다. 관리자에게 문의하십시오.", kNotice);
         return std::nullopt;
     }

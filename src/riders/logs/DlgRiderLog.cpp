@@ -16,7 +16,8 @@ struct CReportRecordRiderLog : ReportRecord
 
 CDlgRiderLog::CDlgRiderLog(int riderId, QWidget* parent) : Dialog("수정내역", parent), m_nRiderID(riderId)
 {
-    m_list.SetColumns({{"일시", 135}, {"내용", 200}, {"비고", 300}, {"작업자", 80}});
+    m_list.SetColumns(
+        {ReportColumn{"일시", 120}.Fits("0000-00-00 00:00:00"), {"내용", 200}, {"비고", 300}, {"작업자", 80}});
     m_list.SetFitToWidth(true);
     SetBody(Column{m_list, Row{Stretch, AcceptButton("닫기")}});
     LoadHistory();

@@ -6,11 +6,10 @@ UseStopOutcome SetRidersStop(const std::vector<int>& riderIds, RiderUse use, con
 {
     UseStopOutcome outcome;
     for (const int riderId : riderIds) {
+        // A failed call has shown why; the others are still changed.
         const auto answer = SetRiderStop(riderId, use, memo);
-        if (!answer) {
-            outcome.stopped = true;
-            break;
-        }
+        if (!answer)
+            continue;
         if (*answer == UseStopAnswer::PeriodRuns) {
             Say("사용제한 기간이 남아있어서 제한상태를 해제 할 수 없습니다.");
             outcome.stopped = true;

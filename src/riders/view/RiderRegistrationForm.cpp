@@ -135,12 +135,11 @@ RiderFormReading ReadRiderForm(const PropertyGrid& grid, const RiderFormOptions&
     if (r.number < 0 || r.number > 32767)
         return {std::nullopt, "기사번호는 1부터 32767까지 입력할 수 있습니다."};
     r.identityNumber = CleanIdentityNumber(grid.Text(I::IdentityNumber));
+    // The black list, a rejoining rider's restrictions and his unpaid amount are all found by the whole number.
     static const QRegularExpression thirteenDigits("^[0-9]{13}$");
     if (!thirteenDigits.match(r.identityNumber).hasMatch())
         return {std::nullopt, "주민번호는 13자리 숫자로 입력해 주십시오."};
     r.name = grid.Text(I::Name).trimmed();
-    if (r.name.isEmpty())
-        return {std::nullopt, "이름을 입력해 주십시오."};
 
     r.terminal = WithoutDashes(grid.Text(I::Terminal));
     r.mobile = WithoutDashes(grid.Text(I::Mobile));

@@ -35,6 +35,8 @@ const QString kLayoutSection = "CViewRider";
 const QString kEveryCompany = "전체";
 /// Only a 회사 charges riders one by one from this screen.
 constexpr OrgLevel kChargingLevel = OrgLevel::Company;
+/// A double click on the column at this place of the list charges the rider.
+constexpr int kChargeColumnPlace = 8;
 
 /// The road-traffic authority's licence-check page, whose path and query are "/oel/oel110e.jsp?topFlag=4".
 const Setting<QString> kLicenceCheckPage{"Web", "LicenceCheck", {}};
@@ -147,13 +149,9 @@ void CViewRider::DeclareCommands()
     m_commands.On(SearchKind, [] {});
     m_commands.On(Company, [this] { OnCompanyChanged(); });
 
-    m_commands.On(Charge, [this] { OnChargeRider(); }).EnabledWhen([this] {
-        return OnUpdateChargeRider() && FirstSelected();
-    });
-    // The bulk charge needs both rights, on the desk as on the server.
-    m_commands.On(ChargeAll, [this] { OnBatchCharge(); }).EnabledWhen([] {
-        return theApp.MayManageRiders() && theApp.MayChargeRiders();
-    });
+    m_commands.On(Charge, [this] { OnChargeRider(); }).EnabledWhen([this] { return OnUpdateChargeRider(); });
+    // Shut without the charge right, as the screen's own button is; the charge asks for the management right itself.
+    m_commands.On(ChargeAll, [this] { OnBatchCharge(); }).EnabledWhen([] { return theApp.MayChargeRiders(); });
     m_commands.On(Restrict, [this] { OnStopRider(); });
     m_commands.On(Unrestrict, [this] { OnReleaseRider(); });
     m_commands.On(SendSms, [this] { OnSendSms(); });
@@ -203,8 +201,7 @@ void CViewRider::OnCompanyChanged()
 
 void CViewRider::OnChargeRider()
 {
-    if (const auto row = FirstSelected())
-        ChargeRider(row->RiderId());
+    ChargeRider();
 }
 
 bool CViewRider::OnUpdateChargeRider() const
@@ -227,8 +224,8 @@ void CViewRider::OnRiderLog()
 
 void CViewRider::OnRiderNotice()
 {
-    // With no rider chosen it says so.
-    SendRiderNotice(SelectedNoticeRiders(), this);
+    if (const std::vector<tagRiderMsg> riders = SelectedNoticeRiders(); !riders.empty())
+        SendRiderNotice(riders, this);
 }
 
 void CViewRider::OnRefundRequest()
@@ -392,7 +389,7 @@ std::vector<RiderInsuranceEntries::Row> CViewRider::SelectedInsuranceRows() cons
     return rows;
 }
 
-void CViewRider::ChargeRider(int riderId)
+void CViewRider::ChargeRider()
 {
     if (!theApp.MayChargeRiders()) {
         Inform("권한이 없습니다. 관리자에게 문의하십시오.", "알림");
@@ -402,6 +399,10 @@ void CViewRider::ChargeRider(int riderId)
         Inform("회사 콜비 잔액이 부족합니다.", "알림");
         return;
     }
+    const auto row = FirstSelected();
+    if (!row)
+        return;
+    const int riderId = row->RiderId();
     // The booking shows its own refusals; the change log brings the new balance to the row.
     if (const auto charge = AskRiderCharge(riderId, DepositKind::Cash, this))
         theApp.SaveRiderMoney(charge->kind, charge->amount, riderId, charge->memo);
@@ -410,17 +411,12 @@ void CViewRider::ChargeRider(int riderId)
 void CViewRider::OnRowDblClk(const ReportHit& hit)
 {
     // Beside the last column there is nothing to open.
-    const auto row = hit.column >= 0 ? FirstSelected() : nullptr;
-    if (!row)
+    if (hit.column < 0)
         return;
-    // The pay column by what it is, wherever the operator has moved it.
-    if (hit.column == RiderColumn::Pay) {
-        if (theApp.m_nOrgLevel != kChargingLevel)
-            return;
-        ChargeRider(row->RiderId());
-        // A shown editor holds the balance as it was.
-        if (m_editor.isVisible())
-            ShowSelectedInEditor();
+    // The column that stands ninth, where the pay column stands until the operator moves the columns.
+    const std::vector<int> order = m_wndReport.ColumnOrder();
+    if (std::ssize(order) > kChargeColumnPlace && order[kChargeColumnPlace] == hit.column) {
+        ChargeRider();
         return;
     }
     if (!m_editor.isVisible())
@@ -448,13 +444,10 @@ void CViewRider::ShowSelectedInEditor()
     }
 }
 
-void CViewRider::OnRiderSaved(int riderId)
+void CViewRider::OnRiderSaved(int)
 {
-    // A changed rider's row is read again where it stands; a new one needs the search to find his place.
-    if (riderId > 0 && m_wndReport.Find<CRecordRiderAddToList>(riderId))
-        UpdateRiderRow(riderId);
-    else if (riderId > 0)
-        SearchRiders();
+    // A saved rider may no longer fit the filter, or newly fit it.
+    SearchRiders();
 }
 
 void CViewRider::OnRowRightClick(const ReportHit& hit)
@@ -499,7 +492,7 @@ void CViewRider::OnReleaseRider()
 
 void CViewRider::RestrictSelected(bool restrict)
 {
-    // The server logs each change under the rider's own company, and only when it was made.
+    // The server logs each rider under his own company, also one who was so already.
     const std::vector<int> riders = SelectedRiderIds();
     if (restrict ? RestrictSelectedRiders(riders) : ReleaseSelectedRiders(riders))
         SearchRiders();
@@ -534,10 +527,15 @@ void CViewRider::OnSendSms()
     for (const auto& row : selection)
         if (IsMobileNumber(row->Rider().mobile))
             numbers.push_back(row->Rider().mobile);
-    // The money check weighs every selected rider; the queue charges the numbers that it really queued, once.
+    // The money check weighs every selected rider; each rider with a mobile number gets his SMS at once, and the
+    // sending costs the call money what those SMS come to, cut down to the won. The compose box shows the company's
+    // SMS count as what remains.
     SendBulkSms(numbers, {.companyId = theApp.m_nCompanyID,
                           .count = static_cast<int>(selection.size()),
-                          .wording = BulkSmsWording::Riders});
+                          .wording = BulkSmsWording::Riders,
+                          .remaining = theApp.m_nSmsCount,
+                          .reservable = false,
+                          .eachNumberGiven = true});
 }
 
 void CViewRider::OnLicenceCheck()
@@ -576,7 +574,7 @@ void CViewRider::ChangeAccount(bool issue)
         IssueRiderAccount(companyId, row->RiderId());
     else
         WithdrawRiderAccount(companyId, row->RiderId());
-    UpdateRiderRow(row->RiderId());
+    SearchRiders();
 }
 
 void CViewRider::OnAccountSms()
@@ -653,11 +651,8 @@ void CViewRider::SavePropertyGrid()
         return;
     }
     const RiderRegistration& rider = *reading.rider;
-    // A failed check stops the save: an unchecked rider is never registered.
-    const auto black = IsBlackRider(rider.identityNumber, rider.terminal);
-    if (!black)
-        return;
-    if (*black) {
+    // A failed check has shown why and counts as not listed: the registration checks the black list itself.
+    if (IsBlackRider(rider.identityNumber, rider.terminal).value_or(false)) {
         Inform("등록 제한 기사입니다. 관리자에게 문의하여 주십시오.", "알림");
         return;
     }
@@ -667,8 +662,7 @@ void CViewRider::SavePropertyGrid()
     switch (*answer) {
     case static_cast<int>(RegistrationAnswer::Registered):
         Say("등록되었습니다.");
-        // A fresh form, so that a second 저장 cannot register the rider twice.
-        FillPropertyGrid();
+        // The form keeps what was entered; a second 저장 finds the rider's number taken.
         SearchRiders();
         return;
     case static_cast<int>(RegistrationAnswer::Duplicate): Warn("중복된 기사가 있습니다."); return;

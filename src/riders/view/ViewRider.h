@@ -69,7 +69,8 @@ private:
     void OnChargeRider();
     /// Only a 회사 charges riders one by one from this screen.
     bool OnUpdateChargeRider() const;
-    void ChargeRider(int riderId);
+    /// The rider of the first selected row, once the right and the company's money mode allow it.
+    void ChargeRider();
     void OnRowDblClk(const ReportHit& hit);
     /// How a hidden editor opens: 기사 등록 shows what it holds, 기사정보 수정 loads the selected rider if there is
     /// one, 상세정보 opens only for a selected rider.

@@ -12,6 +12,7 @@
 #include "companies/transfers/DlgImposeCallmoneyIngroup.h"
 #include "companies/transfers/DlgOtherTransfer.h"
 #include "controls/excel/ExportGate.h"
+#include "controls/workspace/CommonCommands.h"
 #include "controls/workspace/View.h"
 #include "core/App.h"
 #include "core/document/DriverDoc.h"
@@ -90,6 +91,8 @@ void CMainFrame::DeclareCommands()
             })
         .CheckedWhen(shows(ViewId::Insurance));
     m_router.AddKey(*this, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_Z), C::Insurance);
+    // 인쇄 is the screen's, where it prints; the menu names its key.
+    m_router.AddKey(*this, QKeySequence(Qt::CTRL | Qt::Key_P), ViewCommand::Print);
     m_commands.Rules(C::StaffMenu)
         .EnabledWhen([] { return theApp.IsCompanyAdmin(); })
         .CheckedWhen(shows(ViewId::Staff));

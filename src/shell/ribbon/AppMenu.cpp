@@ -50,8 +50,8 @@ std::vector<MenuItem> MainMenuItems()
             Item(ViewId::HomeMenu2, "순환차량 관리"), Item(ViewId::HomeMenu3, "요금표 관리")}},
           {"수신거부관리", {Item(FrameCommand::DeleteRefusals, "수신거부 삭제")}}}},
         {"출력(&P)",
-         {Item(57607, "인쇄...\tCtrl+P(&P)"), Item(57609, "인쇄 미리 보기(&V)"), Item(57606, "프린터 설정(&R)..."),
-          Item(187, "엑셀 실행"), Item(189, "엑셀파일 저장")}},
+         {Item(ViewCommand::Print, "인쇄...\tCtrl+P(&P)"), Item(ViewCommand::PrintPreview, "인쇄 미리 보기(&V)"),
+          Item(57606, "프린터 설정(&R)..."), Item(187, "엑셀 실행"), Item(189, "엑셀파일 저장")}},
         Item(FrameCommand::CidTest, "CID 테스트"),
         Item(FrameCommand::Exit, "끝내기(&X)"),
     };
