@@ -4,6 +4,7 @@
 // more rows than the list takes, whatever row numbers the file writes; every row read becomes a row of the list.
 #include "messaging/office/NumberList.h"
 #include "messaging/office/Workbook.h"
+#include "messaging/office/XlsFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

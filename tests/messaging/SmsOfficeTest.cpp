@@ -319,7 +319,8 @@ TEST_F(SmsOfficeScreens, AHostileWorkbookIsRefusedAtOnceByNameAndQueuesNothing)
 {
     QTemporaryDir folder;
     // Tiny files that claim far more than they hold: rows numbered past any sheet, a sheet that unpacks to more than
-    // any list needs, and an older workbook that declares the largest sheet its format has or one that is damaged.
+    // any list needs, and an older workbook that declares the largest sheet its format has, more rows than any sheet
+    // has, or a record past its stream.
     QProcess python;
     python.start("/usr/bin/python3", {"-c", R"(
 import sys, zipfile
@@ -344,6 +345,8 @@ with open(sys.argv[1] + '/wide.xls', 'r+b') as f:
     struct.pack_into('<IIHH', data, dimensions + 4, 0, 65536, 0, 256)
     f.seek(0)
     f.write(data)
+    struct.pack_into('<IIHH', data, dimensions + 4, 0, 2147483647, 0, 1)
+    open(sys.argv[1] + '/tall.xls', 'wb').write(data)
     # A record that says it runs far past the end of the workbook.
     struct.pack_into('<IIHH', data, dimensions + 4, 0, 2, 0, 1)
     first = data.find(b'\x09\x08\x10\x00')
@@ -366,6 +369,7 @@ with open(sys.argv[1] + '/wide.xls', 'r+b') as f:
          "Database error: far.xlsx: 시트에 없는 행 번호(2000000000)가 있습니다. 시트의 행은 1,048,576행까지입니다."},
         {"vast.xlsx", "Database error: vast.xlsx: 통합 문서의 시트가 64MB를 넘습니다."},
         {"wide.xls", "Database error: wide.xls: 시트가 65,536행 256열에 걸쳐 있어 1,000,000칸을 넘습니다."},
+        {"tall.xls", "Database error: tall.xls: 시트가 2,147,483,647행 1열에 걸쳐 있어 1,000,000칸을 넘습니다."},
         {"damaged.xls", "Database error: damaged.xls: 엑셀 파일이 손상되어 읽을 수 없습니다."},
     };
     for (const auto& [file, box] : cases) {

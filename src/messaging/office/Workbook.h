@@ -40,9 +40,6 @@ std::optional<WorksheetColumns> ReadWorkbook(const QString& path, QString& error
 std::optional<WorksheetColumns> ReadXlsxArchive(const QByteArray& archive, QString& error);
 /// The texts of a workbook's shared-strings part; nothing when it holds more than a sheet could use.
 std::optional<std::vector<QString>> ReadSharedStrings(const QByteArray& part, QString& error);
-/// The rows and columns that the first sheet of an .xls file declares (none when it declares nothing), read from its
-/// compound document; nothing when the file is damaged: its workbook stream cannot be found, or a record runs past it.
-std::optional<std::pair<quint32, quint32>> DeclaredXlsDimensions(const QByteArray& file);
 /// Columns A and B of a worksheet part, whose cells may name the `shared` strings.
 std::optional<WorksheetColumns> ReadWorksheetPart(const QByteArray& part, const std::vector<QString>& shared,
                                                   QString& error);
