@@ -24,9 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const QString path = folder.filePath("list.xls");
         if (QFile file(path); !file.open(QIODevice::WriteOnly) || file.write(input) != input.size())
             std::abort();
-        const auto declared = DeclaredXlsDimensions(input);
+        const std::optional<DeclaredSheets> declared = DeclaredXlsSheets(input);
         sheet = ReadWorkbook(path, error);
-        if (sheet && (!declared || quint64(declared->first) * declared->second > quint64(kMostWorksheetCells)))
+        if (sheet && (!declared || declared->cells > quint64(kMostWorksheetCells)))
             std::abort();
     } else {
         const qsizetype split = input.indexOf('\0');

@@ -319,8 +319,9 @@ TEST_F(SmsOfficeScreens, AHostileWorkbookIsRefusedAtOnceByNameAndQueuesNothing)
 {
     QTemporaryDir folder;
     // Tiny files that claim far more than they hold: rows numbered past any sheet, a sheet that unpacks to more than
-    // any list needs, and an older workbook that declares the largest sheet its format has, more rows than any sheet
-    // has, or a record past its stream.
+    // any list needs, and older workbooks that declare the largest sheet their format has, more rows than any sheet
+    // has, or sheets that together pass the limit, or are damaged: a record past its stream, dimensions in a record
+    // too short for them.
     QProcess python;
     python.start("/usr/bin/python3", {"-c", R"(
 import sys, zipfile
@@ -352,6 +353,24 @@ with open(sys.argv[1] + '/wide.xls', 'r+b') as f:
     first = data.find(b'\x09\x08\x10\x00')
     data[first + 2:first + 4] = b'\xff\xff'
     open(sys.argv[1] + '/damaged.xls', 'wb').write(data)
+    # Dimensions in a record too short to hold them, which the library would fill from the record before.
+    data[first + 2:first + 4] = b'\x10\x00'
+    mode = data.find(b'\x0d\x00\x02\x00', data.find(b'\x09\x08\x10\x00', first + 1))
+    data[mode:mode + 2] = b'\x00\x02'
+    open(sys.argv[1] + '/short.xls', 'wb').write(data)
+# Two sheets, each within the limit, that together declare more.
+two = xlwt.Workbook()
+for name in 'ab':
+    two.add_sheet(name).write(0, 0, 'n')
+two.save(sys.argv[1] + '/sheets.xls')
+with open(sys.argv[1] + '/sheets.xls', 'r+b') as f:
+    data = bytearray(f.read())
+    at = data.find(b'\x00\x02\x0e\x00')
+    while at >= 0:
+        struct.pack_into('<IIHH', data, at + 4, 0, 600000, 0, 1)
+        at = data.find(b'\x00\x02\x0e\x00', at + 1)
+    f.seek(0)
+    f.write(data)
 )",
                                       folder.path()});
     ASSERT_TRUE(python.waitForFinished(-1) && python.exitCode() == 0) << python.readAllStandardError().toStdString();
@@ -371,6 +390,8 @@ with open(sys.argv[1] + '/wide.xls', 'r+b') as f:
         {"wide.xls", "Database error: wide.xls: 시트가 65,536행 256열에 걸쳐 있어 1,000,000칸을 넘습니다."},
         {"tall.xls", "Database error: tall.xls: 시트가 2,147,483,647행 1열에 걸쳐 있어 1,000,000칸을 넘습니다."},
         {"damaged.xls", "Database error: damaged.xls: 엑셀 파일이 손상되어 읽을 수 없습니다."},
+        {"short.xls", "Database error: short.xls: 엑셀 파일이 손상되어 읽을 수 없습니다."},
+        {"sheets.xls", "Database error: sheets.xls: 통합 문서의 시트를 모두 합쳐 1,000,000칸을 넘습니다."},
     };
     for (const auto& [file, box] : cases) {
         ChooseNextFile(folder.filePath(file));

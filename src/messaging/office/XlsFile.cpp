@@ -130,49 +130,57 @@ private:
 
 } // namespace
 
-std::optional<std::pair<quint32, quint32>> DeclaredXlsDimensions(const QByteArray& file)
+std::optional<DeclaredSheets> DeclaredXlsSheets(const QByteArray& file)
 {
     const CompoundDocument document(file);
     std::optional<QByteArray> stream = document.Stream(u"Workbook");
     if (!stream)
         stream = document.Stream(u"Book");
-    if (!stream)
+    // The stream opens with the workbook's own beginning record, whose version tells how the rest are laid out.
+    if (!stream || stream->size() < 8 || qFromLittleEndian<quint16>(stream->constData()) != 0x0809)
         return std::nullopt;
+    const quint16 version = qFromLittleEndian<quint16>(stream->constData() + 4);
+    if (version != 0x0600 && version != 0x0500)
+        return std::nullopt;
+    const bool wideRows = version == 0x0600;
     // Records of a type and a length each, end to end: one that runs past the stream, or is longer than the format
     // lets a record be, makes the file damaged, whatever follows.
     constexpr quint16 kLongestRecord = 8224;
     std::vector<qsizetype> starts;
     qsizetype sheetAt = -1;
+    DeclaredSheets sheets;
     for (qsizetype at = 0; at + 4 <= stream->size();) {
         const quint16 type = qFromLittleEndian<quint16>(stream->constData() + at);
         const quint16 length = qFromLittleEndian<quint16>(stream->constData() + at + 2);
+        const char* data = stream->constData() + at + 4;
         if (length > kLongestRecord || at + 4 + length > stream->size())
             return std::nullopt;
         // The workbook's first sheet entry gives where that sheet's records begin.
         if (type == 0x0085 && length >= 4 && sheetAt < 0)
-            sheetAt = qFromLittleEndian<quint32>(stream->constData() + at + 4);
+            sheetAt = qFromLittleEndian<quint32>(data);
+        // Each sheet's dimensions, or a later record of them, size a table of their own in the library, which reads
+        // as many bytes as the version lays them out in: a shorter record would have it read on into the record
+        // before, so the file is damaged.
+        if (type == 0x0200) {
+            if (length < (wideRows ? 14 : 10))
+                return std::nullopt;
+            const quint32 rows = wideRows ? qFromLittleEndian<quint32>(data + 4) : qFromLittleEndian<quint16>(data + 2);
+            const quint32 columns = qFromLittleEndian<quint16>(data + (wideRows ? 10 : 6));
+            const quint64 cells = quint64(rows) * columns;
+            if (cells >= quint64(sheets.rows) * sheets.columns) {
+                sheets.rows = rows;
+                sheets.columns = columns;
+            }
+            // Once past the limit, the sum need grow no further.
+            if (sheets.cells <= quint64(kMostWorksheetCells))
+                sheets.cells += cells;
+        }
         starts.push_back(at);
         at += 4 + length;
     }
-    if (sheetAt < 0)
-        return std::pair(0u, 0u);
-    auto at = std::ranges::lower_bound(starts, sheetAt);
-    if (at == starts.end() || *at != sheetAt)
+    if (sheetAt >= 0 && !std::ranges::binary_search(starts, sheetAt))
         return std::nullopt;
-    // Among the sheet's records, its dimensions come before its cells.
-    for (; at != starts.end(); ++at) {
-        const quint16 type = qFromLittleEndian<quint16>(stream->constData() + *at);
-        const quint16 length = qFromLittleEndian<quint16>(stream->constData() + *at + 2);
-        const char* data = stream->constData() + *at + 4;
-        if (type == 0x0200 && length >= 14) // rows as 32 bits, then columns as 16
-            return std::pair(qFromLittleEndian<quint32>(data + 4), quint32(qFromLittleEndian<quint16>(data + 10)));
-        if (type == 0x0200 && length >= 10) // the older workbooks' rows as 16 bits
-            return std::pair(quint32(qFromLittleEndian<quint16>(data + 2)),
-                             quint32(qFromLittleEndian<quint16>(data + 6)));
-        if (type == 0x000A && *at > sheetAt)
-            break;
-    }
-    return std::pair(0u, 0u);
+    return sheets;
 }
 
 std::optional<WorksheetColumns> ReadXlsFile(const QString& path, QString& error)
@@ -189,17 +197,21 @@ std::optional<WorksheetColumns> ReadXlsFile(const QString& path, QString& error)
         error = QString("엑셀 파일이 %L1MB를 넘습니다.").arg(kMostWorkbookPartBytes / (1024 * 1024));
         return std::nullopt;
     }
-    const std::optional<std::pair<quint32, quint32>> declared = DeclaredXlsDimensions(file.readAll());
+    const std::optional<DeclaredSheets> declared = DeclaredXlsSheets(file.readAll());
     file.close();
     if (!declared) {
         error = "엑셀 파일이 손상되어 읽을 수 없습니다.";
         return std::nullopt;
     }
-    if (quint64(declared->first) * declared->second > quint64(kMostWorksheetCells)) {
+    if (quint64(declared->rows) * declared->columns > quint64(kMostWorksheetCells)) {
         error = QString("시트가 %L1행 %L2열에 걸쳐 있어 %L3칸을 넘습니다.")
-                    .arg(declared->first)
-                    .arg(declared->second)
+                    .arg(declared->rows)
+                    .arg(declared->columns)
                     .arg(kMostWorksheetCells);
+        return std::nullopt;
+    }
+    if (declared->cells > quint64(kMostWorksheetCells)) {
+        error = QString("통합 문서의 시트를 모두 합쳐 %L1칸을 넘습니다.").arg(kMostWorksheetCells);
         return std::nullopt;
     }
     const void* handle = nullptr;
