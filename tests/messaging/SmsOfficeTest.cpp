@@ -321,7 +321,7 @@ TEST_F(SmsOfficeScreens, AHostileWorkbookIsRefusedAtOnceByNameAndQueuesNothing)
     // Tiny files that claim far more than they hold: rows numbered past any sheet, a sheet that unpacks to more than
     // any list needs, and older workbooks that declare the largest sheet their format has, more rows than any sheet
     // has, or sheets that together pass the limit, or are damaged: a record past its stream, dimensions in a record
-    // too short for them.
+    // too short for them, or twice in a sheet.
     QProcess python;
     python.start("/usr/bin/python3", {"-c", R"(
 import sys, zipfile
@@ -358,6 +358,12 @@ with open(sys.argv[1] + '/wide.xls', 'r+b') as f:
     mode = data.find(b'\x0d\x00\x02\x00', data.find(b'\x09\x08\x10\x00', first + 1))
     data[mode:mode + 2] = b'\x00\x02'
     open(sys.argv[1] + '/short.xls', 'wb').write(data)
+    # A sheet with a second record of its dimensions.
+    data[mode:mode + 2] = b'\x0d\x00'
+    setup = data.find(b'\xa1\x00\x22\x00')
+    data[setup:setup + 2] = b'\x00\x02'
+    struct.pack_into('<IIHH', data, setup + 4, 0, 2, 0, 1)
+    open(sys.argv[1] + '/twice.xls', 'wb').write(data)
 # Two sheets, each within the limit, that together declare more.
 two = xlwt.Workbook()
 for name in 'ab':
@@ -391,6 +397,7 @@ with open(sys.argv[1] + '/sheets.xls', 'r+b') as f:
         {"tall.xls", "Database error: tall.xls: 시트가 2,147,483,647행 1열에 걸쳐 있어 1,000,000칸을 넘습니다."},
         {"damaged.xls", "Database error: damaged.xls: 엑셀 파일이 손상되어 읽을 수 없습니다."},
         {"short.xls", "Database error: short.xls: 엑셀 파일이 손상되어 읽을 수 없습니다."},
+        {"twice.xls", "Database error: twice.xls: 엑셀 파일이 손상되어 읽을 수 없습니다."},
         {"sheets.xls", "Database error: sheets.xls: 통합 문서의 시트를 모두 합쳐 1,000,000칸을 넘습니다."},
     };
     for (const auto& [file, box] : cases) {

@@ -149,6 +149,8 @@ std::optional<DeclaredSheets> DeclaredXlsSheets(const QByteArray& file)
     std::vector<qsizetype> starts;
     qsizetype sheetAt = -1;
     DeclaredSheets sheets;
+    int beginnings = 0; // of the workbook and of each sheet
+    bool sized = false; // the sheet at hand has its dimensions
     for (qsizetype at = 0; at + 4 <= stream->size();) {
         const quint16 type = qFromLittleEndian<quint16>(stream->constData() + at);
         const quint16 length = qFromLittleEndian<quint16>(stream->constData() + at + 2);
@@ -158,12 +160,18 @@ std::optional<DeclaredSheets> DeclaredXlsSheets(const QByteArray& file)
         // The workbook's first sheet entry gives where that sheet's records begin.
         if (type == 0x0085 && length >= 4 && sheetAt < 0)
             sheetAt = qFromLittleEndian<quint32>(data);
-        // Each sheet's dimensions, or a later record of them, size a table of their own in the library, which reads
-        // as many bytes as the version lays them out in: a shorter record would have it read on into the record
-        // before, so the file is damaged.
+        if (type == 0x0809) {
+            ++beginnings;
+            sized = false;
+        }
+        // A sheet's dimensions size a table in the library, which reads as many bytes as the version lays them out
+        // in: a shorter record would have it read on into the record before. Another record of them in the same
+        // sheet, or one before any sheet, would size another table and lose the first. Either makes the file
+        // damaged.
         if (type == 0x0200) {
-            if (length < (wideRows ? 14 : 10))
+            if (length < (wideRows ? 14 : 10) || beginnings < 2 || sized)
                 return std::nullopt;
+            sized = true;
             const quint32 rows = wideRows ? qFromLittleEndian<quint32>(data + 4) : qFromLittleEndian<quint16>(data + 2);
             const quint32 columns = qFromLittleEndian<quint16>(data + (wideRows ? 10 : 6));
             const quint64 cells = quint64(rows) * columns;
