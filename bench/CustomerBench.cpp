@@ -36,7 +36,7 @@ TEST_F(CustomerBench, customer_list_vs_tablewidget)
     const auto customers =
         FindCustomers({.companyId = 1, .group = QString("대량"), .kind = 0}).value_or(std::vector<CustomerListRow>());
     ASSERT_EQ(std::ssize(customers), kCustomers);
-    view.ShowCustomers(customers);
+    view.Searches().ShowCustomers(customers);
 
     const ReportList& list = view.List();
     std::vector<std::array<QString, CustomerColumn::kCount>> cells(customers.size());
@@ -51,7 +51,7 @@ TEST_F(CustomerBench, customer_list_vs_tablewidget)
     table.show();
     const auto fillList = [&] {
         return Seconds([&] {
-            view.ShowCustomers(customers);
+            view.Searches().ShowCustomers(customers);
             Paint(view.List().View());
         });
     };
@@ -113,7 +113,7 @@ protected:
         std::vector<double> byGroup;
         std::vector<double> byLastFour;
         for (int round = 0; round < 60; ++round) {
-            view.FillGroupCombo();
+            view.Searches().FillGroupCombo();
             groups.setCurrentIndex(groups.findText("단골 ( 50 명)"));
             tab.Edit(SearchWord).SetValue("");
             byGroup.push_back(Seconds([&] {

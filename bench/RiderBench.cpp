@@ -78,7 +78,7 @@ protected:
     static double SearchAndPaint(CViewRider& view)
     {
         return Seconds([&] {
-            view.SearchRiders();
+            view.OnSearch();
             Paint(view.List().View());
         });
     }
@@ -121,7 +121,7 @@ TEST_F(RiderBench, rider_search_10k_vs_100)
             const auto listed = SearchRiderIds({.companyId = 0});
             EXPECT_EQ(listed ? listed->size() : 0u, size_t(kCentreRiders));
         }));
-        fill.push_back(Seconds([&] { view.SearchRiders(); }));
+        fill.push_back(Seconds([&] { view.OnSearch(); }));
         paint.push_back(Seconds([&] { Paint(view.List().View()); }));
     }
     Report("rider_list_10k_server_ms", Median(server) * 1000, std::nullopt);

@@ -93,7 +93,7 @@ TEST_F(StatisticsBench, customer_statistics_vs_psql)
         search(mode);
         const double seconds = search(mode);
         std::printf("%s: %.0f ms, %d rows\n", CustomerModeCaptions()[m].toStdString().c_str(), seconds * 1000,
-                    view.TotalCount());
+                    view.Checking().TotalCount());
         if (seconds > slowestSeconds) {
             slowestSeconds = seconds;
             slowest = mode;

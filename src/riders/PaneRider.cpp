@@ -133,7 +133,7 @@ void CPaneRider::RebuildRows()
     m_list.SetRecords(std::move(rows));
 }
 
-void CPaneRider::ShowRider(int riderId)
+void CPaneRider::UpdateRiderRow(int riderId)
 {
     const auto rider = theApp.Doc().FindRider(riderId);
     if (!rider)
@@ -146,6 +146,12 @@ void CPaneRider::ShowRider(int riderId)
     }
     // A row keeps the number and name it was made with.
     m_list.Put(MakeRow(*rider, row ? row->Cell(0).text : QString()));
+}
+
+void CPaneRider::SetRiderConnected(int riderId, bool atWork)
+{
+    theApp.Doc().SetRiderAtWork(riderId, atWork);
+    UpdateRiderRow(riderId);
 }
 
 void CPaneRider::SetMode(Mode mode)

@@ -34,7 +34,9 @@ public:
     void RebuildRows();
     /// Adds, rewrites or drops the rider's row as the cache and the mode have it; the frame calls it once it has
     /// loaded him.
-    void ShowRider(int riderId);
+    void UpdateRiderRow(int riderId);
+    /// Marks the cached rider at work or away, and his row follows; a rider not cached is left alone.
+    void SetRiderConnected(int riderId, bool atWork);
 
     void SetMode(Mode mode);
     Mode CurrentMode() const { return m_mode; }

@@ -152,7 +152,8 @@ void CMainFrame::CreatePanes()
     m_riders = new CPaneRider;
     m_paneManager.SetContent(Pane::Riders, m_riders);
     connect(this, &CMainFrame::RidersPaneRebuildDue, m_riders, &CPaneRider::RebuildRows);
-    connect(this, &CMainFrame::RiderChanged, m_riders, &CPaneRider::ShowRider);
+    connect(this, &CMainFrame::RiderChanged, m_riders, &CPaneRider::UpdateRiderRow);
+    connect(this, &CMainFrame::RiderAtWorkChanged, m_riders, &CPaneRider::SetRiderConnected);
     m_notices = new CPaneNotice(this);
     m_paneManager.SetContent(Pane::Notices, m_notices);
     m_allCalls = new CDlgAllCall(this);
@@ -379,29 +380,4 @@ void CMainFrame::OpenRiderOrders(int riderId, const IncomingCall& call)
 void CMainFrame::OnCallNamed(int callId, const QString& name)
 {
     m_telephone.CallList().SetCustomerName(callId, name);
-}
-
-void CMainFrame::ReloadOrders()
-{
-    const int position = theApp.Doc().LoadAllOrders();
-    if (position >= 0)
-        m_poller.SetLastLogId(position);
-    m_status.UpdateOrderCounts();
-}
-
-void CMainFrame::RefreshCompanyMoney()
-{
-    m_status.RefreshCompanyMoney();
-}
-
-void CMainFrame::InquireCompanyMoney()
-{
-    m_status.InquireCompanyMoney();
-}
-
-void CMainFrame::RefreshSidePanes()
-{
-    emit RidersPaneRebuildDue();
-    emit FareListChanged();
-    emit PhoneBookChanged();
 }

@@ -135,6 +135,8 @@ signals:
     void OrdersReloaded();
     /// For the riders pane: the rider's row, from the document.
     void RiderChanged(int riderId);
+    /// For the riders pane: the change log has the rider at work, or away.
+    void RiderAtWorkChanged(int riderId, bool atWork);
     /// For the rider list: the change log named the rider, whether or not the document holds him.
     void RiderNamed(int riderId);
     /// For the board's company choosers.
@@ -181,7 +183,7 @@ private:
     CPanePropertyGrid m_wndPropertyGrid;
     NoticePopup m_wndNoticePopup{this};
     DeskTelephone m_telephone{*this};
-    IncomingCalls m_calls{*this};
+    IncomingCalls m_calls{*this, [this] { RefreshSidePanes(); }};
     DeskPoller m_poller{*this, [this] { return m_closing; }, [this] { CloseNow(); }};
     CDlgAllCall* m_allCalls = nullptr;
     CPaneNotice* m_notices = nullptr;

@@ -35,10 +35,21 @@ protected:
             kRider);
     }
 
+    /// What the frame gives a rider's window: here, requests to the stand-in frame.
+    RiderWindowCalls FrameCalls()
+    {
+        return {.openOrderForPhone = [this](const QString& phone,
+                                            int companyId) { Frame().OpenOrderForPhone(phone, companyId); },
+                .onIncomingCall = [this](const IncomingCall& call) { Frame().OnIncomingCall(call); },
+                .openOrderEdit = [this](int orderId, int customerId,
+                                        int companyId) { Frame().OpenOrderEdit(orderId, customerId, companyId); },
+                .refreshSidePanes = [this] { Frame().RefreshSidePanes(); }};
+    }
     /// Opened as the frame opens it, and closed by the test's end.
     CDlgROrder2& OpenWindow(int slot = 0)
     {
-        auto* window = new CDlgROrder2({.slot = slot, .riderId = kRider, .phone = "01055510004", .callRef = 0});
+        auto* window =
+            new CDlgROrder2({.slot = slot, .riderId = kRider, .phone = "01055510004", .callRef = 0}, FrameCalls());
         m_windows.emplace_back(window);
         window->Open();
         return *window;
@@ -294,7 +305,8 @@ TEST_F(RiderWindowScreens, ReceptionGoesToThePhoneOrBackToTheCallThatRang)
 {
     CDlgROrder2& window = OpenWindow();
     Click(window, "접수");
-    auto* ringing = new CDlgROrder2({.slot = 1, .riderId = kRider, .phone = "01055510004", .callRef = 3, .callId = 9});
+    auto* ringing = new CDlgROrder2({.slot = 1, .riderId = kRider, .phone = "01055510004", .callRef = 3, .callId = 9},
+                                    FrameCalls());
     const std::unique_ptr<CDlgROrder2> owner(ringing);
     ringing->Open();
     Click(*ringing, "접수");

@@ -220,8 +220,6 @@ TEST_F(CentreScreens, ALineGoesToEachTickedRowAndTheServerKeepsItForTheFirst)
     TickRow(list, "모악대리");
     OnNextDialog<CDlgCTISet>([](CDlgCTISet& entry) {
         Inspect(entry, "centre-line");
-        Click(entry, "적용");
-        EXPECT_THAT(TakeBoxes(), ElementsAre("CTI 번호를 입력하세요."));
         Type(Child<TextField>(entry), "55");
         Click(entry, "적용");
     });
@@ -245,6 +243,26 @@ TEST_F(CentreScreens, ALineGoesToEachTickedRowAndTheServerKeepsItForTheFirst)
                    "WHERE CoID BETWEEN 4 AND 7"),
               "4,66 5,5 6,6 7,55")
         << "the third level is never set from here";
+
+    // A line left empty takes the ticked companies' lines away, as the two line dialogs send it, and several
+    // companies may have none.
+    TickRow(list, "모악대리");
+    TickRow(list, "온고을대리");
+    OnNextDialog<CDlgCTISet>([](CDlgCTISet& entry) { Click(entry, "적용"); });
+    Click(form, "CTI 설정");
+    EXPECT_THAT(TakeBoxes(), ElementsAre());
+    EXPECT_EQ(Text("SELECT string_agg(concat_ws(',', CoID, CtiNumber), ' ' ORDER BY CoID) FROM tbCompany "
+                   "WHERE CoID BETWEEN 4 AND 7"),
+              "4, 5,5 6,6 7,");
+    EXPECT_EQ(list.CellAt(RowOf(list, Name, "모악대리"), Line).text, "");
+
+    CDlgCTI lines;
+    ShowActive(lines);
+    lines.List().SelectRow(RowOf(lines.List(), 0, "덕진지부"));
+    Retype(Child<TextField>(lines, 1), "");
+    Click(lines, "적용");
+    EXPECT_THAT(TakeBoxes(), ElementsAre());
+    EXPECT_EQ(Text("SELECT CtiNumber FROM tbCompany WHERE CoID = 5"), "");
 }
 
 TEST_F(CentreScreens, TheMemberSwitchesChangeWhatTheMembersDeskOffers)

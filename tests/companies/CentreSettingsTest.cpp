@@ -94,8 +94,11 @@ TEST_F(CentreSettings, ALineKeyBelongsToOneCompanyOfTheCallGroup)
     EXPECT_EQ(centre.Run("SELECT bp_SetCompanyCTI(7, '55')").Value<int>(), 0);
     EXPECT_EQ(centre.Run("SELECT bp_SetCompanyCTI(7, '1')").Value<int>(), 0) << "company 1's line";
     EXPECT_EQ(centre.Run("SELECT bp_SetCompanyCTI(4, '55')").Value<int>(), 1) << "its own line again";
-    EXPECT_EQ(StateOf(centre.Run("SELECT bp_SetCompanyCTI(7, '  ')")), "22023");
     EXPECT_EQ(Text("SELECT string_agg(CtiNumber, ',' ORDER BY CoID) FROM tbCompany WHERE CoID IN (4, 7)"), "55,7");
+    // An empty key takes a company's line away, however many have none.
+    EXPECT_EQ(centre.Run("SELECT bp_SetCompanyCTI(5, '  ')").Value<int>(), 1);
+    EXPECT_EQ(centre.Run("SELECT bp_SetCompanyCTI(6, '')").Value<int>(), 1);
+    EXPECT_EQ(Text("SELECT string_agg(CtiNumber, ',' ORDER BY CoID) FROM tbCompany WHERE CoID IN (5, 6)"), ",");
 
     // The fee dialog of company 1's administrator gives lines by the same rule, and leaves them for an empty text.
     odbc::Connection top = Connect();
@@ -165,7 +168,7 @@ TEST_F(CentreSettings, TheLineKeyMigrationNamesTheCompaniesThatShareALineAndWait
     EXPECT_EQ(Number(index), 1);
 }
 
-TEST_F(CentreSettings, ADividendSettingIsTheTopCompanysAndItsSharesStayWithinBounds)
+TEST_F(CentreSettings, ADividendSettingIsTheTopCompanysAndItsSharesAreStoredAsGiven)
 {
     odbc::Connection top = Connect();
     const QString save = "SELECT bp_SaveDividend(1, %1, '익산''s', 1, 0, 2, 0, 3, 0, 4, 0, 5, 1, 6, 1, 7, 1, 8, 1, "
@@ -178,9 +181,10 @@ TEST_F(CentreSettings, ADividendSettingIsTheTopCompanysAndItsSharesStayWithinBou
                                    .arg(id));
     EXPECT_EQ(row.Value<QString>(), "익산's,9,100,1,11");
 
-    EXPECT_THAT(MessageOf(top.Run(save.arg(id).arg(101))).toStdString(),
-                testing::HasSubstr("100%를 넘을 수 없습니다."));
-    EXPECT_EQ(StateOf(top.Run(save.arg(id).arg(-1))), "22023");
+    // The shares are stored as given: no calculation of money reads them.
+    EXPECT_EQ(top.Run(save.arg(id).arg(-150)).Value<int>(), id);
+    EXPECT_EQ(Number("SELECT Shares[10] FROM tbDividend WHERE DividendID = ?", id), -150);
+    EXPECT_EQ(top.Run(save.arg(id + 1000).arg(1)).Value<int>(), 0) << "no such setting";
     EXPECT_EQ(StateOf(As(kMemberAdmin).Run(QString(save).replace("(1,", "(4,").arg(0).arg(1))), "KV403");
 
     Sql("UPDATE tbCompany SET DividendID = ? WHERE CoID IN (4, 7)", id);

@@ -39,24 +39,36 @@ TEST_F(DividendScreens, ASettingIsAddedEditedInItsPartiesPlacesAndDeletedAtOnce)
         UnitAt(entry, 7).setCurrentIndex(1);
         Retype(ValueAt(entry, 9), "9");    // 1촌
         Retype(ValueAt(entry, 10), "150"); // 기부금 in won
+        // Shares are saved as typed, with no bound: no calculation of money reads them.
         Retype(ValueAt(entry, 2), "120");
         UnitAt(entry, 2).setCurrentIndex(1);
-        Click(entry, "등록");
-        EXPECT_THAT(TakeBoxes(), ElementsAre("배당 비율은 100%를 넘을 수 없습니다."));
-        EXPECT_TRUE(entry.isVisible());
-        Retype(ValueAt(entry, 2), "20");
+        Retype(ValueAt(entry, 3), "-5"); // 찍기 in won
         Click(entry, "등록");
     });
     Click(window, "추가");
+    EXPECT_THAT(TakeBoxes(), ElementsAre());
     ASSERT_EQ(list.RowCount(), 2);
-    const int row = RowOf(list, 0, "익산's");
-    EXPECT_THAT(RowTexts(list, row),
-                ElementsAre("익산's", "0원", "0원", "20%", "0원", "0원", "0원", "0원", "0원", "7%", "9원"));
+    EXPECT_THAT(RowTexts(list, RowOf(list, 0, "익산's")),
+                ElementsAre("익산's", "0원", "0원", "120%", "-5원", "0원", "0원", "0원", "0원", "7%", "9원"));
     EXPECT_EQ(Text("SELECT array_to_string(Shares, ',') || '/' || array_to_string(Units, ',') FROM tbDividend "
                    "WHERE Region = '익산''s'"),
-              "0,0,20,0,0,0,0,0,9,7,150/0,0,1,0,0,0,0,0,0,1,0");
+              "0,0,120,-5,0,0,0,0,9,7,150/0,0,1,0,0,0,0,0,0,1,0");
 
-    // A change shows each share where it belongs, and a refusal of the server keeps the dialog open.
+    // The answer is not examined: a setting deleted at another desk meanwhile answers 0, the dialog closes all the
+    // same, and the list read again no longer shows it.
+    bool closed = false;
+    OnNextDialog<CDlgDividend>([&](CDlgDividend& entry) {
+        Sql("DELETE FROM tbDividend WHERE Region = '전주'");
+        Click(entry, "등록");
+        closed = !entry.isVisible();
+    });
+    DoubleClickRow(list, RowOf(list, 0, "전주"));
+    EXPECT_TRUE(closed);
+    EXPECT_THAT(TakeBoxes(), ElementsAre());
+    ASSERT_EQ(list.RowCount(), 1);
+    const int row = RowOf(list, 0, "익산's");
+
+    // A change shows each share where it belongs, and a call that fails keeps the dialog open with what was typed.
     BreakProcedure("bp_SaveDividend");
     OnNextDialog<CDlgDividend>([](CDlgDividend& entry) {
         EXPECT_EQ(ValueAt(entry, 7).Value(), 7);
@@ -84,9 +96,8 @@ TEST_F(DividendScreens, ASettingIsAddedEditedInItsPartiesPlacesAndDeletedAtOnce)
     // 삭제 deletes at once, with no question and no box, though a company's record chooses the setting.
     list.SelectRow(RowOf(list, 0, "익산's"));
     Click(window, "삭제");
-    EXPECT_EQ(list.RowCount(), 1);
-    EXPECT_EQ(RowOf(list, 0, "익산's"), -1);
-    EXPECT_EQ(Number("SELECT count(*) FROM tbDividend"), 1);
+    EXPECT_EQ(list.RowCount(), 0);
+    EXPECT_EQ(Number("SELECT count(*) FROM tbDividend"), 0);
     EXPECT_EQ(Number("SELECT count(*) FROM tbCompany WHERE CoID = 4 AND DividendID IS NULL"), 1);
 
     list.SelectRow(-1);

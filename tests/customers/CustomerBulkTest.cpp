@@ -194,8 +194,8 @@ protected:
     void Run(CommandId id) { ASSERT_TRUE(Frame().Router().Run(id)) << id; }
     static void TickAll(CViewCustomer& view)
     {
-        view.CheckAllField().SetValue(true);
-        view.OnCheckAll();
+        view.Checking().CheckAllField().SetValue(true);
+        view.Checking().OnCheckAll();
     }
     std::vector<int> Ids(CViewCustomer& view)
     {
@@ -221,7 +221,7 @@ TEST_F(CustomerBulkScreens, ThreeTickedOneRefusingQueueTwoPaidOnceAndTheResultSe
     });
     Run(CustomerTab::Message);
     EXPECT_THAT(TakeBoxes(), ElementsAre("2건 전송완료"));
-    EXPECT_EQ(view.CheckedCount(), 2) << "선택건수: the ticked rows less the refuser";
+    EXPECT_EQ(view.Checking().CheckedCount(), 2) << "선택건수: the ticked rows less the refuser";
     const int message = Number("SELECT max(MID) FROM tbSmsMsg");
     EXPECT_EQ(Text("SELECT string_agg(Phone || ' ' || Msg, ',' ORDER BY Phone) FROM tbSmsQueue WHERE MID = ?", message),
               "01070000001 오늘 밤도 안전운전 '한빛',01070000002 오늘 밤도 안전운전 '한빛'");
@@ -774,7 +774,7 @@ TEST_F(CustomerBulkScreens, TheResultSearchAndTheGroupChangeFollowTheCompanyOnDi
     ASSERT_GE(companies.findData(8), 0);
     companies.setCurrentIndex(companies.findData(8));
     Run(CustomerTab::Company);
-    ASSERT_EQ(view.CurrentCompanyId(), 8);
+    ASSERT_EQ(view.Searches().CurrentCompanyId(), 8);
 
     OnNextDialog<CDlgCustomerSms2>([&](CDlgCustomerSms2& results) {
         const QDate today = BusinessDayOf(Clock::Now());

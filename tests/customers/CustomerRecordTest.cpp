@@ -320,7 +320,7 @@ TEST_F(CustomerRecordScreens, TheConditionAndDuplicateSearchesFillTheSameList)
     Run(CustomerTab::ConditionSearch);
     EXPECT_THAT(Names(view), ElementsAre("단골03")) << "the word's % and _ and quote are matched as they stand";
     EXPECT_EQ(view.List().ColumnCount(), CustomerColumn::kCount);
-    EXPECT_EQ(view.TotalCount(), 1);
+    EXPECT_EQ(view.Checking().TotalCount(), 1);
 
     OnNextDialog<CDlgCuSearch>([](CDlgCuSearch& search) {
         search.DateCheck().click();
@@ -340,7 +340,7 @@ TEST_F(CustomerRecordScreens, TheConditionAndDuplicateSearchesFillTheSameList)
     });
     Run(CustomerTab::ConditionSearch);
     EXPECT_THAT(Names(view), IsEmpty());
-    EXPECT_EQ(view.TotalCount(), 0);
+    EXPECT_EQ(view.Checking().TotalCount(), 0);
 
     Run(CustomerTab::Duplicates);
     EXPECT_THAT(TakeBoxes(), ElementsAre(HasText("중복 고객 검색 작업은")));
@@ -351,7 +351,7 @@ TEST_F(CustomerRecordScreens, TheConditionAndDuplicateSearchesFillTheSameList)
     const int duplicates = Number("SELECT count(*) FROM tbCustomer c WHERE c.CoID = 1 AND c.CHpDigits <> '' AND "
                                   "EXISTS (SELECT FROM tbCustomer d WHERE d.CoID = 1 AND d.CHpDigits = c.CHpDigits "
                                   "AND d.CustomerID <> c.CustomerID)");
-    EXPECT_EQ(view.TotalCount(), duplicates);
+    EXPECT_EQ(view.Checking().TotalCount(), duplicates);
     const int second = RowOf(view.List(), CustomerColumn::Name, "단골02");
     ASSERT_GE(second, 0);
     EXPECT_EQ(RowOf(view.List(), CustomerColumn::Name, "단골05"), second + 1)
@@ -363,7 +363,7 @@ TEST_F(CustomerRecordScreens, TheConditionAndDuplicateSearchesFillTheSameList)
     Retype(view.Record().NameField(), "단골오");
     Click(view.Record(), "수정");
     EXPECT_THAT(TakeBoxes(), ElementsAre("수정 되었습니다."));
-    EXPECT_EQ(view.TotalCount(), duplicates);
+    EXPECT_EQ(view.Checking().TotalCount(), duplicates);
     EXPECT_EQ(RowOf(view.List(), CustomerColumn::Name, "단골오"), second + 1);
 
     // The other modes' lists have other columns: these searches do not run there.
@@ -381,16 +381,16 @@ TEST_F(CustomerRecordScreens, RangesAndSelectionsTickRowsAndHiddenRowsCountAsUnt
         int first, last, ticked;
     } ranges[] = {{11, 20, 10}, {21, 40, 5}, {5, 3, 5}};
     for (const auto& [first, last, ticked] : ranges) {
-        view.RangeFirst().SetValue(first);
-        view.RangeLast().SetValue(last);
+        view.Checking().RangeFirst().SetValue(first);
+        view.Checking().RangeLast().SetValue(last);
         Click(view, "적용");
-        EXPECT_EQ(view.CheckedCount(), ticked) << first << "~" << last;
+        EXPECT_EQ(view.Checking().CheckedCount(), ticked) << first << "~" << last;
     }
     EXPECT_EQ(view.List().Ticked<CRecordAddToList>().front()->Customer().name, "단골21");
 
-    view.CheckAllField().click();
-    EXPECT_EQ(view.CheckedCount(), 25);
-    EXPECT_EQ(view.RangeLast().Value(), 0);
+    view.Checking().CheckAllField().click();
+    EXPECT_EQ(view.Checking().CheckedCount(), 25);
+    EXPECT_EQ(view.Checking().RangeLast().Value(), 0);
 
     // Three selected rows hidden: gone from the list, and from the ticks.
     ClickRow(view.List(), 0, CustomerColumn::Name);
@@ -399,14 +399,14 @@ TEST_F(CustomerRecordScreens, RangesAndSelectionsTickRowsAndHiddenRowsCountAsUnt
     PickFromNextMenu("선택된 고객 숨기기");
     RightClickRow(view.List(), 2, CustomerColumn::Name);
     EXPECT_EQ(view.List().RowCount(), 22);
-    EXPECT_EQ(view.CheckedCount(), 22);
+    EXPECT_EQ(view.Checking().CheckedCount(), 22);
     EXPECT_EQ(Frame().StatusText(StatusPane::RowCount), "총건수: 22");
     EXPECT_EQ(Names(view).front(), "단골04");
 
     ClickRow(view.List(), 0, CustomerColumn::Name);
     ClickRow(view.List(), 1, CustomerColumn::Name, Qt::ControlModifier);
     ASSERT_TRUE(view.RowRouter().Run(CustomerRowMenu::UncheckSelected));
-    EXPECT_EQ(view.CheckedCount(), 20);
+    EXPECT_EQ(view.Checking().CheckedCount(), 20);
 
     // The main menu's 상세정보 opens the record of the first selected row.
     ASSERT_TRUE(Frame().Router().Run(CustomerTab::Details));

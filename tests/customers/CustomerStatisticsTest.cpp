@@ -126,7 +126,7 @@ TEST_F(CustomerStatisticsScreens, UseCountsAgreeWithTheOrdersAndSortByValue)
 {
     CViewCustomer& view = Show(CustomerMode::UseCount);
     Search();
-    EXPECT_EQ(view.TotalCount(), 3);
+    EXPECT_EQ(view.Checking().TotalCount(), 3);
     const auto first = RowTexts(view.List(), 0);
     EXPECT_THAT(std::vector(first.begin(), first.begin() + 10),
                 ElementsAre("1", Text("SELECT to_char(CLastUse, 'YYYY-MM-DD') FROM tbCustomer WHERE CName = '통계가'"),
@@ -139,10 +139,10 @@ TEST_F(CustomerStatisticsScreens, UseCountsAgreeWithTheOrdersAndSortByValue)
 
     // A save from a statistics row, or a change to many customers, searches the tab again.
     Sql("UPDATE tbCustomer SET CName = '통계가 님' WHERE CName = '통계가'");
-    view.RepeatSearch();
+    view.Searches().RepeatSearch();
     EXPECT_EQ(RowTexts(view.List(), 0)[3], "통계가 님");
     Sql("UPDATE tbCustomer SET CName = '통계가' WHERE CName = '통계가 님'");
-    view.RepeatSearch();
+    view.Searches().RepeatSearch();
 
     // 12 and 9 orders, and 2: by value, not as texts.
     view.List().SortBy(6, Qt::AscendingOrder);
@@ -216,7 +216,7 @@ TEST_F(CustomerStatisticsScreens, TheOtherTabsCountTheirOwnCustomers)
     // 문자거부고객: every order, October's or not.
     CViewCustomer& view = Show(CustomerMode::SmsRefusers);
     ASSERT_TRUE(Frame().Router().Run(CustomerTab::Search));
-    ASSERT_EQ(view.TotalCount(), 1);
+    ASSERT_EQ(view.Checking().TotalCount(), 1);
     EXPECT_EQ(RowTexts(view.List(), 0)[6],
               QString::number(Number("SELECT count(*) FROM tbOrder o JOIN tbCustomer c USING (CustomerID) "
                                      "WHERE c.CName = '통계가'")));
@@ -248,7 +248,7 @@ TEST_F(CustomerStatisticsScreens, TheOtherTabsCountTheirOwnCustomers)
     Show(CustomerMode::NewCustomerRate);
     Search();
     EXPECT_EQ(
-        view.TotalCount(),
+        view.Checking().TotalCount(),
         Number("SELECT count(DISTINCT ODate) FROM tbOrder WHERE CoID = 1 AND ODate BETWEEN 20261001 AND 20261031"));
     ASSERT_EQ(view.List().Totals().size(), 1u);
     EXPECT_EQ(view.List().Totals()[0]->Cell(1).text, "합 계");
@@ -337,8 +337,9 @@ TEST_F(CustomerStatisticsScreens, RecentOrdersMaskTheNumberOnTheServerForStaffWi
     ASSERT_TRUE(admin.List().Find(reordered));
     EXPECT_EQ(admin.List().Find(reordered)->Cell(2).text, "");
     Inspect(Frame().Window(), "customer-recent-orders");
-    ASSERT_EQ(admin.TotalCount(), Number("SELECT count(*) FROM tbOrder o JOIN tbCustomer c USING (CustomerID) "
-                                         "WHERE c.CName LIKE '통계%' AND o.ODate BETWEEN 20261001 AND 20261031"));
+    ASSERT_EQ(admin.Checking().TotalCount(),
+              Number("SELECT count(*) FROM tbOrder o JOIN tbCustomer c USING (CustomerID) "
+                     "WHERE c.CName LIKE '통계%' AND o.ODate BETWEEN 20261001 AND 20261031"));
     const int first = RowOf(admin.List(), 13, "통계가");
     ASSERT_GE(first, 0);
     EXPECT_EQ(RowTexts(admin.List(), first)[12], "010-7000-0001") << "the administrator sees every number";

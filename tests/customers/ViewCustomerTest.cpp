@@ -144,15 +144,15 @@ TEST_F(CustomerScreens, AGroupListsExactlyItsCustomersAndFourDigitsFindTheCaller
     ChoiceField& companies = Tab().Combo(CustomerTab::Company);
     EXPECT_EQ(companies.itemText(0), "한빛대리");
     EXPECT_GE(companies.count(), 7) << "the companies below the desk's own";
-    EXPECT_EQ(view.CurrentCompanyId(), 1);
+    EXPECT_EQ(view.Searches().CurrentCompanyId(), 1);
     EXPECT_EQ(Tab().Combo(CustomerTab::CustomerGroup).itemText(0), "전체 그룹");
 
     const int logged = Number("SELECT count(*) FROM tbLogSearch");
     ChooseGroup("VIP ( 3 명)");
     SearchFor("");
     EXPECT_THAT(Names(view), ElementsAre("김일", "김이", "김삼")) << "not 가짜, whose group ends in a blank";
-    EXPECT_EQ(view.TotalCount(), 3);
-    EXPECT_EQ(view.CheckedCount(), 0);
+    EXPECT_EQ(view.Checking().TotalCount(), 3);
+    EXPECT_EQ(view.Checking().CheckedCount(), 0);
     EXPECT_EQ(Number("SELECT count(*) FROM tbLogSearch WHERE Description = '고객관리 - 검색버튼'"), logged + 1);
     const auto first = RowTexts(view.List(), 0);
     EXPECT_EQ(first[CustomerColumn::Number], "1");
@@ -192,7 +192,7 @@ TEST_F(CustomerScreens, AGroupListsExactlyItsCustomersAndFourDigitsFindTheCaller
     // Another company: its own groups, and its own customers only.
     companies.setCurrentIndex(companies.findData(4));
     Run(CustomerTab::Company);
-    EXPECT_EQ(view.CurrentCompanyId(), 4);
+    EXPECT_EQ(view.Searches().CurrentCompanyId(), 4);
     EXPECT_EQ(Tab().Combo(CustomerTab::CustomerGroup).currentText(), "전체 그룹");
     ChooseGroup("VIP ( 1 명)");
     SearchFor("");
@@ -259,7 +259,7 @@ TEST_F(CustomerScreens, EachTabHasTheColumnsAndTheRibbonOfItsMode)
         EXPECT_EQ(view.List().Caption(0), firstCaption) << m;
         EXPECT_EQ(view.List().Caption(columns - 1), lastCaption) << m;
         EXPECT_EQ(view.List().RowCount(), 0) << m;
-        EXPECT_EQ(view.CheckingRow().isVisible(), mode == CustomerMode::Customers) << m;
+        EXPECT_EQ(view.Checking().isVisible(), mode == CustomerMode::Customers) << m;
         for (const auto& [id, isGroup, shown] : ribbon) {
             const bool visible = isGroup ? Tab().IsGroupVisible(id) : Tab().IsControlVisible(id);
             EXPECT_EQ(visible, shown[m] == '+') << "mode " << m << (isGroup ? " group " : " control ") << id;

@@ -74,13 +74,10 @@ TEST_F(RidersPaneScreens, FollowTheRidersChangesRowByRow)
     ASSERT_FALSE(theApp.Doc().FindRider(8)->m_bAtWork);
     // As the main window follows the change log: the document takes the change, and the pane shows the rider.
     CDriverDoc& doc = theApp.Doc();
-    const auto atWork = [&](int riderId, bool on) {
-        doc.SetRiderAtWork(riderId, on);
-        pane.ShowRider(riderId);
-    };
+    const auto atWork = [&](int riderId, bool on) { pane.SetRiderConnected(riderId, on); };
     const auto reload = [&](int riderId, bool load) {
         if (doc.RefreshRider(riderId, load))
-            pane.ShowRider(riderId);
+            pane.UpdateRiderRow(riderId);
     };
 
     atWork(1, false);
@@ -133,7 +130,7 @@ TEST_F(RidersPaneScreens, StayEmptyForACompanyOutsideTheCentreAndTheInGroupHead)
     pane.RebuildRows();
     EXPECT_EQ(pane.List().RowCount(), 0);
     const int rider = theApp.Doc().Riders().begin()->first;
-    pane.ShowRider(rider);
+    pane.UpdateRiderRow(rider);
     EXPECT_NE(pane.List().Find(rider), nullptr) << "a change still shows";
 }
 

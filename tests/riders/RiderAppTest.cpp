@@ -64,7 +64,7 @@ private:
     StandInServer m_server;
 };
 
-/// A way for a save or a delete to fail: what sets it up, the button then clicked and the last box shown.
+/// A way for a save or a delete to fail: what sets it up, the button then clicked and what the last box shown holds.
 struct Refusal
 {
     QString what;
@@ -83,7 +83,7 @@ void ExpectEachSaysSoAndSavesNothing(QWidget& dialog, const Refusal (&cases)[N],
         Click(dialog, c.button);
         const std::vector<QString> boxes = TakeBoxes();
         ASSERT_FALSE(boxes.empty()) << c.what.toStdString();
-        EXPECT_EQ(boxes.back(), c.told) << c.what.toStdString();
+        EXPECT_THAT(boxes.back().toStdString(), testing::HasSubstr(c.told.toStdString())) << c.what.toStdString();
         EXPECT_EQ(count(), before) << c.what.toStdString();
     }
 }
@@ -101,10 +101,9 @@ TEST_F(RiderAppScreens, AddChangeAndDeleteABannerWhoseImageGoesUpUnderANameOfIts
     Inspect(dialog, "rider-banners");
     const int banners = Number("SELECT count(*) FROM tbAppContent WHERE Place = 'rider banner'");
 
-    // 수정 and 삭제 need a banner clicked first.
-    Click(dialog, "수정");
+    // Before any click 삭제 sends banner id 0: there is none, and nothing is said.
     Click(dialog, "삭제");
-    EXPECT_THAT(TakeBoxes(), ElementsAre("수정할 배너를 목록에서 선택하세요.", "삭제할 배너를 목록에서 선택하세요."));
+    EXPECT_THAT(TakeBoxes(), ElementsAre());
 
     ChooseNextFile(image);
     Click(dialog, "찾기");
@@ -154,19 +153,32 @@ TEST_F(RiderAppScreens, AddChangeAndDeleteABannerWhoseImageGoesUpUnderANameOfIts
     EXPECT_EQ(Text("SELECT concat_ws('|', Title, Kind) FROM tbAppContent WHERE ImageFile = ?", name), "메인 안내|0");
     EXPECT_EQ(server.Received().size(), 2u) << "no new image was chosen";
 
-    // A banner deleted meanwhile is not brought back by 수정.
+    // A banner deleted meanwhile is not brought back by 수정, and nothing is said.
     ClickRow(dialog.List(), RowOf(dialog.List(), 0, "출금 안내"));
     Sql("DELETE FROM tbAppContent WHERE Place = 'rider banner' AND Title = '출금 안내'");
     Click(dialog, "수정");
-    EXPECT_THAT(TakeBoxes(), ElementsAre("수정실패"));
+    EXPECT_THAT(TakeBoxes(), ElementsAre());
     EXPECT_EQ(Number("SELECT count(*) FROM tbAppContent WHERE Place = 'rider banner'"), banners + 1);
 
-    // 삭제 deletes the clicked banner at once, without a question.
+    // 삭제 deletes the clicked banner at once, without a question; the form keeps it, so a second 삭제 or a 수정
+    // finds none and says nothing.
     ClickRow(dialog.List(), RowOf(dialog.List(), 0, "메인 안내"));
     Click(dialog, "삭제");
     EXPECT_THAT(TakeBoxes(), ElementsAre("삭제 되었습니다."));
     EXPECT_EQ(Number("SELECT count(*) FROM tbAppContent WHERE ImageFile = ?", name), 0);
     EXPECT_EQ(RowOf(dialog.List(), 0, "메인 안내"), -1);
+    EXPECT_EQ(dialog.TitleField().Value(), "메인 안내");
+    Click(dialog, "삭제");
+    Click(dialog, "수정");
+    EXPECT_THAT(TakeBoxes(), ElementsAre());
+    EXPECT_EQ(Number("SELECT count(*) FROM tbAppContent WHERE Place = 'rider banner'"), banners);
+
+    // 수정 before any click sends banner id 0, which the server takes for a new banner.
+    CDlgRiderBanner fresh;
+    fresh.TitleField().SetValue("새 배너");
+    Click(fresh, "수정");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("수정 되었습니다."));
+    EXPECT_EQ(Number("SELECT count(*) FROM tbAppContent WHERE Place = 'rider banner' AND Title = '새 배너'"), 1);
 }
 
 TEST_F(RiderAppScreens, AddAShopItemOfAKindWithItsIconAndShowItInTheRidersEquipment)
@@ -193,19 +205,28 @@ TEST_F(RiderAppScreens, AddAShopItemOfAKindWithItsIconAndShowItInTheRidersEquipm
     Retype(dialog.PriceField(), "오천");
     Click(dialog, "추가");
     EXPECT_THAT(TakeBoxes(), ElementsAre("정수를 입력하십시오."));
-    dialog.PriceField().SetValue(-1);
-    Click(dialog, "추가");
-    EXPECT_THAT(TakeBoxes(), ElementsAre("금액은 0 이상이어야 합니다."));
     EXPECT_EQ(Number("SELECT count(*) FROM tbShopItem"), 0) << "nothing is saved after a complaint";
 
     dialog.PriceField().SetValue(5000);
-    Click(dialog, "수정");
-    EXPECT_THAT(TakeBoxes(), ElementsAre("수정할 상품을 목록에서 선택하세요.")) << "수정 never adds";
     Click(dialog, "추가");
     EXPECT_THAT(TakeBoxes(), ElementsAre("등록성공"));
     ASSERT_EQ(dialog.List().RowCount(), 1);
     EXPECT_THAT(RowTexts(dialog.List(), 0), ElementsAre("용사의 검", "공격용", "7", "30일", "5000", ""));
     const int itemId = Number("SELECT ItemID FROM tbShopItem WHERE ItemName = '용사의 검'");
+
+    // 수정 before any click sends item id 0, which the server takes for a new item; 삭제 takes the selected row,
+    // and with none selected does nothing.
+    dialog.NameField().SetValue("예비 검");
+    Click(dialog, "수정");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("수정성공"));
+    ASSERT_EQ(dialog.List().RowCount(), 2);
+    dialog.List().SelectRow(-1);
+    Click(dialog, "삭제");
+    EXPECT_THAT(TakeBoxes(), ElementsAre());
+    dialog.List().SelectRow(RowOf(dialog.List(), 0, "예비 검"));
+    Click(dialog, "삭제");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("삭제성공"));
+    EXPECT_EQ(Number("SELECT count(*) FROM tbShopItem"), 1);
 
     // A rider who owns it shows it in his equipment, with the sums.
     Sql("INSERT INTO tbRiderInventory (RiderID, ItemID, Worn, ExpiresOn) VALUES (2, ?, 1, '2027-03-01')", itemId);
@@ -232,7 +253,8 @@ TEST_F(RiderAppScreens, AddAShopItemOfAKindWithItsIconAndShowItInTheRidersEquipm
     // It cannot go while a rider owns it; once he does not, 삭제 deletes it at once, without a question.
     dialog.List().SelectRow(0);
     Click(dialog, "삭제");
-    EXPECT_THAT(TakeBoxes(), ElementsAre("기사가 보유한 상품은 삭제할 수 없습니다."));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("삭제실패"));
+    EXPECT_EQ(dialog.List().RowCount(), 1);
     Sql("DELETE FROM tbRiderInventory WHERE ItemID = ?", itemId);
     Click(dialog, "삭제");
     EXPECT_THAT(TakeBoxes(), ElementsAre("삭제성공"));
@@ -264,14 +286,15 @@ TEST_F(RiderAppScreens, ABannerThatCannotBeSentSavedOrDeletedSaysSoAndSavesNothi
              BreakProcedure("bp_SetRiderAppBanner");
              ClickRow(dialog.List(), RowOf(dialog.List(), 0, "공지")); // no image chosen since
          },
-         "등록", "등록실패"},
+         "등록", "SQLSTATE:42501"},
         {"the delete fails",
          [&] {
              BreakProcedure("bp_DelRiderAppBanner");
              ClickRow(dialog.List(), RowOf(dialog.List(), 0, "공지"));
          },
-         "삭제", "삭제실패"},
+         "삭제", "SQLSTATE:42501"},
     };
+    // A failed call shows the diagnostics and nothing after them.
     ExpectEachSaysSoAndSavesNothing(dialog, cases, banners);
     EXPECT_GE(RowOf(dialog.List(), 0, "공지"), 0) << "the list still shows the banner";
 }
@@ -289,15 +312,21 @@ TEST_F(RiderAppScreens, AShopItemThatIsRefusedOrFailsSaysSoAndSavesNothing)
 
     const Refusal cases[] = {
         {"no days", [&] { dialog.DaysField().SetValue(0); }, "추가", "종류를 선택하세요!"},
-        {"a negative level",
+        {"a negative level, which the desk sends and the shop refuses",
          [&] {
              dialog.DaysField().SetValue(30);
              dialog.LevelField().SetValue(-1);
          },
-         "추가", "레벨은 0 이상이어야 합니다."},
-        {"the save fails",
+         "추가", "등록실패"},
+        {"a negative price, the same",
          [&] {
              dialog.LevelField().SetValue(1);
+             dialog.PriceField().SetValue(-1);
+         },
+         "추가", "등록실패"},
+        {"the save fails",
+         [&] {
+             dialog.PriceField().SetValue(0);
              BreakProcedure("bp_SaveShopItem");
          },
          "추가", "등록실패"},

@@ -238,14 +238,29 @@ TEST_F(RiderEditorScreens, RegisterANewRiderOnceAndRefuseWhatCannotBeSaved)
         << "sorted by text, 선택 among them";
     EXPECT_EQ(companies.currentText(), "선택");
     Retype(Edit(editor, "이름"), "신입 O'Neil");
-    Retype(Labelled<IntField>(editor, "사번"), "190");
-    Click(editor, "등록");
-    EXPECT_THAT(TakeBoxes(), ElementsAre("소속회사를 선택하십시오.")) << "선택 is no company";
 
-    Choice(editor, "소속회사").SetValue(1);
-    Retype(Labelled<IntField>(editor, "사번"), "0");
-    Click(editor, "등록");
-    EXPECT_THAT(TakeBoxes(), ElementsAre("사번을 입력하십시오."));
+    // The company and the number go as they are; the server refuses what it cannot store, and the form stays.
+    const struct
+    {
+        int company;
+        const char* number;
+        const char* told;
+    } refusals[] = {
+        {0, "190", "사용할 권한이 없습니다. 관리자에게 문의하십시오."}, // 선택 is no company
+        {1, "0", "사번은 1부터 32767까지 입력할 수 있습니다."},
+        {1, "-3", "사번은 1부터 32767까지 입력할 수 있습니다."},
+        {1, "40000", "사번은 1부터 32767까지 입력할 수 있습니다."},
+    };
+    for (const auto& r : refusals) {
+        Choice(editor, "소속회사").SetValue(r.company);
+        Retype(Labelled<IntField>(editor, "사번"), r.number);
+        Click(editor, "등록");
+        const auto boxes = TakeBoxes();
+        ASSERT_EQ(boxes.size(), 2u) << r.number;
+        EXPECT_THAT(boxes.front().toStdString(), testing::HasSubstr(r.told)) << r.number;
+        EXPECT_EQ(boxes.back(), "오류가 발생 했습니다.") << r.number;
+        EXPECT_TRUE(editor.isVisible());
+    }
 
     Retype(Labelled<IntField>(editor, "사번"), "190");
     Retype(Labelled<IntField>(editor, "보험료"), "만원");
@@ -289,7 +304,7 @@ TEST_F(RiderEditorScreens, RegisterANewRiderOnceAndRefuseWhatCannotBeSaved)
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.back(), "오류가 발생 했습니다.");
     EXPECT_THAT(boxes, testing::Not(testing::Contains("중복된 기사가 있습니다.")));
-    EXPECT_EQ(saveAttempts, 5) << "every call tells the owner, whatever its answer; a refused form makes none";
+    EXPECT_EQ(saveAttempts, 9) << "every call tells the owner, whatever its answer; a refused form makes none";
 
     // A load that finds nobody clears the form and says so.
     editor.LoadRider(99999);
@@ -389,7 +404,8 @@ TEST_F(RiderEditorScreens, FindACompanyByPartOfItsNameAndHandItToTheEditor)
     EXPECT_EQ(Choice(editor, "소속회사").Value(), 7);
     EXPECT_EQ(Edit(editor, "회사코드").Value(), FormatCompanyCode(7));
 
-    // A company that the search finds and the list does not offer becomes none, and the save says so.
+    // A company that the search finds and the list does not offer becomes none, which the save sends as -1 and the
+    // server refuses.
     OnNextDialog<CDlgFindCompany>([](CDlgFindCompany& search) {
         Type(search.NameField(), "덕진");
         search.Search();
@@ -400,8 +416,7 @@ TEST_F(RiderEditorScreens, FindACompanyByPartOfItsNameAndHandItToTheEditor)
     EXPECT_EQ(Choice(editor, "소속회사").Value(), -1) << "덕진지부 heads no in-group";
     EXPECT_EQ(Edit(editor, "회사코드").Value(), "");
     ClickNth(editor, "수정", 1);
-    EXPECT_THAT(TakeBoxes(),
-                ElementsAre("검색한 회사는 소속회사로 정할 수 없습니다. 목록에서 소속회사를 선택하십시오."));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("사용할 권한이 없습니다. 관리자에게 문의하십시오.", "오류가 발생 했습니다."));
     EXPECT_EQ(Number("SELECT RCoID FROM tbRider WHERE RiderID = 1"), 1) << "nothing saved";
 }
 

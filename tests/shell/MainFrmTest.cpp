@@ -34,6 +34,8 @@
 #include "riders/DlgDownLoad.h"
 #include "riders/DlgRiderPos.h"
 #include "riders/DlgStopRider2.h"
+#include "riders/insurance/DlgBohumPass.h"
+#include "riders/insurance/FormBohum.h"
 #include "riders/logs/DlgLogRider.h"
 #include "riders/view/RiderTab.h"
 #include "riders/view/ViewRider.h"
@@ -373,6 +375,26 @@ TEST_F(MainFrame, EveryMovementOfCallMoneyOrSmsCreditBringsThePanesToTheStoredBa
     const auto shown = [this] { return std::pair{Frame().StatusText(2), Frame().StatusText(4)}; };
     ASSERT_EQ(shown(), stored());
     const std::vector<std::pair<std::string, std::function<void()>>> movements{
+        {"an SMS to one rider from the rider screen, 20 won of the call money",
+         [this] {
+             auto& ribbon = dynamic_cast<Ribbon&>(*Frame().menuWidget());
+             ribbon.ChooseTab(ViewId::Riders);
+             auto* riders = dynamic_cast<CViewRider*>(Frame().ActiveView());
+             ASSERT_NE(riders, nullptr);
+             ReportList& list = riders->List();
+             list.SelectRow(list.PositionOf(list.Find(1)));
+             OnNextDialog<CDlgCuSms>([](CDlgCuSms& compose) {
+                 Type(Child<MemoField>(compose), "교육 안내");
+                 Click(compose, "문자 전송");
+             });
+             const int ledgerRows = Number("SELECT count(*)::integer FROM tbCallMoney");
+             ASSERT_TRUE(Frame().Router().Run(RiderTab::SendSms));
+             EXPECT_THAT(TakeBoxes(), ElementsAre("1건 전송완료"));
+             // The signed-in company paid, the company whose balance the status bar shows.
+             EXPECT_EQ(Text("SELECT CoID || ':' || Amount FROM tbCallMoney ORDER BY NID DESC LIMIT 1"),
+                       Format("%d:-20", theApp.m_nCompanyID));
+             EXPECT_EQ(Number("SELECT count(*)::integer FROM tbCallMoney"), ledgerRows + 1);
+         }},
         {"a sending to a rider, paid from the call money",
          [] {
              OnNextDialog<CDlgCuSms>([](CDlgCuSms& compose) {
@@ -703,6 +725,59 @@ TEST_F(MainFrame, ACallerIdNumberOpensAReceptionForTheCallerAndARidersNumberHisW
 
     Frame().RiderWindow(0)->close();
     ASSERT_TRUE(WaitUntil([this] { return Frame().RiderWindow(0) == nullptr; })) << "closing frees the slot";
+}
+
+// Rider 4 has the dispatched order 3.
+TEST_F(MainFrame, ARidersWindowAsksTheFrameForItsReceptionsAnOrdersEditAndTheSidePanes)
+{
+    Sql("UPDATE tbOrder SET OrderTime = greatest(OrderTime, fn_BusinessDayStart() + interval '1 second') "
+        "WHERE OrderID = ?",
+        Sample::kDispatchedOrder);
+    Open();
+    const auto takeReception = [this](const std::string& what) -> CDlgOrder* {
+        if (!WaitUntil([this] { return Frame().Receptions().IsBusy(0); })) {
+            ADD_FAILURE() << what << " opens no reception";
+            return nullptr;
+        }
+        return Frame().Receptions().Window(0);
+    };
+    const auto putBack = [this](CDlgOrder& reception) {
+        reception.reject();
+        ASSERT_TRUE(WaitUntil([this] { return !Frame().Receptions().IsBusy(0); }));
+    };
+
+    // Opened without a line, from the board or the riders pane; then for a call that rang.
+    Frame().OpenRiderOrders(4, {.caller = "01055510004", .line = 0});
+    Frame().OpenRiderOrders(4, {.caller = "01055510004"});
+    ASSERT_TRUE(WaitUntil([this] { return Frame().RiderWindow(1) != nullptr; }));
+    for (const int slot : {0, 1}) {
+        Click(*Frame().RiderWindow(slot), "접수");
+        CDlgOrder* reception = takeReception("접수 of window " + std::to_string(slot));
+        ASSERT_NE(reception, nullptr);
+        EXPECT_TRUE(ShowsNumber(*reception, "01055510004")) << "window " << slot;
+        putBack(*reception);
+    }
+
+    CDlgROrder2& window = *Frame().RiderWindow(0);
+    ReportList& orders = Child<ReportList>(window, 0);
+    int dispatched = -1;
+    for (int position = 0; position < orders.RowCount(); ++position)
+        if (orders.At(position)->Key() == Sample::kDispatchedOrder)
+            dispatched = position;
+    ASSERT_GE(dispatched, 0) << "the rider's orders";
+    DoubleClickRow(orders, dispatched);
+    CDlgOrder* edit = takeReception("a double-clicked order");
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->OrderId(), Sample::kDispatchedOrder);
+    putBack(*edit);
+
+    QSignalSpy sidePanes(&Frame(), &CMainFrame::RidersPaneRebuildDue);
+    ASSERT_TRUE(window.ChargeRider({DepositKind::Cash, 10'000, "현장 충전"}));
+    EXPECT_EQ(sidePanes.count(), 1) << "a charge refills the riders pane";
+
+    for (const int slot : {0, 1})
+        Frame().RiderWindow(slot)->close();
+    EXPECT_TRUE(WaitUntil([this] { return !Frame().RiderWindow(0) && !Frame().RiderWindow(1); }));
 }
 
 // Customers 1, 2 and 3 call; each reception must show the caller's own record, and a free slot takes the next call.
@@ -1342,6 +1417,84 @@ TEST_F(MainFrameScreens, DownFromTheRibbonsSearchFieldGoesToTheListBelowAsTabDoe
         }
         Press(Qt::Key_Tab);
         EXPECT_NE(inList(), nullptr) << "and goes on to the list of the tab chosen";
+    }
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
+}
+
+// The company list and the insurance list have their search field on the screen itself. Enter searches and leaves the
+// keyboard in the field; Down gives it to the list below, as the ribbon's fields do, and so does Tab, by way of the
+// screen's buttons. The insurance screen stands under a ribbon tab with fields of its own, whose Down also goes to it.
+TEST_F(MainFrameScreens, FromAScreensOwnSearchFieldDownAndTabReachItsListAndEnterSearches)
+{
+    Open();
+    Frame().resize(1366, 768);
+    ShowActive(Frame());
+    auto& ribbon = dynamic_cast<Ribbon&>(*Frame().menuWidget());
+    constexpr CommandId kRiderSearchWord = 866;
+    const struct
+    {
+        int viewId;
+        int ribbonTab;
+        QString typed;
+        int searchedColumn;
+        std::function<TextField&(View&)> field;
+        std::function<const ReportList&(View&)> list;
+    } screens[] = {
+        {ViewId::Company, ViewId::Company, "한빛", 3,
+         [](View& view) -> TextField& { return dynamic_cast<CFormCompany&>(view).CompanyList().NameBox(); },
+         [](View& view) -> const ReportList& { return dynamic_cast<CFormCompany&>(view).CompanyList().List(); }},
+        {ViewId::Insurance, ViewId::Riders, "103", 4,
+         [](View& view) -> TextField& { return dynamic_cast<CFormBohum&>(view).NumberBox(); },
+         [](View& view) -> const ReportList& { return dynamic_cast<CFormBohum&>(view).List(); }},
+    };
+    // The insurance screen opens behind its call group's password.
+    const QString password = "보험1234";
+    Sql("INSERT INTO tbBohumPass (GroupID, PWD) VALUES (?, fn_HashPassword(?))", Sample::kCallGroup, password);
+    for (const auto& [viewId, ribbonTab, typed, searchedColumn, fieldOf, listOf] : screens) {
+        SCOPED_TRACE(viewId);
+        ribbon.ChooseTab(ribbonTab);
+        if (viewId == ViewId::Insurance) {
+            OnNextDialog<CDlgBohumPass>([&password](CDlgBohumPass& gate) {
+                Retype(Child<TextField>(gate, 0), password);
+                Press(Qt::Key_Return);
+            });
+            ASSERT_TRUE(Frame().Router().Run(FrameCommand::Insurance));
+            ShowActive(Frame());
+        }
+        ASSERT_NE(Frame().ActiveView(), nullptr);
+        View& view = *Frame().ActiveView();
+        ASSERT_EQ(Frame().ActiveView(), Frame().FindView(viewId));
+        TextField& field = fieldOf(view);
+        const ReportList& list = listOf(view);
+        const auto inList = [&list] {
+            auto* keyed = qobject_cast<QAbstractItemView*>(QApplication::focusWidget());
+            return keyed && list.isAncestorOf(keyed) ? keyed : nullptr;
+        };
+
+        Retype(field, typed);
+        Press(Qt::Key_Return);
+        const std::vector<QString> found = ColumnTexts(list, searchedColumn);
+        ASSERT_FALSE(found.empty());
+        EXPECT_TRUE(std::ranges::all_of(found, [&](const QString& text) { return text.contains(typed); }))
+            << "only what was searched for";
+        EXPECT_EQ(QApplication::focusWidget(), &field) << "the keyboard stays to search again";
+
+        Press(Qt::Key_Down);
+        QAbstractItemView* keyed = inList();
+        ASSERT_NE(keyed, nullptr) << "Down gives the keyboard to the list";
+        EXPECT_EQ(keyed->currentIndex().row(), 0) << "on its first row";
+        EXPECT_EQ(field.Value(), typed);
+
+        field.setFocus();
+        for (int step = 0; step < 4 && !inList(); ++step)
+            Press(Qt::Key_Tab);
+        EXPECT_NE(inList(), nullptr) << "Tab reaches the list";
+
+        if (viewId != ViewId::Insurance)
+            continue;
+        ribbon.FindTab(ribbonTab)->Edit(kRiderSearchWord).setFocus();
+        Press(Qt::Key_Down);
+        EXPECT_NE(inList(), nullptr) << "Down in the ribbon's field reaches the screen on display";
     }
     EXPECT_THAT(TakeBoxes(), IsEmpty());
 }

@@ -257,6 +257,58 @@ TEST_F(SmsDeskScreens, AListSentAfterTheAgreementShowsUnderSmsManagementWithItsR
     EXPECT_EQ(results, (std::map<QString, QString>{{"01060000001", "성공"}, {"01060000002", "결번"}}));
 }
 
+// A message that the gateway has not yet sent, or is sending, is no failure: only what it gave up on is.
+TEST_F(SmsDeskScreens, TheResultsViewCountsAsFailedOnlyWhatTheGatewayGaveUpOn)
+{
+    Open();
+    OnNextDialog<CDlgAgree>([](CDlgAgree& agree) {
+        OnNextDialog<CDlgSmsExcell>([](CDlgSmsExcell& dialog) {
+            dialog.Paste("010-6000-0001\r\n010-6000-0002\r\n010-6000-0003\r\n");
+            Child<CheckField>(dialog).click();
+            OnNextDialog<CDlgCuSms>([](CDlgCuSms& compose) {
+                Type(Child<MemoField>(compose), "대기 안내");
+                Click(compose, "문자 전송");
+            });
+            Click(dialog, "발송");
+        });
+        Click(agree, "동의함");
+    });
+    ASSERT_TRUE(Frame().Router().Run(FrameCommand::BulkSms));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("3건 전송이완료 되었습니다."));
+
+    CViewReportSms& view = ShowResultsView();
+    // The gateway's answers as they come, each read afresh by 조회: the batch's 전체, 성공 and 실패, and its lines.
+    const struct
+    {
+        std::vector<QString> codes;
+        std::vector<QString> counts;
+        std::vector<QString> lines;
+    } stages[] = {
+        {{}, {"3", "0", "0"}, {"전달대기중", "전달대기중", "전달대기중"}},
+        {{"1", "0", "0"}, {"3", "0", "0"}, {"전송중", "전달대기중", "전달대기중"}},
+        {{"2", "4", "0"}, {"3", "1", "1"}, {"성공", "시간초과", "전달대기중"}},
+        {{"2", "4", "6"}, {"3", "1", "2"}, {"성공", "시간초과", "결번"}},
+    };
+    for (const auto& [codes, counts, lines] : stages) {
+        SCOPED_TRACE(testing::PrintToString(codes));
+        for (size_t line = 0; line < codes.size(); ++line)
+            Sql("UPDATE tbSmsQueue SET ResultCode = ?, ResultAt = localtimestamp WHERE Phone = ?", codes[line],
+                QString("0106000000%1").arg(line + 1));
+        ASSERT_TRUE(Frame().Router().Run(SmsTab::Query));
+        ASSERT_EQ(view.Batches().RowCount(), 1);
+        const std::vector<QString> batch = RowTexts(view.Batches(), 0);
+        EXPECT_EQ((std::vector<QString>(batch.begin() + 4, batch.begin() + 7)), counts);
+        ClickRow(view.Batches(), 0, 1);
+        std::vector<QString> shown(lines.size());
+        for (int row = 0; row < view.Results().RowCount(); ++row) {
+            const std::vector<QString> texts = RowTexts(view.Results(), row);
+            shown.at(texts[2].right(1).toInt() - 1) = texts[5];
+        }
+        EXPECT_EQ(shown, lines) << "by number";
+    }
+    EXPECT_THAT(TakeBoxes(), testing::IsEmpty());
+}
+
 TEST_F(SmsDeskScreens, TheCompanyRecordOpensItsHappyCallTexts)
 {
     Open();

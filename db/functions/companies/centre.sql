@@ -37,23 +37,21 @@ BEGIN
     RETURN EXISTS (SELECT FROM tbCompany WHERE CoGroup = p_group AND CtiNumber = p_line AND CoID <> p_company);
 END $$;
 
--- Gives a company a line key. A line opens the reception of one company, so one that another company of the call
--- group holds is refused (0); 1 when stored. An empty key is refused: it would leave the company without calls.
+-- Gives a company a line key, or with an empty one takes its line away. A line opens the reception of one company, so
+-- one that another company of the call group holds is refused (0); 1 when stored. Blanks at either end are dropped, so
+-- " 55" is line 55 and meets the same rule.
 CREATE FUNCTION fn_SetLineKey(p_company integer, p_line text) RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
     v_line text := btrim(coalesce(p_line, ''));
     v_group integer;
 BEGIN
-    IF v_line = '' THEN
-        RAISE EXCEPTION 'CTI 번호를 입력하세요.' USING ERRCODE = '22023';
-    END IF;
     PERFORM fn_RequireWidths(40, 'CTI', v_line);
     SELECT CoGroup INTO v_group FROM tbCompany WHERE CoID = p_company FOR NO KEY UPDATE;
     IF NOT FOUND THEN
         RETURN 0;
     END IF;
-    IF fn_LineKeyTaken(v_group, v_line, p_company) THEN
+    IF v_line <> '' AND fn_LineKeyTaken(v_group, v_line, p_company) THEN
         RETURN 0;
     END IF;
     UPDATE tbCompany SET CtiNumber = v_line WHERE CoID = p_company AND CtiNumber <> v_line;

@@ -16,7 +16,7 @@ END $$;
 
 -- Adds a setting (id 0) or changes one of the company's, the shares in the order 회사, 센터, 본사, 찍기, 본사, 지부,
 -- 지사, 고객 본인, 1촌, VIP, 기부금, each value then unit. Answers the setting's id, 0 for an id that is not the
--- company's. A share below 0 or a percentage above 100 is refused with the reason.
+-- company's. The shares are stored as given: no calculation of money reads them.
 CREATE FUNCTION bp_SaveDividend(
     p_company integer, p_dividend integer, p_region text,
     p_value1 integer, p_unit1 integer, p_value2 integer, p_unit2 integer, p_value3 integer, p_unit3 integer,
@@ -36,10 +36,8 @@ BEGIN
     FOR i IN 1 .. 11 LOOP
         IF v_units[i] IS NULL OR v_units[i] NOT IN (0, 1) THEN
             RAISE EXCEPTION 'a share''s unit is 0 or 1, not %', v_units[i] USING ERRCODE = '22023';
-        ELSIF v_values[i] IS NULL OR v_values[i] < 0 THEN
-            RAISE EXCEPTION '배당금은 0보다 작을 수 없습니다.' USING ERRCODE = '22023';
-        ELSIF v_units[i] = 1 AND v_values[i] > 100 THEN
-            RAISE EXCEPTION '배당 비율은 100%%를 넘을 수 없습니다.' USING ERRCODE = '22023';
+        ELSIF v_values[i] IS NULL THEN
+            RAISE EXCEPTION 'share % has no value', i USING ERRCODE = '22023';
         END IF;
     END LOOP;
     IF p_dividend = 0 THEN

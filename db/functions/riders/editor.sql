@@ -107,6 +107,9 @@ BEGIN
     IF p_jumin <> '' AND p_jumin !~ '^[0-9]{13}$' THEN
         RAISE USING ERRCODE = 'invalid_parameter_value', MESSAGE = '주민번호는 13자리 숫자로 입력하십시오.';
     END IF;
+    IF p_number IS NULL OR p_number NOT BETWEEN 1 AND 32767 THEN
+        RAISE USING ERRCODE = 'numeric_value_out_of_range', MESSAGE = '사번은 1부터 32767까지 입력할 수 있습니다.';
+    END IF;
     IF p_recommender_kind = 4 AND p_recommender = p_rider AND p_rider <> 0 THEN
         RAISE USING ERRCODE = 'invalid_parameter_value', MESSAGE = '추천인이 추천 할 수 없는 관계에 있습니다.';
     END IF;

@@ -3,7 +3,6 @@
 #include "board/rider/RiderOrderRows.h"
 #include "board/rider/RiderWindowMenu.h"
 #include "companies/money/PopMoney.h"
-#include "controls/workspace/Workspace.h"
 #include "core/App.h"
 #include "core/Formatters.h"
 #include "core/document/DriverDoc.h"
@@ -55,7 +54,7 @@ OrderPtr OrderOf(const RecordPtr& row)
 
 } // namespace
 
-CDlgROrder2::CDlgROrder2(const RiderWindowOpening& opening, QWidget* parent)
+CDlgROrder2::CDlgROrder2(const RiderWindowOpening& opening, RiderWindowCalls calls, QWidget* parent)
     : Dialog("기사 접수 내역", parent),
       m_nSlot(opening.slot),
       m_nRiderId(opening.riderId),
@@ -63,6 +62,7 @@ CDlgROrder2::CDlgROrder2(const RiderWindowOpening& opening, QWidget* parent)
       m_nCompanyId(opening.companyId),
       m_nCallId(opening.callId),
       m_strCallPhone(opening.phone),
+      m_calls(std::move(calls)),
       m_stateCommands(OrderCommandOptions{.fineCopyNamesSource = false})
 {
     SetBackground(Bgr(0xDDD4D0));
@@ -260,27 +260,21 @@ int CDlgROrder2::ReceptionCompanyId() const
 void CDlgROrder2::OnNewOrder()
 {
     if (m_nCallRef == 0) {
-        Workspace::Current().OpenOrderForPhone(m_strCallPhone, ReceptionCompanyId());
+        m_calls.openOrderForPhone(m_strCallPhone, ReceptionCompanyId());
         return;
     }
-    // The frame must not take the number for a rider's again.
-    Workspace::Current().OnIncomingCall(IncomingCall{.caller = m_strCallPhone,
-                                                     .line = m_nCallRef,
-                                                     .companyId = ReceptionCompanyId(),
-                                                     .noRiderCheck = true,
-                                                     .callListId = 0});
+    // The number must not be taken for a rider's again.
+    m_calls.onIncomingCall(IncomingCall{.caller = m_strCallPhone,
+                                        .line = m_nCallRef,
+                                        .companyId = ReceptionCompanyId(),
+                                        .noRiderCheck = true,
+                                        .callListId = 0});
 }
 
 void CDlgROrder2::OnChargeRider()
 {
-    if (!theApp.MayChargeRiders()) {
-        Inform("권한이 없습니다. 관리자에게 문의하십시오.", "알림");
+    if (!MayChargeRiderNow())
         return;
-    }
-    if (theApp.RiderMoneyMode() == 0) {
-        Inform("회사 콜비 잔액이 부족합니다.", "알림");
-        return;
-    }
     if (!m_askDeposit)
         return;
     if (const std::optional<RiderDeposit> deposit = m_askDeposit(m_nRiderId))
@@ -293,7 +287,7 @@ bool CDlgROrder2::ChargeRider(const RiderDeposit& deposit)
         return false;
     m_balance.SetValue(FormatMoney(static_cast<qint64>(ParseMoney(m_balance.Value())) + deposit.amount));
     LoadCashStatement();
-    Workspace::Current().RefreshSidePanes();
+    m_calls.refreshSidePanes();
     return true;
 }
 
@@ -317,7 +311,7 @@ void CDlgROrder2::OnOrderClick(const ReportHit& hit)
 void CDlgROrder2::OpenOrder(const ReportHit& hit)
 {
     if (const OrderPtr order = OrderOf(hit.record))
-        Workspace::Current().OpenOrderEdit(order->m_nOrderID, order->CustomerId(), order->m_nCompanyID);
+        m_calls.openOrderEdit(order->m_nOrderID, order->CustomerId(), order->m_nCompanyID);
 }
 
 void CDlgROrder2::OnRightClick(const ReportHit& hit, bool customerList)

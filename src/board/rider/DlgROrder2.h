@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/rider/RiderOrdersQueries.h"
+#include "controls/workspace/Workspace.h"
 #include "core/model/ObjOrder.h"
 #include "kit/commands/Commands.h"
 #include "kit/forms/Dialog.h"
@@ -26,6 +27,19 @@ struct RiderWindowOpening
     int callId = 0;
 };
 
+/// What a rider's window asks of the one that opened it; each is required.
+struct RiderWindowCalls
+{
+    /// 접수 in a window opened from the board or the riders pane: a reception for the number.
+    std::function<void(const QString& phone, int companyId)> openOrderForPhone;
+    /// 접수 in a window that a call opened: the call again, as a reception.
+    std::function<void(const IncomingCall& call)> onIncomingCall;
+    /// A double-clicked order, for editing.
+    std::function<void(int orderId, int customerId, int companyId)> openOrderEdit;
+    /// After a charge: the side panes show the rider's new balance.
+    std::function<void()> refreshSidePanes;
+};
+
 /// A charge that the operator entered for the rider.
 struct RiderDeposit
 {
@@ -40,7 +54,7 @@ class CDlgROrder2 : public Dialog
 {
     Q_OBJECT
 public:
-    explicit CDlgROrder2(const RiderWindowOpening& opening, QWidget* parent = nullptr);
+    CDlgROrder2(const RiderWindowOpening& opening, RiderWindowCalls calls, QWidget* parent = nullptr);
     ~CDlgROrder2() override;
 
     /// Shows the window at its slot's place and loads the rider.
@@ -87,6 +101,7 @@ private:
     int m_nCompanyId;
     int m_nCallId;
     QString m_strCallPhone;
+    RiderWindowCalls m_calls;
 
     IntField m_riderNo;
     TextField m_company{{.readOnly = true}};

@@ -42,13 +42,6 @@ CDlgCTISet::CDlgCTISet(QWidget* parent) : Dialog("CTI 설정", parent)
     SetBody(Column{Form{{"CTI", Width(m_line, 160)}}, Row{Stretch, AcceptButton("적용"), RejectButton("닫기")}});
 }
 
-bool CDlgCTISet::OnOK()
-{
-    if (Line().isEmpty())
-        return Refuse(m_line, "CTI 번호를 입력하세요.");
-    return true;
-}
-
 CDlgAcceptSet::CDlgAcceptSet(QWidget* parent) : Dialog("접수권한 설정", parent)
 {
     SetBackground(kBackground);

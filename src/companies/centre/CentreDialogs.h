@@ -31,10 +31,8 @@ class CDlgCTISet : public Dialog
 public:
     explicit CDlgCTISet(QWidget* parent = nullptr);
 
+    /// The line as typed, without blanks at either end; an empty one takes the company's line away.
     QString Line() const { return m_line.Value().trimmed(); }
-
-protected:
-    bool OnOK() override;
 
 private:
     TextField m_line{{.maxLength = 40}};

@@ -223,8 +223,6 @@ bool CDlgCTI::OnOK()
     if (!row)
         return false;
     const QString line = m_line.Value().trimmed();
-    if (line.isEmpty())
-        return Refuse(m_line, "CTI 번호를 입력하세요.");
     if (SetCompanyLine(row->Value().companyId, line) == LineResult::Taken)
         SayLineTaken(line);
     LoadCompanyCTI();

@@ -15,6 +15,8 @@ CFormCompany::CFormCompany(RibbonTab& /*tab*/, QWidget* parent)
     if (theApp.m_nCompanyID == theApp.m_nCenterID)
         AddTabView(m_centreSettings, "센터설정");
     connect(&m_tabs, &QTabWidget::currentChanged, this, &CFormCompany::OnTabChange);
+    // From the name box, as from a ribbon's field, Down goes to the list below.
+    m_companies.NameBox().OnDown([this] { TakeKeyboard(); });
 
     for (const CommandId excel : {ViewCommand::RunExcel, ViewCommand::ExportExcel})
         m_commands.On(excel, [this] {

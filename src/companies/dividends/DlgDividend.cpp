@@ -47,24 +47,14 @@ void CDlgDividend::SetData(const DividendSetting& setting)
     }
 }
 
+// The answer is not examined: the list read again shows what was stored. A call that failed has said so, and keeps
+// what was typed.
 bool CDlgDividend::OnOK()
 {
     DividendSetting setting{m_dividendId, m_region.Value(), {}};
     for (int i = 0; i < kDividendParties; ++i) {
-        ShareFields& share = *m_shares[i];
-        const ShareUnit unit = share.unit.Value() == 1 ? ShareUnit::Percent : ShareUnit::Won;
-        if (share.value.Value() < 0)
-            return Refuse(share.value, "배당금은 0보다 작을 수 없습니다.");
-        if (unit == ShareUnit::Percent && share.value.Value() > 100)
-            return Refuse(share.value, "배당 비율은 100%를 넘을 수 없습니다.");
-        setting.shares[i] = {share.value.Value(), unit};
+        const ShareFields& share = *m_shares[i];
+        setting.shares[i] = {share.value.Value(), share.unit.Value() == 1 ? ShareUnit::Percent : ShareUnit::Won};
     }
-    const std::optional<int> saved = SaveDividend(theApp.m_nCompanyID, setting);
-    if (!saved)
-        return false;
-    if (*saved == 0) {
-        Say("배당금 설정이 없어 저장하지 못했습니다. 목록을 다시 확인하세요.");
-        return false;
-    }
-    return true;
+    return SaveDividend(theApp.m_nCompanyID, setting).has_value();
 }

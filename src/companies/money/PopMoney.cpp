@@ -1,8 +1,10 @@
 #include "companies/money/PopMoney.h"
 
 #include "companies/money/MoneyQueries.h"
+#include "core/App.h"
 #include "core/Formatters.h"
 #include "core/MoneyLimits.h"
+#include "kit/Boxes.h"
 
 #include <cstdlib>
 
@@ -47,6 +49,19 @@ bool CPopMoney::OnConfirm()
         return false;
     }
     return Confirm(QString("금액:   %1 원\r\n입금 하시겠습니까?").arg(FormatMoney(m_amount.Value())));
+}
+
+bool MayChargeRiderNow()
+{
+    if (!theApp.MayChargeRiders()) {
+        Inform("권한이 없습니다. 관리자에게 문의하십시오.", "알림");
+        return false;
+    }
+    if (theApp.RiderMoneyMode() == 0) {
+        Inform("회사 콜비 잔액이 부족합니다.", "알림");
+        return false;
+    }
+    return true;
 }
 
 std::optional<RiderCharge> AskRiderCharge(int riderId, DepositKind kind, QWidget* parent)

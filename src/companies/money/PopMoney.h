@@ -45,5 +45,9 @@ struct RiderCharge
     QString memo;
 };
 
+/// Whether the signed-in user may charge a rider now: with the right, and unless the company's call money is spent.
+/// Says which when not.
+bool MayChargeRiderNow();
+
 /// The one way the desk's screens ask for a rider's deposit: nothing when the operator cancelled.
 std::optional<RiderCharge> AskRiderCharge(int riderId, DepositKind kind, QWidget* parent);

@@ -16,20 +16,30 @@ void View::DeclareLayoutCommands(ReportList& list, const QString& section, std::
 void View::DeclareLayoutCommands(std::function<ReportList&()> shownList, std::function<QString()> section,
                                  std::function<void()> resetColumns)
 {
-    m_commands.On(ViewCommand::SaveLayout, [shownList, section] {
-        if (!Confirm("현재 설정한 항목을 저장하시겠습니까?"))
-            return;
-        shownList().SaveLayout(section());
-        Say("저장 되었습니다.", "설장 저장");
-    });
+    m_commands.On(ViewCommand::SaveLayout,
+                  [shownList, section] { SaveLayoutIfAgreed([&] { shownList().SaveLayout(section()); }); });
     m_commands.On(ViewCommand::ResetLayout, [shownList, section, resetColumns = std::move(resetColumns)] {
-        if (!Confirm("현재 설정되어있는 항목을 초기화하시겠습니까?"))
-            return;
-        ReportList& list = shownList();
-        list.Clear();
-        resetColumns();
-        list.SaveLayout(section());
+        ResetLayoutIfAgreed([&] {
+            ReportList& list = shownList();
+            list.Clear();
+            resetColumns();
+            list.SaveLayout(section());
+        });
     });
+}
+
+void View::SaveLayoutIfAgreed(const std::function<void()>& save)
+{
+    if (!Confirm("현재 설정한 항목을 저장하시겠습니까?"))
+        return;
+    save();
+    Say("저장 되었습니다.", "설장 저장");
+}
+
+void View::ResetLayoutIfAgreed(const std::function<void()>& reset)
+{
+    if (Confirm("현재 설정되어있는 항목을 초기화하시겠습니까?"))
+        reset();
 }
 
 void View::DeclarePrintCommands(Printable& printable)

@@ -37,6 +37,11 @@ protected:
     /// its own section.
     void DeclareLayoutCommands(std::function<ReportList&()> shownList, std::function<QString()> section,
                                std::function<void()> resetColumns);
+    /// 설정 저장 once the operator agrees: `save` keeps the layout, and the operator is told so.
+    static void SaveLayoutIfAgreed(const std::function<void()>& save);
+    /// 설정 초기화 once the operator agrees: `reset` puts the columns back as they first came, fills the list again
+    /// and keeps that layout.
+    static void ResetLayoutIfAgreed(const std::function<void()>& reset);
 
     /// 인쇄 and 인쇄 미리 보기 for a view that prints: both run the print loop over `printable`'s hooks. A view
     /// without them leaves both disabled.

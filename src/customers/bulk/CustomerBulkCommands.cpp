@@ -149,7 +149,7 @@ void CustomerBulkCommands::OnBulkSms()
         Inform("발송할 자료가 없습니다. 먼저 발송할 자료를 선택하십시오.\n업소 및 수신거부 고객은 제외됩니다.", "알림");
         return;
     }
-    if (!CDlgAgree(&m_view).Run())
+    if (!CDlgAgree(&m_view.Owner()).Run())
         return;
     const int company = m_view.CurrentCompanyId();
     if (!theApp.Doc().FindCompany(company))
@@ -165,7 +165,7 @@ void CustomerBulkCommands::OnBulkSms()
 void CustomerBulkCommands::OnSmsResultSearch()
 {
     // The sendings of the company on display, whose customers the search looks for.
-    CDlgCustomerSms2 dialog(&m_view, m_view.CurrentCompanyId());
+    CDlgCustomerSms2 dialog(&m_view.Owner(), m_view.CurrentCompanyId());
     if (!dialog.Run())
         return;
     const SmsResultFilter filter{.companyId = m_view.CurrentCompanyId(),
@@ -186,7 +186,7 @@ void CustomerBulkCommands::OnChangeGroup()
         Inform(kTickFirst, "알림");
         return;
     }
-    CDlgGroupName dialog(m_view.CurrentCompanyId(), CDlgGroupName::Mode::Group, &m_view);
+    CDlgGroupName dialog(m_view.CurrentCompanyId(), CDlgGroupName::Mode::Group, &m_view.Owner());
     if (!dialog.Run())
         return;
     if (!SetCustomersGroup(m_view.CurrentCompanyId(), ids, dialog.m_strName))
@@ -203,7 +203,7 @@ void CustomerBulkCommands::OnChangeCustomerName()
         Inform(kTickFirst, "알림");
         return;
     }
-    CDlgGroupName dialog(m_view.CurrentCompanyId(), CDlgGroupName::Mode::CustomerName, &m_view);
+    CDlgGroupName dialog(m_view.CurrentCompanyId(), CDlgGroupName::Mode::CustomerName, &m_view.Owner());
     if (!dialog.Run())
         return;
     if (!SetCustomersName(m_view.CurrentCompanyId(), ids, dialog.m_strName))
@@ -225,7 +225,7 @@ void CustomerBulkCommands::OnEditPay()
         Say(kNoneTicked);
         return;
     }
-    CDlgCash dialog(&m_view);
+    CDlgCash dialog(&m_view.Owner());
     if (!dialog.Run())
         return;
     int failed = 0;
@@ -248,16 +248,17 @@ void CustomerBulkCommands::OnSetWithdrawalLimit()
         Inform(kTickFirst, "알림");
         return;
     }
-    CDlgRestrictedAmount dialog(&m_view);
+    CDlgRestrictedAmount dialog(&m_view.Owner());
     if (!dialog.Run())
         return;
     // One call changes them all; the box shows that it runs, over the list's rows, until it has answered.
     const int lastRow = m_view.List().RowCount() - 1;
     std::optional<int> changed;
     {
-        CDlgProgress progress(&m_view);
+        QWidget& owner = m_view.Owner();
+        CDlgProgress progress(&owner);
         progress.setGeometry(
-            QRect(m_view.mapToGlobal(QPoint(m_view.width() / 2 - 200, m_view.height() / 2 - 25)), QSize(400, 50)));
+            QRect(owner.mapToGlobal(QPoint(owner.width() / 2 - 200, owner.height() / 2 - 25)), QSize(400, 50)));
         progress.SetRange(0, lastRow);
         progress.SetCaption("출금 제한금액 설정중...");
         progress.SetPosition(0);
@@ -357,12 +358,12 @@ void CustomerBulkCommands::OnDeleteCustomers()
 
 void CustomerBulkCommands::OnPrintEnvelopes()
 {
-    CDlgEnvelop options(theApp.m_nCompanyID, &m_view);
+    CDlgEnvelop options(theApp.m_nCompanyID, &m_view.Owner());
     if (!options.Run())
         return;
     // The screen keeps them for its own 인쇄 and 인쇄 미리 보기 too, until the next 봉투 인쇄.
     m_view.Envelopes().SetSettings(options.Settings());
-    m_view.OnFilePrint();
+    m_view.Print();
 }
 
 void CustomerBulkCommands::OnExportAccounts()

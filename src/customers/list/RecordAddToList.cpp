@@ -3,6 +3,7 @@
 #include "core/App.h"
 #include "core/Formatters.h"
 #include "core/Labels.h"
+#include "kit/lists/ReportList.h"
 
 QString CustomerGradeLabel(int grade)
 {
@@ -66,4 +67,10 @@ ReportCell CRecordAddToList::Cell(int column) const
     case Col::RecommendedOn: return c.recommenderId > 0 ? c.recommendedOn : QString();
     default: return {};
     }
+}
+
+const CustomerListRow* SelectedCustomer(const ReportList& list)
+{
+    const auto row = list.Selected<CRecordAddToList>();
+    return row ? &row->Customer() : nullptr;
 }

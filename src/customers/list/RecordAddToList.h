@@ -3,6 +3,8 @@
 #include "customers/list/CustomerListQueries.h"
 #include "kit/lists/ReportRecord.h"
 
+class ReportList;
+
 /// The customer list's columns, in the order they are declared.
 namespace CustomerColumn {
 
@@ -73,3 +75,6 @@ private:
     CustomerListRow m_customer;
     int m_nListNumber;
 };
+
+/// The customer of the list's first selected row; none when that row is no customer's.
+const CustomerListRow* SelectedCustomer(const ReportList& list);

@@ -68,3 +68,11 @@ void CustomerListTicks::Recount()
     m_nTicked = static_cast<int>(m_list.Ticked().size());
     m_showCount(m_nTicked);
 }
+
+std::vector<EnvelopeRecipient> CustomerListTicks::TickedRecipients() const
+{
+    std::vector<EnvelopeRecipient> recipients;
+    for (const auto& row : m_list.Ticked<CRecordAddToList>())
+        recipients.push_back({row->Customer().name, row->Customer().postCode, row->Customer().address});
+    return recipients;
+}

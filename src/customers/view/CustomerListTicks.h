@@ -1,5 +1,6 @@
 #pragma once
 
+#include "customers/envelopes/EnvelopeLayout.h"
 #include "kit/lists/ReportList.h"
 
 #include <functional>
@@ -26,6 +27,8 @@ public:
     /// Counts the ticks again, unless a bulk change is under way, which counts once at its end.
     void Recount();
     int Ticked() const { return m_nTicked; }
+    /// Whom the envelopes go to: the ticked customers, in the list's order.
+    std::vector<EnvelopeRecipient> TickedRecipients() const;
 
 private:
     template <class Rows, class Tick>

@@ -74,6 +74,9 @@ public:
     void OnChange(std::function<void()> handler);
     /// Takes Enter away from the window's default button.
     void OnEnter(std::function<void()> handler);
+    /// Down, with no other key held, runs `handler` in place of moving the cursor, the composition committed: a search
+    /// field hands the keyboard to the list below it, as the ribbon's fields do.
+    void OnDown(std::function<void()> handler);
     void OnFocusIn(std::function<void()> handler);
     void OnFocusOut(std::function<void()> handler);
     /// An invalid colour leaves that one at the theme's.
@@ -112,6 +115,7 @@ private:
     bool m_hangulBeforeFocus = false; ///< put back when the focus leaves a Latin field
     bool m_filledUnseen = false;      ///< `SetValue` wrote it while the focus was elsewhere
     std::function<void()> m_onEnter;
+    std::function<void()> m_onDown;
 };
 
 /// A whole number. Anything else complains "정수를 입력하십시오."; thousands separators are accepted.

@@ -126,6 +126,11 @@ void TextField::OnEnter(std::function<void()> handler)
     m_onEnter = std::move(handler);
 }
 
+void TextField::OnDown(std::function<void()> handler)
+{
+    m_onDown = std::move(handler);
+}
+
 void TextField::OnFocusIn(std::function<void()> handler)
 {
     connect(this, &TextField::FocusGained, this, std::move(handler));
@@ -179,11 +184,13 @@ void TextField::inputMethodEvent(QInputMethodEvent* event)
 
 void TextField::keyPressEvent(QKeyEvent* event)
 {
-    if (!m_onEnter || !IsEnterKey(*event))
+    const bool down = event->key() == Qt::Key_Down && !(event->modifiers() & ~Qt::KeypadModifier);
+    const std::function<void()> handler = down ? m_onDown : IsEnterKey(*event) ? m_onEnter : std::function<void()>();
+    if (!handler)
         return QLineEdit::keyPressEvent(event);
     InputMethod::Commit();
     event->accept();
-    m_onEnter();
+    handler();
 }
 
 void TextField::focusInEvent(QFocusEvent* event)

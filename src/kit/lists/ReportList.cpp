@@ -85,14 +85,29 @@ void ReportList::SetMetrics(const QFont& font, int rowHeight)
 
 void ReportList::EnableHeaderMenu(bool enabled)
 {
-    ReportHeader& header = m_private->parts.header;
     if (enabled && !m_private->headerMenuConnected) {
         m_private->headerMenuConnected = true;
-        connect(&header, &QWidget::customContextMenuRequested, this, [&header](const QPoint& point) {
-            ShowReportHeaderMenu(header, header.logicalIndexAt(point), header.viewport()->mapToGlobal(point));
+        connect(this, &ReportList::HeaderRightClicked, this, &ReportList::ShowHeaderMenu);
+    }
+    EnableHeaderRightClick(enabled);
+}
+
+void ReportList::EnableHeaderRightClick(bool enabled)
+{
+    ReportHeader& header = m_private->parts.header;
+    if (enabled && !m_private->headerRightClickConnected) {
+        m_private->headerRightClickConnected = true;
+        connect(&header, &QWidget::customContextMenuRequested, this, [this, &header](const QPoint& point) {
+            emit HeaderRightClicked(
+                {.column = header.logicalIndexAt(point), .screenPos = header.viewport()->mapToGlobal(point)});
         });
     }
     header.setContextMenuPolicy(enabled ? Qt::CustomContextMenu : Qt::DefaultContextMenu);
+}
+
+void ReportList::ShowHeaderMenu(const ReportHit& hit)
+{
+    ShowReportHeaderMenu(m_private->parts.header, hit.column, hit.screenPos);
 }
 
 void ReportList::SetSortable(bool sortable)

@@ -47,6 +47,11 @@ public:
     void SetMetrics(const QFont& font, int rowHeight);
     /// Offers "항목 보기" and "정렬" on a right click on the header, or no longer.
     void EnableHeaderMenu(bool enabled = true);
+    /// Tells of a right click on the header (`HeaderRightClicked`), or no longer, for an owner that answers it
+    /// itself.
+    void EnableHeaderRightClick(bool enabled = true);
+    /// "항목 보기" and "정렬" for the column of the hit, at its point; nothing beside the columns.
+    void ShowHeaderMenu(const ReportHit& hit);
     void SetSortable(bool sortable);
     /// For a list whose owner sorts its rows (a big list sorted where its rows are kept): the rows then stay in the
     /// order they are given, the header shows the sorting asked for, and a sorting asked for (`SortBy`, a click on a
@@ -190,6 +195,8 @@ signals:
     void DoubleClicked(const ReportHit& hit);
     /// After the row under the mouse has been selected; also for the menu key.
     void RightClicked(const ReportHit& hit);
+    /// On the header, once enabled: no row, and the column -1 beside the columns.
+    void HeaderRightClicked(const ReportHit& hit);
     /// A key moved the keyboard's mark to another row, which stands for a click on it.
     void KeyedTo(const ReportHit& hit);
     /// The mouse came over another cell.

@@ -17,6 +17,7 @@ struct ReportList::Private : ReportViewListener
     Private(ReportList& list, Shape shape);
 
     bool headerMenuConnected = false;
+    bool headerRightClickConnected = false;
 
     /// Every change of the model goes through here. `subject` is the row that may move, which the view must not follow.
     void Change(const std::function<void()>& change, const RecordPtr& subject = {}, Keep keep = Keep::TopRow);

@@ -105,14 +105,6 @@ void CDlgAddShopItem::Save(int itemId, const QString& done, const QString& faile
         Warn("종류를 선택하세요!", "경고");
         return;
     }
-    if (m_level.Value() < 0) {
-        Refuse(m_level, "레벨은 0 이상이어야 합니다.", "경고");
-        return;
-    }
-    if (m_price.Value() < 0) {
-        Refuse(m_price, "금액은 0 이상이어야 합니다.", "경고");
-        return;
-    }
     const ShopItem item{.itemId = itemId,
                         .kindId = m_nKindID,
                         .name = m_name.Value(),
@@ -123,7 +115,6 @@ void CDlgAddShopItem::Save(int itemId, const QString& done, const QString& faile
                         .description = m_description.Value()};
     const std::optional<int> answer = SaveShopItem(item);
     if (answer && *answer > 0) {
-        m_nShopItemID = *answer;
         Tell(done);
         LoadShopItems();
     } else {
@@ -137,26 +128,22 @@ bool CDlgAddShopItem::OnOK()
     return false;
 }
 
+// The item clicked last; before any click that is id 0, which the server takes for a new item.
 void CDlgAddShopItem::Change()
 {
-    if (m_nShopItemID <= 0)
-        return Tell("수정할 상품을 목록에서 선택하세요.");
     Save(m_nShopItemID, "수정성공", "수정실패");
 }
 
 void CDlgAddShopItem::Remove()
 {
+    // The selected row, which the keyboard may have moved away from the item the form shows.
     const auto selected = m_list.Selected<CRecordGameShopList>();
     if (!selected)
-        return Tell("삭제할 상품을 목록에서 선택하세요.");
+        return;
     const std::optional<int> answer = DeleteShopItem(selected->Value().itemId);
     if (answer && *answer > 0) {
-        if (m_nShopItemID == selected->Value().itemId)
-            m_nShopItemID = 0;
         Tell("삭제성공");
         LoadShopItems();
-    } else if (answer && *answer == kShopItemOwned) {
-        Tell("기사가 보유한 상품은 삭제할 수 없습니다.");
     } else {
         Tell("삭제실패");
     }

@@ -87,7 +87,8 @@ std::optional<RiderBanner> CDlgRiderBanner::FormBanner()
     return banner;
 }
 
-void CDlgRiderBanner::Save(int bannerId, const QString& done, const QString& failed)
+// The server answers nothing above 0 for a banner it did not store; its refusals have their own boxes.
+void CDlgRiderBanner::Save(int bannerId, const QString& done)
 {
     if (!CheckFields(*this))
         return;
@@ -96,37 +97,27 @@ void CDlgRiderBanner::Save(int bannerId, const QString& done, const QString& fai
         return;
     banner->bannerId = bannerId;
     const std::optional<int> answer = SaveRiderBanner(*banner);
-    if (answer && *answer > 0) {
-        m_nBannerID = *answer;
+    if (answer && *answer > 0)
         Tell(done);
-    } else {
-        Tell(failed);
-    }
     LoadBanners();
 }
 
 void CDlgRiderBanner::Add()
 {
-    Save(0, "등록 되었습니다.", "등록실패");
+    Save(0, "등록 되었습니다.");
 }
 
+// The banner clicked last, even one deleted since; before any click that is id 0, which the server takes for a new
+// banner.
 void CDlgRiderBanner::Change()
 {
-    if (m_nBannerID <= 0)
-        return Tell("수정할 배너를 목록에서 선택하세요.");
-    Save(m_nBannerID, "수정 되었습니다.", "수정실패");
+    Save(m_nBannerID, "수정 되었습니다.");
 }
 
 void CDlgRiderBanner::Remove()
 {
-    if (m_nBannerID <= 0)
-        return Tell("삭제할 배너를 목록에서 선택하세요.");
     const std::optional<int> answer = DeleteRiderBanner(m_nBannerID);
-    if (answer && *answer > 0) {
-        m_nBannerID = 0;
+    if (answer && *answer > 0)
         Tell("삭제 되었습니다.");
-    } else {
-        Tell("삭제실패");
-    }
     LoadBanners();
 }

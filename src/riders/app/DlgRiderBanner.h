@@ -31,7 +31,7 @@ private:
     void Fill(const RiderBanner& banner);
     /// The banner of the form; nothing when its image could not be sent.
     std::optional<RiderBanner> FormBanner();
-    void Save(int bannerId, const QString& done, const QString& failed);
+    void Save(int bannerId, const QString& done);
 
     int m_nBannerID = 0;
     BannerImage m_picture;

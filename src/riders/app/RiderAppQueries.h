@@ -45,6 +45,5 @@ struct ShopItem
 std::optional<std::vector<GameItemKind>> LoadGameItemKinds();
 std::optional<std::vector<ShopItem>> LoadShopItems();
 std::optional<int> SaveShopItem(const ShopItem& item);
-/// 1 deleted, 0 none, `kShopItemOwned` while riders own it.
+/// 1 deleted, 0 none, -1 while riders own it.
 std::optional<int> DeleteShopItem(int itemId);
-inline constexpr int kShopItemOwned = -1;

@@ -444,7 +444,7 @@ void CDlgRiderInfo::FindCompany()
     CDlgFindCompany search(this);
     if (!search.Run())
         return;
-    // Only a company that the list offers becomes the rider's; another leaves none chosen, and the save says why.
+    // Only a company that the list offers becomes the rider's; another leaves none chosen, which the server refuses.
     const int picked = search.PickedCompany();
     if (!m_company.SetValue(picked))
         m_company.setCurrentIndex(-1);
@@ -455,14 +455,8 @@ bool CDlgRiderInfo::OnOK()
 {
     if (!CheckFields(*this))
         return false;
+    // The company (-1 when none is chosen) and the number go as they are: the server refuses what it cannot store.
     ReadForm();
-    if (m_profile.companyId < 0)
-        return Refuse(m_company, "검색한 회사는 소속회사로 정할 수 없습니다. 목록에서 소속회사를 선택하십시오.",
-                      "알림");
-    if (m_profile.companyId == 0)
-        return Refuse(m_company, "소속회사를 선택하십시오.", "알림");
-    if (m_profile.number <= 0)
-        return Refuse(m_number, "사번을 입력하십시오.", "알림");
     if (m_profile.riderId != 0 && m_profile.recommenderKind == RecommenderKind::Rider &&
         m_profile.recommenderId == m_profile.riderId) {
         Inform("추천인이 추천 할 수 없는 관계에 있습니다.", "알림");

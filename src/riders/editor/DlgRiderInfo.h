@@ -70,7 +70,7 @@ private:
     TextField m_identityShown{{.readOnly = true}};
     QPushButton* m_identityButton;
     TextField m_companyCode{{.readOnly = true}};
-    IntField m_number{0, 0, 32767};
+    IntField m_number;
     TextField m_terminal{{.maxLength = 40, .digitsOnly = true}};
     TextField m_mobile{{.maxLength = 40, .digitsOnly = true}};
     ChoiceField m_gender{{"선택", "남", "여"}};

@@ -118,6 +118,8 @@ CFormBohum::CFormBohum()
         m_group.Add(name.value(), name.key());
     m_group.SetValue(0);
     m_number.OnEnter([this] { OnSearch(); });
+    // As from a ribbon's field, Down goes to the list below.
+    m_number.OnDown([this] { TakeKeyboard(); });
 
     m_list.SetColumns(kColumns);
     m_list.SetFirstColumnFormat(Qt::AlignCenter);

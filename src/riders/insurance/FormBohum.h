@@ -38,6 +38,7 @@ public:
     void OnSearch();
 
     const CQWListCtrl& List() const { return m_list; }
+    TextField& NumberBox() { return m_number; }
 
 protected:
     /// Enter on the list opens the selected rider's record, as a double click does.

@@ -16,15 +16,11 @@ RiderInsuranceEntries::RiderInsuranceEntries(QWidget& owner, std::function<std::
 {
 }
 
-void RiderInsuranceEntries::Declare(CommandTarget& commands)
+void RiderInsuranceEntries::DeclareRelayRequests(CommandTarget& commands)
 {
-    commands.On(Inquiry, [this] { OpenInquiry(); });
-    commands.On(MenuInquiry, [this] { OpenInquiry(); });
-    commands.On(InsurerResults, [this] { OpenInsurerResults(); });
     commands.On(RelayRegister, [this] { SendToRelay(InsuranceRelayRegister); });
     commands.On(RelayInquire, [this] { SendToRelay(InsuranceRelayInquire); });
     commands.On(RelayDelete, [this] { SendToRelay(InsuranceRelayDelete); });
-    commands.On(InsuranceRequest, [this] { RequestInsurance(); });
 }
 
 void RiderInsuranceEntries::OpenInquiry()

@@ -13,6 +13,7 @@ class QWidget;
 
 /// The insurance entries of the rider screen: its ribbon's 보험가입 조회 and KB손해보험 청약관리, and its row menu's
 /// inquiry, relay requests and insurance request. It keeps the inquiry and the insurer's results for their next use.
+/// The screen's own handlers open the inquiry, the insurer's results and the insurance request through it.
 class RiderInsuranceEntries
 {
 public:
@@ -35,7 +36,8 @@ public:
     RiderInsuranceEntries(QWidget& owner, std::function<std::vector<Row>()> selected,
                           std::function<void()> searchAgain);
 
-    void Declare(CommandTarget& commands);
+    /// 보험개발원등록, 보험개발원 보험조회 and 보험개발원 기사삭제.
+    void DeclareRelayRequests(CommandTarget& commands);
 
     void OpenInquiry();
     void OpenInsurerResults();

@@ -1,4 +1,5 @@
-// The frame's reactions to the change log: the document follows it, and the frame tells the screens.
+// The frame's data services: its reactions to the change log, where the document follows it and the frame tells the
+// screens, and the reloads that screens ask for.
 #include "core/App.h"
 #include "core/Formatters.h"
 #include "core/document/DriverDoc.h"
@@ -67,11 +68,35 @@ void CMainFrame::OnChangeLog(const ChangeLogEvent& event)
     case ChangeLogKind::Notice: PollNotices(event.targetId); break;
     case ChangeLogKind::RiderAtWork:
     case ChangeLogKind::RiderOffWork:
-        doc.SetRiderAtWork(event.targetId, event.kind == ChangeLogKind::RiderAtWork);
-        emit RiderChanged(event.targetId);
+        emit RiderAtWorkChanged(event.targetId, event.kind == ChangeLogKind::RiderAtWork);
         break;
     default: break;
     }
+}
+
+void CMainFrame::ReloadOrders()
+{
+    const int position = theApp.Doc().LoadAllOrders();
+    if (position >= 0)
+        m_poller.SetLastLogId(position);
+    m_status.UpdateOrderCounts();
+}
+
+void CMainFrame::RefreshCompanyMoney()
+{
+    m_status.RefreshCompanyMoney();
+}
+
+void CMainFrame::InquireCompanyMoney()
+{
+    m_status.InquireCompanyMoney();
+}
+
+void CMainFrame::RefreshSidePanes()
+{
+    emit RidersPaneRebuildDue();
+    emit FareListChanged();
+    emit PhoneBookChanged();
 }
 
 void CMainFrame::OnOrderChanged(int orderId)

@@ -29,7 +29,10 @@ CallerText SplitCaller(const QString& caller)
     return text;
 }
 
-IncomingCalls::IncomingCalls(QWidget& frame) : m_frame(frame), m_receptions(frame) {}
+IncomingCalls::IncomingCalls(QWidget& frame, std::function<void()> refreshSidePanes)
+    : m_frame(frame), m_refreshSidePanes(std::move(refreshSidePanes)), m_receptions(frame)
+{
+}
 
 bool IncomingCalls::MayOpenReception() const
 {
@@ -138,13 +141,19 @@ void IncomingCalls::OpenRiderOrders(int riderId, const IncomingCall& call)
     if (free == m_riderWindows.end())
         return;
     const int slot = static_cast<int>(free - m_riderWindows.begin());
-    auto* window = new CDlgROrder2({.slot = slot,
-                                    .riderId = riderId,
-                                    .phone = SplitCaller(call.caller).phone,
-                                    .callRef = call.line,
-                                    .companyId = call.companyId,
-                                    .callId = call.callListId},
-                                   &m_frame);
+    auto* window = new CDlgROrder2(
+        {.slot = slot,
+         .riderId = riderId,
+         .phone = SplitCaller(call.caller).phone,
+         .callRef = call.line,
+         .companyId = call.companyId,
+         .callId = call.callListId},
+        {.openOrderForPhone = [this](const QString& phone, int companyId) { OpenOrderForPhone(phone, companyId); },
+         .onIncomingCall = [this](const IncomingCall& again) { OnIncomingCall(again); },
+         .openOrderEdit = [this](int orderId, int customerId,
+                                 int companyId) { OpenOrderEdit(orderId, customerId, companyId); },
+         .refreshSidePanes = m_refreshSidePanes},
+        &m_frame);
     // The window deletes itself on close, which frees its slot.
     *free = window;
     if (theApp.MayChargeRiders())

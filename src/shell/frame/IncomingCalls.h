@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 class CDlgROrder2;
 class QWidget;
@@ -27,8 +28,9 @@ class IncomingCalls
 public:
     static constexpr int kRiderWindowCount = 10;
 
-    /// `frame` owns the windows and comes to the front for a call.
-    explicit IncomingCalls(QWidget& frame);
+    /// `frame` owns the windows and comes to the front for a call; `refreshSidePanes` refills its side panes after a
+    /// rider's window charged the rider.
+    IncomingCalls(QWidget& frame, std::function<void()> refreshSidePanes);
     Q_DISABLE_COPY_MOVE(IncomingCalls)
 
     /// 신규 접수 as the start-up load found it: without it no reception opens for a call.
@@ -54,6 +56,7 @@ private:
     void BringFrameToFront();
 
     QWidget& m_frame;
+    std::function<void()> m_refreshSidePanes;
     bool m_bNewOrderRight = false;
     ReceptionSlots m_receptions;
     std::array<QPointer<CDlgROrder2>, kRiderWindowCount> m_riderWindows;
