@@ -25,7 +25,17 @@ QByteArray Frame(UploadKind kind, const QByteArray& name, const QByteArray& data
     return QByteArray(reinterpret_cast<const char*>(words.data()), sizeof words) + name + '\0' + data;
 }
 
+constexpr int kReplySize = 3 * sizeof(qint32);
+
 } // namespace
+
+int UploadResultOf(const QByteArray& reply)
+{
+    if (reply.size() != kReplySize)
+        return kUploadBadReply;
+    const auto word = [&](int index) { return qFromLittleEndian<qint32>(reply.constData() + index * sizeof(qint32)); };
+    return word(0) == kMarker && word(2) == kMarker ? word(1) : kUploadBadReply;
+}
 
 int UploadFile(UploadKind kind, const QString& name, const QString& path)
 {
@@ -42,8 +52,5 @@ int UploadFile(UploadKind kind, const QString& name, const QString& path)
     if (!socket.Send(Frame(kind, WideToAnsi(name), data)))
         return kUploadBadReply;
 
-    constexpr int kReplySize = 3 * sizeof(qint32);
-    const QByteArray reply = socket.Receive(kReplySize);
-    const auto word = [&](int index) { return qFromLittleEndian<qint32>(reply.constData() + index * sizeof(qint32)); };
-    return reply.size() == kReplySize && word(0) == kMarker && word(2) == kMarker ? word(1) : kUploadBadReply;
+    return UploadResultOf(socket.Receive(kReplySize));
 }

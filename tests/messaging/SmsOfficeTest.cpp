@@ -1,4 +1,5 @@
 #include "core/Formatters.h"
+#include "kit/FileChooser.h"
 #include "messaging/DlgCuSms.h"
 #include "messaging/office/DlgAgree.h"
 #include "messaging/office/DlgGroupName.h"
@@ -21,9 +22,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -115,6 +120,76 @@ TEST(SmsNumberList, APasteTakesEveryLineThatBeginsWith01)
     EXPECT_TRUE(IsSendableNumber("010-1234-5678"));
 }
 
+TEST(SmsNumberList, ARowThatCanNeverBeSentSaysWhy)
+{
+    const struct
+    {
+        Cell cell;
+        QString shown, refusal;
+    } cases[] = {
+        {Text("abc"), "abc", "숫자가 아닌 글자가 있습니다"}, // shown as written, not as "0abc"
+        {Text("010-12ab-5678"), "010-12ab-5678", "숫자가 아닌 글자가 있습니다"},
+        {Cell{}, "", "전화번호가 없습니다"},
+        {Text("'"), "'", "전화번호가 없습니다"},
+        {Text("0123-4567"), "0123-4567", "전화번호가 짧습니다"},
+        {Number(-5), "05", "전화번호가 짧습니다"},
+        {Number(std::numeric_limits<double>::infinity()), "0inf", "숫자가 아닌 글자가 있습니다"},
+        {Number(1012345678), "", ""},
+        {Text("010)1234-5678 "), "", ""},
+    };
+    for (const auto& [cell, shown, refusal] : cases) {
+        EXPECT_EQ(RefusalOfNumber(NumberOfCell(cell)), refusal) << cell.text.toStdString() << " " << cell.number;
+        if (!refusal.isEmpty())
+            EXPECT_EQ(ShownRefusedCell(cell), shown) << cell.text.toStdString();
+    }
+    EXPECT_EQ(RefusalOfNumber("01060000009"), "") << "a pasted line is judged alike";
+    EXPECT_EQ(RefusalOfNumber("01abc"), "숫자가 아닌 글자가 있습니다");
+}
+
+TEST(SmsWorkbooks, AFileIsReadByTheCellsItHoldsAndRefusedPastTheLimits)
+{
+    const auto sheet = [](const QString& rows) {
+        return QString("<worksheet><sheetData>%1</sheetData></worksheet>").arg(rows).toUtf8();
+    };
+    const auto cellAt = [](qint64 row) { return QString("<row r=\"%1\"><c><v>1060000001</v></c></row>").arg(row); };
+    QString manyCells;
+    for (int cell = 0; cell <= kMostWorksheetCells; ++cell)
+        manyCells += "<c/>";
+    const struct
+    {
+        QByteArray part;
+        qsizetype rows;
+        QString error;
+    } cases[] = {
+        {sheet(cellAt(kMostWorkbookRows + 1)), kMostWorkbookRows, {}}, // the last row a list may have
+        {sheet(cellAt(2) + "<row r=\"900000\"><c r=\"C900000\"><v>1</v></c></row>"), 1, {}}, // far, but no number
+        {sheet(cellAt(kMostWorkbookRows + 2)), 0, "목록이 100,000행을 넘습니다(100,002행에 값이 있습니다)."},
+        {sheet(cellAt(2000000000) + cellAt(2147483647)), 0,
+         "시트에 없는 행 번호(2000000000)가 있습니다. 시트의 행은 1,048,576행까지입니다."},
+        {sheet(cellAt(2147483648LL)), 0,
+         "시트에 없는 행 번호(2147483648)가 있습니다. 시트의 행은 1,048,576행까지입니다."},
+        {sheet("<row r=\"x\"/>"), 0, "시트에 없는 행 번호(x)가 있습니다. 시트의 행은 1,048,576행까지입니다."},
+        {sheet("<row r=\"1048576\"/><row/>"), 0,
+         "시트에 없는 행 번호(1048577)가 있습니다. 시트의 행은 1,048,576행까지입니다."}, // one after the last
+        {sheet("<row r=\"2\">" + manyCells + "</row>"), 0, "시트의 셀이 1,000,000개를 넘습니다."},
+    };
+    for (const auto& [part, rows, error] : cases) {
+        QString said;
+        QElapsedTimer clock;
+        clock.start();
+        const auto read = ReadWorksheetPart(part, {}, said);
+        EXPECT_LT(clock.elapsed(), 10000) << "no stall, even under the sanitizers: " << error.toStdString();
+        EXPECT_EQ(said, error);
+        EXPECT_EQ(read ? qsizetype(read->rows.size()) : 0, rows) << error.toStdString();
+    }
+    QString manyStrings = "<sst>";
+    for (int string = 0; string <= kMostWorksheetCells; ++string)
+        manyStrings += "<si/>";
+    QString said;
+    EXPECT_FALSE(ReadSharedStrings((manyStrings + "</sst>").toUtf8(), said));
+    EXPECT_EQ(said, "통합 문서의 문자열이 1,000,000개를 넘습니다.");
+}
+
 TEST(SmsWorkbooks, ReadColumnsAAndBOfTheFirstSheetBelowItsTitlesInBothFormats)
 {
     QTemporaryDir folder;
@@ -190,13 +265,16 @@ TEST_F(SmsOfficeScreens, AWorkbookAndPastedNumbersGoOutAsOneSendingOfTheTickedNu
                                 R"(["0123-4567", None], ["010-6000-0003", "x"]])"));
     Click(dialog, "엑셀파일");
     EXPECT_EQ(dialog.FoundCount(), 3);
-    EXPECT_EQ(dynamic_cast<QTableView&>(dialog.List().View()).horizontalHeader()->sectionSize(2), 90);
+    const auto& view = dynamic_cast<QTableView&>(dialog.List().View());
+    EXPECT_GE(view.horizontalHeader()->sectionSize(2),
+              std::max(90, view.fontMetrics().horizontalAdvance("010-6000-0001")))
+        << "the number is shown whole";
     QFile notAWorkbook(folder.filePath("numbers.xls"));
     ASSERT_TRUE(notAWorkbook.open(QIODevice::WriteOnly));
     notAWorkbook.write("01012345678\n");
     notAWorkbook.close();
     dialog.ReadWorkbookFile(notAWorkbook.fileName());
-    EXPECT_THAT(TakeBoxes(), ElementsAre("Database error: 엑셀 파일(.xls, .xlsx)이 아닙니다."));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("Database error: numbers.xls: 엑셀 파일(.xls, .xlsx)이 아닙니다."));
     EXPECT_EQ(dialog.List().RowCount(), 3) << "a file that is no workbook loses none of the list";
     EXPECT_EQ(dialog.FoundCount(), 3);
     dialog.ReadWorkbookFile(MakeWorkbook(folder, "list.xlsx", R"([["번호"], [1060000001], ["0123-4567"]])"));
@@ -235,6 +313,141 @@ TEST_F(SmsOfficeScreens, AWorkbookAndPastedNumbersGoOutAsOneSendingOfTheTickedNu
               "01060000001,01060000002,01060000009")
         << "the short number stays out, and so does the refuser";
     EXPECT_EQ(Number("SELECT Cost FROM tbSmsMsg"), 60) << "three messages at 20 won";
+}
+
+TEST_F(SmsOfficeScreens, AHostileWorkbookIsRefusedAtOnceByNameAndQueuesNothing)
+{
+    QTemporaryDir folder;
+    // Tiny files that claim far more than they hold: rows numbered past any sheet, a sheet that unpacks to more than
+    // any list needs, and older workbooks that declare the largest sheet their format has, more rows than any sheet
+    // has, or sheets that together pass the limit, or are damaged: a record past its stream, dimensions in a record
+    // too short for them, or twice in a sheet.
+    QProcess python;
+    python.start("/usr/bin/python3", {"-c", R"(
+import sys, zipfile
+def book(path, sheet):
+    with zipfile.ZipFile(path, 'w', zipfile.ZIP_DEFLATED) as z:
+        z.writestr('xl/workbook.xml', '<workbook xmlns:r="r"><sheets><sheet name="a" r:id="rId1"/></sheets></workbook>')
+        z.writestr('xl/_rels/workbook.xml.rels', '<Relationships><Relationship Id="rId1" Target="worksheets/s.xml"/>'
+                   '</Relationships>')
+        z.writestr('xl/worksheets/s.xml', sheet)
+book(sys.argv[1] + '/far.xlsx', '<worksheet><sheetData><row r="2000000000"><c r="A2000000000"><v>1060000001</v></c>'
+     '</row><row r="2147483647"><c r="A2147483647"><v>1060000002</v></c></row></sheetData></worksheet>')
+book(sys.argv[1] + '/vast.xlsx', '<worksheet><sheetData>' + ' ' * (65 << 20) + '</sheetData></worksheet>')
+import struct, xlwt
+old = xlwt.Workbook()
+sheet = old.add_sheet('a')
+sheet.write(0, 0, 'n')
+sheet.write(1, 0, 1060000001)
+old.save(sys.argv[1] + '/wide.xls')
+with open(sys.argv[1] + '/wide.xls', 'r+b') as f:
+    data = bytearray(f.read())
+    dimensions = data.find(b'\x00\x02\x0e\x00')
+    struct.pack_into('<IIHH', data, dimensions + 4, 0, 65536, 0, 256)
+    f.seek(0)
+    f.write(data)
+    struct.pack_into('<IIHH', data, dimensions + 4, 0, 2147483647, 0, 1)
+    open(sys.argv[1] + '/tall.xls', 'wb').write(data)
+    # A record that says it runs far past the end of the workbook.
+    struct.pack_into('<IIHH', data, dimensions + 4, 0, 2, 0, 1)
+    first = data.find(b'\x09\x08\x10\x00')
+    data[first + 2:first + 4] = b'\xff\xff'
+    open(sys.argv[1] + '/damaged.xls', 'wb').write(data)
+    # Dimensions in a record too short to hold them, which the library would fill from the record before.
+    data[first + 2:first + 4] = b'\x10\x00'
+    mode = data.find(b'\x0d\x00\x02\x00', data.find(b'\x09\x08\x10\x00', first + 1))
+    data[mode:mode + 2] = b'\x00\x02'
+    open(sys.argv[1] + '/short.xls', 'wb').write(data)
+    # A sheet with a second record of its dimensions.
+    data[mode:mode + 2] = b'\x0d\x00'
+    setup = data.find(b'\xa1\x00\x22\x00')
+    data[setup:setup + 2] = b'\x00\x02'
+    struct.pack_into('<IIHH', data, setup + 4, 0, 2, 0, 1)
+    open(sys.argv[1] + '/twice.xls', 'wb').write(data)
+# Two sheets, each within the limit, that together declare more.
+two = xlwt.Workbook()
+for name in 'ab':
+    two.add_sheet(name).write(0, 0, 'n')
+two.save(sys.argv[1] + '/sheets.xls')
+with open(sys.argv[1] + '/sheets.xls', 'r+b') as f:
+    data = bytearray(f.read())
+    at = data.find(b'\x00\x02\x0e\x00')
+    while at >= 0:
+        struct.pack_into('<IIHH', data, at + 4, 0, 600000, 0, 1)
+        at = data.find(b'\x00\x02\x0e\x00', at + 1)
+    f.seek(0)
+    f.write(data)
+)",
+                                      folder.path()});
+    ASSERT_TRUE(python.waitForFinished(-1) && python.exitCode() == 0) << python.readAllStandardError().toStdString();
+    ASSERT_LT(QFileInfo(folder.filePath("far.xlsx")).size(), 1536);
+    ASSERT_LT(QFileInfo(folder.filePath("vast.xlsx")).size(), 512 * 1024);
+
+    CDlgSmsExcell dialog;
+    ShowActive(dialog);
+    dialog.Paste("010-6000-0009\r\n");
+    const struct
+    {
+        QString file, box;
+    } cases[] = {
+        {"far.xlsx",
+         "Database error: far.xlsx: 시트에 없는 행 번호(2000000000)가 있습니다. 시트의 행은 1,048,576행까지입니다."},
+        {"vast.xlsx", "Database error: vast.xlsx: 통합 문서의 시트가 64MB를 넘습니다."},
+        {"wide.xls", "Database error: wide.xls: 시트가 65,536행 256열에 걸쳐 있어 1,000,000칸을 넘습니다."},
+        {"tall.xls", "Database error: tall.xls: 시트가 2,147,483,647행 1열에 걸쳐 있어 1,000,000칸을 넘습니다."},
+        {"damaged.xls", "Database error: damaged.xls: 엑셀 파일이 손상되어 읽을 수 없습니다."},
+        {"short.xls", "Database error: short.xls: 엑셀 파일이 손상되어 읽을 수 없습니다."},
+        {"twice.xls", "Database error: twice.xls: 엑셀 파일이 손상되어 읽을 수 없습니다."},
+        {"sheets.xls", "Database error: sheets.xls: 통합 문서의 시트를 모두 합쳐 1,000,000칸을 넘습니다."},
+    };
+    for (const auto& [file, box] : cases) {
+        ChooseNextFile(folder.filePath(file));
+        QElapsedTimer clock;
+        clock.start();
+        Click(dialog, "엑셀파일");
+        EXPECT_LT(clock.elapsed(), 3000) << file.toStdString();
+        EXPECT_THAT(TakeBoxes(), ElementsAre(box));
+        EXPECT_EQ(dialog.List().RowCount(), 1) << "the list stays as it was";
+    }
+    Click(dialog, "발송");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("발송할 자료가 0건입니다.\n발송할 자료를 선택해 주세요"));
+    EXPECT_EQ(Number("SELECT count(*) FROM tbSmsQueue"), 0);
+    EXPECT_EQ(Number("SELECT count(*) FROM tbSmsMsg"), 0);
+}
+
+TEST_F(SmsOfficeScreens, ARowThatIsNoNumberIsShownRefusedWithItsReasonAndCountedApart)
+{
+    QTemporaryDir folder;
+    CDlgSmsExcell dialog;
+    ShowActive(dialog);
+    ChooseNextFile(MakeWorkbook(folder, "list.xlsx",
+                                R"([["번호", "메모"], [1060000001, "단골"], ["abc", "x"], [None, None], )"
+                                R"(["0123-4567", None], ["010-6000-0002", "y"]])"));
+    Click(dialog, "엑셀파일");
+    EXPECT_EQ(dialog.FoundCount(), 5);
+    EXPECT_EQ(dialog.RefusedCount(), 3);
+    EXPECT_EQ(RowTexts(dialog.List(), 1), (std::vector<QString>{"", "2", "abc", "제외: 숫자가 아닌 글자가 있습니다"}));
+    EXPECT_EQ(RowTexts(dialog.List(), 2), (std::vector<QString>{"", "3", "", "제외: 전화번호가 없습니다"}));
+    EXPECT_EQ(RowTexts(dialog.List(), 3), (std::vector<QString>{"", "4", "0123-4567", "제외: 전화번호가 짧습니다"}));
+    EXPECT_EQ(RowTexts(dialog.List(), 4), (std::vector<QString>{"", "5", "010-6000-0002", "y"}));
+    dialog.Paste("01abc\r\n");
+    EXPECT_EQ(dialog.RefusedCount(), 4) << "a pasted line is judged alike";
+    Inspect(dialog, "sms-excel-list-refused");
+
+    // The select-all box ticks what can go out, and says so.
+    Child<CheckField>(dialog).click();
+    EXPECT_EQ(dialog.SelectedCount(), 2);
+    EXPECT_EQ(dialog.List().Ticked().size(), 2u);
+    Compose("엑셀 안내");
+    Click(dialog, "발송");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("2건 전송이완료 되었습니다."));
+    EXPECT_EQ(Text("SELECT string_agg(Phone, ',' ORDER BY Phone) FROM tbSmsQueue"), "01060000001,01060000002");
+
+    // The next file dialog opens where the list came from; once that folder is gone, in the user's documents.
+    EXPECT_EQ(StartingFolder(), QFileInfo(folder.path()).absoluteFilePath());
+    ASSERT_TRUE(folder.remove());
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_EQ(StartingFolder(), QFileInfo(documents).isDir() ? documents : QDir::homePath());
 }
 
 TEST_F(SmsOfficeScreens, TheAgreementShowsTheTermsAndTheCodeTableItsLetters)

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <xlsxwriter.h>
 
@@ -12,6 +13,12 @@ constexpr int kLongestText = 32'767;
 // In characters.
 constexpr int kWidestColumn = 100;
 constexpr int kColumnMargin = 2;
+
+const QRegularExpression& EscapeLike()
+{
+    static const QRegularExpression pattern("_(?=x[0-9A-Fa-f]{4})");
+    return pattern;
+}
 
 /// Hangul takes the room of two digits.
 int WidthOf(const QString& text)
@@ -32,8 +39,16 @@ lxw_error WriteCell(lxw_worksheet* sheet, int row, int column, const ExportTable
 {
     if (const auto* text = std::get_if<QString>(&value)) {
         width = std::max(width, WidthOf(*text));
-        // A string cell is never evaluated, whatever it begins with.
-        return worksheet_write_string(sheet, row, column, text->left(kLongestText).toUtf8().constData(), format);
+        // A string cell is never evaluated, whatever it begins with. The writer takes a C string, and no cell can
+        // hold a NUL: one would cut the text short. A spreadsheet reads "_xHHHH_" in a cell as the character of that
+        // code, which the writer uses for those XML cannot carry; a text that holds one literally keeps its "_" so. The
+        // sequence's last "_" may be the first of the writer's own escape of a control character that follows, so any
+        // "_x" and four hex digits is kept so, which reads back the same wherever it is not needed.
+        QString cell = *text;
+        cell.remove(QChar(0));
+        if (cell.contains(u"_x"))
+            cell.replace(EscapeLike(), "_x005F_");
+        return worksheet_write_string(sheet, row, column, cell.left(kLongestText).toUtf8().constData(), format);
     }
     if (const auto* number = std::get_if<double>(&value)) {
         width = std::max(width, WidthOf(*number));

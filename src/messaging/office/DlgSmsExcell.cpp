@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QMimeData>
 
 namespace {
@@ -18,7 +19,15 @@ struct NumberRow
 {
     QString number; ///< as shown and sent
     QString note;
+    /// Why the row cannot be sent; empty when it can.
+    QString refusal;
 };
+
+NumberRow ListedRow(QString number, QString note)
+{
+    QString refusal = RefusalOfNumber(number);
+    return {std::move(number), refusal.isEmpty() ? std::move(note) : "제외: " + refusal, refusal};
+}
 
 class CRecordSmsNumber : public RecordOf<NumberRow>
 {
@@ -27,6 +36,15 @@ public:
         : RecordOf(row, {CMessageRecordItemCheck(), CMessageRecordItemIndex(), row.number, row.note})
     {
     }
+
+    bool Refused() const { return !Value().refusal.isEmpty(); }
+
+    void GetItemMetrics(const DrawnCell& drawn, ItemMetrics& metrics) const override
+    {
+        RowMetricsStandard(drawn, metrics);
+        if (Refused())
+            metrics.text = Bgr(0x0000FF);
+    }
 };
 
 } // namespace
@@ -34,15 +52,16 @@ public:
 CDlgSmsExcell::CDlgSmsExcell(QWidget* parent) : Dialog("엑셀파일 문자발송", parent)
 {
     SetBackground(Theme::kDialogBackground);
-    m_list.SetColumns({{"", 24}, {"No", 60}, {"전화번호", 90}, {"기타", 250}});
+    m_list.SetColumns({{"", 24}, {"No", 60}, ReportColumn{"전화번호", 90}.Fits(kUsualPhone), {"기타", 250}});
     m_list.SetSortable(false);
     m_found.setReadOnly(true);
     m_selected.setReadOnly(true);
+    m_refused.setReadOnly(true);
     m_selectAll.OnChange([this] { OnSelectAll(); });
     m_progress.setValue(0);
     SetBody(Column{
         Row{new Button("엑셀파일", [this] { OnPickWorkbook(); }), new Button("삭제", [this] { OnRemoveTicked(); }),
-            m_selectAll, Stretch, "검색건", m_found, "선택", m_selected},
+            m_selectAll, Stretch, "검색건", m_found, "제외", m_refused, "선택", m_selected},
         Grow(m_list),
         Column{"엑셀 파일의 A열에 전화번호를 저장해 주십시오.",
                "엑셀 파일의 1행에 제목을 입력해 주세요.(예:전화번호,이름)",
@@ -67,23 +86,35 @@ void CDlgSmsExcell::ReadWorkbookFile(const QString& path)
     // A workbook that can be read replaces the list; one that cannot leaves the list and its count as they were.
     const std::optional<WorksheetColumns> sheet = ReadWorkbook(path, error);
     if (!sheet) {
-        ShowError("Database error: " + error);
+        ShowError("Database error: " + QFileInfo(path).fileName() + ": " + error);
         return;
     }
     std::vector<RecordPtr> rows;
-    for (const auto& [a, b] : sheet->rows)
-        rows.push_back(std::make_shared<CRecordSmsNumber>(
-            NumberRow{NumberOfCell(a), sheet->hasSecondColumn ? NoteOfCell(b) : QString()}));
+    for (const auto& [a, b] : sheet->rows) {
+        const QString number = NumberOfCell(a);
+        NumberRow row = ListedRow(number, sheet->hasSecondColumn ? NoteOfCell(b) : QString());
+        if (!row.refusal.isEmpty())
+            row.number = ShownRefusedCell(a);
+        rows.push_back(std::make_shared<CRecordSmsNumber>(row));
+    }
     m_list.SetRecords(std::move(rows));
     m_found.SetValue(m_list.RowCount());
+    CountRefused();
+}
+
+void CDlgSmsExcell::CountRefused()
+{
+    m_refused.SetValue(int(std::ranges::count_if(
+        m_list.Records(), [](const RecordPtr& row) { return static_cast<const CRecordSmsNumber&>(*row).Refused(); })));
 }
 
 void CDlgSmsExcell::Paste(const QString& text)
 {
     std::vector<RecordPtr> rows = m_list.Records();
     for (const QString& number : NumbersOfPaste(text, rows.empty()))
-        rows.push_back(std::make_shared<CRecordSmsNumber>(NumberRow{number, {}}));
+        rows.push_back(std::make_shared<CRecordSmsNumber>(ListedRow(number, {})));
     m_list.SetRecords(std::move(rows));
+    CountRefused();
 }
 
 void CDlgSmsExcell::PasteClipboard(const QMimeData* clipboard)
@@ -97,17 +128,23 @@ void CDlgSmsExcell::PasteClipboard(const QMimeData* clipboard)
 
 void CDlgSmsExcell::OnSelectAll()
 {
+    // A refused row is never ticked with the rest, so the count says what would go out.
     const bool ticked = m_selectAll.Value();
-    for (const RecordPtr& row : m_list.Records())
-        row->SetTick(0, ticked);
+    int selected = 0;
+    for (const RecordPtr& row : m_list.Records()) {
+        const bool refused = static_cast<const CRecordSmsNumber&>(*row).Refused();
+        row->SetTick(0, ticked && !refused);
+        selected += ticked && !refused;
+    }
     m_list.RefreshAll();
-    m_selected.SetValue(ticked ? m_list.RowCount() : 0);
+    m_selected.SetValue(selected);
 }
 
 void CDlgSmsExcell::OnRemoveTicked()
 {
     for (const RecordPtr& row : m_list.Ticked())
         m_list.Remove(row);
+    CountRefused();
 }
 
 bool CDlgSmsExcell::OnOK()

@@ -24,6 +24,9 @@ public:
     void PasteClipboard(const QMimeData* clipboard);
     ReportList& List() { return m_list; }
     int FoundCount() const { return m_found.Value(); }
+    int SelectedCount() const { return m_selected.Value(); }
+    /// Rows of the list that can never be sent (no number, not a number, too short), shown with the reason.
+    int RefusedCount() const { return m_refused.Value(); }
 
 protected:
     bool OnOK() override;
@@ -32,11 +35,13 @@ private:
     void OnPickWorkbook();
     void OnSelectAll();
     void OnRemoveTicked();
+    void CountRefused();
 
     ReportList m_list;
     CheckField m_selectAll{"전체선택"};
     IntField m_found;
     IntField m_selected;
+    IntField m_refused;
     QProgressBar m_progress;
     QLabel m_status{"작업상태"};
 };

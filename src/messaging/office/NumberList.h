@@ -23,3 +23,9 @@ inline bool IsSendableNumber(const QString& shown)
 {
     return shown.size() > 9;
 }
+
+/// Why a row of the list, showing `shown` for the cell or line it came from, can never be sent; empty when it can.
+/// A row is refused before it is ticked, so that what is counted is what goes out.
+QString RefusalOfNumber(const QString& shown);
+/// The text a refused cell is shown by: what the workbook holds, not the number made of it ("abc", not "0abc").
+QString ShownRefusedCell(const WorkbookCell& cell);
