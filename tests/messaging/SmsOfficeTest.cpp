@@ -321,7 +321,7 @@ TEST_F(SmsOfficeScreens, AHostileWorkbookIsRefusedAtOnceByNameAndQueuesNothing)
     // Tiny files that claim far more than they hold: rows numbered past any sheet, a sheet that unpacks to more than
     // any list needs, and older workbooks that declare the largest sheet their format has, more rows than any sheet
     // has, or sheets that together pass the limit, or are damaged: a record past its stream, dimensions in a record
-    // too short for them, or twice in a sheet.
+    // too short for them, or twice in a sheet, or a shared string longer than its record.
     QProcess python;
     python.start("/usr/bin/python3", {"-c", R"(
 import sys, zipfile
@@ -377,6 +377,17 @@ with open(sys.argv[1] + '/sheets.xls', 'r+b') as f:
         at = data.find(b'\x00\x02\x0e\x00', at + 1)
     f.seek(0)
     f.write(data)
+# A shared string that says it has more characters than its record holds.
+import re
+strings = xlwt.Workbook()
+strings.add_sheet('a').write(0, 0, 'n')
+strings.save(sys.argv[1] + '/strings.xls')
+with open(sys.argv[1] + '/strings.xls', 'r+b') as f:
+    data = bytearray(f.read())
+    sst = re.search(rb'\xfc\x00.\x00\x01\x00\x00\x00\x01\x00\x00\x00', data, re.S).start()
+    struct.pack_into('<H', data, sst + 12, 65282)
+    f.seek(0)
+    f.write(data)
 )",
                                       folder.path()});
     ASSERT_TRUE(python.waitForFinished(-1) && python.exitCode() == 0) << python.readAllStandardError().toStdString();
@@ -399,6 +410,7 @@ with open(sys.argv[1] + '/sheets.xls', 'r+b') as f:
         {"short.xls", "Database error: short.xls: 엑셀 파일이 손상되어 읽을 수 없습니다."},
         {"twice.xls", "Database error: twice.xls: 엑셀 파일이 손상되어 읽을 수 없습니다."},
         {"sheets.xls", "Database error: sheets.xls: 통합 문서의 시트를 모두 합쳐 1,000,000칸을 넘습니다."},
+        {"strings.xls", "Database error: strings.xls: 엑셀 파일이 손상되어 읽을 수 없습니다."},
     };
     for (const auto& [file, box] : cases) {
         ChooseNextFile(folder.filePath(file));
@@ -430,7 +442,7 @@ TEST_F(SmsOfficeScreens, ARowThatIsNoNumberIsShownRefusedWithItsReasonAndCounted
     EXPECT_EQ(RowTexts(dialog.List(), 2), (std::vector<QString>{"", "3", "", "제외: 전화번호가 없습니다"}));
     EXPECT_EQ(RowTexts(dialog.List(), 3), (std::vector<QString>{"", "4", "0123-4567", "제외: 전화번호가 짧습니다"}));
     EXPECT_EQ(RowTexts(dialog.List(), 4), (std::vector<QString>{"", "5", "010-6000-0002", "y"}));
-    dialog.Paste("01abc\r\n");
+    dialog.Paste("010-12ab-5678\r\n");
     EXPECT_EQ(dialog.RefusedCount(), 4) << "a pasted line is judged alike";
     Inspect(dialog, "sms-excel-list-refused");
 
@@ -438,6 +450,8 @@ TEST_F(SmsOfficeScreens, ARowThatIsNoNumberIsShownRefusedWithItsReasonAndCounted
     Child<CheckField>(dialog).click();
     EXPECT_EQ(dialog.SelectedCount(), 2);
     EXPECT_EQ(dialog.List().Ticked().size(), 2u);
+    // A refused row ticked by hand still stays out: its digits alone would make another number.
+    dialog.List().At(5)->SetTick(0, true);
     Compose("엑셀 안내");
     Click(dialog, "발송");
     EXPECT_THAT(TakeBoxes(), ElementsAre("2건 전송이완료 되었습니다."));

@@ -150,8 +150,9 @@ void CDlgSmsExcell::OnRemoveTicked()
 bool CDlgSmsExcell::OnOK()
 {
     std::vector<QString> numbers;
+    // A refused row stays out even when ticked by hand: its digits alone would make another number.
     for (const auto& row : m_list.Ticked<CRecordSmsNumber>())
-        if (IsSendableNumber(row->Value().number))
+        if (!row->Refused() && IsSendableNumber(row->Value().number))
             numbers.push_back(row->Value().number);
     if (numbers.empty()) {
         Say("발송할 자료가 0건입니다.\n발송할 자료를 선택해 주세요");

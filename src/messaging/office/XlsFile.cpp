@@ -128,6 +128,80 @@ private:
     QByteArray m_directory;
 };
 
+/// The record bytes that the shared strings fill: their own record's and those of the records that continue it.
+using Pieces = std::vector<std::pair<const char*, qsizetype>>;
+
+/// Whether the shared strings fit in their records. Each string says how many characters it has, and how many bytes
+/// of formatting follow them, and the library copies as many as it says: a string that runs past its records would
+/// have it read past them. A string's characters may go on in the next record, which then begins with a byte telling
+/// their width again; its formatting may go on there too.
+bool SharedStringsFit(const Pieces& pieces)
+{
+    std::size_t piece = 0;
+    qsizetype at = 0;
+    const auto left = [&] { return piece < pieces.size() ? pieces[piece].second - at : 0; };
+    const auto byte = [&](qsizetype offset) { return quint8(pieces[piece].first[at + offset]); };
+    const auto nextPiece = [&] {
+        ++piece;
+        at = 0;
+        return piece < pieces.size();
+    };
+    // Bytes that may run on into the next records as they are.
+    const auto skip = [&](quint64 count) {
+        while (count > 0) {
+            if (left() == 0 && !nextPiece())
+                return false;
+            const quint64 taken = std::min<quint64>(count, quint64(left()));
+            at += qsizetype(taken);
+            count -= taken;
+        }
+        return true;
+    };
+    if (pieces.empty() || left() < 8)
+        return false;
+    const quint32 strings = qFromLittleEndian<quint32>(pieces[0].first + 4);
+    at = 8;
+    for (quint32 string = 0; string < strings; ++string) {
+        // A string begins where the last ended, in the next record when that one is full.
+        if (left() == 0 && !nextPiece())
+            return false;
+        if (left() < 3)
+            return false;
+        quint32 characters = qFromLittleEndian<quint16>(pieces[piece].first + at);
+        const quint8 flags = byte(2);
+        at += 3;
+        quint64 after = 0; // formatting runs and the phonetic block
+        if (flags & 0x08) {
+            if (left() < 2)
+                return false;
+            after += 4 * quint64(qFromLittleEndian<quint16>(pieces[piece].first + at));
+            at += 2;
+        }
+        if (flags & 0x04) {
+            if (left() < 4)
+                return false;
+            after += qFromLittleEndian<quint32>(pieces[piece].first + at);
+            at += 4;
+        }
+        int width = (flags & 0x01) ? 2 : 1;
+        while (characters > 0) {
+            const quint32 here = std::min<quint32>(characters, quint32(left() / width));
+            at += qsizetype(here) * width;
+            characters -= here;
+            if (characters == 0)
+                break;
+            // Only a record's end may part the characters, and the next record says their width again.
+            if (left() != 0 || !nextPiece() || left() < 1)
+                return false;
+            width = (byte(0) & 0x01) ? 2 : 1;
+            at += 1;
+        }
+        if (!skip(after))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<DeclaredSheets> DeclaredXlsSheets(const QByteArray& file)
@@ -151,6 +225,8 @@ std::optional<DeclaredSheets> DeclaredXlsSheets(const QByteArray& file)
     DeclaredSheets sheets;
     int beginnings = 0; // of the workbook and of each sheet
     bool sized = false; // the sheet at hand has its dimensions
+    Pieces sharedStrings;
+    quint16 previous = 0;
     for (qsizetype at = 0; at + 4 <= stream->size();) {
         const quint16 type = qFromLittleEndian<quint16>(stream->constData() + at);
         const quint16 length = qFromLittleEndian<quint16>(stream->constData() + at + 2);
@@ -183,9 +259,16 @@ std::optional<DeclaredSheets> DeclaredXlsSheets(const QByteArray& file)
             if (sheets.cells <= quint64(kMostWorksheetCells))
                 sheets.cells += cells;
         }
+        if ((type == 0x00FC && sharedStrings.empty()) ||
+            (type == 0x003C && !sharedStrings.empty() && previous == 0x00FC))
+            sharedStrings.emplace_back(data, length);
+        if (type != 0x003C)
+            previous = type;
         starts.push_back(at);
         at += 4 + length;
     }
+    if (wideRows && !sharedStrings.empty() && !SharedStringsFit(sharedStrings))
+        return std::nullopt;
     if (sheetAt >= 0 && !std::ranges::binary_search(starts, sheetAt))
         return std::nullopt;
     return sheets;
