@@ -233,6 +233,11 @@ TEST_F(MainFrame, LoadsTheDeskShowsItsCountsAndClosesCleanly)
         Number("SELECT count(*) FROM tbLogin WHERE LoginNo = ? AND LogoutTime IS NOT NULL", static_cast<int>(record)),
         1);
     EXPECT_TRUE(StoredLayout("User1Layout").isValid());
+    // A window's call that comes after, a reception's map refreshing its riders say, is refused for want of the
+    // session and shows nothing: a box would hold the quitting up.
+    TakeBoxes();
+    EXPECT_FALSE(theApp.Query("SELECT UserID FROM bp_WhoCalls()"));
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
 }
 
 TEST_F(MainFrame, TheStartUpProgressIsGoneBeforeTheMoneyRefreshThatEndsTheLoad)

@@ -47,6 +47,12 @@ std::optional<QString> RefusalText(const odbc::Result& result)
 
 void ShowRecords(const odbc::Result& result, int most, Box::Icon icon, const QString& title = kDiagnosticTitle)
 {
+    // A desk that holds no session has signed out to quit (or not signed in yet): a call that a window still makes
+    // meanwhile, a map's refresh of its riders say, is refused for want of one, and a box would only hold the quitting
+    // up.
+    if (!result.Diagnostics().empty() && result.Diagnostics().front().state == odbc::kNotSignedIn &&
+        odbc::DeskSession().isEmpty())
+        return;
     if (const auto refusal = RefusalText(result)) {
         ShowBox({*refusal, "알림", Box::Icon::Warning});
         return;
