@@ -233,9 +233,19 @@ std::optional<DeclaredSheets> DeclaredXlsSheets(const QByteArray& file)
         const char* data = stream->constData() + at + 4;
         if (length > kLongestRecord || at + 4 + length > stream->size())
             return std::nullopt;
-        // The workbook's first sheet entry gives where that sheet's records begin.
-        if (type == 0x0085 && length >= 4 && sheetAt < 0)
-            sheetAt = qFromLittleEndian<quint32>(data);
+        // A sheet entry: where the sheet's records begin, its state and kind, and its name. One too short for what
+        // it says of itself gives the library a sheet it keeps no account of, with a table it never frees. The first
+        // gives where that sheet's records begin.
+        if (type == 0x0085) {
+            const qsizetype named = wideRows ? 8 : 7;
+            if (length < named)
+                return std::nullopt;
+            const qsizetype nameBytes = quint8(data[6]) * ((wideRows && (data[7] & 0x01)) ? 2 : 1);
+            if (named + nameBytes > length)
+                return std::nullopt;
+            if (sheetAt < 0)
+                sheetAt = qFromLittleEndian<quint32>(data);
+        }
         if (type == 0x0809) {
             ++beginnings;
             sized = false;
