@@ -7,6 +7,7 @@
 #include "customers/bulk/CustomerBulkCommands.h"
 #include "customers/list/CustomerListQueries.h"
 #include "customers/list/CustomerSearchRules.h"
+#include "customers/list/GroupChoice.h"
 #include "kit/Theme.h"
 #include "kit/commands/Menu.h"
 #include "messaging/BulkSms.h"
@@ -147,15 +148,7 @@ void CDlgCustomerDm::FillCompanies()
 
 void CDlgCustomerDm::FillGroups()
 {
-    m_groups.clear();
-    m_groupNames.clear();
-    m_groups.Add("전체 그룹", 0);
-    for (const CustomerGroupCount& group :
-         LoadCustomerGroups(m_nCompanyID).value_or(std::vector<CustomerGroupCount>())) {
-        m_groupNames.push_back(group.name);
-        m_groups.Add(GroupItemText(group), int(m_groupNames.size()));
-    }
-    m_groups.setCurrentIndex(0);
+    FillGroupChoice(m_groups, m_groupNames, m_nCompanyID);
 }
 
 void CDlgCustomerDm::OnSelchangeDateKind()

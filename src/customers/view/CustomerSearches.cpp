@@ -3,6 +3,7 @@
 #include "core/App.h"
 #include "core/document/DriverDoc.h"
 #include "customers/list/CustomerSearchRules.h"
+#include "customers/list/GroupChoice.h"
 #include "customers/list/RecordAddToList.h"
 #include "customers/record/DlgCustomerInfo.h"
 #include "customers/search/DlgCuSearch.h"
@@ -125,17 +126,7 @@ void CustomerSearches::FillCompanyCombo()
 void CustomerSearches::FillGroupCombo()
 {
     WaitCursor busy;
-    ChoiceField& combo = m_tab.Combo(CustomerTab::CustomerGroup);
-    combo.clear();
-    m_groupNames.clear();
-    combo.Add("전체 그룹", 0);
-    // Each item keeps the group's own name beside the text that counts its customers.
-    for (const CustomerGroupCount& group :
-         LoadCustomerGroups(m_nCompanyID).value_or(std::vector<CustomerGroupCount>())) {
-        m_groupNames.push_back(group.name);
-        combo.Add(GroupItemText(group), static_cast<int>(m_groupNames.size()));
-    }
-    combo.setCurrentIndex(0);
+    FillGroupChoice(m_tab.Combo(CustomerTab::CustomerGroup), m_groupNames, m_nCompanyID);
 }
 
 void CustomerSearches::OnSearch()
